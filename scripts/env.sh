@@ -1,0 +1,78 @@
+# Shared by the scripts: the build folder, the project's Wine prefix and the
+# private Xvfb display. Source it; it defines functions and exports variables.
+
+OSTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+OSTREL_BUILD=${OSTREL_BUILD:-$OSTREL_ROOT/build}
+WINE_BIN=${WINE_BIN:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
+WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
+export OSTREL_ROOT OSTREL_BUILD WINE_BIN WINESERVER_BIN
+export WINEPREFIX=$OSTREL_BUILD/wineprefix
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko installer prompts in the project's prefix.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+OSTREL_LOGS=$OSTREL_BUILD/logs
+OSTREL_DISPLAY_FILE=$OSTREL_BUILD/xvfb-display
+
+ostrel_configure() {
+  mkdir -p "$OSTREL_BUILD" "$OSTREL_LOGS"
+  cmake -S "$OSTREL_ROOT" -B "$OSTREL_BUILD" \
+        -DCMAKE_TOOLCHAIN_FILE="$OSTREL_ROOT/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE:-RelWithDebInfo} >"$OSTREL_LOGS/configure.log" 2>&1 \
+    || { cat "$OSTREL_LOGS/configure.log" >&2; return 1; }
+}
+
+ostrel_build() {
+  ostrel_configure || return 1
+  cmake --build "$OSTREL_BUILD" -j "$(nproc)" "$@"
+}
+
+# Starts a private Xvfb display and exports DISPLAY. Never touches a user's display.
+xvfb_start() {
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$OSTREL_LOGS/xvfb.log" 2>&1 &
+    OSTREL_XVFB_PID=$!
+    local i
+    for i in $(seq 1 100); do
+      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        echo "$DISPLAY" >"$OSTREL_DISPLAY_FILE"
+        return 0
+      fi
+      kill -0 "$OSTREL_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$OSTREL_XVFB_PID" 2>/dev/null
+  done
+  echo "env: could not start Xvfb" >&2
+  return 1
+}
+
+xvfb_stop() {
+  [ -n "${OSTREL_XVFB_PID:-}" ] || return 0
+  kill "$OSTREL_XVFB_PID" 2>/dev/null
+  wait "$OSTREL_XVFB_PID" 2>/dev/null
+  rm -f "$OSTREL_DISPLAY_FILE"
+  OSTREL_XVFB_PID=
+}
+
+# One persistent wineserver for the run; the prefix is made once with a plain
+# wineboot. Wine's helper processes inherit the output of the command that
+# starts them, so all of it goes to files.
+wine_start() {
+  mkdir -p "$OSTREL_LOGS"
+  "$WINESERVER_BIN" -p >"$OSTREL_LOGS/wineserver.log" 2>&1 </dev/null
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "env: creating the Wine prefix $WINEPREFIX"
+  fi
+  "$WINE_BIN" wineboot >"$OSTREL_LOGS/wineboot.log" 2>&1 </dev/null
+  local rc=$?
+  [ $rc -eq 0 ] || { echo "env: wineboot failed ($rc), see $OSTREL_LOGS/wineboot.log" >&2; return 1; }
+}
+
+wine_stop() {
+  "$WINESERVER_BIN" -k >/dev/null 2>&1 </dev/null
+  "$WINESERVER_BIN" -w >/dev/null 2>&1 </dev/null
+}
