@@ -27,26 +27,27 @@ ostrel_build() {
   cmake --build "$OSTREL_BUILD" -j "$(nproc)" "$@"
 }
 
-# Starts a private Xvfb display and exports DISPLAY. Never touches a user's display.
+# Starts a private Xvfb display and exports DISPLAY. Never touches a user's
+# display: Xvfb picks a free display number itself and reports it.
 xvfb_start() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$OSTREL_LOGS/xvfb.log" 2>&1 &
-    OSTREL_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
-      if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        echo "$DISPLAY" >"$OSTREL_DISPLAY_FILE"
-        return 0
-      fi
-      kill -0 "$OSTREL_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$OSTREL_XVFB_PID" 2>/dev/null
+  mkdir -p "$OSTREL_LOGS"
+  local numfile="$OSTREL_LOGS/xvfb-number"
+  rm -f "$numfile"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$OSTREL_LOGS/xvfb.log" 2>&1 &
+  OSTREL_XVFB_PID=$!
+  local i n
+  for i in $(seq 1 200); do
+    n=$(tr -dc '0-9' <"$numfile" 2>/dev/null)
+    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      echo "$DISPLAY" >"$OSTREL_DISPLAY_FILE"
+      return 0
+    fi
+    kill -0 "$OSTREL_XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
-  echo "env: could not start Xvfb" >&2
+  kill "$OSTREL_XVFB_PID" 2>/dev/null
+  echo "env: could not start Xvfb, see $OSTREL_LOGS/xvfb.log" >&2
   return 1
 }
 
