@@ -7,6 +7,7 @@ namespace {
 
 const char kClassKey[] = "CLSID\\{88628473-3DE5-11D3-AFF2-006008576548}";
 const char kTypeLibId[] = "{5358DDF7-FF8D-4E1D-8B9E-356966EBCC20}";
+const char kDriverKey[] = "Software\\Mervane\\Drivers\\KVB";
 
 LONG SetKeyValue(const std::string& subKey, const char* name, const std::string& value)
 {
@@ -30,6 +31,12 @@ HRESULT RegisterServer(const char* exePath)
         rc = SetKeyValue(classKey + "\\LocalServer32", nullptr, std::string("\"") + exePath + "\"");
     if (rc == ERROR_SUCCESS)
         rc = SetKeyValue(classKey + "\\TypeLib", nullptr, kTypeLibId);
+    if (rc == ERROR_SUCCESS) {
+        HKEY key = nullptr;
+        rc = RegCreateKeyExA(HKEY_LOCAL_MACHINE, kDriverKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+        if (rc == ERROR_SUCCESS)
+            RegCloseKey(key);
+    }
     if (rc != ERROR_SUCCESS)
         return HRESULT_FROM_WIN32(rc);
 
