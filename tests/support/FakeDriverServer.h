@@ -9,7 +9,7 @@
 //   fake.LockConfiguration(true);                    // New/Open/Add/Delete refused
 //   fake.CallCount(DriverMethod::GetProperty);
 //   fake.Calls()                                     // method, ids, names, value types and texts
-//   fake.Core()                                      // the server's state, to set up or inspect
+//   fake.Core()                                      // the server's state, to set up or read
 //   fake.FlushLog();                                 // send new log records to the sink now
 #pragma once
 #include <windows.h>
