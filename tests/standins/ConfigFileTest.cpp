@@ -72,7 +72,7 @@ protected:
     {
         BSTR name = nullptr;
         server()->GetConfigFileName(&name);
-        std::string text = ToAnsi(name);
+        std::string text = BstrToAnsi(name);
         SysFreeString(name);
         return text;
     }

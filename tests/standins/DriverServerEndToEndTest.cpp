@@ -60,46 +60,6 @@ HANDLE OpenServerProcess(DWORD& pid)
     return OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
 }
 
-class Sink : public ILogViewerSink {
-public:
-    std::vector<std::string> records;
-    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_ILogViewerSink) {
-            *ppv = static_cast<ILogViewerSink*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&m_refs); }
-    STDMETHODIMP_(ULONG) Release() override { return InterlockedDecrement(&m_refs); }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP OnData(BSTR data) override
-    {
-        records.push_back(ToAnsi(data));
-        return S_OK;
-    }
-    STDMETHODIMP GetFilter(LONG* filter) override { *filter = 0; return S_OK; }
-    STDMETHODIMP SetFilter(LONG) override { return S_OK; }
-    bool Has(const std::string& text) const
-    {
-        for (const std::string& r : records)
-            if (r.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-private:
-    LONG m_refs = 1;
-};
-
 class DriverServerEndToEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -178,7 +138,7 @@ TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
     DeleteFileA(path.c_str());
     BSTR fileName = nullptr;
     ASSERT_EQ(m_server->GetConfigFileName(&fileName), S_OK);
-    EXPECT_EQ(ToAnsi(fileName), path);
+    EXPECT_EQ(BstrToAnsi(fileName), path);
     SysFreeString(fileName);
     ASSERT_EQ(ListObjects(m_server, "blocks", device, ids, names), S_OK);
     EXPECT_EQ(names, std::vector<std::string>{ "Inputs" });
@@ -198,7 +158,7 @@ TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
         sinkInfo->Release();
     lib->Release();
 
-    Sink sink;
+    RecordingSink sink;
     LONG cookie = 0;
     ASSERT_EQ(m_logSource->Advise(&sink, 0, &cookie), S_OK);
     ASSERT_EQ(m_server->StartDriver(), S_OK);

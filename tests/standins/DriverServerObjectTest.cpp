@@ -61,7 +61,7 @@ TEST(DriverServerInterface, MethodsSitAtTheirSlots)
             vtable->GetFuncDesc(f, &desc);
             BSTR name = nullptr;
             vtable->GetDocumentation(desc->memid, &name, nullptr, nullptr, nullptr);
-            found[ToAnsi(name)] = desc->oVft / static_cast<int>(sizeof(void*));
+            found[BstrToAnsi(name)] = desc->oVft / static_cast<int>(sizeof(void*));
             SysFreeString(name);
             vtable->ReleaseFuncDesc(desc);
         }
@@ -120,13 +120,13 @@ TEST(DriverServerInterface, DefaultNamesAndWindowFlagKeepWhatWasPut)
     server->PutDefaultSymbolFileName(V_BSTR(&symbols.v));
     BSTR out = nullptr;
     server->GetDefaultConfigPath(&out);
-    EXPECT_EQ(ToAnsi(out), "C:\\Configs");
+    EXPECT_EQ(BstrToAnsi(out), "C:\\Configs");
     SysFreeString(out);
     server->GetDefaultConfigFileName(&out);
-    EXPECT_EQ(ToAnsi(out), "plant.kvb");
+    EXPECT_EQ(BstrToAnsi(out), "plant.kvb");
     SysFreeString(out);
     server->GetDefaultSymbolFileName(&out);
-    EXPECT_EQ(ToAnsi(out), "s.xml");
+    EXPECT_EQ(BstrToAnsi(out), "s.xml");
     SysFreeString(out);
 
     VARIANT_BOOL flag = VARIANT_TRUE;
@@ -168,53 +168,10 @@ TEST(DriverServerInterface, LaterMethodsAnswerSimply)
     EXPECT_EQ(server->NetLinkTransfer(block, 2), E_INVALIDARG);
 }
 
-// A log sink like the program's: it keeps what arrives and can answer as
-// if its process had gone.
-class TestSink : public ILogViewerSink {
-public:
-    std::vector<std::string> records;
-    HRESULT answer = S_OK;
-    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
-    {
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_ILogViewerSink) {
-            *ppv = static_cast<ILogViewerSink*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppv = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
-    STDMETHODIMP_(ULONG) Release() override { return --m_refs; }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override { *count = 0; return S_OK; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP OnData(BSTR data) override
-    {
-        records.push_back(ToAnsi(data));
-        return answer;
-    }
-    STDMETHODIMP GetFilter(LONG* filter) override { *filter = 0; return S_OK; }
-    STDMETHODIMP SetFilter(LONG) override { return S_OK; }
-    ULONG m_refs = 1;
-};
-
-bool Contains(const std::vector<std::string>& records, const std::string& text)
-{
-    for (const std::string& r : records)
-        if (r.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 TEST(DriverServerLog, RecordsGoToTheOneSubscriberWhileItListens)
 {
     FakeDriverServer fake;
-    TestSink sink, second;
+    RecordingSink sink, second;
     LONG cookie = 0, other = 0;
     ASSERT_EQ(fake.LogSource()->Advise(&sink, 0, &cookie), S_OK);
     EXPECT_EQ(fake.LogSource()->Advise(&second, 0, &other), CONNECT_E_ADVISELIMIT);
@@ -222,8 +179,8 @@ TEST(DriverServerLog, RecordsGoToTheOneSubscriberWhileItListens)
     fake.Server()->StartDriver();
     fake.Core().Tick();
     fake.FlushLog();
-    EXPECT_TRUE(Contains(sink.records, "Driver started"));
-    EXPECT_TRUE(Contains(sink.records, "Poll cycle 1"));
+    EXPECT_TRUE(sink.Has("Driver started"));
+    EXPECT_TRUE(sink.Has("Poll cycle 1"));
     EXPECT_TRUE(second.records.empty());
 
     EXPECT_EQ(fake.LogSource()->Unadvise(cookie + 1), CONNECT_E_NOCONNECTION);
@@ -232,13 +189,13 @@ TEST(DriverServerLog, RecordsGoToTheOneSubscriberWhileItListens)
     fake.Server()->StopDriver();
     fake.FlushLog();
     EXPECT_EQ(sink.records.size(), had);
-    EXPECT_EQ(sink.m_refs, 1u);
+    EXPECT_EQ(sink.References(), 1u);
 }
 
 TEST(DriverServerLog, ASinkWhoseProcessHasGoneIsDropped)
 {
     FakeDriverServer fake;
-    TestSink sink;
+    RecordingSink sink;
     LONG cookie = 0;
     ASSERT_EQ(fake.LogSource()->Advise(&sink, 0, &cookie), S_OK);
     sink.answer = HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
@@ -248,7 +205,7 @@ TEST(DriverServerLog, ASinkWhoseProcessHasGoneIsDropped)
     fake.Core().Tick();
     fake.FlushLog();
     EXPECT_EQ(sink.records.size(), 1u);
-    TestSink next;
+    RecordingSink next;
     EXPECT_EQ(fake.LogSource()->Advise(&next, 0, &cookie), S_OK);
 }
 

@@ -1,22 +1,10 @@
 #include "ServerTestHelpers.h"
 
-namespace {
-
-BSTR ToBstr(const std::string& text)
-{
-    int chars = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    BSTR out = SysAllocStringLen(nullptr, chars);
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out, chars);
-    return out;
-}
-
-} // namespace
-
 ScopedVariant TextVariant(const std::string& text)
 {
     ScopedVariant s;
     V_VT(&s.v) = VT_BSTR;
-    V_BSTR(&s.v) = ToBstr(text);
+    V_BSTR(&s.v) = AnsiToBstr(text);
     return s;
 }
 
@@ -66,17 +54,6 @@ ScopedVariant TextArray(const std::vector<std::string>& texts)
     return VariantArray(pointers);
 }
 
-std::string ToAnsi(BSTR text)
-{
-    if (!text)
-        return std::string();
-    int length = static_cast<int>(SysStringLen(text));
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string out(bytes, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, length, &out[0], bytes, nullptr, nullptr);
-    return out;
-}
-
 std::vector<ScopedVariant> ArrayElements(const VARIANT& array)
 {
     std::vector<ScopedVariant> out;
@@ -103,7 +80,7 @@ std::string VariantText(const VARIANT& v)
     ScopedVariant text;
     if (FAILED(VariantChangeType(&text.v, const_cast<VARIANT*>(&v), 0, VT_BSTR)))
         return "<no text>";
-    return ToAnsi(V_BSTR(&text.v));
+    return BstrToAnsi(V_BSTR(&text.v));
 }
 
 HRESULT GetOne(IDriverServer* server, long id, const std::string& name, ScopedVariant& value)
@@ -184,4 +161,41 @@ HRESULT ListObjects(IDriverServer* server, const std::string& kind, long parent,
     if (SUCCEEDED(hr) && count != static_cast<LONG>(ids.size()))
         return E_UNEXPECTED;
     return hr;
+}
+
+bool RecordingSink::Has(const std::string& text) const
+{
+    for (const std::string& r : records)
+        if (r.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+STDMETHODIMP RecordingSink::QueryInterface(REFIID riid, void** ppv)
+{
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_ILogViewerSink) {
+        *ppv = static_cast<ILogViewerSink*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+STDMETHODIMP RecordingSink::GetTypeInfoCount(UINT* count)
+{
+    *count = 0;
+    return S_OK;
+}
+
+STDMETHODIMP RecordingSink::OnData(BSTR data)
+{
+    records.push_back(BstrToAnsi(data));
+    return answer;
+}
+
+STDMETHODIMP RecordingSink::GetFilter(LONG* filter)
+{
+    *filter = 0;
+    return S_OK;
 }

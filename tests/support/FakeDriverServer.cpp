@@ -37,29 +37,12 @@ FakeCallValue Describe(const VARIANT& v)
 std::vector<VARIANT> Elements(const VARIANT& v)
 {
     std::vector<VARIANT> out;
-    if (!(V_VT(&v) & VT_ARRAY) || !V_ARRAY(&v)) {
-        VARIANT copy;
-        VariantInit(&copy);
-        VariantCopy(&copy, const_cast<VARIANT*>(&v));
-        out.push_back(copy);
+    if (SUCCEEDED(ReadArrayElements(v, out)))
         return out;
-    }
-    SAFEARRAY* array = V_ARRAY(&v);
-    VARTYPE type = VT_EMPTY;
-    SafeArrayGetVartype(array, &type);
-    LONG lo = 0, hi = -1;
-    SafeArrayGetLBound(array, 1, &lo);
-    SafeArrayGetUBound(array, 1, &hi);
-    for (LONG i = lo; i <= hi; ++i) {
-        VARIANT element;
-        VariantInit(&element);
-        if (type == VT_BSTR) {
-            V_VT(&element) = VT_BSTR;
-            SafeArrayGetElement(array, &i, &V_BSTR(&element));
-        } else
-            SafeArrayGetElement(array, &i, &element);
-        out.push_back(element);
-    }
+    VARIANT copy;
+    VariantInit(&copy);
+    VariantCopy(&copy, const_cast<VARIANT*>(&v));
+    out.push_back(copy);
     return out;
 }
 

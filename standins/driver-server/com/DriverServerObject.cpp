@@ -156,63 +156,75 @@ HRESULT CDriverServerObject::PutText(const std::string& text, BSTR* out)
 
 // Files and names
 
+template <typename Read>
+HRESULT CDriverServerObject::GetTextOf(DriverMethod method, BSTR* out, Read read)
+{
+    if (out)
+        *out = nullptr;
+    HRESULT hr = Call(method);
+    return hr != S_OK ? hr : PutText(read(), out);
+}
+
+template <typename Write>
+HRESULT CDriverServerObject::PutTextTo(DriverMethod method, BSTR text, Write write)
+{
+    std::string ansi = BstrToAnsi(text);
+    HRESULT hr = Call(method, {}, nullptr, nullptr, ansi);
+    if (hr == S_OK)
+        write(ansi);
+    return hr;
+}
+
+template <typename Read>
+HRESULT CDriverServerObject::GetFlagOf(DriverMethod method, VARIANT_BOOL* out, Read read)
+{
+    if (!out)
+        return E_POINTER;
+    *out = VARIANT_FALSE;
+    HRESULT hr = Call(method);
+    if (hr == S_OK)
+        *out = Bool(read());
+    return hr;
+}
+
 STDMETHODIMP CDriverServerObject::GetConfigFileName(BSTR* fileName)
 {
-    if (fileName)
-        *fileName = nullptr;
-    HRESULT hr = Call(DriverMethod::GetConfigFileName);
-    return hr != S_OK ? hr : PutText(m_core.ConfigFileName(), fileName);
+    return GetTextOf(DriverMethod::GetConfigFileName, fileName, [this] { return m_core.ConfigFileName(); });
 }
 
 STDMETHODIMP CDriverServerObject::PutDefaultConfigFileName(BSTR fileName)
 {
-    std::string text = BstrToAnsi(fileName);
-    HRESULT hr = Call(DriverMethod::PutDefaultConfigFileName, {}, nullptr, nullptr, text);
-    if (hr == S_OK)
-        m_core.PutDefaultConfigFileName(text);
-    return hr;
+    return PutTextTo(DriverMethod::PutDefaultConfigFileName, fileName,
+                     [this](const std::string& text) { m_core.PutDefaultConfigFileName(text); });
 }
 
 STDMETHODIMP CDriverServerObject::GetDefaultConfigFileName(BSTR* fileName)
 {
-    if (fileName)
-        *fileName = nullptr;
-    HRESULT hr = Call(DriverMethod::GetDefaultConfigFileName);
-    return hr != S_OK ? hr : PutText(m_core.DefaultConfigFileName(), fileName);
+    return GetTextOf(DriverMethod::GetDefaultConfigFileName, fileName,
+                     [this] { return m_core.DefaultConfigFileName(); });
 }
 
 STDMETHODIMP CDriverServerObject::PutDefaultConfigPath(BSTR path)
 {
-    std::string text = BstrToAnsi(path);
-    HRESULT hr = Call(DriverMethod::PutDefaultConfigPath, {}, nullptr, nullptr, text);
-    if (hr == S_OK)
-        m_core.PutDefaultConfigPath(text);
-    return hr;
+    return PutTextTo(DriverMethod::PutDefaultConfigPath, path,
+                     [this](const std::string& text) { m_core.PutDefaultConfigPath(text); });
 }
 
 STDMETHODIMP CDriverServerObject::GetDefaultConfigPath(BSTR* path)
 {
-    if (path)
-        *path = nullptr;
-    HRESULT hr = Call(DriverMethod::GetDefaultConfigPath);
-    return hr != S_OK ? hr : PutText(m_core.DefaultConfigPath(), path);
+    return GetTextOf(DriverMethod::GetDefaultConfigPath, path, [this] { return m_core.DefaultConfigPath(); });
 }
 
 STDMETHODIMP CDriverServerObject::PutDefaultSymbolFileName(BSTR fileName)
 {
-    std::string text = BstrToAnsi(fileName);
-    HRESULT hr = Call(DriverMethod::PutDefaultSymbolFileName, {}, nullptr, nullptr, text);
-    if (hr == S_OK)
-        m_core.PutDefaultSymbolFileName(text);
-    return hr;
+    return PutTextTo(DriverMethod::PutDefaultSymbolFileName, fileName,
+                     [this](const std::string& text) { m_core.PutDefaultSymbolFileName(text); });
 }
 
 STDMETHODIMP CDriverServerObject::GetDefaultSymbolFileName(BSTR* fileName)
 {
-    if (fileName)
-        *fileName = nullptr;
-    HRESULT hr = Call(DriverMethod::GetDefaultSymbolFileName);
-    return hr != S_OK ? hr : PutText(m_core.DefaultSymbolFileName(), fileName);
+    return GetTextOf(DriverMethod::GetDefaultSymbolFileName, fileName,
+                     [this] { return m_core.DefaultSymbolFileName(); });
 }
 
 STDMETHODIMP CDriverServerObject::NewConfiguration()
@@ -245,13 +257,7 @@ STDMETHODIMP CDriverServerObject::OpenConfiguration(BSTR path)
 
 STDMETHODIMP CDriverServerObject::GetSaved(VARIANT_BOOL* saved)
 {
-    if (!saved)
-        return E_POINTER;
-    *saved = VARIANT_FALSE;
-    HRESULT hr = Call(DriverMethod::GetSaved);
-    if (hr == S_OK)
-        *saved = Bool(m_core.IsSaved());
-    return hr;
+    return GetFlagOf(DriverMethod::GetSaved, saved, [this] { return m_core.IsSaved(); });
 }
 
 STDMETHODIMP CDriverServerObject::PutServerWindowVisible(VARIANT_BOOL visible)
@@ -264,46 +270,22 @@ STDMETHODIMP CDriverServerObject::PutServerWindowVisible(VARIANT_BOOL visible)
 
 STDMETHODIMP CDriverServerObject::GetServerWindowVisible(VARIANT_BOOL* visible)
 {
-    if (!visible)
-        return E_POINTER;
-    *visible = VARIANT_FALSE;
-    HRESULT hr = Call(DriverMethod::GetServerWindowVisible);
-    if (hr == S_OK)
-        *visible = Bool(m_core.ServerWindowVisible());
-    return hr;
+    return GetFlagOf(DriverMethod::GetServerWindowVisible, visible, [this] { return m_core.ServerWindowVisible(); });
 }
 
 STDMETHODIMP CDriverServerObject::GetRunning(VARIANT_BOOL* running)
 {
-    if (!running)
-        return E_POINTER;
-    *running = VARIANT_FALSE;
-    HRESULT hr = Call(DriverMethod::GetRunning);
-    if (hr == S_OK)
-        *running = Bool(m_core.IsRunning());
-    return hr;
+    return GetFlagOf(DriverMethod::GetRunning, running, [this] { return m_core.IsRunning(); });
 }
 
 STDMETHODIMP CDriverServerObject::GetConfigLocked(VARIANT_BOOL* locked)
 {
-    if (!locked)
-        return E_POINTER;
-    *locked = VARIANT_FALSE;
-    HRESULT hr = Call(DriverMethod::GetConfigLocked);
-    if (hr == S_OK)
-        *locked = Bool(m_core.ConfigLocked());
-    return hr;
+    return GetFlagOf(DriverMethod::GetConfigLocked, locked, [this] { return m_core.ConfigLocked(); });
 }
 
 STDMETHODIMP CDriverServerObject::GetIsService(VARIANT_BOOL* isService)
 {
-    if (!isService)
-        return E_POINTER;
-    *isService = VARIANT_FALSE;
-    HRESULT hr = Call(DriverMethod::GetIsService);
-    if (hr == S_OK)
-        *isService = Bool(m_core.IsService());
-    return hr;
+    return GetFlagOf(DriverMethod::GetIsService, isService, [this] { return m_core.IsService(); });
 }
 
 STDMETHODIMP CDriverServerObject::GetConfigChangeCount(LONG* count)

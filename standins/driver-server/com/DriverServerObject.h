@@ -132,6 +132,9 @@ private:
                       VARIANT* codes, LONG* newId);
     HRESULT ListObjects(DriverMethod method, LONG parent, VARIANT* ids, VARIANT* names, LONG* count);
     static HRESULT PutText(const std::string& text, BSTR* out);
+    template <typename Read> HRESULT GetTextOf(DriverMethod method, BSTR* out, Read read);
+    template <typename Write> HRESULT PutTextTo(DriverMethod method, BSTR text, Write write);
+    template <typename Read> HRESULT GetFlagOf(DriverMethod method, VARIANT_BOOL* out, Read read);
     ITypeInfo* TypeInfo(REFIID iid) const;
 
     LONG m_refs = 1;

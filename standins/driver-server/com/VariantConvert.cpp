@@ -62,7 +62,15 @@ HRESULT ReadArray(SAFEARRAY* array, VARTYPE elementType, std::vector<VARIANT>& o
     return S_OK;
 }
 
-HRESULT ReadVariantArray(const VARIANT& v, std::vector<VARIANT>& out)
+void ClearAll(std::vector<VARIANT>& elements)
+{
+    for (VARIANT& v : elements)
+        VariantClear(&v);
+}
+
+} // namespace
+
+HRESULT ReadArrayElements(const VARIANT& v, std::vector<VARIANT>& out)
 {
     VARTYPE element = V_VT(&v) & VT_TYPEMASK;
     if (!(V_VT(&v) & VT_ARRAY) || (element != VT_VARIANT && element != VT_BSTR))
@@ -76,13 +84,6 @@ HRESULT ReadVariantArray(const VARIANT& v, std::vector<VARIANT>& out)
     return ReadArray(array, element, out);
 }
 
-void ClearAll(std::vector<VARIANT>& elements)
-{
-    for (VARIANT& v : elements)
-        VariantClear(&v);
-}
-
-} // namespace
 
 PropValue VariantToValue(const VARIANT& in)
 {
@@ -96,7 +97,7 @@ PropValue VariantToValue(const VARIANT& in)
     }
     PropValue list;
     std::vector<VARIANT> elements;
-    if (FAILED(ReadVariantArray(v, elements)))
+    if (FAILED(ReadArrayElements(v, elements)))
         return PropValue();
     list.kind = PropValue::List;
     for (const VARIANT& e : elements) {
@@ -162,7 +163,7 @@ HRESULT ReadNames(const VARIANT& in, std::vector<std::string>& out, bool& single
     if (V_VT(&names) == VT_EMPTY)
         return S_OK;
     std::vector<VARIANT> elements;
-    HRESULT hr = ReadVariantArray(names, elements);
+    HRESULT hr = ReadArrayElements(names, elements);
     if (FAILED(hr))
         return E_INVALIDARG;
     for (const VARIANT& e : elements) {
@@ -187,7 +188,7 @@ HRESULT ReadValues(const VARIANT& in, bool single, std::vector<PropValue>& out)
     if (V_VT(&values) == VT_EMPTY)
         return S_OK;
     std::vector<VARIANT> elements;
-    if (FAILED(ReadVariantArray(values, elements)))
+    if (FAILED(ReadArrayElements(values, elements)))
         return E_INVALIDARG;
     for (const VARIANT& e : elements)
         out.push_back(VariantToValue(e));

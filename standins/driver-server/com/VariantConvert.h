@@ -23,6 +23,10 @@ HRESULT ReadNames(const VARIANT& names, std::vector<std::string>& out, bool& sin
 // Values parallel to the names: one value when `single`, else an array.
 HRESULT ReadValues(const VARIANT& values, bool single, std::vector<PropValue>& out);
 
+// Copies of the elements of a one-dimensional array of VARIANT or BSTR (the
+// caller clears them); E_INVALIDARG for anything else.
+HRESULT ReadArrayElements(const VARIANT& array, std::vector<VARIANT>& out);
+
 // A VT_ARRAY|VT_VARIANT over the given elements, lower bound 0.
 HRESULT MakeVariantArray(const std::vector<VARIANT>& elements, VARIANT* out);
 HRESULT MakeCodeArray(const std::vector<std::int32_t>& codes, VARIANT* out);
