@@ -235,6 +235,11 @@ TEST_F(PropertyRules, SymbolListTakesAnArrayOfTexts)
     ScopedVariant list = TextArray({ "Motor;DB10.DBW0", "Valve;M0.1" });
     EXPECT_EQ(SetOne(server(), m_device, "SymbolList", list), S_OK);
     EXPECT_EQ(GetText(server(), m_device, "SymbolList"), "Motor;DB10.DBW0\nValve;M0.1");
+    // The symbol dialogs label their array of VARIANT as VT_ARRAY|VT_BSTR.
+    ScopedVariant labelled = TextArray({ "Pump;M1.0" });
+    V_VT(&labelled.v) = VT_ARRAY | VT_BSTR;
+    EXPECT_EQ(SetOne(server(), 0, "SymbolList", labelled), S_OK);
+    EXPECT_EQ(GetText(server(), 0, "SymbolList"), "Pump;M1.0");
     EXPECT_EQ(SetOne(server(), m_device, "SymbolList", TextVariant("Motor;DB10.DBW0")), KVB_E_WRONG_TYPE);
     EXPECT_EQ(SetOne(server(), m_device, "Name", TextArray({ "a" })), KVB_E_WRONG_TYPE);
 }

@@ -15,7 +15,9 @@
 // - ResolveAddress and ResolveAddressEx place no address: KVB_E_ADDRESS_UNKNOWN
 //   with the block id -1;
 // - NetLinkTransfer checks its arguments, logs the transfer and does nothing;
-// - "RASDeviceList" is empty.
+// - "RASDeviceList" is empty;
+// - the default file names and paths live as long as the server process, and
+//   the server always reports that it runs as a user process, not a service.
 #pragma once
 #include <deque>
 #include <functional>
