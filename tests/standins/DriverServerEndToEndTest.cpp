@@ -1,0 +1,212 @@
+// RARIRU.EXE under Wine, reached through real COM the way the program
+// reaches it: registered by /RegServer, created out of process, driven
+// through the calls the program makes, killed, and created again.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "DriverServer.h"
+#include "DriverErrors.h"
+#include "ServerTestHelpers.h"
+#include "TestPaths.h"
+
+namespace {
+
+const HRESULT kServerUnavailable = static_cast<HRESULT>(0x800706BA);
+const DWORD kProcessTimeout = 30000;
+
+DWORD RunAndWait(const std::string& commandLine)
+{
+    STARTUPINFOA si = { sizeof(si) };
+    PROCESS_INFORMATION pi = {};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, BinDir().c_str(), &si, &pi))
+        return GetLastError();
+    DWORD exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(pi.hProcess, kProcessTimeout) == WAIT_OBJECT_0)
+        GetExitCodeProcess(pi.hProcess, &exitCode);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return exitCode;
+}
+
+// Lets COM deliver incoming calls until `done` or the time is up.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeout)
+{
+    DWORD start = GetTickCount();
+    while (!done()) {
+        DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= timeout)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, timeout - elapsed, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return true;
+}
+
+// The server process, found by its window.
+HANDLE OpenServerProcess(DWORD& pid)
+{
+    pid = 0;
+    HWND window = FindWindowA("RARIRUServerWindow", nullptr);
+    if (!window)
+        return nullptr;
+    GetWindowThreadProcessId(window, &pid);
+    return OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+}
+
+class DriverServerEndToEnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_EQ(RunAndWait("\"" + BinPath("RARIRU.EXE") + "\" /RegServer"), 0u);
+    }
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr))); }
+    void TearDown() override
+    {
+        Release();
+        CoUninitialize();
+    }
+
+    // Both interfaces in one creation, local or remote server, as the program asks.
+    HRESULT Connect()
+    {
+        MULTI_QI qi[2] = { { &IID_IDriverServer, nullptr, S_OK }, { &IID_IDriverLogSource, nullptr, S_OK } };
+        HRESULT hr = CoCreateInstanceEx(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+                                        nullptr, 2, qi);
+        m_server = static_cast<IDriverServer*>(qi[0].pItf);
+        m_logSource = static_cast<IDriverLogSource*>(qi[1].pItf);
+        return FAILED(hr) ? hr : qi[0].hr;
+    }
+    void Release()
+    {
+        if (m_logSource)
+            m_logSource->Release();
+        if (m_server)
+            m_server->Release();
+        m_logSource = nullptr;
+        m_server = nullptr;
+    }
+    HRESULT WithPath(HRESULT (STDMETHODCALLTYPE IDriverServer::*method)(BSTR), const std::string& path)
+    {
+        ScopedVariant text = TextVariant(path);
+        return (m_server->*method)(V_BSTR(&text.v));
+    }
+
+    IDriverServer* m_server = nullptr;
+    IDriverLogSource* m_logSource = nullptr;
+};
+
+TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
+{
+    ASSERT_EQ(Connect(), S_OK);
+    ASSERT_NE(m_logSource, nullptr);
+    ASSERT_EQ(m_server->NewConfiguration(), S_OK);
+
+    long channel = AddObject(m_server, "channel", 0);
+    long device = AddObject(m_server, "device", channel);
+    long block = AddObject(m_server, "block", device);
+    ASSERT_GT(block, 0);
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ASSERT_EQ(ListObjects(m_server, "devices", channel, ids, names), S_OK);
+    EXPECT_EQ(ids, std::vector<long>{ device });
+    EXPECT_EQ(ListObjects(m_server, "devices", block, ids, names), E_INVALIDARG);
+
+    EXPECT_EQ(SetOne(m_server, channel, "EnabledNum", ShortVariant(0)), S_OK);
+    ScopedVariant enabled;
+    ASSERT_EQ(GetOne(m_server, channel, "EnabledNum", enabled), S_OK);
+    EXPECT_EQ(V_VT(&enabled.v), VT_I2);
+    EXPECT_EQ(SetOne(m_server, device, "PrimaryStation", TextVariant("127")), KVB_E_STATION_RANGE);
+    std::vector<HRESULT> codes;
+    EXPECT_EQ(SetTexts(m_server, block, { "Name", "Length" }, { "Inputs", "0" }, codes), S_FALSE);
+    EXPECT_EQ(codes, (std::vector<HRESULT>{ S_OK, KVB_E_INVALID_VALUE }));
+    EXPECT_EQ(SetOne(m_server, device, "SymbolList", TextArray({ "Motor;DB1.DBW0" })), S_OK);
+    EXPECT_EQ(GetText(m_server, device, "SymbolList"), "Motor;DB1.DBW0");
+
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string path = std::string(temp) + "ostrel_e2e_" + std::to_string(GetCurrentProcessId()) + ".KVB";
+    ASSERT_EQ(WithPath(&IDriverServer::SaveConfigurationAs, path), S_OK);
+    ASSERT_EQ(m_server->NewConfiguration(), S_OK);
+    ASSERT_EQ(WithPath(&IDriverServer::OpenConfiguration, path), S_OK);
+    DeleteFileA(path.c_str());
+    BSTR fileName = nullptr;
+    ASSERT_EQ(m_server->GetConfigFileName(&fileName), S_OK);
+    EXPECT_EQ(BstrToAnsi(fileName), path);
+    SysFreeString(fileName);
+    ASSERT_EQ(ListObjects(m_server, "blocks", device, ids, names), S_OK);
+    EXPECT_EQ(names, std::vector<std::string>{ "Inputs" });
+
+    EXPECT_EQ(m_server->PutServerWindowVisible(VARIANT_TRUE), S_OK);
+    VARIANT_BOOL flag = VARIANT_FALSE;
+    m_server->GetServerWindowVisible(&flag);
+    EXPECT_EQ(flag, VARIANT_TRUE);
+    EXPECT_EQ(m_server->PutServerWindowVisible(VARIANT_FALSE), S_OK);
+
+    // The program's sink finds the type library it loads.
+    ITypeLib* lib = nullptr;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_KVBDriverLib, 7, 0, 9, &lib), S_OK);
+    ITypeInfo* sinkInfo = nullptr;
+    EXPECT_EQ(lib->GetTypeInfoOfGuid(IID_ILogViewerSink, &sinkInfo), S_OK);
+    if (sinkInfo)
+        sinkInfo->Release();
+    lib->Release();
+
+    RecordingSink sink;
+    LONG cookie = 0;
+    ASSERT_EQ(m_logSource->Advise(&sink, 0, &cookie), S_OK);
+    ASSERT_EQ(m_server->StartDriver(), S_OK);
+    EXPECT_TRUE(PumpUntil([&sink] { return sink.Has("Driver started") && sink.Has("Poll cycle"); }, 15000));
+    m_server->GetRunning(&flag);
+    EXPECT_EQ(flag, VARIANT_TRUE);
+    EXPECT_EQ(m_server->StopDriver(), S_OK);
+    EXPECT_EQ(m_logSource->Unadvise(cookie), S_OK);
+
+    // The server ends when its last client has gone.
+    DWORD pid = 0;
+    HANDLE process = OpenServerProcess(pid);
+    ASSERT_NE(process, nullptr);
+    Release();
+    EXPECT_EQ(WaitForSingleObject(process, kProcessTimeout), WAIT_OBJECT_0);
+    CloseHandle(process);
+}
+
+TEST_F(DriverServerEndToEnd, KilledServerAnswersUnavailableAndStartsAgain)
+{
+    ASSERT_EQ(Connect(), S_OK);
+    AddObject(m_server, "channel", 0);
+    DWORD pid = 0;
+    HANDLE process = OpenServerProcess(pid);
+    ASSERT_NE(process, nullptr);
+    ASSERT_TRUE(TerminateProcess(process, 1));
+    ASSERT_EQ(WaitForSingleObject(process, kProcessTimeout), WAIT_OBJECT_0);
+    CloseHandle(process);
+
+    VARIANT_BOOL running = VARIANT_FALSE;
+    EXPECT_EQ(m_server->GetRunning(&running), kServerUnavailable);
+    Release();
+
+    // Wine's COM service keeps the dead server's registration until it restarts.
+    RunAndWait("net.exe stop RpcSs");
+    ASSERT_EQ(Connect(), S_OK);
+    ASSERT_EQ(m_server->GetRunning(&running), S_OK);
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ASSERT_EQ(ListObjects(m_server, "channels", 0, ids, names), S_OK);
+    EXPECT_TRUE(ids.empty());
+    DWORD newPid = 0;
+    HANDLE again = OpenServerProcess(newPid);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(newPid, pid);
+    Release();
+    EXPECT_EQ(WaitForSingleObject(again, kProcessTimeout), WAIT_OBJECT_0);
+    CloseHandle(again);
+}
+
+} // namespace
