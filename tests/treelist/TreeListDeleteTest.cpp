@@ -1,6 +1,7 @@
 // Deletion: its order, its notifications, and what the parent may do to the
 // tree from inside them.
 #include "TreeListFixture.h"
+#include "Watchdog.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ TEST_F(TreeListDeleteTest, ItemAndParentAreLookedUpAgainAfterEachNotification)
         std::vector<std::string> rootChildren;
         LRESULT count;
     };
+    // A tree left inconsistent could send a walk round in circles.
+    Watchdog watchdog(20000, "deletions changed from their notifications");
     const Case cases[] = {
         { "parent deleted while a child goes", TVN_DELETEITEMA, 2, 1, 1, 0, { "B" }, 3 },
         { "grandparent deleted while a grandchild goes", TVN_DELETEITEMA, 2, 0, 1, 0, {}, 0 },
@@ -162,6 +165,7 @@ TEST_F(TreeListDeleteTest, ItemAndParentAreLookedUpAgainAfterEachNotification)
 
 TEST_F(TreeListDeleteTest, ChildrenAddedWhileTheItemGoesAreDeletedWithIt)
 {
+    Watchdog watchdog(20000, "children added during a deletion");
     bool added = false;
     parent.OnNotify(TVN_DELETEITEMA, [&](NMHDR* header) {
         const auto* nm = reinterpret_cast<NMTREEVIEWA*>(header);
