@@ -4,19 +4,6 @@
 
 namespace {
 
-bool RowOnPage(const TreeListWindowState* s, UINT item, RECT* rect)
-{
-    const TreeListItemRecord* record = TreeListItem(s, item);
-    if (!record || !record->rowPlusOne)
-        return false;
-    const UINT row = record->rowPlusOne - 1;
-    if (row < s->firstVisibleRow || row - s->firstVisibleRow >= s->pageRows)
-        return false;
-    rect->top = static_cast<int>(s->headerHeight) + s->rowHeight * static_cast<int>(row - s->firstVisibleRow);
-    rect->bottom = rect->top + s->rowHeight;
-    return true;
-}
-
 void MoveHeader(TreeListWindowState* s, bool redraw)
 {
     if (!s->headerWindow)
@@ -48,10 +35,24 @@ void SetScrollPosition(TreeListWindowState* s, int bar, int position)
 
 }
 
+// The top and bottom of an item's row when it is on the page.
+bool TreeListRowRect(const TreeListWindowState* s, UINT item, RECT* rect)
+{
+    const TreeListItemRecord* record = TreeListItem(s, item);
+    if (!record || !record->rowPlusOne)
+        return false;
+    const UINT row = record->rowPlusOne - 1;
+    if (row < s->firstVisibleRow || row - s->firstVisibleRow >= s->pageRows)
+        return false;
+    rect->top = static_cast<int>(s->headerHeight) + s->rowHeight * static_cast<int>(row - s->firstVisibleRow);
+    rect->bottom = rect->top + s->rowHeight;
+    return true;
+}
+
 bool TreeListInvalidateCell(TreeListWindowState* s, UINT item, UINT column)
 {
     RECT rect;
-    if (!RowOnPage(s, item, &rect))
+    if (!TreeListRowRect(s, item, &rect))
         return false;
     rect.left = s->columnEdges[column] - s->scrollOffsetX;
     rect.right = s->columnEdges[column + 1] - s->scrollOffsetX;
@@ -62,7 +63,7 @@ bool TreeListInvalidateCell(TreeListWindowState* s, UINT item, UINT column)
 bool TreeListInvalidateRow(TreeListWindowState* s, UINT item)
 {
     RECT rect;
-    if (!RowOnPage(s, item, &rect))
+    if (!TreeListRowRect(s, item, &rect))
         return false;
     rect.left = 0;
     rect.right = static_cast<int>(s->clientWidth);

@@ -82,6 +82,7 @@ LRESULT TreeListOnGetIndent(TreeListWindowState* s, WPARAM wParam, LPARAM lParam
 LRESULT TreeListOnGetItemHeight(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
 // Repainting and scrolling.
+bool TreeListRowRect(const TreeListWindowState* s, UINT item, RECT* rect);
 bool TreeListInvalidateCell(TreeListWindowState* s, UINT item, UINT column);
 bool TreeListInvalidateRow(TreeListWindowState* s, UINT item);
 void TreeListInvalidateAll(TreeListWindowState* s);

@@ -73,13 +73,21 @@ void SetImage(int* image, BYTE* callbackBits, BYTE callbackBit, int newImage)
         *callbackBits &= ~callbackBit;
 }
 
-void SetButtonFollowingChildren(TreeListItemRecord* record)
+// 0 no button, 1 a button, anything else a button exactly while there are
+// children.
+void SetButtonByAnswer(TreeListItemRecord* record, int children)
 {
-    record->flags |= kFlagAutoChildren;
-    if (record->firstChild)
-        record->flags |= kFlagButton;
-    else
+    if (children == 0) {
         record->flags &= ~kFlagButton;
+    } else if (children == 1) {
+        record->flags |= kFlagButton;
+    } else {
+        record->flags |= kFlagAutoChildren;
+        if (record->firstChild)
+            record->flags |= kFlagButton;
+        else
+            record->flags &= ~kFlagButton;
+    }
 }
 
 bool SetChildren(TreeListItemRecord* record, int children)
@@ -91,14 +99,27 @@ bool SetChildren(TreeListItemRecord* record, int children)
         record->flags &= ~kFlagButton;
     } else {
         record->callbackBits &= ~kCallbackChildren;
-        if (children == 0)
-            record->flags &= ~kFlagButton;
-        else if (children == 1)
-            record->flags |= kFlagButton;
-        else
-            SetButtonFollowingChildren(record);
+        SetButtonByAnswer(record, children);
     }
     return record->flags != oldFlags || record->callbackBits != oldBits;
+}
+
+// Display-info requests offer one of the two 260-byte buffers for the text.
+void OfferTextBuffer(TVITEMA* item, char* buffer)
+{
+    buffer[0] = '\0';
+    buffer[kTreeListTextBufferSize - 1] = '\0';
+    item->pszText = buffer;
+    item->cchTextMax = kTreeListTextBufferSize - 1;
+}
+
+// The text is wherever the parent left pszText pointing; a delivered text
+// must be measured again.
+void TakeText(TreeListDispInfo* info, const TVITEMA& item, int* textWidth)
+{
+    info->text = item.pszText;
+    info->textLength = info->text ? static_cast<int>(strlen(info->text)) : 0;
+    *textWidth = 0;
 }
 
 void RepaintCaret(TreeListWindowState* s)
@@ -340,18 +361,13 @@ bool TreeListGetDispInfo(TreeListWindowState* s, UINT item, UINT what, bool seco
     TreeListItemRecord* record = TreeListItem(s, item);
     if (!record)
         return false;
-    char* buffer = secondBuffer ? s->secondTextBuffer : s->textBuffer;
     NMTVDISPINFOA nm = {};
     nm.item.mask = what | TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
     nm.item.hItem = TreeListHandle(item);
     nm.item.state = record->state;
     nm.item.stateMask = ~0u;
-    if (what & TVIF_TEXT) {
-        buffer[0] = '\0';
-        buffer[kTreeListTextBufferSize - 1] = '\0';
-        nm.item.pszText = buffer;
-        nm.item.cchTextMax = kTreeListTextBufferSize - 1;
-    }
+    if (what & TVIF_TEXT)
+        OfferTextBuffer(&nm.item, secondBuffer ? s->secondTextBuffer : s->textBuffer);
     nm.item.iImage = nm.item.iSelectedImage = nm.item.cChildren = -1;
     nm.item.lParam = record->lParam;
     TreeListNotify(s, &nm.hdr, TVN_GETDISPINFOA);
@@ -360,24 +376,15 @@ bool TreeListGetDispInfo(TreeListWindowState* s, UINT item, UINT what, bool seco
     if (!record)
         return false;
     *info = TreeListDispInfo{ nullptr, 0, -1 };
-    if (what & TVIF_TEXT) {
-        info->text = nm.item.pszText;
-        info->textLength = info->text ? static_cast<int>(strlen(info->text)) : 0;
-        record->textWidth = 0;
-    }
+    if (what & TVIF_TEXT)
+        TakeText(info, nm.item, &record->textWidth);
     const bool selected = (record->state & TVIS_SELECTED) != 0;
     if ((what & TVIF_IMAGE) && !selected)
         info->image = nm.item.iImage;
     if ((what & TVIF_SELECTEDIMAGE) && selected)
         info->image = nm.item.iSelectedImage;
-    if (what & TVIF_CHILDREN) {
-        if (nm.item.cChildren == 0)
-            record->flags &= ~kFlagButton;
-        else if (nm.item.cChildren == 1)
-            record->flags |= kFlagButton;
-        else
-            SetButtonFollowingChildren(record);
-    }
+    if (what & TVIF_CHILDREN)
+        SetButtonByAnswer(record, nm.item.cChildren);
     return true;
 }
 
@@ -391,12 +398,8 @@ bool TreeListGetCellDispInfo(TreeListWindowState* s, UINT item, UINT column, UIN
     nm.item.hItem = TreeListHandle(item);
     nm.item.state = CellLook(s, item, column);
     nm.item.stateMask = ~0u;
-    if (what & TVIF_TEXT) {
-        s->textBuffer[0] = '\0';
-        s->textBuffer[kTreeListTextBufferSize - 1] = '\0';
-        nm.item.pszText = s->textBuffer;
-        nm.item.cchTextMax = kTreeListTextBufferSize - 1;
-    }
+    if (what & TVIF_TEXT)
+        OfferTextBuffer(&nm.item, s->textBuffer);
     nm.item.iImage = nm.item.iSelectedImage = -1;
     nm.item.cChildren = static_cast<int>(column);
     nm.item.lParam = s->itemTable[item]->lParam;
@@ -406,11 +409,8 @@ bool TreeListGetCellDispInfo(TreeListWindowState* s, UINT item, UINT column, UIN
     if (!cell)
         return false;
     *info = TreeListDispInfo{ nullptr, 0, -1 };
-    if (what & TVIF_TEXT) {
-        info->text = nm.item.pszText;
-        info->textLength = info->text ? static_cast<int>(strlen(info->text)) : 0;
-        cell->textWidth = 0;
-    }
+    if (what & TVIF_TEXT)
+        TakeText(info, nm.item, &cell->textWidth);
     if (what & TVIF_IMAGE)
         info->image = nm.item.iImage;
     return true;
@@ -638,15 +638,9 @@ int TreeListEnsureVisible(TreeListWindowState* s, UINT item, int column)
 bool TreeListGetItemRect(TreeListWindowState* s, UINT item, WPARAM code, RECT* rect)
 {
     SetRectEmpty(rect);
-    const TreeListItemRecord* record = TreeListItem(s, item);
-    if (!record || !record->rowPlusOne)
+    if (!TreeListRowRect(s, item, rect))
         return false;
-    const UINT row = record->rowPlusOne - 1;
-    if (row < s->firstVisibleRow || row - s->firstVisibleRow >= s->pageRows)
-        return false;
-
-    rect->top = static_cast<int>(s->headerHeight) + s->rowHeight * static_cast<int>(row - s->firstVisibleRow);
-    rect->bottom = rect->top + s->rowHeight;
+    const TreeListItemRecord* record = s->itemTable[item];
     UINT column = 0;
     if ((code & 0xFE) == 0x80) {
         column = (code >> 24) & 0xFF;

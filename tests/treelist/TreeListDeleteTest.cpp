@@ -3,26 +3,6 @@
 #include "TreeListFixture.h"
 #include "Watchdog.h"
 
-namespace {
-
-struct Expected {
-    UINT code;
-    HTREEITEM item;
-    HTREEITEM oldItem;
-};
-
-void ExpectSequence(const std::vector<NotifyRecord>& records, const std::vector<Expected>& expected)
-{
-    ASSERT_EQ(records.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(records[i].code, expected[i].code) << i;
-        EXPECT_EQ(records[i].item, expected[i].item) << i;
-        EXPECT_EQ(records[i].oldItem, expected[i].oldItem) << i;
-    }
-}
-
-}
-
 // Root R with children A (children A1, A2) and B (child B1).
 class TreeListDeleteTest : public TreeListTest {
 protected:

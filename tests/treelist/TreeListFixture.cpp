@@ -2,6 +2,16 @@
 #include <cstdlib>
 #include <cstring>
 
+void ExpectSequence(const std::vector<NotifyRecord>& records, const std::vector<ExpectedNotify>& expected)
+{
+    ASSERT_EQ(records.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(records[i].code, expected[i].code) << i;
+        EXPECT_EQ(records[i].item, expected[i].item) << i;
+        EXPECT_EQ(records[i].oldItem, expected[i].oldItem) << i;
+    }
+}
+
 void TreeListTest::SetUp()
 {
     ASSERT_TRUE(TreeListRegisterClass());

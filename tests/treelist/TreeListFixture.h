@@ -19,6 +19,15 @@ inline HTREEITEM H(UINT value)
     return reinterpret_cast<HTREEITEM>(static_cast<ULONG_PTR>(value));
 }
 
+// One expected notification: its code, the item it is about and the old item.
+struct ExpectedNotify {
+    UINT code;
+    HTREEITEM item;
+    HTREEITEM oldItem;
+};
+
+void ExpectSequence(const std::vector<NotifyRecord>& records, const std::vector<ExpectedNotify>& expected);
+
 class TreeListTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -4,22 +4,6 @@
 
 namespace {
 
-struct Expected {
-    UINT code;
-    HTREEITEM item;
-    HTREEITEM oldItem;
-};
-
-void ExpectSequence(const std::vector<NotifyRecord>& records, const std::vector<Expected>& expected)
-{
-    ASSERT_EQ(records.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(records[i].code, expected[i].code) << i;
-        EXPECT_EQ(records[i].item, expected[i].item) << i;
-        EXPECT_EQ(records[i].oldItem, expected[i].oldItem) << i;
-    }
-}
-
 bool SetState(HWND tree, HTREEITEM item, UINT state, UINT mask, LRESULT* answer = nullptr)
 {
     TVITEMA set = {};
