@@ -90,9 +90,10 @@ void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& pare
 
 Timings Run(HWND parentWindow, const char* className)
 {
+    // Both scroll the caret into view when it moves.
     HWND tree = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS |
-                                TVS_HASLINES | TVS_LINESATROOT, 0, 0, 400, 600, parentWindow, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
+                                TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600,
+                                parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
     std::vector<HTREEITEM> roots, parents, all;
     roots.reserve(kRoots);
     all.reserve(kItems);
