@@ -1,0 +1,97 @@
+// Operations that the tree-list's source files share. Unless said otherwise
+// each is called with the lock held; those that call out of the control lend
+// the lock out around the call, so callers look records up again afterwards.
+#pragma once
+#include "TreeListState.h"
+
+typedef LRESULT (*TreeListHandler)(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Data model.
+bool TreeListCreateTables(TreeListWindowState* s);
+void TreeListFreeTables(TreeListWindowState* s);
+bool TreeListGrowTables(TreeListWindowState* s);
+UINT TreeListAllocateHandle(TreeListWindowState* s);
+TreeListCellRecord* TreeListEnsureCell(TreeListWindowState* s, UINT item, UINT column);
+void TreeListFreeCells(TreeListWindowState* s, UINT item);
+bool TreeListStoreText(char** text, WORD* length, const char* newText);
+void TreeListLockInit(TreeListWindowState* s);
+void TreeListLockDelete(TreeListWindowState* s);
+
+// Window class and notifications.
+struct TreeListSharedGdi {
+    HPEN dottedPen;
+    HFONT normalFont;
+    HFONT boldFont;
+};
+TreeListSharedGdi& TreeListShared();
+LRESULT TreeListNotify(TreeListWindowState* s, NMHDR* header, int code);
+
+// Insertion, deletion, sorting and the row list.
+UINT TreeListInsertItem(TreeListWindowState* s, const TVINSERTSTRUCTA* insert);
+LRESULT TreeListDeleteItem(TreeListWindowState* s, UINT item, bool updateRows);
+void TreeListRebuildRows(TreeListWindowState* s, UINT from);
+LRESULT TreeListOnInsertItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnDeleteItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSortChildren(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSortChildrenCB(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSortChildrenByCallback(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Items, selection, navigation and hit-testing.
+struct TreeListDispInfo {
+    const char* text;
+    int textLength;
+    int image;
+};
+bool TreeListGetDispInfo(TreeListWindowState* s, UINT item, UINT what, bool secondBuffer,
+                         TreeListDispInfo* info);
+bool TreeListGetCellDispInfo(TreeListWindowState* s, UINT item, UINT column, UINT what,
+                             TreeListDispInfo* info);
+int TreeListExpand(TreeListWindowState* s, UINT item, UINT extraState);
+LRESULT TreeListSelectItem(TreeListWindowState* s, UINT item, UINT column, UINT action);
+LRESULT TreeListSelectMulti(TreeListWindowState* s, UINT item, UINT action);
+int TreeListEnsureVisible(TreeListWindowState* s, UINT item, int column);
+bool TreeListGetItemRect(TreeListWindowState* s, UINT item, WPARAM code, RECT* rect);
+UINT TreeListHitTest(TreeListWindowState* s, TVHITTESTINFO* info);
+UINT TreeListNextSelected(const TreeListWindowState* s, UINT item, UINT stop);
+LRESULT TreeListOnGetItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetItemState(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnExpand(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSelectItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSelectCell(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetNextItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnHitTest(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetItemRect(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnEnsureVisible(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetInsertMark(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetItemRow(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetRowCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetRowItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Metrics, fonts and colours.
+bool TreeListUpdateFonts(TreeListWindowState* s);
+void TreeListUpdateRowHeight(TreeListWindowState* s);
+void TreeListUpdatePageRows(TreeListWindowState* s);
+void TreeListSetDefaultColours(TreeListWindowState* s);
+LRESULT TreeListSetHotCell(TreeListWindowState* s, UINT item, UINT column);
+LRESULT TreeListOnSize(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetFont(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSysColorChange(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnDropHighlightCell(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetIndent(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetItemHeight(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Repainting and scrolling.
+bool TreeListRowRect(const TreeListWindowState* s, UINT item, RECT* rect);
+bool TreeListInvalidateCell(TreeListWindowState* s, UINT item, UINT column);
+bool TreeListInvalidateRow(TreeListWindowState* s, UINT item);
+void TreeListInvalidateAll(TreeListWindowState* s);
+void TreeListInvalidateFromRow(TreeListWindowState* s, UINT row);
+void TreeListUpdateHScroll(TreeListWindowState* s);
+void TreeListUpdateVScroll(TreeListWindowState* s);
+UINT TreeListLastFirstRow(const TreeListWindowState* s);
+void TreeListScrollToRow(TreeListWindowState* s, UINT row);
+void TreeListScrollToX(TreeListWindowState* s, int x);
+
+// Painting.
+LRESULT TreeListOnPaint(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,344 @@
+// The tree-list's window class, the life of its state, the message dispatch
+// and the notifications to the parent.
+#include "TreeListInternal.h"
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+bool g_classRegistered = false;
+// Counts the live tree-list windows, -1 while there are none.
+LONG g_sharedUsers = -1;
+TreeListSharedGdi g_shared = {};
+
+void AcquireSharedGdi()
+{
+    if (++g_sharedUsers != 0)
+        return;
+    LOGBRUSH brush = { BS_SOLID, GetSysColor(COLOR_BTNSHADOW), 0 };
+    g_shared.dottedPen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr);
+    if (!g_shared.dottedPen)
+        g_shared.dottedPen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+}
+
+void ReleaseSharedGdi()
+{
+    if (--g_sharedUsers >= 0)
+        return;
+    for (HGDIOBJ object : { static_cast<HGDIOBJ>(g_shared.normalFont),
+                            static_cast<HGDIOBJ>(g_shared.boldFont),
+                            static_cast<HGDIOBJ>(g_shared.dottedPen) })
+        if (object)
+            DeleteObject(object);
+    g_shared = TreeListSharedGdi();
+}
+
+BYTE RootLines(UINT style)
+{
+    return (style & TVS_LINESATROOT) && (style & (TVS_HASBUTTONS | TVS_HASLINES)) ? 1 : 0;
+}
+
+LRESULT OnCreate(HWND window)
+{
+    auto* s = static_cast<TreeListWindowState*>(calloc(1, sizeof(TreeListWindowState)));
+    if (!s)
+        return -1;
+    if (!TreeListCreateTables(s)) {
+        free(s);
+        return -1;
+    }
+    AcquireSharedGdi();
+    SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(s));
+
+    s->indent = 19;
+    s->buttonCentre = 7;
+    s->windowStyle = static_cast<UINT>(GetWindowLongA(window, GWL_STYLE));
+    TreeListLockInit(s);
+    s->window = window;
+    s->enabled = IsWindowEnabled(window) ? 1 : 0;
+    s->rootLines = RootLines(s->windowStyle);
+
+    TreeListUpdateFonts(s);
+    TreeListUpdateRowHeight(s);
+    TreeListSetDefaultColours(s);
+    TreeListUpdateVScroll(s);
+    return 0;
+}
+
+LRESULT OnDestroy(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    HWND window = s->window;
+    {
+        TreeListLockGuard guard(s);
+        TreeListDeleteItem(s, kHandleRoot, false);
+        for (HWND child : { s->editorWindow, s->headerWindow, s->tooltipWindow })
+            if (child)
+                DestroyWindow(child);
+        if (s->ownsStateImages && s->stateImageList)
+            ImageList_Destroy(s->stateImageList);
+        TreeListFreeTables(s);
+    }
+    TreeListLockDelete(s);
+    SetWindowLongPtrA(window, 0, 0);
+    free(s);
+    ReleaseSharedGdi();
+    return 0;
+}
+
+LRESULT OnStyleChanged(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<int>(wParam) != GWL_STYLE)
+        return 0;
+    const UINT oldStyle = s->windowStyle;
+    const UINT newStyle = reinterpret_cast<const STYLESTRUCT*>(lParam)->styleNew;
+    const UINT changed = oldStyle ^ newStyle;
+    s->windowStyle = newStyle;
+
+    if (changed & (TVS_CHECKBOXES | TVS_NONEVENHEIGHT)) {
+        if (!(newStyle & TVS_CHECKBOXES) && s->ownsStateImages && s->stateImageList) {
+            ImageList_Destroy(s->stateImageList);
+            s->stateImageList = nullptr;
+            s->ownsStateImages = 0;
+            s->stateImageWidth = s->stateImageHeight = 0;
+        }
+        TreeListUpdateRowHeight(s);
+        TreeListUpdateVScroll(s);
+    }
+    if (changed & (TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_RTLREADING |
+                   TVS_CHECKBOXES | TVS_TRACKSELECT)) {
+        s->rootLines = RootLines(newStyle);
+        TreeListInvalidateAll(s);
+    }
+    if (changed & TVS_NOSCROLL) {
+        TreeListUpdateHScroll(s);
+        TreeListUpdateVScroll(s);
+    }
+    return 0;
+}
+
+LRESULT OnSetExtendedStyle(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
+{
+    const UINT mask = wParam ? static_cast<UINT>(wParam) : ~0u;
+    const UINT oldStyle = s->extendedStyle;
+    const UINT newStyle = (oldStyle & ~mask) | (static_cast<UINT>(lParam) & mask);
+    if (newStyle == oldStyle)
+        return newStyle;
+
+    TreeListLockGuard guard(s);
+    s->extendedStyle = newStyle;
+    const UINT changed = oldStyle ^ newStyle;
+    if (changed & TLXS_NOHSCROLL)
+        TreeListUpdateHScroll(s);
+    if (changed & TLXS_GRIDLINES) {
+        TreeListUpdateRowHeight(s);
+        TreeListUpdateVScroll(s);
+    }
+    if (changed & 0xE1000)
+        TreeListInvalidateAll(s);
+    if ((changed & TLXS_CELLSELECT) && !(newStyle & TLXS_CELLSELECT) && s->caretItem)
+        TreeListSelectItem(s, s->caretItem, 0, 0);
+    return newStyle;
+}
+
+LRESULT OnGetExtendedStyle(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    return s->extendedStyle;
+}
+
+LRESULT OnGetCount(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    return s->itemCount;
+}
+
+LRESULT OnSetUserDataSize(TreeListWindowState* s, WPARAM, LPARAM lParam)
+{
+    if (lParam < 0 || lParam > kTreeListMaxUserDataSize)
+        return -1;
+    TreeListLockGuard guard(s);
+    if (s->itemCount)
+        return 0;
+    s->userDataSize = static_cast<UINT>(lParam);
+    return lParam;
+}
+
+LRESULT OnGetUserDataSize(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    return s->userDataSize;
+}
+
+LRESULT OnGetItemUserData(TreeListWindowState* s, WPARAM, LPARAM lParam)
+{
+    TreeListItemRecord* record = TreeListItem(s, TreeListHandleValue(static_cast<ULONG_PTR>(lParam)));
+    if (!s->userDataSize || !record)
+        return 0;
+    return reinterpret_cast<LRESULT>(TreeListUserData(record));
+}
+
+// Messages whose handling is not built yet answer 0.
+LRESULT AnswerZero(TreeListWindowState*, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+// kLockHeld: the dispatcher holds the lock while the handler runs.
+// kLockByHandler: the handler takes it itself, only where it changes state.
+// kLockNone: the handler reads or writes single fields without it.
+enum LockRule { kLockHeld, kLockByHandler, kLockNone };
+
+struct DispatchEntry {
+    UINT message;
+    LockRule lock;
+    TreeListHandler handler;
+};
+
+// Sorted by message number.
+constexpr DispatchEntry kDispatch[] = {
+    { WM_DESTROY,                 kLockByHandler, OnDestroy },
+    { WM_SIZE,                    kLockHeld,      TreeListOnSize },
+    { WM_SETFOCUS,                kLockByHandler, AnswerZero },
+    { WM_KILLFOCUS,               kLockByHandler, AnswerZero },
+    { WM_ENABLE,                  kLockByHandler, AnswerZero },
+    { WM_PAINT,                   kLockByHandler, TreeListOnPaint },
+    { WM_SYSCOLORCHANGE,          kLockHeld,      TreeListOnSysColorChange },
+    { WM_SETFONT,                 kLockHeld,      TreeListOnSetFont },
+    { WM_NOTIFY,                  kLockByHandler, AnswerZero },
+    { WM_STYLECHANGED,            kLockHeld,      OnStyleChanged },
+    { WM_GETDLGCODE,              kLockNone,      AnswerZero },
+    { WM_KEYDOWN,                 kLockHeld,      AnswerZero },
+    { WM_KEYUP,                   kLockNone,      AnswerZero },
+    { WM_COMMAND,                 kLockByHandler, AnswerZero },
+    { WM_TIMER,                   kLockByHandler, AnswerZero },
+    { WM_HSCROLL,                 kLockNone,      AnswerZero },
+    { WM_VSCROLL,                 kLockNone,      AnswerZero },
+    { WM_MOUSEMOVE,               kLockByHandler, AnswerZero },
+    { WM_LBUTTONDOWN,             kLockHeld,      AnswerZero },
+    { WM_LBUTTONUP,               kLockByHandler, AnswerZero },
+    { WM_LBUTTONDBLCLK,           kLockHeld,      AnswerZero },
+    { WM_RBUTTONDOWN,             kLockHeld,      AnswerZero },
+    { WM_RBUTTONUP,               kLockNone,      AnswerZero },
+    { WM_RBUTTONDBLCLK,           kLockHeld,      AnswerZero },
+    { WM_MOUSEWHEEL,              kLockNone,      AnswerZero },
+    { TVM_INSERTITEMA,            kLockHeld,      TreeListOnInsertItem },
+    { TVM_DELETEITEM,             kLockHeld,      TreeListOnDeleteItem },
+    { TVM_EXPAND,                 kLockHeld,      TreeListOnExpand },
+    { TVM_GETITEMRECT,            kLockHeld,      TreeListOnGetItemRect },
+    { TVM_GETCOUNT,               kLockNone,      OnGetCount },
+    { TVM_GETINDENT,              kLockNone,      TreeListOnGetIndent },
+    { TVM_SETINDENT,              kLockByHandler, AnswerZero },
+    { TVM_GETIMAGELIST,           kLockNone,      AnswerZero },
+    { TVM_SETIMAGELIST,           kLockHeld,      AnswerZero },
+    { TVM_GETNEXTITEM,            kLockHeld,      TreeListOnGetNextItem },
+    { TVM_SELECTITEM,             kLockHeld,      TreeListOnSelectItem },
+    { TVM_GETITEMA,               kLockHeld,      TreeListOnGetItem },
+    { TVM_SETITEMA,               kLockHeld,      TreeListOnSetItem },
+    { TVM_EDITLABELA,             kLockHeld,      AnswerZero },
+    { TVM_GETEDITCONTROL,         kLockNone,      AnswerZero },
+    { TVM_GETVISIBLECOUNT,        kLockNone,      AnswerZero },
+    { TVM_HITTEST,                kLockHeld,      TreeListOnHitTest },
+    { TVM_CREATEDRAGIMAGE,        kLockHeld,      AnswerZero },
+    { TVM_SORTCHILDREN,           kLockHeld,      TreeListOnSortChildren },
+    { TVM_ENSUREVISIBLE,          kLockHeld,      TreeListOnEnsureVisible },
+    { TVM_SORTCHILDRENCB,         kLockHeld,      TreeListOnSortChildrenCB },
+    { TVM_SETTOOLTIPS,            kLockNone,      AnswerZero },
+    { TVM_GETTOOLTIPS,            kLockNone,      AnswerZero },
+    { TVM_SETINSERTMARK,          kLockHeld,      TreeListOnSetInsertMark },
+    { TVM_SETITEMHEIGHT,          kLockByHandler, AnswerZero },
+    { TVM_GETITEMHEIGHT,          kLockNone,      TreeListOnGetItemHeight },
+    { TVM_SETBKCOLOR,             kLockHeld,      AnswerZero },
+    { TVM_SETTEXTCOLOR,           kLockHeld,      AnswerZero },
+    { TVM_GETBKCOLOR,             kLockNone,      AnswerZero },
+    { TVM_GETTEXTCOLOR,           kLockNone,      AnswerZero },
+    { TVM_SETINSERTMARKCOLOR,     kLockHeld,      AnswerZero },
+    { TVM_GETINSERTMARKCOLOR,     kLockNone,      AnswerZero },
+    { TVM_GETITEMSTATE,           kLockHeld,      TreeListOnGetItemState },
+    { TVM_SETLINECOLOR,           kLockHeld,      AnswerZero },
+    { TVM_GETLINECOLOR,           kLockNone,      AnswerZero },
+    { TVM_SETEXTENDEDSTYLE,       kLockByHandler, OnSetExtendedStyle },
+    { TVM_GETEXTENDEDSTYLE,       kLockNone,      OnGetExtendedStyle },
+    { TLM_SETCOLUMNIMAGEBASE,     kLockHeld,      AnswerZero },
+    { TLM_SETCOLUMNEDITMODE,      kLockHeld,      AnswerZero },
+    { TLM_SORTCHILDRENBYCALLBACK, kLockHeld,      TreeListOnSortChildrenByCallback },
+    { TLM_GETITEMUSERDATA,        kLockNone,      OnGetItemUserData },
+    { TLM_GETUSERDATASIZE,        kLockNone,      OnGetUserDataSize },
+    { TLM_SETUSERDATASIZE,        kLockByHandler, OnSetUserDataSize },
+    { TLM_GETCOLUMNWIDTH,         kLockNone,      AnswerZero },
+    { TLM_SETCOLUMNWIDTH,         kLockNone,      AnswerZero },
+    { TLM_GETCOLUMN,              kLockNone,      AnswerZero },
+    { TLM_SETCOLUMN,              kLockNone,      AnswerZero },
+    { TLM_GETITEMROW,             kLockHeld,      TreeListOnGetItemRow },
+    { TLM_GETROWCOUNT,            kLockNone,      TreeListOnGetRowCount },
+    { TLM_GETROWITEM,             kLockHeld,      TreeListOnGetRowItem },
+    { TLM_GETCELLTEXTCOLOUR,      kLockHeld,      AnswerZero },
+    { TLM_SETCELLTEXTCOLOUR,      kLockHeld,      AnswerZero },
+    { TLM_GETCELLBACKCOLOUR,      kLockHeld,      AnswerZero },
+    { TLM_SETCELLBACKCOLOUR,      kLockHeld,      AnswerZero },
+    { TLM_DROPHIGHLIGHTCELL,      kLockHeld,      TreeListOnDropHighlightCell },
+    { TLM_SELECTCELL,             kLockHeld,      TreeListOnSelectCell },
+    { TLM_INSERTCOLUMN,           kLockHeld,      AnswerZero },
+    { TLM_DELETECOLUMN,           kLockHeld,      AnswerZero },
+    { TLM_GETCOLUMNCOUNT,         kLockNone,      AnswerZero },
+    { TLM_GETHEADER,              kLockNone,      AnswerZero },
+};
+
+constexpr bool IsSortedByMessage()
+{
+    for (size_t i = 1; i < sizeof(kDispatch) / sizeof(kDispatch[0]); ++i)
+        if (kDispatch[i - 1].message >= kDispatch[i].message)
+            return false;
+    return true;
+}
+static_assert(IsSortedByMessage(), "the dispatch table must be sorted by message number");
+
+const DispatchEntry* FindEntry(UINT message)
+{
+    const DispatchEntry* end = kDispatch + sizeof(kDispatch) / sizeof(kDispatch[0]);
+    const DispatchEntry* entry = std::lower_bound(kDispatch, end, message,
+        [](const DispatchEntry& e, UINT m) { return e.message < m; });
+    return entry != end && entry->message == message ? entry : nullptr;
+}
+
+LRESULT CALLBACK TreeListWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        return OnCreate(window);
+    auto* s = reinterpret_cast<TreeListWindowState*>(GetWindowLongPtrA(window, 0));
+    const DispatchEntry* entry = s ? FindEntry(message) : nullptr;
+    if (!entry)
+        return DefWindowProcA(window, message, wParam, lParam);
+    if (entry->lock != kLockHeld)
+        return entry->handler(s, wParam, lParam);
+    TreeListLockGuard guard(s);
+    return entry->handler(s, wParam, lParam);
+}
+
+}
+
+BOOL TreeListRegisterClass()
+{
+    if (g_classRegistered)
+        return TRUE;
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = TreeListWndProc;
+    wc.cbWndExtra = sizeof(TreeListWindowState*);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = WC_TREELISTA;
+    g_classRegistered = RegisterClassExA(&wc) != 0;
+    return g_classRegistered;
+}
+
+TreeListSharedGdi& TreeListShared()
+{
+    return g_shared;
+}
+
+LRESULT TreeListNotify(TreeListWindowState* s, NMHDR* header, int code)
+{
+    HWND window = s->window;
+    header->hwndFrom = window;
+    header->idFrom = static_cast<UINT_PTR>(GetWindowLongPtrA(window, GWLP_ID));
+    header->code = static_cast<UINT>(code);
+    TreeListLockLoan loan(s);
+    return SendMessageA(GetParent(window), WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
+}

@@ -1,0 +1,170 @@
+// Times the tree-list against the system tree view doing the same work:
+// 100,000 items four levels deep are inserted, all expanded, selected and
+// deleted. Prints one line per operation.
+#include <windows.h>
+#include <commctrl.h>
+#include <cstdio>
+#include <vector>
+#include "TreeList.h"
+
+namespace {
+
+const int kItems = 100000;
+const int kRoots = 10;
+const int kFanOut = 10;     // below roots and below the second level
+const int kSelections = 2000;     // spread evenly over all items
+
+struct Timings {
+    double insert, expand, select, remove;
+};
+
+LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY)
+        return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
+{
+    char text[32];
+    snprintf(text, sizeof(text), "Item %d", number);
+    TVINSERTSTRUCTA insert = {};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = text;
+    insert.item.lParam = number;
+    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+}
+
+// 10 roots, 10 children each, 10 below each of those, and the remaining
+// items shared out as leaves under the third level.
+void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& parents, std::vector<HTREEITEM>& all)
+{
+    const int thirdLevel = kRoots * kFanOut * kFanOut;
+    const int leaves = kItems - kRoots - kRoots * kFanOut - thirdLevel;
+    int number = 0;
+    int third = 0;
+    for (int r = 0; r < kRoots; ++r) {
+        HTREEITEM root = Insert(tree, TVI_ROOT, number++);
+        roots.push_back(root);
+        parents.push_back(root);
+        all.push_back(root);
+        for (int i = 0; i < kFanOut; ++i) {
+            HTREEITEM second = Insert(tree, root, number++);
+            parents.push_back(second);
+            all.push_back(second);
+            for (int j = 0; j < kFanOut; ++j, ++third) {
+                HTREEITEM parent = Insert(tree, second, number++);
+                parents.push_back(parent);
+                all.push_back(parent);
+                const int count = leaves / thirdLevel + (third < leaves % thirdLevel ? 1 : 0);
+                for (int k = 0; k < count; ++k)
+                    all.push_back(Insert(tree, parent, number++));
+            }
+        }
+    }
+}
+
+Timings Run(HWND parentWindow, const char* className)
+{
+    // Both scroll the caret into view when it moves.
+    HWND tree = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS |
+                                TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600,
+                                parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    std::vector<HTREEITEM> roots, parents, all;
+    roots.reserve(kRoots);
+    all.reserve(kItems);
+    Pump();
+
+    Timings t = {};
+    double start = Now();
+    Fill(tree, roots, parents, all);
+    t.insert = Now() - start;
+    if (static_cast<int>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)) != kItems)
+        fprintf(stderr, "%s: %d items instead of %d\n", className,
+                static_cast<int>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)), kItems);
+    Pump();
+
+    start = Now();
+    for (HTREEITEM parent : parents)
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+    t.expand = Now() - start;
+    Pump();
+
+    const size_t step = all.size() / kSelections;
+    start = Now();
+    for (size_t i = 0; i < all.size(); i += step)
+        SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(all[i]));
+    t.select = Now() - start;
+    Pump();
+
+    start = Now();
+    for (HTREEITEM root : roots)
+        SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root));
+    t.remove = Now() - start;
+    if (SendMessageA(tree, TVM_GETCOUNT, 0, 0) != 0)
+        fprintf(stderr, "%s: items left after deleting\n", className);
+    Pump();
+
+    DestroyWindow(tree);
+    return t;
+}
+
+void Report(const char* operation, double ours, double system)
+{
+    printf("treelist %s ours_ms=%.1f system_ms=%.1f ratio=%.2f\n", operation, ours, system,
+           system > 0 ? ours / system : 0.0);
+}
+
+}
+
+int main()
+{
+    INITCOMMONCONTROLSEX controls = { sizeof(controls), ICC_TREEVIEW_CLASSES };
+    InitCommonControlsEx(&controls);
+    if (!TreeListRegisterClass()) {
+        fprintf(stderr, "the tree-list class could not be registered\n");
+        return 1;
+    }
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = ParentProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "BenchTreeListParent";
+    RegisterClassExA(&wc);
+    HWND parent = CreateWindowExA(0, wc.lpszClassName, "bench", WS_OVERLAPPEDWINDOW, 0, 0, 420, 640,
+                                  nullptr, nullptr, wc.hInstance, nullptr);
+    ShowWindow(parent, SW_SHOWNOACTIVATE);
+
+    const Timings ours = Run(parent, WC_TREELISTA);
+    const Timings system = Run(parent, WC_TREEVIEWA);
+    Report("insert", ours.insert, system.insert);
+    Report("expand", ours.expand, system.expand);
+    Report("select", ours.select, system.select);
+    Report("delete", ours.remove, system.remove);
+    DestroyWindow(parent);
+    return 0;
+}
