@@ -28,6 +28,13 @@ CString BaseName(const CString& path)
     return nDot < 0 ? name : name.Left(nDot);
 }
 
+// The title from the string table, else the program's file name.
+CString DefaultAppName()
+{
+    CString title;
+    return title.LoadString(AFX_IDS_APP_TITLE) ? title : BaseName(ModulePath());
+}
+
 LPCSTR Duplicate(LPCSTR psz)
 {
     return _strdup(psz);
@@ -45,10 +52,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
 
     CString path = ModulePath();
     CString exeName = BaseName(path);
-    CString title;
-    if (!lpszAppName)
-        lpszAppName = title.LoadString(AFX_IDS_APP_TITLE) ? static_cast<LPCSTR>(title) : static_cast<LPCSTR>(exeName);
-    m_pszAppName = Duplicate(lpszAppName);
+    m_pszAppName = Duplicate(lpszAppName ? CString(lpszAppName) : DefaultAppName());
     m_pszExeName = Duplicate(exeName);
     int nDot = path.ReverseFind('.');
     m_pszHelpFilePath = Duplicate((nDot > path.ReverseFind('\\') ? path.Left(nDot) : path) + ".CHM");
@@ -196,8 +200,8 @@ LPCSTR AfxGetAppName()
 {
     if (g_pApp)
         return g_pApp->m_pszAppName;
-    static const CString exeName = BaseName(ModulePath());
-    return exeName;
+    static const CString appName = DefaultAppName();
+    return appName;
 }
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)

@@ -168,3 +168,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, Dispatch, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 
 }
+
+namespace {
+
+// A dialog hosting a pane that handles nothing itself.
+class CRouteHostDlg : public CDialog {
+public:
+    CRouteHostDlg() : CDialog(IDD_OUTER) {}
+    Log m_log;
+
+protected:
+    afx_msg void OnBeta() { m_log.push_back("host ON_COMMAND"); }
+    afx_msg void OnUpdateAlpha(CCmdUI* pCmdUI)
+    {
+        m_log.push_back("host ON_UPDATE_COMMAND_UI");
+        pCmdUI->Enable(FALSE);
+    }
+    afx_msg void OnChangePaneField() { m_log.push_back("host EN_CHANGE"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRouteHostDlg, CDialog)
+    ON_COMMAND(ID_CMD_BETA, OnBeta)
+    ON_UPDATE_COMMAND_UI(ID_CMD_ALPHA, OnUpdateAlpha)
+    ON_EN_CHANGE(IDC_PANE_FIRST, OnChangePaneField)
+END_MESSAGE_MAP()
+
+}
+
+TEST(CommandRouting, CommandsGoUpTheOwnerChainButControlNotificationsStayWithTheirParent)
+{
+    CRouteHostDlg host;
+    ASSERT_TRUE(host.Create(IDD_OUTER));
+    CDialog pane;
+    ASSERT_TRUE(pane.Create(IDD_PANE, &host));
+
+    pane.SendMessage(WM_COMMAND, ID_CMD_BETA);
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, ID_CMD_ALPHA, "Alpha");
+    pane.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup.m_hMenu), 0);
+    pane.SetDlgItemText(IDC_PANE_FIRST, "changed");
+
+    EXPECT_EQ(host.m_log, (Log{ "host ON_COMMAND", "host ON_UPDATE_COMMAND_UI" }));
+    EXPECT_TRUE(popup.GetMenuState(ID_CMD_ALPHA, MF_BYCOMMAND) & MF_GRAYED);
+}
