@@ -25,6 +25,24 @@ BEGIN_MESSAGE_MAP(CReflectEdit, CEdit)
     ON_CONTROL_REFLECT(EN_CHANGE, OnChangeReflected)
 END_MESSAGE_MAP()
 
+// Handles its own selection notification, as a tree that follows its selection.
+class CReflectTree : public CTreeCtrl {
+public:
+    Log* m_pLog = nullptr;
+
+protected:
+    afx_msg void OnSelChangedReflected(NMHDR*, LRESULT* pResult)
+    {
+        m_pLog->push_back("reflected TVN_SELCHANGED");
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReflectTree, CTreeCtrl)
+    ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, OnSelChangedReflected)
+END_MESSAGE_MAP()
+
 class CDispatchDlg : public CDialog {
 public:
     CDispatchDlg() : CDialog(IDD_DISPATCH) {}
@@ -32,9 +50,10 @@ public:
     Log m_log;
     CReflectEdit m_reflectEdit;
     CComboBox m_combo;
-    CTreeCtrl m_tree;
+    CReflectTree m_tree;
     HTREEITEM m_hFirst = nullptr;
     HTREEITEM m_hSecond = nullptr;
+    HTREEITEM m_hThird = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override
@@ -48,11 +67,13 @@ protected:
     {
         CDialog::OnInitDialog();
         m_reflectEdit.m_pLog = &m_log;
+        m_tree.m_pLog = &m_log;
         m_combo.AddString("zero");
         m_combo.AddString("one");
         m_combo.SetCurSel(0);
         m_hFirst = m_tree.InsertItem("first");
         m_hSecond = m_tree.InsertItem("second");
+        m_hThird = m_tree.InsertItem("third");
         return TRUE;
     }
 
@@ -70,7 +91,7 @@ protected:
     afx_msg void OnSelChangingTree(NMHDR* pNMHDR, LRESULT* pResult)
     {
         m_log.push_back("ON_NOTIFY");
-        // Refuse the change: the tree keeps its selection.
+        // Refuse the change to the second item: the tree keeps its selection.
         *pResult = reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->itemNew.hItem == m_hSecond;
     }
     afx_msg void OnChangeReflectEdit() { m_log.push_back("parent EN_CHANGE"); }
@@ -135,6 +156,9 @@ const DispatchCase kCases[] = {
     { "NotifyResultReachesTheSender", [](CDispatchDlg& dlg) { dlg.m_tree.SelectItem(dlg.m_hFirst); },
       [](CDispatchDlg& dlg) { dlg.m_tree.SelectItem(dlg.m_hSecond); }, { "ON_NOTIFY" },
       [](CDispatchDlg& dlg) { EXPECT_EQ(dlg.m_tree.GetSelectedItem(), dlg.m_hFirst); } },
+    { "NotificationOfATreeHandledByTheTreeItself", [](CDispatchDlg& dlg) { dlg.m_tree.SelectItem(dlg.m_hFirst); },
+      [](CDispatchDlg& dlg) { dlg.m_tree.SelectItem(dlg.m_hThird); }, { "ON_NOTIFY", "reflected TVN_SELCHANGED" },
+      [](CDispatchDlg& dlg) { EXPECT_EQ(dlg.m_tree.GetSelectedItem(), dlg.m_hThird); } },
     { "NotificationHandledByTheControlItself", nullptr,
       [](CDispatchDlg& dlg) { dlg.m_reflectEdit.SetWindowText("changed"); }, { "reflected EN_CHANGE" },
       nullptr },
