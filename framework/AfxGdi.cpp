@@ -2,35 +2,17 @@
 #include "AfxApp.h"
 #include "AfxTempMap.h"
 #include "AfxWnd.h"
-#include <vector>
 
 namespace {
 
-// The clean-ups of the temporary maps of every kind of drawing object.
-std::vector<void (*)()>& GdiTempMapCleanups()
-{
-    static std::vector<void (*)()> cleanups;
-    return cleanups;
-}
-
-template <class TObject, class THandle>
-AfxTempMap<TObject, THandle>& GdiTempMap()
-{
-    static AfxTempMap<TObject, THandle> map;
-    static const bool registered = (GdiTempMapCleanups().push_back([] {
-        GdiTempMap<TObject, THandle>().Clear([](TObject* p) { p->m_hObject = nullptr; });
-    }), true);
-    (void)registered;
-    return map;
-}
-
-template <class TObject, class THandle>
-TObject* TemporaryGdiObject(THandle hObject)
-{
-    if (!hObject)
-        return nullptr;
-    return GdiTempMap<TObject, THandle>().Get(hObject, [](TObject* p, THandle h) { p->m_hObject = h; });
-}
+// The temporary wrappers of each kind of object.
+typedef AfxTempMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> TemporaryObjects;
+typedef AfxTempMap<CPen, HPEN, &CPen::m_hObject> TemporaryPens;
+typedef AfxTempMap<CBrush, HBRUSH, &CBrush::m_hObject> TemporaryBrushes;
+typedef AfxTempMap<CFont, HFONT, &CFont::m_hObject> TemporaryFonts;
+typedef AfxTempMap<CBitmap, HBITMAP, &CBitmap::m_hObject> TemporaryBitmaps;
+typedef AfxTempMap<CDC, HDC, &CDC::m_hDC> TemporaryDCs;
+typedef AfxTempMap<CImageList, HIMAGELIST, &CImageList::m_hImageList> TemporaryImageLists;
 
 }
 
@@ -48,31 +30,29 @@ CGdiObject::~CGdiObject()
     DeleteObject();
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return TemporaryGdiObject<CGdiObject>(hObject); }
-CPen* CPen::FromHandle(HPEN hPen) { return TemporaryGdiObject<CPen>(hPen); }
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return TemporaryGdiObject<CBrush>(hBrush); }
-CFont* CFont::FromHandle(HFONT hFont) { return TemporaryGdiObject<CFont>(hFont); }
-CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return TemporaryGdiObject<CBitmap>(hBitmap); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return TemporaryObjects::Get(hObject); }
+CPen* CPen::FromHandle(HPEN hPen) { return TemporaryPens::Get(hPen); }
+CBrush* CBrush::FromHandle(HBRUSH hBrush) { return TemporaryBrushes::Get(hBrush); }
+CFont* CFont::FromHandle(HFONT hFont) { return TemporaryFonts::Get(hFont); }
+CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return TemporaryBitmaps::Get(hBitmap); }
 
 void CGdiObject::DeleteTempMap()
 {
-    for (auto cleanup : GdiTempMapCleanups())
-        cleanup();
+    TemporaryObjects::Clear();
+    TemporaryPens::Clear();
+    TemporaryBrushes::Clear();
+    TemporaryFonts::Clear();
+    TemporaryBitmaps::Clear();
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
 {
-    if (!hObject || m_hObject)
-        return FALSE;
-    m_hObject = hObject;
-    return TRUE;
+    return AfxAttachHandle(m_hObject, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach()
 {
-    HGDIOBJ hObject = m_hObject;
-    m_hObject = nullptr;
-    return hObject;
+    return AfxDetachHandle(m_hObject);
 }
 
 BOOL CGdiObject::DeleteObject()
@@ -132,12 +112,6 @@ IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
-static AfxTempMap<CDC, HDC>& TemporaryDCs()
-{
-    static AfxTempMap<CDC, HDC> map;
-    return map;
-}
-
 CDC::~CDC()
 {
     RestoreSelections();
@@ -146,9 +120,7 @@ CDC::~CDC()
 
 CDC* CDC::FromHandle(HDC hDC)
 {
-    if (!hDC)
-        return nullptr;
-    return TemporaryDCs().Get(hDC, [](CDC* pDC, HDC h) { pDC->m_hDC = h; });
+    return TemporaryDCs::Get(hDC);
 }
 
 CDC* AfxTempDC(HDC hDC)
@@ -158,24 +130,19 @@ CDC* AfxTempDC(HDC hDC)
 
 void CDC::DeleteTempMap()
 {
-    TemporaryDCs().Clear([](CDC* pDC) { pDC->Detach(); });
+    TemporaryDCs::Clear();
 }
 
 BOOL CDC::Attach(HDC hDC)
 {
-    if (!hDC || m_hDC)
-        return FALSE;
-    m_hDC = hDC;
-    return TRUE;
+    return AfxAttachHandle(m_hDC, hDC);
 }
 
 HDC CDC::Detach()
 {
-    HDC hDC = m_hDC;
-    m_hDC = nullptr;
     for (HGDIOBJ& hOriginal : m_hOriginal)
         hOriginal = nullptr;
-    return hDC;
+    return AfxDetachHandle(m_hDC);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC)
@@ -322,12 +289,6 @@ CWindowDC::~CWindowDC()
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
 
-static AfxTempMap<CImageList, HIMAGELIST>& TemporaryImageLists()
-{
-    static AfxTempMap<CImageList, HIMAGELIST> map;
-    return map;
-}
-
 CImageList::~CImageList()
 {
     DeleteImageList();
@@ -335,29 +296,22 @@ CImageList::~CImageList()
 
 CImageList* CImageList::FromHandle(HIMAGELIST hImageList)
 {
-    if (!hImageList)
-        return nullptr;
-    return TemporaryImageLists().Get(hImageList, [](CImageList* p, HIMAGELIST h) { p->m_hImageList = h; });
+    return TemporaryImageLists::Get(hImageList);
 }
 
 void CImageList::DeleteTempMap()
 {
-    TemporaryImageLists().Clear([](CImageList* p) { p->m_hImageList = nullptr; });
+    TemporaryImageLists::Clear();
 }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList)
 {
-    if (!hImageList || m_hImageList)
-        return FALSE;
-    m_hImageList = hImageList;
-    return TRUE;
+    return AfxAttachHandle(m_hImageList, hImageList);
 }
 
 HIMAGELIST CImageList::Detach()
 {
-    HIMAGELIST hImageList = m_hImageList;
-    m_hImageList = nullptr;
-    return hImageList;
+    return AfxDetachHandle(m_hImageList);
 }
 
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)

@@ -3,11 +3,7 @@
 #include "AfxTempMap.h"
 #include "AfxWnd.h"
 
-static AfxTempMap<CMenu, HMENU>& TemporaryMenus()
-{
-    static AfxTempMap<CMenu, HMENU> map;
-    return map;
-}
+typedef AfxTempMap<CMenu, HMENU, &CMenu::m_hMenu> TemporaryMenus;
 
 IMPLEMENT_DYNAMIC(CMenu, CObject)
 
@@ -18,9 +14,7 @@ CMenu::~CMenu()
 
 CMenu* CMenu::FromHandle(HMENU hMenu)
 {
-    if (!hMenu)
-        return nullptr;
-    return TemporaryMenus().Get(hMenu, [](CMenu* pMenu, HMENU h) { pMenu->m_hMenu = h; });
+    return TemporaryMenus::Get(hMenu);
 }
 
 CMenu* AfxTempMenu(HMENU hMenu)
@@ -30,22 +24,17 @@ CMenu* AfxTempMenu(HMENU hMenu)
 
 void CMenu::DeleteTempMap()
 {
-    TemporaryMenus().Clear([](CMenu* pMenu) { pMenu->m_hMenu = nullptr; });
+    TemporaryMenus::Clear();
 }
 
 BOOL CMenu::Attach(HMENU hMenu)
 {
-    if (!hMenu || m_hMenu)
-        return FALSE;
-    m_hMenu = hMenu;
-    return TRUE;
+    return AfxAttachHandle(m_hMenu, hMenu);
 }
 
 HMENU CMenu::Detach()
 {
-    HMENU hMenu = m_hMenu;
-    m_hMenu = nullptr;
-    return hMenu;
+    return AfxDetachHandle(m_hMenu);
 }
 
 BOOL CMenu::LoadMenu(UINT nIDResource)

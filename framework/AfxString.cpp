@@ -249,15 +249,3 @@ BSTR CString::AllocSysString() const
         MultiByteToWideChar(CP_ACP, 0, m_str.data(), GetLength(), bstr, wideLength);
     return bstr;
 }
-
-void CStringArray::InsertAt(INT_PTR nIndex, LPCSTR psz, INT_PTR nCount)
-{
-    if (nIndex > GetSize())
-        m_items.resize(nIndex);
-    m_items.insert(m_items.begin() + nIndex, nCount, CString(psz));
-}
-
-void CStringArray::RemoveAt(INT_PTR nIndex, INT_PTR nCount)
-{
-    m_items.erase(m_items.begin() + nIndex, m_items.begin() + nIndex + nCount);
-}

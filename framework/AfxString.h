@@ -1,12 +1,12 @@
-// CString, a char string with the operations the program's code uses, and
-// CStringArray. Both keep their text in the standard library's containers.
+// CString, a char string with the operations the program's code uses, kept
+// in a standard string; CStringArray.
 #pragma once
 #include <windows.h>
 #include <oleauto.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <string>
-#include <vector>
+#include "AfxColl.h"
 
 class CString {
 public:
@@ -109,25 +109,5 @@ private:
     std::string m_str;
 };
 
-class CStringArray {
-public:
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_items.size()); }
-    INT_PTR GetCount() const { return GetSize(); }
-    INT_PTR GetUpperBound() const { return GetSize() - 1; }
-    BOOL IsEmpty() const { return m_items.empty(); }
-    void SetSize(INT_PTR nNewSize) { m_items.resize(nNewSize > 0 ? nNewSize : 0); }
-
-    const CString& GetAt(INT_PTR nIndex) const { return m_items.at(nIndex); }
-    void SetAt(INT_PTR nIndex, LPCSTR psz) { m_items.at(nIndex) = psz; }
-    CString& ElementAt(INT_PTR nIndex) { return m_items.at(nIndex); }
-    CString& operator[](INT_PTR nIndex) { return m_items.at(nIndex); }
-    const CString& operator[](INT_PTR nIndex) const { return m_items.at(nIndex); }
-
-    INT_PTR Add(LPCSTR psz) { m_items.emplace_back(psz); return GetUpperBound(); }
-    void InsertAt(INT_PTR nIndex, LPCSTR psz, INT_PTR nCount = 1);
-    void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1);
-    void RemoveAll() { m_items.clear(); }
-
-private:
-    std::vector<CString> m_items;
+class CStringArray : public CArray<CString, LPCSTR> {
 };

@@ -10,17 +10,14 @@
 
 namespace {
 
+// Never destroyed: windows that go while the program exits still look here.
 std::unordered_map<HWND, CWnd*>& PermanentMap()
 {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    static auto* map = new std::unordered_map<HWND, CWnd*>;
+    return *map;
 }
 
-AfxTempMap<CWnd, HWND>& TemporaryMap()
-{
-    static AfxTempMap<CWnd, HWND> map;
-    return map;
-}
+typedef AfxTempMap<CWnd, HWND, &CWnd::m_hWnd> TemporaryMap;
 
 // The message being handled, for Default().
 MSG g_currentMessage;
@@ -157,12 +154,12 @@ CWnd* CWnd::FromHandle(HWND hWnd)
         return nullptr;
     if (CWnd* pWnd = FromHandlePermanent(hWnd))
         return pWnd;
-    return TemporaryMap().Get(hWnd, [](CWnd* pWnd, HWND h) { pWnd->m_hWnd = h; });
+    return TemporaryMap::Get(hWnd);
 }
 
 void CWnd::DeleteTempMap()
 {
-    TemporaryMap().Clear([](CWnd* pWnd) { pWnd->m_hWnd = nullptr; });
+    TemporaryMap::Clear();
 }
 
 BOOL CWnd::Attach(HWND hWndNew)
