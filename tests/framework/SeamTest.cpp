@@ -1,6 +1,9 @@
-// The file dialog seam as the test helper answers it: the request is
-// recorded, and the chosen path comes back the way the dialog gives it.
+// The seams as the test helpers answer them: the file dialog's request is
+// recorded and the chosen path comes back the way the dialog gives it; the
+// keys and the clock read what the test set.
 #include "Afx.h"
+#include "FakeClock.h"
+#include "FakeKeyState.h"
 #include "FileDialogScript.h"
 #include <gtest/gtest.h>
 
@@ -34,4 +37,20 @@ TEST(FileDialogSeam, AnswersTheChosenPathAndFileType)
     EXPECT_EQ(first.filter, "Configurations (*.kvb)|*.kvb|All files (*.*)|*.*");
     EXPECT_EQ(first.initialFile, "default.kvb");
     EXPECT_FALSE(script.Requests()[1].bOpen);
+}
+
+TEST(KeyAndClockSeams, AnswerWhatTheTestSet)
+{
+    FakeKeyState keys;
+    keys.Press(VK_CONTROL);
+    EXPECT_TRUE(AfxGetAsyncKeyState(VK_CONTROL) & 0x8000);
+    EXPECT_TRUE(AfxGetKeyState(VK_CONTROL) & 0x8000);
+    EXPECT_FALSE(AfxGetAsyncKeyState(VK_SHIFT) & 0x8000);
+    keys.Release(VK_CONTROL);
+    EXPECT_FALSE(AfxGetKeyState(VK_CONTROL) & 0x8000);
+
+    FakeClock clock(5000);
+    EXPECT_EQ(AfxGetTickCount(), 5000u);
+    clock.Advance(250);
+    EXPECT_EQ(AfxGetTickCount(), 5250u);
 }
