@@ -40,3 +40,11 @@ DWORD AfxGetTickCount()
 {
     return AfxSeams().tickCount ? AfxSeams().tickCount() : ::GetTickCount();
 }
+
+void AfxSleep(DWORD dwMilliseconds)
+{
+    if (AfxSeams().sleep)
+        AfxSeams().sleep(dwMilliseconds);
+    else
+        ::Sleep(dwMilliseconds);
+}

@@ -1,4 +1,4 @@
-// The program's calls on the user and on the system clock and keyboard go
+// The program's calls on the user, the keyboard and the system clock go
 // through these functions. Each can be replaced, so that a test answers in
 // place of the user (no real box or dialog ever waits in a test) and sets
 // the keys and the time its case needs. An empty function means the real
@@ -24,6 +24,8 @@ struct AfxSeamSet {
     std::function<SHORT(int nVirtKey)> asyncKeyState;
     // Milliseconds since an arbitrary start, as GetTickCount.
     std::function<DWORD()> tickCount;
+    // Blocks the thread for a time, as Sleep.
+    std::function<void(DWORD dwMilliseconds)> sleep;
 };
 
 // The seams in force.
@@ -35,3 +37,4 @@ void AfxModalDialogOpened(CDialog& dialog);
 SHORT AfxGetKeyState(int nVirtKey);
 SHORT AfxGetAsyncKeyState(int nVirtKey);
 DWORD AfxGetTickCount();
+void AfxSleep(DWORD dwMilliseconds);

@@ -1,6 +1,6 @@
 // The seams as the test helpers answer them: the file dialog's request is
 // recorded and the chosen path comes back the way the dialog gives it; the
-// keys and the clock read what the test set.
+// keys and the clock read what the test set, and waits pass at once.
 #include "Afx.h"
 #include "FakeClock.h"
 #include "FakeKeyState.h"
@@ -53,4 +53,6 @@ TEST(KeyAndClockSeams, AnswerWhatTheTestSet)
     EXPECT_EQ(AfxGetTickCount(), 5000u);
     clock.Advance(250);
     EXPECT_EQ(AfxGetTickCount(), 5250u);
+    AfxSleep(2000);
+    EXPECT_EQ(AfxGetTickCount(), 7250u);
 }

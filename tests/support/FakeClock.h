@@ -1,4 +1,5 @@
-// The time a test says it is: GetTickCount through the framework's seam.
+// The time a test says it is: GetTickCount through the framework's seam
+// reads it, and a wait through the seam passes at once, moving it on.
 #pragma once
 #include "AfxSeams.h"
 
@@ -13,6 +14,7 @@ public:
     DWORD Now() const { return m_dwNow; }
 
 private:
-    decltype(AfxSeamSet::tickCount) m_previous;
+    decltype(AfxSeamSet::tickCount) m_previousTickCount;
+    decltype(AfxSeamSet::sleep) m_previousSleep;
     DWORD m_dwNow;
 };
