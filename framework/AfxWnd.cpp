@@ -212,7 +212,7 @@ HWND CWnd::UnsubclassWindow()
 // ---------------------------------------------------------------------------
 // Creation and destruction
 
-LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
+static LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HCBT_CREATEWND && g_pWndInit) {
         CWnd* pWnd = g_pWndInit;

@@ -228,7 +228,6 @@ private:
     void OnFinalDestroy();
 
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
-    friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
 };
 
 // The window procedure of every subclassed window.
