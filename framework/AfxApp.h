@@ -30,9 +30,10 @@ public:
     virtual int Run();
     // Answers the program's exit code, by default WM_QUIT's.
     virtual int ExitInstance();
-    // Idle time between messages. Pass 0 brings the command-update state of
-    // the main window and its bars up to date; later passes free temporary
-    // objects. TRUE asks for another pass.
+    // Idle time between messages. Pass 0 sends WM_IDLEUPDATECMDUI to the
+    // main window and its descendants, so that bars bring their
+    // command-update state up to date; later passes free temporary objects.
+    // TRUE asks for another pass.
     virtual BOOL OnIdle(LONG lCount);
     // Gives the message to PreTranslateMessage of its window and each parent
     // (a dialog's keys, accelerators), then to the main window.
