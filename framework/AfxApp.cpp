@@ -1,0 +1,343 @@
+#include "AfxApp.h"
+#include "AfxGdi.h"
+#include "AfxMenu.h"
+#include "AfxSeams.h"
+#include <ole2.h>
+#include <stdlib.h>
+#include <string.h>
+
+namespace {
+
+CWinApp* g_pApp;
+HINSTANCE g_hResource;
+BOOL g_bOleInitialized;
+int g_nWaitCursorCount;
+
+// The program's file: its full path and its name without extension.
+CString ModulePath()
+{
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return path;
+}
+
+CString BaseName(const CString& path)
+{
+    CString name = path.Mid(path.ReverseFind('\\') + 1);
+    int nDot = name.ReverseFind('.');
+    return nDot < 0 ? name : name.Left(nDot);
+}
+
+// The title from the string table, else the program's file name.
+CString DefaultAppName()
+{
+    CString title;
+    return title.LoadString(AFX_IDS_APP_TITLE) ? title : BaseName(ModulePath());
+}
+
+LPCSTR Duplicate(LPCSTR psz)
+{
+    return _strdup(psz);
+}
+
+}
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
+{
+    if (g_pApp)
+        TRACE("CWinApp: a second application object replaces the first\n");
+    g_pApp = this;
+
+    CString path = ModulePath();
+    CString exeName = BaseName(path);
+    m_pszAppName = Duplicate(lpszAppName ? CString(lpszAppName) : DefaultAppName());
+    m_pszExeName = Duplicate(exeName);
+    int nDot = path.ReverseFind('.');
+    m_pszHelpFilePath = Duplicate((nDot > path.ReverseFind('\\') ? path.Left(nDot) : path) + ".CHM");
+    m_pszProfileName = Duplicate(exeName + ".INI");
+}
+
+CWinApp::~CWinApp()
+{
+    free(const_cast<LPSTR>(m_pszAppName));
+    free(const_cast<LPSTR>(m_pszExeName));
+    free(const_cast<LPSTR>(m_pszHelpFilePath));
+    free(const_cast<LPSTR>(m_pszProfileName));
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
+    MSG msg;
+    for (;;) {
+        while (bIdle && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(lIdleCount++))
+                bIdle = FALSE;
+        }
+        do {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (AfxIsIdleMessage(&m_msgCur)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
+        } while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    }
+}
+
+BOOL CWinApp::PumpMessage()
+{
+    if (!::GetMessageA(&m_msgCur, nullptr, 0, 0))
+        return FALSE;
+    if (!PreTranslateMessage(&m_msgCur)) {
+        ::TranslateMessage(&m_msgCur);
+        ::DispatchMessageA(&m_msgCur);
+    }
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return static_cast<int>(m_msgCur.wParam);
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0) {
+        if (m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->IsWindowVisible()) {
+            m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+        }
+        return TRUE;
+    }
+    AfxDeleteTempMaps();
+    return FALSE;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (!pMsg->hwnd)
+        return FALSE;
+    HWND hWndMain = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    if (CWnd::WalkPreTranslateTree(hWndMain, pMsg))
+        return TRUE;
+    // The main window's accelerators also serve the program's other
+    // top-level windows, but not while a modal dialog has disabled it.
+    if (hWndMain && ::GetAncestor(pMsg->hwnd, GA_ROOT) != hWndMain && ::IsWindowEnabled(hWndMain))
+        return m_pMainWnd->PreTranslateMessage(pMsg);
+    return FALSE;
+}
+
+CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
+{
+    // The call cuts a value at the buffer's end without telling; a value
+    // that fills the buffer is read again with more room.
+    CString value;
+    for (DWORD nSize = 256;; nSize *= 2) {
+        DWORD nLength = ::GetPrivateProfileStringA(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "",
+                                                   value.GetBufferSetLength(nSize), nSize, m_pszProfileName);
+        value.ReleaseBuffer(nLength);
+        if (nLength < nSize - 1)
+            return value;
+    }
+}
+
+UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
+{
+    return ::GetPrivateProfileIntA(lpszSection, lpszEntry, nDefault, m_pszProfileName);
+}
+
+BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
+{
+    return ::WritePrivateProfileStringA(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
+{
+    CString value;
+    value.Format("%d", nValue);
+    return WriteProfileString(lpszSection, lpszEntry, value);
+}
+
+// ---------------------------------------------------------------------------
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    return g_pApp ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr);
+}
+
+HINSTANCE AfxGetResourceHandle()
+{
+    return g_hResource ? g_hResource : AfxGetInstanceHandle();
+}
+
+void AfxSetResourceHandle(HINSTANCE hInstResource)
+{
+    g_hResource = hInstResource;
+}
+
+LPCSTR AfxGetAppName()
+{
+    if (g_pApp)
+        return g_pApp->m_pszAppName;
+    static const CString appName = DefaultAppName();
+    return appName;
+}
+
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (!pApp)
+        return -1;
+    pApp->m_hInstance = hInstance;
+    pApp->m_lpCmdLine = lpCmdLine;
+    pApp->m_nCmdShow = nCmdShow;
+    AfxInitCommonControls();
+
+    int nResult;
+    if (pApp->InitInstance()) {
+        nResult = pApp->Run();
+    } else {
+        if (pApp->m_pMainWnd)
+            pApp->m_pMainWnd->DestroyWindow();
+        nResult = pApp->ExitInstance();
+    }
+    if (g_bOleInitialized) {
+        ::OleUninitialize();
+        g_bOleInitialized = FALSE;
+    }
+    return nResult;
+}
+
+BOOL AfxPreTranslateMessage(MSG* pMsg)
+{
+    if (g_pApp)
+        return g_pApp->PreTranslateMessage(pMsg);
+    return CWnd::WalkPreTranslateTree(nullptr, pMsg);
+}
+
+BOOL AfxIsIdleMessage(const MSG* pMsg)
+{
+    // A mouse move to where the pointer already was comes from the system, not the user.
+    static POINT ptLastMove = { -1, -1 };
+    static UINT nLastMoveMessage;
+    switch (pMsg->message) {
+    case WM_PAINT:
+    case 0x0118:  // the caret's blink timer
+        return FALSE;
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+        if (pMsg->message == nLastMoveMessage && pMsg->pt.x == ptLastMove.x && pMsg->pt.y == ptLastMove.y)
+            return FALSE;
+        ptLastMove = pMsg->pt;
+        nLastMoveMessage = pMsg->message;
+        return TRUE;
+    default:
+        return TRUE;
+    }
+}
+
+void AfxDeleteTempMaps()
+{
+    CWnd::DeleteTempMap();
+    CMenu::DeleteTempMap();
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CImageList::DeleteTempMap();
+}
+
+void AfxInitCommonControls()
+{
+    static BOOL bInitialized = FALSE;
+    if (bInitialized)
+        return;
+    INITCOMMONCONTROLSEX icc = { sizeof(icc), ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES | ICC_STANDARD_CLASSES };
+    bInitialized = ::InitCommonControlsEx(&icc);
+}
+
+int AfxMessageBox(LPCSTR lpszText, UINT nType)
+{
+    HWND hWndOwner = ::GetActiveWindow();
+    if (!hWndOwner && AfxGetMainWnd())
+        hWndOwner = AfxGetMainWnd()->m_hWnd;
+    if (hWndOwner)
+        hWndOwner = ::GetLastActivePopup(::GetAncestor(hWndOwner, GA_ROOT));
+    return AfxShowMessageBox(hWndOwner, lpszText, AfxGetAppName(), nType);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType)
+{
+    CString text;
+    text.LoadString(nIDPrompt);
+    return AfxMessageBox(text, nType);
+}
+
+BOOL AfxOleInit()
+{
+    if (g_bOleInitialized)
+        return TRUE;
+    g_bOleInitialized = SUCCEEDED(::OleInitialize(nullptr));
+    return g_bOleInitialized;
+}
+
+CWaitCursor::CWaitCursor()
+{
+    ++g_nWaitCursorCount;
+    Restore();
+}
+
+CWaitCursor::~CWaitCursor()
+{
+    if (--g_nWaitCursorCount > 0)
+        return;
+    // The window under the pointer sets its own cursor again.
+    POINT pt;
+    ::GetCursorPos(&pt);
+    HWND hWnd = ::WindowFromPoint(pt);
+    if (hWnd && ::GetWindowThreadProcessId(hWnd, nullptr) == ::GetCurrentThreadId()) {
+        LRESULT nHitTest = ::SendMessageA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+        ::SendMessageA(hWnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, WM_MOUSEMOVE));
+    } else {
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    }
+}
+
+void CWaitCursor::Restore()
+{
+    ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+}
+
+BOOL AfxWaitCursorShown()
+{
+    return g_nWaitCursorCount > 0;
+}
+
+void AfxTrace(LPCSTR lpszFormat, ...)
+{
+    CString text;
+    va_list args;
+    va_start(args, lpszFormat);
+    text.FormatV(lpszFormat, args);
+    va_end(args);
+    ::OutputDebugStringA(text);
+}

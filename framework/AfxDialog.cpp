@@ -1,0 +1,569 @@
+#include "AfxDialog.h"
+#include "AfxApp.h"
+#include "AfxSeams.h"
+#include <float.h>
+#include <limits.h>
+#include <math.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Thrown by CDataExchange::Fail, caught by UpdateData.
+struct DataExchangeFailure {
+};
+
+// The dialog manager needs a dialog procedure; the dialog's messages reach
+// the object through its subclassed window procedure instead.
+INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+bool IsIPAddressControl(HWND hWnd)
+{
+    char className[32] = {};
+    ::GetClassNameA(hWnd, className, sizeof(className));
+    return lstrcmpiA(className, WC_IPADDRESSA) == 0;
+}
+
+bool IsBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+// A whole decimal number with blanks around it and an optional sign,
+// within [minValue, maxValue].
+bool ParseWholeNumber(LPCSTR text, long long minValue, long long maxValue, long long& value)
+{
+    while (IsBlank(*text))
+        ++text;
+    bool bNegative = *text == '-';
+    if (*text == '-' || *text == '+')
+        ++text;
+    if (*text < '0' || *text > '9')
+        return false;
+    unsigned long long magnitude = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        magnitude = magnitude * 10 + (*text - '0');
+        if (magnitude > 0xFFFFFFFFull + 1)
+            return false;
+    }
+    while (IsBlank(*text))
+        ++text;
+    if (*text)
+        return false;
+    long long result = bNegative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    if (result < minValue || result > maxValue)
+        return false;
+    value = result;
+    return true;
+}
+
+const char kEnterWholeNumber[] = "Enter a whole number.";
+const char kEnterUnsignedNumber[] = "Enter a whole number of 0 or more.";
+
+// Exchanges a whole number of a type's range with a text field.
+template <class T>
+void ExchangeWholeNumber(CDataExchange* pDX, int nIDC, T& value, LPCSTR lpszFormat, long long minValue,
+                         long long maxValue, LPCSTR lpszMessage)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
+    if (pDX->m_bSaveAndValidate) {
+        CString text;
+        pCtrl->GetWindowText(text);
+        long long number = 0;
+        if (!ParseWholeNumber(text, minValue, maxValue, number))
+            pDX->Fail(lpszMessage);
+        value = static_cast<T>(number);
+    } else {
+        CString text;
+        text.Format(lpszFormat, value);
+        pCtrl->SetWindowText(text);
+    }
+}
+
+template <class T>
+void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    CString message;
+    message.Format("Enter a number between %s and %s.", std::to_string(minVal).c_str(),
+                   std::to_string(maxVal).c_str());
+    pDX->Fail(message);
+}
+
+// The IP address control neither takes nor gives its address as window text.
+void ExchangeIPAddress(CDataExchange* pDX, HWND hWndCtrl, CString& value)
+{
+    if (pDX->m_bSaveAndValidate) {
+        DWORD address = 0;
+        if (::SendMessageA(hWndCtrl, IPM_ISBLANK, 0, 0)) {
+            value.Empty();
+            return;
+        }
+        ::SendMessageA(hWndCtrl, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+        value.Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
+                     static_cast<unsigned>(SECOND_IPADDRESS(address)), static_cast<unsigned>(THIRD_IPADDRESS(address)),
+                     static_cast<unsigned>(FOURTH_IPADDRESS(address)));
+        return;
+    }
+    unsigned field[4];
+    char trailing;
+    if (sscanf(value, "%u.%u.%u.%u%c", &field[0], &field[1], &field[2], &field[3], &trailing) == 4
+        && field[0] < 256 && field[1] < 256 && field[2] < 256 && field[3] < 256)
+        ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, MAKEIPADDRESS(field[0], field[1], field[2], field[3]));
+    else
+        ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+}
+
+}
+
+// ---------------------------------------------------------------------------
+// CDialog
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_pParentWnd(pParentWnd), m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate))
+{
+}
+
+CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd)
+    : m_pParentWnd(pParentWnd), m_lpszTemplateName(lpszTemplateName)
+{
+}
+
+UINT CDialog::GetTemplateId() const
+{
+    return IS_INTRESOURCE(m_lpszTemplateName) ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_lpszTemplateName)) : 0;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    return Create(MAKEINTRESOURCEA(nIDTemplate), pParentWnd);
+}
+
+BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd)
+{
+    m_lpszTemplateName = lpszTemplateName;
+    if (pParentWnd)
+        m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    return CreateFromTemplate(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+}
+
+BOOL CDialog::CreateFromTemplate(HWND hWndParent)
+{
+    AfxInitCommonControls();
+    HINSTANCE hInstance = AfxGetResourceHandle();
+    HRSRC hResource = ::FindResourceA(hInstance, m_lpszTemplateName, RT_DIALOG);
+    if (!hResource) {
+        TRACE("CDialog: no dialog template %p\n", static_cast<const void*>(m_lpszTemplateName));
+        return FALSE;
+    }
+    const BYTE* pResource = static_cast<const BYTE*>(::LockResource(::LoadResource(hInstance, hResource)));
+    std::vector<BYTE> dialogTemplate(pResource, pResource + ::SizeofResource(hInstance, hResource));
+
+    // A modal dialog comes on screen when its loop first waits for the
+    // user, after OnInitDialog has had its way with it.
+    if (m_bModal && dialogTemplate.size() >= 16) {
+        WORD signature;
+        memcpy(&signature, &dialogTemplate[2], sizeof(signature));
+        size_t styleOffset = signature == 0xFFFF ? 12 : 0;  // extended or classic template
+        DWORD style;
+        memcpy(&style, &dialogTemplate[styleOffset], sizeof(style));
+        style &= ~WS_VISIBLE;
+        memcpy(&dialogTemplate[styleOffset], &style, sizeof(style));
+    }
+
+    AfxHookWindowCreate(this);
+    HWND hWnd = ::CreateDialogIndirectParamA(hInstance, reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()),
+                                             hWndParent, AfxDlgProc, 0);
+    AfxUnhookWindowCreate();
+    return hWnd != nullptr;
+}
+
+HWND CDialog::ModalOwner() const
+{
+    if (m_pParentWnd && m_pParentWnd->m_hWnd)
+        return ::GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT);
+    // Without a parent: the main window, or the dialog that runs above it.
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (!pMainWnd || !pMainWnd->m_hWnd)
+        return nullptr;
+    return ::GetLastActivePopup(pMainWnd->m_hWnd);
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HWND hOwner = ModalOwner();
+    BOOL bEnableOwner = hOwner && ::IsWindowEnabled(hOwner);
+    if (bEnableOwner)
+        ::EnableWindow(hOwner, FALSE);
+
+    m_bModal = TRUE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    if (CreateFromTemplate(hOwner) && !m_bEnded)
+        RunModalLoop();
+
+    // The owner comes back before the dialog goes, so that it takes the activation.
+    if (bEnableOwner)
+        ::EnableWindow(hOwner, TRUE);
+    if (m_hWnd) {
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (hOwner && ::GetActiveWindow() == m_hWnd)
+            ::SetActiveWindow(hOwner);
+        DestroyWindow();
+    }
+    m_bModal = FALSE;
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop()
+{
+    BOOL bIdle = TRUE;
+    BOOL bOpened = FALSE;
+    MSG msg;
+    while (!m_bEnded && m_hWnd) {
+        if (bIdle && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+            bIdle = FALSE;
+            if (!bOpened) {
+                bOpened = TRUE;
+                if (!IsWindowVisible())
+                    ShowWindow(SW_SHOWNORMAL);
+                AfxModalDialogOpened(*this);
+            }
+            AfxDeleteTempMaps();
+            continue;
+        }
+        if (!::GetMessageA(&msg, nullptr, 0, 0)) {
+            // The program is ending: the quit goes on to the outer loop.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (!AfxPreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        if (AfxIsIdleMessage(&msg))
+            bIdle = TRUE;
+    }
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (m_bModal) {
+        m_nModalResult = nResult;
+        m_bEnded = TRUE;
+    } else if (m_hWnd) {
+        ShowWindow(SW_HIDE);
+    }
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    return OnInitDialog();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    ExecuteDlgInit(m_lpszTemplateName);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && ::IsDialogMessageA(m_hWnd, pMsg))
+        return TRUE;
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CDialog::NextDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, FALSE); }
+void CDialog::PrevDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 1, FALSE); }
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+}
+
+void CDialog::SetDefID(UINT nID) { ::SendMessageA(m_hWnd, DM_SETDEFID, nID, 0); }
+DWORD CDialog::GetDefID() const { return static_cast<DWORD>(::SendMessageA(m_hWnd, DM_GETDEFID, 0, 0)); }
+void CDialog::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
+
+// ---------------------------------------------------------------------------
+// Data exchange
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CWnd::ExecuteDlgInit(LPCSTR lpszResourceName)
+{
+    HINSTANCE hInstance = AfxGetResourceHandle();
+    HRSRC hResource = lpszResourceName ? ::FindResourceA(hInstance, lpszResourceName, AFX_RT_DLGINIT) : nullptr;
+    if (!hResource)
+        return TRUE;
+    const char* pData = static_cast<const char*>(::LockResource(::LoadResource(hInstance, hResource)));
+    const char* pEnd = pData + ::SizeofResource(hInstance, hResource);
+    while (pEnd - pData >= static_cast<ptrdiff_t>(sizeof(WORD))) {
+        WORD nID;
+        memcpy(&nID, pData, sizeof(nID));
+        pData += sizeof(nID);
+        if (nID == 0)
+            return TRUE;
+        size_t nLength = strnlen(pData, pEnd - pData);
+        if (pData + nLength == pEnd)
+            break;
+        HWND hWndCtrl = ::GetDlgItem(m_hWnd, nID);
+        char className[16] = {};
+        ::GetClassNameA(hWndCtrl, className, sizeof(className));
+        UINT nMessage = lstrcmpiA(className, WC_COMBOBOXA) == 0 ? CB_ADDSTRING : LB_ADDSTRING;
+        ::SendMessageA(hWndCtrl, nMessage, 0, reinterpret_cast<LPARAM>(pData));
+        pData += nLength + 1;
+    }
+    TRACE("ExecuteDlgInit: the dialog-init resource is not terminated\n");
+    return FALSE;
+}
+
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+{
+}
+
+HWND CDataExchange::PrepareCtrl(int nIDC)
+{
+    HWND hWndCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+    if (!hWndCtrl) {
+        TRACE("CDataExchange: no control %d\n", nIDC);
+        throw DataExchangeFailure();
+    }
+    m_idLastControl = nIDC;
+    m_bEditLastControl = FALSE;
+    return hWndCtrl;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    HWND hWndCtrl = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return hWndCtrl;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_bSaveAndValidate && m_idLastControl) {
+        HWND hWndLast = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl);
+        ::SetFocus(hWndLast);
+        if (m_bEditLastControl)
+            ::SendMessageA(hWndLast, EM_SETSEL, 0, -1);
+    }
+    throw DataExchangeFailure();
+}
+
+void CDataExchange::Fail(LPCSTR lpszMessage)
+{
+    AfxMessageBox(lpszMessage, MB_ICONEXCLAMATION);
+    Fail();
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (rControl.m_hWnd)
+        return;
+    if (!rControl.SubclassWindow(pDX->PrepareCtrl(nIDC)))
+        TRACE("DDX_Control: control %d is bound to another object\n", nIDC);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (IsIPAddressControl(hWndCtrl)) {
+        ExchangeIPAddress(pDX, hWndCtrl, value);
+        return;
+    }
+
+    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
+    if (pDX->m_bSaveAndValidate)
+        pCtrl->GetWindowText(value);
+    else
+        pCtrl->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
+{
+    ExchangeWholeNumber(pDX, nIDC, value, "%d", INT_MIN, INT_MAX, kEnterWholeNumber);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value)
+{
+    ExchangeWholeNumber(pDX, nIDC, value, "%ld", LONG_MIN, LONG_MAX, kEnterWholeNumber);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
+{
+    ExchangeWholeNumber(pDX, nIDC, value, "%u", 0, UINT_MAX, kEnterUnsignedNumber);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value)
+{
+    ExchangeWholeNumber(pDX, nIDC, value, "%lu", 0, ULONG_MAX, kEnterUnsignedNumber);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
+    CString text;
+    if (!pDX->m_bSaveAndValidate) {
+        text.Format("%.*g", DBL_DIG, value);
+        pCtrl->SetWindowText(text);
+        return;
+    }
+    pCtrl->GetWindowText(text);
+    char* end = nullptr;
+    double number = strtod(text, &end);
+    while (end && IsBlank(*end))
+        ++end;
+    if (end == static_cast<LPCSTR>(text) || *end || !isfinite(number))
+        pDX->Fail("Enter a number.");
+    value = number;
+}
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = static_cast<int>(::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, BM_SETCHECK, value, 0);
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    HWND hWndFirst = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    int nIndex = 0;
+    // The group: the radio buttons from the first up to the next control with WS_GROUP.
+    for (HWND hWnd = hWndFirst; hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (hWnd != hWndFirst && (::GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_GROUP))
+            break;
+        if (!(::SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+            continue;
+        if (pDX->m_bSaveAndValidate) {
+            if (::SendMessageA(hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                value = nIndex;
+        } else {
+            ::SendMessageA(hWnd, BM_SETCHECK, nIndex == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+        ++nIndex;
+    }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessageA(hWndCtrl, LB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, LB_SETCURSEL, index, 0);
+}
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
+    bool bDropList = (pCtrl->GetStyle() & 0x3) == CBS_DROPDOWNLIST;
+    if (pDX->m_bSaveAndValidate) {
+        int nIndex = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
+        if (!bDropList) {
+            pCtrl->GetWindowText(value);
+        } else if (nIndex == CB_ERR) {
+            value.Empty();
+        } else {
+            int nLength = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETLBTEXTLEN, nIndex, 0));
+            ::SendMessageA(hWndCtrl, CB_GETLBTEXT, nIndex, reinterpret_cast<LPARAM>(value.GetBufferSetLength(nLength)));
+            value.ReleaseBuffer();
+        }
+        return;
+    }
+    if (::SendMessageA(hWndCtrl, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCSTR>(value))) == CB_ERR
+        && !bDropList)
+        pCtrl->SetWindowText(value);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        if (pDX->m_bEditLastControl)
+            pDX->m_pDlgWnd->SendDlgItemMessage(pDX->m_idLastControl, EM_LIMITTEXT, nChars);
+        return;
+    }
+    if (value.GetLength() <= nChars)
+        return;
+    CString message;
+    message.Format("Enter at most %d characters.", nChars);
+    pDX->Fail(message);
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal);
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal);
+}
+
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal);
+}
+
+void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal);
+}

@@ -1,0 +1,49 @@
+// Resource ids of the framework tests' dialogs, menu and strings.
+#pragma once
+
+#define IDD_DISPATCH 100
+#define IDC_DISPATCH_EDIT 1001
+#define IDC_DISPATCH_COMBO 1002
+#define IDC_DISPATCH_TREE 1003
+#define IDC_DISPATCH_REFLECT 1004
+#define IDC_DISPATCH_BUTTON 1005
+
+#define IDD_EXCHANGE 200
+#define IDC_EX_TEXT 2001
+#define IDC_EX_INT 2002
+#define IDC_EX_UINT 2003
+#define IDC_EX_LONG 2004
+#define IDC_EX_DWORD 2005
+#define IDC_EX_DOUBLE 2006
+#define IDC_EX_CHECK 2007
+#define IDC_EX_RADIO1 2008
+#define IDC_EX_RADIO2 2009
+#define IDC_EX_RADIO3 2010
+#define IDC_EX_CBINDEX 2011
+#define IDC_EX_CBSTRING 2012
+#define IDC_EX_LBINDEX 2013
+#define IDC_EX_IPADDRESS 2014
+
+#define IDD_MODAL 300
+#define IDC_MODAL_EDIT 3001
+
+#define IDD_OUTER 400
+#define IDC_OUTER_FIRST 4001
+#define IDC_OUTER_PANE 4002
+#define IDC_OUTER_LAST 4003
+#define IDD_PANE 410
+#define IDC_PANE_FIRST 4101
+#define IDC_PANE_PAGE 4102
+#define IDD_PAGE 420
+#define IDC_PAGE_FIRST 4201
+#define IDC_PAGE_LAST 4202
+
+#define IDR_TEST_MENU 500
+#define ID_CMD_ALPHA 40001
+#define ID_CMD_BETA 40002
+#define ID_CMD_RANGE_FIRST 40010
+#define ID_CMD_RANGE_LAST 40019
+
+#define IDS_HELLO 600
+#define IDS_LONG 601
+#define IDS_FORMAT 602

@@ -1,0 +1,105 @@
+// Window objects and handles: creation routes the first messages through
+// the object, destruction detaches it, and the handle maps hand out
+// permanent objects and temporary wrappers.
+#include "Afx.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CProbeWnd : public CWnd {
+public:
+    std::vector<std::string> m_log;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct)
+    {
+        m_log.push_back("create");
+        return CWnd::OnCreate(lpCreateStruct);
+    }
+    afx_msg void OnDestroy()
+    {
+        m_log.push_back("destroy");
+        CWnd::OnDestroy();
+    }
+    afx_msg void OnTimer(UINT_PTR nIDEvent) { m_log.push_back("timer " + std::to_string(nIDEvent)); }
+    void PostNcDestroy() override { m_log.push_back("gone"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+HWND CreatePlainWindow()
+{
+    return CreateWindowExA(0, AfxRegisterWndClass(0), "plain", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                           nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+}
+
+TEST(Window, CreationAndDestructionPassThroughTheObject)
+{
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "probe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                             nullptr));
+    HWND hWnd = wnd.m_hWnd;
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &wnd);
+    EXPECT_EQ(CWnd::FromHandle(hWnd), &wnd);
+
+    EXPECT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(wnd.m_log, (std::vector<std::string>{ "create", "destroy", "gone" }));
+    EXPECT_EQ(wnd.m_hWnd, nullptr);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
+TEST(Window, DestructorDestroysAWindowThatStillStands)
+{
+    HWND hWnd;
+    {
+        CProbeWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "probe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                 nullptr, nullptr));
+        hWnd = wnd.m_hWnd;
+    }
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
+TEST(Window, TemporaryWrappersLiveUntilTheTempMapIsFreedAndLeaveTheWindowAlone)
+{
+    HWND hWnd = CreatePlainWindow();
+    ASSERT_NE(hWnd, nullptr);
+    CWnd* pTemp = CWnd::FromHandle(hWnd);
+    ASSERT_NE(pTemp, nullptr);
+    EXPECT_EQ(CWnd::FromHandle(hWnd), pTemp);
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+
+    AfxDeleteTempMaps();
+    EXPECT_TRUE(IsWindow(hWnd));
+    DestroyWindow(hWnd);
+}
+
+TEST(Window, SubclassingRoutesAnExistingWindowsMessagesUntilUnsubclassed)
+{
+    HWND hWnd = CreatePlainWindow();
+    ASSERT_NE(hWnd, nullptr);
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.SubclassWindow(hWnd));
+    EXPECT_FALSE(CProbeWnd().SubclassWindow(hWnd)) << "a window has one permanent object";
+
+    SendMessageA(hWnd, WM_TIMER, 3, 0);
+    SetWindowTextA(hWnd, "new title");  // handled by the window's own procedure
+    char title[32] = {};
+    GetWindowTextA(hWnd, title, sizeof(title));
+    EXPECT_STREQ(title, "new title");
+
+    EXPECT_EQ(wnd.UnsubclassWindow(), hWnd);
+    SendMessageA(hWnd, WM_TIMER, 4, 0);
+    EXPECT_EQ(wnd.m_log, (std::vector<std::string>{ "timer 3" }));
+    DestroyWindow(hWnd);
+}

@@ -1,0 +1,46 @@
+// Answers the file dialogs of a test in place of the user: each dialog
+// takes the next queued choice (a path and file type, or a cancel) and its
+// request is recorded. A dialog without a queued choice fails the test and
+// is cancelled; no real dialog ever shows.
+#pragma once
+#include "AfxSeams.h"
+#include <deque>
+#include <string>
+#include <vector>
+
+class FileDialogScript {
+public:
+    struct Request {
+        BOOL bOpen;
+        std::string title;
+        std::string filter;       // the filter pairs joined by '|'
+        DWORD nFilterIndex;
+        std::string initialFile;  // what lpstrFile held
+        std::string initialDir;
+        std::string defaultExt;
+        DWORD flags;
+    };
+
+    FileDialogScript();
+    // Puts the earlier seam back; fails for choices that no dialog took.
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    // The next dialog chooses path with the file type nFilterIndex (1-based).
+    void Choose(const std::string& path, DWORD nFilterIndex = 1);
+    void Cancel();
+    const std::vector<Request>& Requests() const { return m_requests; }
+
+private:
+    struct Choice {
+        bool bCancel;
+        std::string path;
+        DWORD nFilterIndex;
+    };
+    BOOL Show(OPENFILENAMEA& request, BOOL bOpen);
+
+    decltype(AfxSeamSet::fileDialog) m_previous;
+    std::deque<Choice> m_choices;
+    std::vector<Request> m_requests;
+};
