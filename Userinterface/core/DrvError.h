@@ -6,6 +6,13 @@
 #pragma once
 #include <windows.h>
 
+class CEventLog;
+
+// The event log whose library the boxes take their texts from. The document
+// sets its own when it creates it and sets null before deleting it; while
+// none is set, no code has a text.
+void SetDrvErrorLog(CEventLog* pEventLog);
+
 // The code's text as it stands; "Unknown Error %d !" with the code as a
 // signed number when there is none.
 void ShowDrvError(HRESULT hr);
