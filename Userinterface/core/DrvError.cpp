@@ -25,7 +25,7 @@ void ShowBox(LPCSTR lpszText)
 }
 
 // Appends digits up to a bound; answers the position after them.
-LPCSTR CopyDigits(LPCSTR p, CString& spec)
+LPCSTR CopyDigits(LPCSTR p, CString& conversion)
 {
     int nValue = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
@@ -35,31 +35,31 @@ LPCSTR CopyDigits(LPCSTR p, CString& spec)
     // No field is wider than a whole message.
     char digits[16];
     snprintf(digits, sizeof(digits), "%d", nValue < kMessageMax ? nValue : kMessageMax);
-    spec += digits;
+    conversion += digits;
     return p;
 }
 
 // The integer conversion that starts at the '%' at p: flags, width,
-// precision, an h or l, then one of d i u x X o. Its printf format goes to
-// spec and its type to chType; answers the position after it, null when p
-// starts no such conversion.
-LPCSTR ParseIntConversion(LPCSTR p, CString& spec, char& chType)
+// precision, an h or l, then one of d i u x X o. Its printf form goes to
+// conversion and its type to chType; answers the position after it, null
+// when p starts no such conversion.
+LPCSTR ParseIntConversion(LPCSTR p, CString& conversion, char& chType)
 {
-    spec = "%";
+    conversion = "%";
     for (++p; *p && strchr("-+ #0", *p); ++p)
-        spec += *p;
+        conversion += *p;
     if (*p >= '0' && *p <= '9')
-        p = CopyDigits(p, spec);
+        p = CopyDigits(p, conversion);
     if (*p == '.') {
-        spec += '.';
-        p = CopyDigits(p + 1, spec);
+        conversion += '.';
+        p = CopyDigits(p + 1, conversion);
     }
     if (*p == 'h' || *p == 'l')
         ++p;
     if (*p == '\0' || !strchr("diuxXo", *p))
         return nullptr;
     chType = *p;
-    spec += chType;
+    conversion += chType;
     return p + 1;
 }
 
@@ -77,9 +77,9 @@ CString FillValues(LPCSTR lpszText, const int* pValues, int nValues)
             p += 2;
             continue;
         }
-        CString spec;
+        CString conversion;
         char chType = 0;
-        LPCSTR pEnd = p[0] == '%' && nUsed < nValues ? ParseIntConversion(p, spec, chType) : nullptr;
+        LPCSTR pEnd = p[0] == '%' && nUsed < nValues ? ParseIntConversion(p, conversion, chType) : nullptr;
         if (!pEnd) {
             message += *p++;
             continue;
@@ -87,9 +87,9 @@ CString FillValues(LPCSTR lpszText, const int* pValues, int nValues)
         int nValue = pValues[nUsed++];
         char piece[2 * kMessageMax];
         if (chType == 'd' || chType == 'i')
-            snprintf(piece, sizeof(piece), spec, nValue);
+            snprintf(piece, sizeof(piece), conversion, nValue);
         else
-            snprintf(piece, sizeof(piece), spec, static_cast<unsigned>(nValue));
+            snprintf(piece, sizeof(piece), conversion, static_cast<unsigned>(nValue));
         message += piece;
         p = pEnd;
     }

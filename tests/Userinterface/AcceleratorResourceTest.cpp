@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <vector>
-#include "TestPaths.h"
+#include "DataModule.h"
 
 namespace {
 
@@ -12,26 +12,15 @@ const WORD kNextControl = 32801;
 const UINT kWithTable[] = { 3091, 3092, 3099, 5000 };
 const UINT kWithoutTable[] = { 195, 196, 3097, 3098, 8301, 8302, 8306, 8307, 8308, 8309, 8310, 8311, 8312 };
 
-class AcceleratorResources : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_hProgram = LoadLibraryExA(BinPath("KVBRUWQ.EXE").c_str(), nullptr,
-                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_NE(m_hProgram, nullptr);
-    }
-    void TearDown() override { FreeLibrary(m_hProgram); }
-
-    HMODULE m_hProgram = nullptr;
-};
-
 }
 
-TEST_F(AcceleratorResources, EnterMovesToTheNextFieldWhereATableExists)
+TEST(AcceleratorResources, EnterMovesToTheNextFieldWhereATableExists)
 {
+    DataModule program("KVBRUWQ.EXE");
+    ASSERT_NE(program.Handle(), nullptr);
     for (UINT nId : kWithTable) {
         SCOPED_TRACE(nId);
-        HACCEL hAccel = LoadAcceleratorsA(m_hProgram, MAKEINTRESOURCEA(nId));
+        HACCEL hAccel = LoadAcceleratorsA(program.Handle(), MAKEINTRESOURCEA(nId));
         ASSERT_NE(hAccel, nullptr);
         std::vector<ACCEL> entries(CopyAcceleratorTableA(hAccel, nullptr, 0));
         CopyAcceleratorTableA(hAccel, entries.data(), static_cast<int>(entries.size()));
@@ -43,8 +32,10 @@ TEST_F(AcceleratorResources, EnterMovesToTheNextFieldWhereATableExists)
     }
 }
 
-TEST_F(AcceleratorResources, OtherPagesAndPanesHaveNone)
+TEST(AcceleratorResources, OtherPagesAndPanesHaveNone)
 {
+    DataModule program("KVBRUWQ.EXE");
+    ASSERT_NE(program.Handle(), nullptr);
     for (UINT nId : kWithoutTable)
-        EXPECT_EQ(FindResourceA(m_hProgram, MAKEINTRESOURCEA(nId), RT_ACCELERATOR), nullptr) << nId;
+        EXPECT_EQ(FindResourceA(program.Handle(), MAKEINTRESOURCEA(nId), RT_ACCELERATOR), nullptr) << nId;
 }

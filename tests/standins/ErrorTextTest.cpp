@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "DataModule.h"
 #include "DriverErrors.h"
-#include "TestPaths.h"
 
 namespace {
 
@@ -26,26 +26,15 @@ size_t CountOf(const std::string& text, const char* part)
     return count;
 }
 
-class ErrorTexts : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_library = LoadLibraryExA(BinPath("KVBErr.dll").c_str(), nullptr,
-                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_NE(m_library, nullptr);
-    }
-    void TearDown() override { FreeLibrary(m_library); }
-
-    HMODULE m_library = nullptr;
-};
-
 }
 
-TEST_F(ErrorTexts, EveryCodeHasAFittingText)
+TEST(ErrorTexts, EveryCodeHasAFittingText)
 {
+    DataModule library("KVBErr.dll");
+    ASSERT_NE(library.Handle(), nullptr);
     for (int i = 0; i < g_driverErrorCount; ++i) {
         const DrvErrorInfo& e = g_driverErrors[i];
-        std::string message = FetchText(m_library, e.code);
+        std::string message = FetchText(library.Handle(), e.code);
         ASSERT_FALSE(message.empty()) << "no text for " << std::hex << static_cast<unsigned long>(e.code);
         while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
             message.pop_back();
@@ -56,9 +45,10 @@ TEST_F(ErrorTexts, EveryCodeHasAFittingText)
     }
 }
 
-TEST_F(ErrorTexts, PlaceholdersComeThroughAsPrintfConversions)
+TEST(ErrorTexts, PlaceholdersComeThroughAsPrintfConversions)
 {
-    EXPECT_EQ(FetchText(m_library, KVB_E_TIMEOUT_RANGE), "The timeout must lie between %d and %d ms.\r\n");
-    EXPECT_EQ(FetchText(m_library, KVB_E_MAPPING_LIMIT),
+    DataModule library("KVBErr.dll");
+    EXPECT_EQ(FetchText(library.Handle(), KVB_E_TIMEOUT_RANGE), "The timeout must lie between %d and %d ms.\r\n");
+    EXPECT_EQ(FetchText(library.Handle(), KVB_E_MAPPING_LIMIT),
               "The base address plus the length of the mapping must not pass %d.\r\n");
 }
