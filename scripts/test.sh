@@ -23,4 +23,6 @@ wine_start || exit 1
 "$WINE_BIN" reg add "$x11_key" /v Managed /d N /f >"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
 
 cd "$OSTREL_BUILD" || exit 1
-ctest --output-on-failure -j "$(nproc)" "$@"
+# One test program at a time: they share one display, and windows of two
+# programs would take the keyboard focus from each other.
+ctest --output-on-failure "$@"
