@@ -1,5 +1,4 @@
 #include "ChannelObj.h"
-#include "BaseDriverBrowser.h"
 #include "PropertyExchange.h"
 #include "UserInterfaceDoc.h"
 
@@ -42,18 +41,13 @@ BOOL CChannelObj::Create(long* pNewId)
 
 BOOL CChannelObj::SaveChanges()
 {
-    BOOL bNameAccepted = FALSE;
-    BOOL bSaved = SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT,
-                                        &bNameAccepted);
-    if (bNameAccepted)
-        g_pDriverBrowser->RenameChannel(GetName(), m_nId);
-    return bSaved;
+    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT,
+                                 &CBaseDriverBrowser::RenameChannel);
 }
 
 BOOL CChannelObj::SetName(CString strName)
 {
-    m_props[0].m_strValue = strName;
-    return TRUE;
+    return m_props[0].SetText(strName);
 }
 
 CString CChannelObj::GetName() const
@@ -63,8 +57,7 @@ CString CChannelObj::GetName() const
 
 BOOL CChannelObj::SetDescription(CString strDescription)
 {
-    m_props[1].m_strValue = strDescription;
-    return TRUE;
+    return m_props[1].SetText(strDescription);
 }
 
 CString CChannelObj::GetDescription() const
@@ -74,8 +67,7 @@ CString CChannelObj::GetDescription() const
 
 BOOL CChannelObj::SetEnabled(BOOL bEnabled)
 {
-    m_props[2].SetFlag(bEnabled);
-    return TRUE;
+    return m_props[2].SetFlag(bEnabled);
 }
 
 BOOL CChannelObj::IsEnabled() const
@@ -85,8 +77,7 @@ BOOL CChannelObj::IsEnabled() const
 
 BOOL CChannelObj::SetRegOffsetAsc(int nAsc)
 {
-    m_props[3].m_strValue = nAsc == 1 ? "E" : "B";
-    return TRUE;
+    return m_props[3].SetText(nAsc == 1 ? "E" : "B");
 }
 
 BOOL CChannelObj::IsRegOffsetAsc() const
@@ -96,8 +87,7 @@ BOOL CChannelObj::IsRegOffsetAsc() const
 
 BOOL CChannelObj::SetIOAddrSyntax(int nSyntax)
 {
-    m_props[7].m_strValue = nSyntax == 0 ? "V1.X" : nSyntax == 1 ? "S7-German" : "S7-IEC";
-    return TRUE;
+    return m_props[7].SetText(nSyntax == 0 ? "V1.X" : nSyntax == 1 ? "S7-German" : "S7-IEC");
 }
 
 int CChannelObj::GetIOAddrSyntax() const
@@ -120,8 +110,7 @@ int CChannelObj::GetPairNumber(int nPrimary, bool bBackup) const
 
 BOOL CChannelObj::SetPairText(int nPrimary, const CString& strValue, bool bBackup)
 {
-    m_props[nPrimary + (bBackup ? 1 : 0)].m_strValue = strValue;
-    return TRUE;
+    return m_props[nPrimary + (bBackup ? 1 : 0)].SetText(strValue);
 }
 
 CString CChannelObj::GetPairText(int nPrimary, bool bBackup) const
@@ -131,8 +120,7 @@ CString CChannelObj::GetPairText(int nPrimary, bool bBackup) const
 
 BOOL CChannelObj::SetSingleNumber(int nSlot, int nValue)
 {
-    m_props[nSlot].SetNumber(nValue);
-    return TRUE;
+    return m_props[nSlot].SetNumber(nValue);
 }
 
 int CChannelObj::GetSingleNumber(int nSlot) const

@@ -1,5 +1,4 @@
 #include "DataBlockObj.h"
-#include "BaseDriverBrowser.h"
 #include "DeviceObj.h"
 #include "PropertyExchange.h"
 #include "UserInterfaceDoc.h"
@@ -69,12 +68,8 @@ BOOL CDataBlockObj::Create(long* pNewId)
 
 BOOL CDataBlockObj::SaveChanges()
 {
-    BOOL bNameAccepted = FALSE;
-    BOOL bSaved = SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, DATABLOCK_PROP_COUNT,
-                                        &bNameAccepted);
-    if (bNameAccepted)
-        g_pDriverBrowser->RenameDataBlock(GetName(), m_nId);
-    return bSaved;
+    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, DATABLOCK_PROP_COUNT,
+                                 &CBaseDriverBrowser::RenameDataBlock);
 }
 
 BOOL CDataBlockObj::SetBlockWriteMode(UINT nMode)
@@ -101,22 +96,4 @@ int CDataBlockObj::GetDataTypeIndex() const
             return row.nIndex;
     }
     return 0;
-}
-
-BOOL CDataBlockObj::SetText(int nSlot, const CString& strValue)
-{
-    m_props[nSlot].m_strValue = strValue;
-    return TRUE;
-}
-
-BOOL CDataBlockObj::SetNumber(int nSlot, int nValue)
-{
-    m_props[nSlot].SetNumber(nValue);
-    return TRUE;
-}
-
-BOOL CDataBlockObj::SetFlag(int nSlot, BOOL bValue)
-{
-    m_props[nSlot].SetFlag(bValue);
-    return TRUE;
 }

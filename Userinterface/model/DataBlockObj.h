@@ -31,60 +31,55 @@ public:
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 
-    BOOL SetName(CString strValue) { return SetText(0, strValue); }
+    BOOL SetName(CString strValue) { return m_props[0].SetText(strValue); }
     CString GetName() const { return m_props[0].m_strValue; }
-    BOOL SetDescription(CString strValue) { return SetText(1, strValue); }
+    BOOL SetDescription(CString strValue) { return m_props[1].SetText(strValue); }
     CString GetDescription() const { return m_props[1].m_strValue; }
-    BOOL SetStartAddress(CString strValue) { return SetText(2, strValue); }
+    BOOL SetStartAddress(CString strValue) { return m_props[2].SetText(strValue); }
     CString GetStartAddress() const { return m_props[2].m_strValue; }
-    BOOL SetEndAddress(CString strValue) { return SetText(3, strValue); }
+    BOOL SetEndAddress(CString strValue) { return m_props[3].SetText(strValue); }
     CString GetEndAddress() const { return m_props[3].m_strValue; }
-    BOOL SetLength(CString strValue) { return SetText(4, strValue); }
+    BOOL SetLength(CString strValue) { return m_props[4].SetText(strValue); }
     CString GetLength() const { return m_props[4].m_strValue; }
     // true: "PrimaryPollTime", false: "SecondaryPollTime". Reads "Disabled" when empty.
-    BOOL SetPollTime(CString strValue, bool bPrimary) { return SetText(bPrimary ? 5 : 7, strValue); }
+    BOOL SetPollTime(CString strValue, bool bPrimary) { return m_props[bPrimary ? 5 : 7].SetText(strValue); }
     CString GetPollTime(bool bPrimary) const { return m_props[bPrimary ? 5 : 7].GetText("Disabled"); }
-    BOOL SetPhase(CString strValue) { return SetText(6, strValue); }
+    BOOL SetPhase(CString strValue) { return m_props[6].SetText(strValue); }
     CString GetPhase() const { return m_props[6].m_strValue; }
     // Reads "Disabled" when empty.
-    BOOL SetAccessTime(CString strValue) { return SetText(8, strValue); }
+    BOOL SetAccessTime(CString strValue) { return m_props[8].SetText(strValue); }
     CString GetAccessTime() const { return m_props[8].GetText("Disabled"); }
-    BOOL SetLatchData(BOOL bValue) { return SetFlag(9, bValue); }
+    BOOL SetLatchData(BOOL bValue) { return m_props[9].SetFlag(bValue); }
     BOOL IsLatchData() const { return m_props[9].IsFlag(); }
-    BOOL SetOutputDisabled(BOOL bValue) { return SetFlag(10, bValue); }
+    BOOL SetOutputDisabled(BOOL bValue) { return m_props[10].SetFlag(bValue); }
     BOOL IsOutputDisabled() const { return m_props[10].IsFlag(); }
-    BOOL SetEnabled(BOOL bValue) { return SetFlag(11, bValue); }
+    BOOL SetEnabled(BOOL bValue) { return m_props[11].SetFlag(bValue); }
     BOOL IsEnabled() const { return m_props[11].IsFlag(); }
-    BOOL SetDeadBand(CString strValue) { return SetText(12, strValue); }
+    BOOL SetDeadBand(CString strValue) { return m_props[12].SetText(strValue); }
     CString GetDeadBand() const { return m_props[12].m_strValue; }
     // Modes 0 to 3; any other value is not stored and answers FALSE.
     BOOL SetBlockWriteMode(UINT nMode);
     // 0 to 3 for the texts "0" to "3", -1 for any other text.
     int GetBlockWriteMode() const;
-    BOOL SetDataType(int nValue) { return SetNumber(14, nValue); }
+    BOOL SetDataType(int nValue) { return m_props[14].SetNumber(nValue); }
     int GetDataType() const { return m_props[14].GetNumber(); }
     // The row of the data-type code in the data-type list; 0 for a code
     // the list has no row of its own for.
     int GetDataTypeIndex() const;
-    BOOL SetMemArea(int nValue) { return SetNumber(15, nValue); }
+    BOOL SetMemArea(int nValue) { return m_props[15].SetNumber(nValue); }
     int GetMemArea() const { return m_props[15].GetNumber(); }
-    BOOL SetLog2File(int nValue) { return SetNumber(16, nValue); }
+    BOOL SetLog2File(int nValue) { return m_props[16].SetNumber(nValue); }
     int GetLog2File() const { return m_props[16].GetNumber(); }
-    BOOL SetCommAlarming(BOOL bValue) { return SetFlag(17, bValue); }
+    BOOL SetCommAlarming(BOOL bValue) { return m_props[17].SetFlag(bValue); }
     BOOL IsCommAlarming() const { return m_props[17].IsFlag(); }
-    BOOL SetTransferDB(CString strValue) { return SetText(18, strValue); }
+    BOOL SetTransferDB(CString strValue) { return m_props[18].SetText(strValue); }
     CString GetTransferDB() const { return m_props[18].m_strValue; }
-    BOOL SetByteOrder(int nValue) { return SetNumber(19, nValue); }
+    BOOL SetByteOrder(int nValue) { return m_props[19].SetNumber(nValue); }
     int GetByteOrder() const { return m_props[19].GetNumber(); }
-    BOOL SetUnsolicited(BOOL bValue) { return SetFlag(20, bValue); }
+    BOOL SetUnsolicited(BOOL bValue) { return m_props[20].SetFlag(bValue); }
     BOOL IsUnsolicited() const { return m_props[20].IsFlag(); }
-    BOOL SetOptimized(BOOL bValue) { return SetFlag(21, bValue); }
+    BOOL SetOptimized(BOOL bValue) { return m_props[21].SetFlag(bValue); }
     BOOL IsOptimized() const { return m_props[21].IsFlag(); }
-    BOOL SetReadAfterWriteBlock(CString strValue) { return SetText(22, strValue); }
+    BOOL SetReadAfterWriteBlock(CString strValue) { return m_props[22].SetText(strValue); }
     CString GetReadAfterWriteBlock() const { return m_props[22].m_strValue; }
-
-private:
-    BOOL SetText(int nSlot, const CString& strValue);
-    BOOL SetNumber(int nSlot, int nValue);
-    BOOL SetFlag(int nSlot, BOOL bValue);
 };

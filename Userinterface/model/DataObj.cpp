@@ -5,9 +5,16 @@ CDataObj::CDataObj() : m_vt(VT_EMPTY)
 {
 }
 
-void CDataObj::SetNumber(int nValue)
+BOOL CDataObj::SetText(const CString& strValue)
+{
+    m_strValue = strValue;
+    return TRUE;
+}
+
+BOOL CDataObj::SetNumber(int nValue)
 {
     m_strValue.Format("%d", nValue);
+    return TRUE;
 }
 
 int CDataObj::GetNumber() const
@@ -15,9 +22,10 @@ int CDataObj::GetNumber() const
     return static_cast<int>(strtol(m_strValue, nullptr, 10));
 }
 
-void CDataObj::SetFlag(BOOL bFlag)
+BOOL CDataObj::SetFlag(BOOL bFlag)
 {
     m_strValue = bFlag ? "1" : "0";
+    return TRUE;
 }
 
 BOOL CDataObj::IsFlag() const

@@ -38,12 +38,12 @@ public:
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 
-    BOOL SetName(CString strName);
-    CString GetName() const;
-    BOOL SetDescription(CString strDescription);
-    CString GetDescription() const;
-    BOOL SetEnabled(BOOL bEnabled);
-    BOOL IsEnabled() const;
+    BOOL SetName(CString strValue) { return m_props[0].SetText(strValue); }
+    CString GetName() const { return m_props[0].m_strValue; }
+    BOOL SetDescription(CString strValue) { return m_props[1].SetText(strValue); }
+    CString GetDescription() const { return m_props[1].m_strValue; }
+    BOOL SetEnabled(BOOL bValue) { return m_props[2].SetFlag(bValue); }
+    BOOL IsEnabled() const { return m_props[2].IsFlag(); }
 
     // Stations. The station, rack and slot read "None" when empty.
     BOOL SetStation(CString strValue, bool bPrimary) { return SetSide(3, strValue, bPrimary); }
@@ -54,8 +54,8 @@ public:
     CString GetSrcIpAddr(bool bPrimary) const { return GetSide(5, bPrimary); }
     BOOL SetPort(CString strValue, bool bPrimary) { return SetSide(6, strValue, bPrimary); }
     CString GetPort(bool bPrimary) const { return GetSide(6, bPrimary); }
-    BOOL SetPlcType(int nValue, bool bPrimary);
-    int GetPlcType(bool bPrimary) const;
+    BOOL SetPlcType(int nValue, bool bPrimary) { return m_props[Side(7, bPrimary)].SetNumber(nValue); }
+    int GetPlcType(bool bPrimary) const { return m_props[Side(7, bPrimary)].GetNumber(); }
     BOOL SetResId(CString strValue, bool bPrimary) { return SetSide(8, strValue, bPrimary); }
     CString GetResId(bool bPrimary) const { return GetSide(8, bPrimary); }
     BOOL SetRack(CString strValue, bool bPrimary) { return SetSide(9, strValue, bPrimary); }
@@ -80,26 +80,31 @@ public:
     BOOL SetReserved(int nValue, bool bPrimary) { return TRUE; }
     int GetReserved(bool bPrimary) const { return 0; }
 
-    BOOL SetRasConnection(BOOL bValue);
-    BOOL IsRasConnection() const;
-    BOOL SetHSeries(BOOL bValue);
-    BOOL IsHSeries() const;
-    BOOL SetHSeriesAsb(BOOL bValue);
-    BOOL IsHSeriesAsb() const;
-    BOOL SetAutoSwitchBack(BOOL bValue);
-    BOOL IsAutoSwitchBack() const;
-    BOOL SetReadUnsolicited(BOOL bValue);
-    BOOL IsReadUnsolicited() const;
-    BOOL SetProfibusFdl(BOOL bValue);
-    BOOL IsProfibusFdl() const;
+    BOOL SetRasConnection(BOOL bValue) { return m_props[34].SetFlag(bValue); }
+    BOOL IsRasConnection() const { return m_props[34].IsFlag(); }
+    BOOL SetHSeries(BOOL bValue) { return m_props[35].SetFlag(bValue); }
+    BOOL IsHSeries() const { return m_props[35].IsFlag(); }
+    BOOL SetHSeriesAsb(BOOL bValue) { return m_props[36].SetFlag(bValue); }
+    BOOL IsHSeriesAsb() const { return m_props[36].IsFlag(); }
+    BOOL SetAutoSwitchBack(BOOL bValue) { return m_props[37].SetFlag(bValue); }
+    BOOL IsAutoSwitchBack() const { return m_props[37].IsFlag(); }
+    BOOL SetReadUnsolicited(BOOL bValue) { return m_props[38].SetFlag(bValue); }
+    BOOL IsReadUnsolicited() const { return m_props[38].IsFlag(); }
+    BOOL SetProfibusFdl(BOOL bValue) { return m_props[39].SetFlag(bValue); }
+    BOOL IsProfibusFdl() const { return m_props[39].IsFlag(); }
     // Reads "None" when empty.
-    BOOL SetParallelServices(CString strValue);
-    CString GetParallelServices() const;
+    BOOL SetParallelServices(CString strValue) { return m_props[40].SetText(strValue); }
+    CString GetParallelServices() const { return m_props[40].GetText("None"); }
 
 private:
     // The primary slot of a pair, or its backup 15 slots further on.
     static int Side(int nPrimary, bool bPrimary) { return bPrimary ? nPrimary : nPrimary + 15; }
-    BOOL SetSide(int nPrimary, const CString& strValue, bool bPrimary);
-    CString GetSide(int nPrimary, bool bPrimary, LPCSTR pszWhenEmpty = "") const;
-    BOOL SetFlag(int nSlot, BOOL bValue);
+    BOOL SetSide(int nPrimary, const CString& strValue, bool bPrimary)
+    {
+        return m_props[Side(nPrimary, bPrimary)].SetText(strValue);
+    }
+    CString GetSide(int nPrimary, bool bPrimary, LPCSTR pszWhenEmpty = "") const
+    {
+        return m_props[Side(nPrimary, bPrimary)].GetText(pszWhenEmpty);
+    }
 };

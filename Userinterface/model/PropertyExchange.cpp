@@ -157,9 +157,8 @@ BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add
 }
 
 BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
-                           int nCount, BOOL* pbNameAccepted)
+                           int nCount, PropRenameOperation rename)
 {
-    *pbNameAccepted = FALSE;
     std::vector<int> slots;
     for (int i = 0; i < nCount; ++i) {
         if (pProps[i].m_strValue != pOrig[i].m_strValue)
@@ -178,12 +177,14 @@ BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pPr
         ShowDrvError(hr);
         return FALSE;
     }
+    BOOL bNameAccepted = bNameChanged;
     if (hr == S_FALSE) {
         BOOL bFirstAccepted;
         ShowRejected(results.v, static_cast<int>(slots.size()), &bFirstAccepted);
-        *pbNameAccepted = bNameChanged && bFirstAccepted;
-        return FALSE;
+        bNameAccepted = bNameChanged && bFirstAccepted;
     }
-    *pbNameAccepted = bNameChanged;
-    return TRUE;
+    // A name the server refused never reaches the tree.
+    if (bNameAccepted)
+        (g_pDriverBrowser->*rename)(pProps[0].m_strValue, nId);
+    return hr != S_FALSE;
 }

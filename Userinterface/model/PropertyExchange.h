@@ -5,6 +5,7 @@
 #pragma once
 #include "Afx.h"
 #include <functional>
+#include "BaseDriverBrowser.h"
 #include "DataObj.h"
 #include "DriverServer.h"
 
@@ -21,9 +22,12 @@ typedef std::function<HRESULT(const VARIANT& names, const VARIANT& values, VARIA
 // server accepted the call as a whole.
 BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add);
 
+// The tree maintainer's operation that gives an object's item a new name.
+typedef BOOL (CBaseDriverBrowser::*PropRenameOperation)(CString strNewName, long nId);
+
 // Writes the records whose value differs from the comparison value in one
 // call. TRUE when none differed or the server accepted the call as a whole.
-// *pbNameAccepted tells whether "Name" (slot 0) was sent and accepted: only
-// then does the tree item take the new name.
+// A changed "Name" (slot 0) goes to the tree item through `rename` only when
+// the server accepted it.
 BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
-                           int nCount, BOOL* pbNameAccepted);
+                           int nCount, PropRenameOperation rename);

@@ -72,32 +72,20 @@ protected:
 // code.
 std::string DrvErrorBox(HRESULT code);
 
-// The value texts of a property object's records.
+// The value texts of records: Texts(obj.m_props), Texts(obj.m_orig).
+template <size_t N>
+std::vector<std::string> Texts(const CDataObj (&records)[N])
+{
+    std::vector<std::string> texts;
+    for (const CDataObj& rec : records)
+        texts.push_back(rec.m_strValue.GetString());
+    return texts;
+}
+
 template <class Obj>
 std::vector<std::string> Values(const Obj& obj)
 {
-    std::vector<std::string> values;
-    for (const CDataObj& rec : obj.m_props)
-        values.push_back(rec.m_strValue.GetString());
-    return values;
-}
-
-template <class Obj>
-std::vector<std::string> OrigValues(const Obj& obj)
-{
-    std::vector<std::string> values;
-    for (const CDataObj& rec : obj.m_orig)
-        values.push_back(rec.m_strValue.GetString());
-    return values;
-}
-
-template <class Obj>
-std::vector<std::string> Names(const Obj& obj)
-{
-    std::vector<std::string> names;
-    for (const CDataObj& rec : obj.m_props)
-        names.push_back(rec.m_strName.GetString());
-    return names;
+    return Texts(obj.m_props);
 }
 
 // The slot of a name in a property object; -1 when it has none.

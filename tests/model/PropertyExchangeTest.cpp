@@ -4,6 +4,7 @@
 // the tree.
 #include <gtest/gtest.h>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 #include "DriverErrors.h"
@@ -96,6 +97,15 @@ std::vector<std::string> RowValues(const Row (&rows)[N])
     return values;
 }
 
+// Puts the rows' values into the object's records.
+template <class Obj, size_t N>
+void Fill(Obj& obj, const Row (&rows)[N])
+{
+    static_assert(N == std::extent<decltype(Obj::m_props)>::value, "a row for every record");
+    for (size_t slot = 0; slot < N; ++slot)
+        obj.m_props[slot].m_strValue = rows[slot].value;
+}
+
 // Every value of a call travels as text.
 void ExpectTexts(const FakeCall& call, const std::vector<std::string>& texts)
 {
@@ -104,6 +114,27 @@ void ExpectTexts(const FakeCall& call, const std::vector<std::string>& texts)
         EXPECT_EQ(call.values[i].vt, VT_BSTR) << call.names[i];
         EXPECT_EQ(call.values[i].text, texts[i]) << call.names[i];
     }
+}
+
+// Creates an object from the rows and checks the one add call: the parent's
+// id, every name in slot order and every value as text. Answers the new id.
+template <class Obj, size_t N>
+long CreateAndExpect(FakeDriverServer& fake, Obj& obj, const Row (&rows)[N], DriverMethod method,
+                     long nParentId)
+{
+    Fill(obj, rows);
+    fake.ClearCalls();
+    long newId = 0;
+    EXPECT_TRUE(obj.Create(&newId));
+    EXPECT_NE(newId, 0);
+    EXPECT_EQ(obj.GetId(), 0) << "Create leaves the id to the caller";
+    EXPECT_EQ(fake.CallCount(method), 1);
+    const FakeCall& add = fake.Calls().back();
+    EXPECT_EQ(add.method, method);
+    EXPECT_EQ(add.ids, std::vector<long>{ nParentId });
+    EXPECT_EQ(add.names, RowNames(rows));
+    ExpectTexts(add, RowValues(rows));
+    return newId;
 }
 
 // One change made through an accessor, and what SaveChanges sends for it.
@@ -151,16 +182,7 @@ protected:
 
 TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
 {
-    for (int slot = 0; slot < DATABLOCK_PROP_COUNT; ++slot)
-        block.m_props[slot].m_strValue = kDataBlockRows[slot].value;
-    long newId = 0;
-    EXPECT_TRUE(block.Create(&newId));
-    EXPECT_NE(newId, 0);
-    EXPECT_EQ(block.GetId(), 0) << "Create leaves the id to the caller";
-    const FakeCall& add = LastCall(DriverMethod::AddDataBlock);
-    EXPECT_EQ(add.ids, std::vector<long>{ device.GetId() });
-    EXPECT_EQ(add.names, RowNames(kDataBlockRows));
-    ExpectTexts(add, RowValues(kDataBlockRows));
+    long newId = CreateAndExpect(fake, block, kDataBlockRows, DriverMethod::AddDataBlock, device.GetId());
 
     CDataBlockObj loaded;
     loaded.m_pDoc = &doc;
@@ -170,7 +192,7 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
     EXPECT_EQ(SentNames(DriverMethod::GetProperty), RowNames(kDataBlockRows));
     EXPECT_EQ(Values(loaded), RowValues(kDataBlockRows));
-    EXPECT_EQ(OrigValues(loaded), RowValues(kDataBlockRows));
+    EXPECT_EQ(Texts(loaded.m_orig), RowValues(kDataBlockRows));
 
     // Nothing changed since the load: nothing to send.
     fake.ClearCalls();
@@ -194,7 +216,7 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
     EXPECT_EQ(loaded.GetBlockWriteMode(), 0);
     EXPECT_EQ(loaded.GetDataTypeIndex(), 0);
     EXPECT_EQ(loaded.GetReadAfterWriteBlock(), "");
-    EXPECT_EQ(OrigValues(loaded), Values(loaded));
+    EXPECT_EQ(Texts(loaded.m_orig), Values(loaded));
 }
 
 // The server refuses two of four changed properties: one box each, with its
@@ -268,15 +290,7 @@ protected:
 
 TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
 {
-    for (int slot = 0; slot < DEVICE_PROP_COUNT; ++slot)
-        device.m_props[slot].m_strValue = kDeviceRows[slot].value;
-    long newId = 0;
-    EXPECT_TRUE(device.Create(&newId));
-    EXPECT_NE(newId, 0);
-    const FakeCall& add = LastCall(DriverMethod::AddDevice);
-    EXPECT_EQ(add.ids, std::vector<long>{ channel.GetId() });
-    EXPECT_EQ(add.names, RowNames(kDeviceRows));
-    ExpectTexts(add, RowValues(kDeviceRows));
+    long newId = CreateAndExpect(fake, device, kDeviceRows, DriverMethod::AddDevice, channel.GetId());
 
     CDeviceObj loaded;
     loaded.m_pDoc = &doc;
@@ -285,7 +299,7 @@ TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
     EXPECT_EQ(SentNames(DriverMethod::GetProperty), RowNames(kDeviceRows));
     EXPECT_EQ(Values(loaded), RowValues(kDeviceRows));
-    EXPECT_EQ(OrigValues(loaded), std::vector<std::string>(DEVICE_PROP_COUNT)) << "comparison values stay empty";
+    EXPECT_EQ(Texts(loaded.m_orig), std::vector<std::string>(DEVICE_PROP_COUNT)) << "comparison values stay empty";
 
     // Every property that is not empty goes out again, the changed ones
     // with their new values.
@@ -353,8 +367,7 @@ TEST_F(DeviceExchange, NewIdReloadsAndTheSameIdDoesNot)
 
 TEST_F(DeviceExchange, RefusedCreateShowsOneBoxPerProperty)
 {
-    for (int slot = 0; slot < DEVICE_PROP_COUNT; ++slot)
-        device.m_props[slot].m_strValue = kDeviceRows[slot].value;
+    Fill(device, kDeviceRows);
     device.SetPort("70000", true);
     device.SetPlcType(5, false);
     boxes.Answer(IDOK);
@@ -381,7 +394,7 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
     EXPECT_EQ(SentNames(DriverMethod::GetProperty), keys);
     EXPECT_EQ(channel.GetIOAddrSyntax(), 2);
     EXPECT_EQ(channel.m_props[7].m_strValue, "S7-IEC");
-    EXPECT_EQ(OrigValues(channel), Values(channel));
+    EXPECT_EQ(Texts(channel.m_orig), Values(channel));
 
     // A new channel from the loaded one's values under another name.
     channel.SetName("Line2");
@@ -456,7 +469,7 @@ TEST_F(ChannelExchange, FailedLoadLeavesNoStaleValues)
     channel.Load();
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DrvErrorBox(E_HANDLE) });
     EXPECT_EQ(Values(channel), std::vector<std::string>(CHANNEL_PROP_COUNT));
-    EXPECT_EQ(OrigValues(channel), std::vector<std::string>(CHANNEL_PROP_COUNT));
+    EXPECT_EQ(Texts(channel.m_orig), std::vector<std::string>(CHANNEL_PROP_COUNT));
 
     // Part of it fails: a device knows the first three names only.
     channel.SetId(first);
@@ -470,7 +483,7 @@ TEST_F(ChannelExchange, FailedLoadLeavesNoStaleValues)
     EXPECT_EQ(values[2], "1");
     EXPECT_EQ(std::vector<std::string>(values.begin() + 3, values.end()),
               std::vector<std::string>(CHANNEL_PROP_COUNT - 3));
-    EXPECT_EQ(OrigValues(channel), values);
+    EXPECT_EQ(Texts(channel.m_orig), values);
 
     // Nothing of the first channel is left to send.
     fake.ClearCalls();
