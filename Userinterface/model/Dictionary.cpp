@@ -1,4 +1,5 @@
 #include "Dictionary.h"
+#include "AfxControls.h"
 #include <cstring>
 
 namespace {
@@ -31,6 +32,16 @@ const DctRow* RowByIndex(const DctRow* pTable, int nIndex)
     return FindRow(pTable, [nIndex](const DctRow& row) { return row.nIndex == nIndex; });
 }
 
+}
+
+int DctFillCombo(CComboBox* pCombo, const DctRow* pTable)
+{
+    pCombo->ResetContent();
+    // The data goes to the position the text took, which a sorting combo
+    // chooses itself.
+    for (const DctRow* pRow = pTable + 1; pRow->pszText[0] != '\0'; ++pRow)
+        pCombo->SetItemData(pCombo->AddString(pRow->pszText), static_cast<DWORD_PTR>(pRow->nValue));
+    return 0;
 }
 
 int DctIndexFromText(const DctRow* pTable, LPCTSTR pszText)

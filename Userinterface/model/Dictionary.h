@@ -6,6 +6,8 @@
 #pragma once
 #include <windows.h>
 
+class CComboBox;
+
 struct DctRow
 {
     int nSignificant;   // leading characters a text lookup compares
@@ -17,6 +19,11 @@ struct DctRow
 // Header and end rows of a table definition.
 #define DCT_HEADER(name) { -1, #name " ", -1, -1 }
 #define DCT_END { 0, "", -1, -1 }
+
+// Empties the combo and adds the texts of the data rows in row order, each
+// with its row's value as item data (also where a sorting combo places the
+// text elsewhere); answers 0.
+int DctFillCombo(CComboBox* pCombo, const DctRow* pTable);
 
 // Text lookups compare the row's significant length the way strncmp does,
 // case-sensitively. The -1 results and the empty text mean "no such row".

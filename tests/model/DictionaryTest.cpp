@@ -1,7 +1,12 @@
 // The dictionary tables as data, and the lookups over them.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+#include "Afx.h"
 #include "Dictionary.h"
+#include "TestParentWindow.h"
 
 namespace {
 
@@ -222,3 +227,70 @@ TEST(StrHasOnlyChars, EveryCharacterMustBeInTheSet)
         EXPECT_EQ(StrHasOnlyChars(c.pszText, c.pszChars), c.bResult);
     }
 }
+
+namespace {
+
+typedef std::vector<std::pair<std::string, int>> Items;
+
+Items RowsOf(const DctRow* pTable)
+{
+    Items rows;
+    for (const DctRow* pRow = pTable + 1; pRow->pszText[0] != '\0'; ++pRow)
+        rows.emplace_back(pRow->pszText, pRow->nValue);
+    return rows;
+}
+
+// The combo's texts with their item data, in the combo's order.
+Items ItemsOf(const CComboBox& combo)
+{
+    Items items;
+    for (int i = 0; i < combo.GetCount(); ++i) {
+        CString text;
+        combo.GetLBText(i, text);
+        items.emplace_back(text.GetString(), static_cast<int>(combo.GetItemData(i)));
+    }
+    return items;
+}
+
+class DctFillComboTest : public testing::TestWithParam<DWORD> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_combo.Create(CBS_DROPDOWNLIST | WS_CHILD | WS_VSCROLL | GetParam(), CRect(0, 0, 200, 200),
+                                   CWnd::FromHandle(m_parent.Window()), 1));
+    }
+
+    TestParentWindow m_parent;
+    CComboBox m_combo;
+};
+
+}
+
+// Every text gets its own row's value as item data, also where a sorting
+// combo places it elsewhere than its row.
+TEST_P(DctFillComboTest, EachItemCarriesItsRowsValue)
+{
+    const bool bSorted = (GetParam() & CBS_SORT) != 0;
+    for (const Catalogued& t : kCatalogue) {
+        SCOPED_TRACE(t.pszName);
+        m_combo.AddString("left over");
+        EXPECT_EQ(DctFillCombo(&m_combo, t.pTable), 0);
+        Items rows = RowsOf(t.pTable);
+        Items items = ItemsOf(m_combo);
+        if (bSorted) {
+            std::sort(rows.begin(), rows.end());
+            std::sort(items.begin(), items.end());
+        }
+        EXPECT_EQ(items, rows);
+    }
+}
+
+TEST_P(DctFillComboTest, ATableWithoutRowsLeavesTheComboEmpty)
+{
+    m_combo.AddString("left over");
+    EXPECT_EQ(DctFillCombo(&m_combo, kEmpty), 0);
+    EXPECT_EQ(m_combo.GetCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unsorted, DctFillComboTest, testing::Values(DWORD(0)));
+INSTANTIATE_TEST_SUITE_P(Sorted, DctFillComboTest, testing::Values(DWORD(CBS_SORT)));

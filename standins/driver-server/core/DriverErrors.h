@@ -4,9 +4,9 @@
 //
 // The driver's own refusals form one family: severity error, facility 0x103
 // ("KVB"), so every code reads 0xC103xxxx. KVBErr.dll holds a text for each
-// of them; a text that names a range carries the inserts %1 (lower limit)
-// and %2 (upper limit), a text that names one limit carries %1. Texts that a
-// caller may show without values carry no inserts.
+// of them; a text that names a range carries two printf-style placeholders
+// %d (lower, then upper limit), a text that names one limit carries one %d.
+// Texts that a caller may show without values carry no placeholders.
 #pragma once
 #include <cstdint>
 
@@ -44,49 +44,49 @@ constexpr DrvResult KVB_E_NAME_IN_USE = DrvCode(0xC1030314);
 constexpr DrvResult KVB_E_UNKNOWN_PROPERTY = DrvCode(0xC1030315);
 constexpr DrvResult KVB_E_READ_ONLY = DrvCode(0xC1030316);
 constexpr DrvResult KVB_E_WRONG_TYPE = DrvCode(0xC1030317);
-constexpr DrvResult KVB_E_STATION_RANGE = DrvCode(0xC1030319);        // %1..%2
+constexpr DrvResult KVB_E_STATION_RANGE = DrvCode(0xC1030319);        // %d..%d
 constexpr DrvResult KVB_E_PPI_BAUD_RATE = DrvCode(0xC103031A);
-constexpr DrvResult KVB_E_MAPPING_BASE_RANGE = DrvCode(0xC1030323);   // %1..%2
-constexpr DrvResult KVB_E_MAPPING_LENGTH_RANGE = DrvCode(0xC1030324); // %1..%2
-constexpr DrvResult KVB_E_MAPPING_LIMIT = DrvCode(0xC1030325);        // %1
-constexpr DrvResult KVB_E_DB_NUMBER_RANGE = DrvCode(0xC1030326);      // %1..%2
-constexpr DrvResult KVB_E_OWN_ADDRESS_RANGE = DrvCode(0xC103032A);    // %1..%2
-constexpr DrvResult KVB_E_TIMEOUT_RANGE = DrvCode(0xC103032B);        // %1..%2
+constexpr DrvResult KVB_E_MAPPING_BASE_RANGE = DrvCode(0xC1030323);   // %d..%d
+constexpr DrvResult KVB_E_MAPPING_LENGTH_RANGE = DrvCode(0xC1030324); // %d..%d
+constexpr DrvResult KVB_E_MAPPING_LIMIT = DrvCode(0xC1030325);        // %d
+constexpr DrvResult KVB_E_DB_NUMBER_RANGE = DrvCode(0xC1030326);      // %d..%d
+constexpr DrvResult KVB_E_OWN_ADDRESS_RANGE = DrvCode(0xC103032A);    // %d..%d
+constexpr DrvResult KVB_E_TIMEOUT_RANGE = DrvCode(0xC103032B);        // %d..%d
 constexpr DrvResult KVB_E_BAUD_RATE = DrvCode(0xC103032C);
 constexpr DrvResult KVB_E_HIGHEST_STATION = DrvCode(0xC103032D);
 constexpr DrvResult KVB_E_ONLY_MASTER = DrvCode(0xC1030330);
 constexpr DrvResult KVB_E_MIN_BAUD_RATE = DrvCode(0xC1030331);
 constexpr DrvResult KVB_E_MAX_BAUD_RATE = DrvCode(0xC1030332);
-constexpr DrvResult KVB_E_TCP_TIMEOUT_RANGE = DrvCode(0xC1030335);    // %1..%2
-constexpr DrvResult KVB_E_SLOT_TIME_RANGE = DrvCode(0xC103035C);      // %1..%2
-constexpr DrvResult KVB_E_STATION_DELAY_MIN_RANGE = DrvCode(0xC1030360); // %1..%2
-constexpr DrvResult KVB_E_STATION_DELAY_MAX_RANGE = DrvCode(0xC1030362); // %1..%2
-constexpr DrvResult KVB_E_QUIET_TIME_RANGE = DrvCode(0xC1030364);     // %1..%2
-constexpr DrvResult KVB_E_SETUP_TIME_RANGE = DrvCode(0xC1030365);     // %1..%2
-constexpr DrvResult KVB_E_ROTATION_TIME_RANGE = DrvCode(0xC1030366);  // %1..%2
-constexpr DrvResult KVB_E_GAP_FACTOR_RANGE = DrvCode(0xC1030367);     // %1..%2
-constexpr DrvResult KVB_E_RETRIES_RANGE = DrvCode(0xC1030368);        // %1..%2
+constexpr DrvResult KVB_E_TCP_TIMEOUT_RANGE = DrvCode(0xC1030335);    // %d..%d
+constexpr DrvResult KVB_E_SLOT_TIME_RANGE = DrvCode(0xC103035C);      // %d..%d
+constexpr DrvResult KVB_E_STATION_DELAY_MIN_RANGE = DrvCode(0xC1030360); // %d..%d
+constexpr DrvResult KVB_E_STATION_DELAY_MAX_RANGE = DrvCode(0xC1030362); // %d..%d
+constexpr DrvResult KVB_E_QUIET_TIME_RANGE = DrvCode(0xC1030364);     // %d..%d
+constexpr DrvResult KVB_E_SETUP_TIME_RANGE = DrvCode(0xC1030365);     // %d..%d
+constexpr DrvResult KVB_E_ROTATION_TIME_RANGE = DrvCode(0xC1030366);  // %d..%d
+constexpr DrvResult KVB_E_GAP_FACTOR_RANGE = DrvCode(0xC1030367);     // %d..%d
+constexpr DrvResult KVB_E_RETRIES_RANGE = DrvCode(0xC1030368);        // %d..%d
 constexpr DrvResult KVB_E_PCCP_PROTOCOL = DrvCode(0xC103036F);
 constexpr DrvResult KVB_E_COMM_WAY = DrvCode(0xC1030370);
-constexpr DrvResult KVB_E_PCCP_TIMEOUT_RANGE = DrvCode(0xC1030371);   // %1..%2
+constexpr DrvResult KVB_E_PCCP_TIMEOUT_RANGE = DrvCode(0xC1030371);   // %d..%d
 constexpr DrvResult KVB_E_PCCP_CONN_TYPE = DrvCode(0xC1030372);
-constexpr DrvResult KVB_E_NETLINK_TIMEOUT_RANGE = DrvCode(0xC1030375); // %1..%2
+constexpr DrvResult KVB_E_NETLINK_TIMEOUT_RANGE = DrvCode(0xC1030375); // %d..%d
 constexpr DrvResult KVB_E_NETLINK_TYPE = DrvCode(0xC1030376);
 constexpr DrvResult KVB_E_MPICIF_CONN_TYPE = DrvCode(0xC1030378);
 constexpr DrvResult KVB_E_TCP_CONN_TYPE = DrvCode(0xC1030379);
-constexpr DrvResult KVB_E_FMS_TIMEOUT_RANGE = DrvCode(0xC103037B);    // %1..%2
-constexpr DrvResult KVB_E_TRANSFER_DB_RANGE = DrvCode(0xC103037C);    // %1..%2
-constexpr DrvResult KVB_E_DP_TIMEOUT_RANGE = DrvCode(0xC103037E);     // %1..%2
+constexpr DrvResult KVB_E_FMS_TIMEOUT_RANGE = DrvCode(0xC103037B);    // %d..%d
+constexpr DrvResult KVB_E_TRANSFER_DB_RANGE = DrvCode(0xC103037C);    // %d..%d
+constexpr DrvResult KVB_E_DP_TIMEOUT_RANGE = DrvCode(0xC103037E);     // %d..%d
 constexpr DrvResult KVB_E_DP_BUS_STARTUP = DrvCode(0xC103037F);
-constexpr DrvResult KVB_E_TCP_PORT_RANGE = DrvCode(0xC1030382);       // %1..%2
-constexpr DrvResult KVB_E_PN_TIMEOUT_RANGE = DrvCode(0xC1030383);     // %1..%2
+constexpr DrvResult KVB_E_TCP_PORT_RANGE = DrvCode(0xC1030382);       // %d..%d
+constexpr DrvResult KVB_E_PN_TIMEOUT_RANGE = DrvCode(0xC1030383);     // %d..%d
 constexpr DrvResult KVB_E_PN_BUS_STARTUP = DrvCode(0xC1030384);
 constexpr DrvResult KVB_E_MPICIF_PROFILE = DrvCode(0xC1030385);
-constexpr DrvResult KVB_E_TCP_OPTIMIZE_RANGE = DrvCode(0xC1030390);   // %1..%2
+constexpr DrvResult KVB_E_TCP_OPTIMIZE_RANGE = DrvCode(0xC1030390);   // %d..%d
 constexpr DrvResult KVB_E_ENABLE_FLAG = DrvCode(0xC1030394);
-constexpr DrvResult KVB_E_CC_TIMEOUT_RANGE = DrvCode(0xC1030395);     // %1..%2
+constexpr DrvResult KVB_E_CC_TIMEOUT_RANGE = DrvCode(0xC1030395);     // %d..%d
 constexpr DrvResult KVB_E_CC_BUS_STARTUP = DrvCode(0xC1030396);
-constexpr DrvResult KVB_E_DN_TIMEOUT_RANGE = DrvCode(0xC1030397);     // %1..%2
+constexpr DrvResult KVB_E_DN_TIMEOUT_RANGE = DrvCode(0xC1030397);     // %d..%d
 constexpr DrvResult KVB_E_DN_BUS_STARTUP = DrvCode(0xC1030398);
 
 // How many values the text of a code places: 0, 1 (a limit) or 2 (a range).
