@@ -67,9 +67,8 @@ protected:
     MessageBoxScript boxes;
 };
 
-// The text of the driver-error box for a code that has no error text: the
-// tests run without the driver's error-text library, so each box names its
-// code.
+// The text of the driver-error box for a code without an error text: no
+// event log is set in these tests, so each box names its code.
 std::string DrvErrorBox(HRESULT code);
 
 // The value texts of records: Texts(obj.m_props), Texts(obj.m_orig).
