@@ -76,10 +76,10 @@ BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
 }
 
 // After S_FALSE: one box for each rejected element, in element order.
-// *pbFirstAccepted tells whether element 0 was read and accepted.
-void ShowRejected(const VARIANT& results, int nCount, BOOL* pbFirstAccepted)
+// Answers whether element 0 was read and accepted.
+BOOL ShowRejected(const VARIANT& results, int nCount)
 {
-    *pbFirstAccepted = FALSE;
+    BOOL bFirstAccepted = FALSE;
     for (int i = 0; i < nCount; ++i) {
         HRESULT code = S_OK;
         if (!ReadCode(results, i, &code))
@@ -87,8 +87,9 @@ void ShowRejected(const VARIANT& results, int nCount, BOOL* pbFirstAccepted)
         if (code != S_OK)
             ShowDrvError(code);
         else if (i == 0)
-            *pbFirstAccepted = TRUE;
+            bFirstAccepted = TRUE;
     }
+    return bFirstAccepted;
 }
 
 } // namespace
@@ -149,8 +150,7 @@ BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add
         return FALSE;
     }
     if (hr == S_FALSE) {
-        BOOL bFirstAccepted;
-        ShowRejected(results.v, nCount, &bFirstAccepted);
+        ShowRejected(results.v, nCount);
         return FALSE;
     }
     return TRUE;
@@ -177,14 +177,11 @@ BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pPr
         ShowDrvError(hr);
         return FALSE;
     }
-    BOOL bNameAccepted = bNameChanged;
-    if (hr == S_FALSE) {
-        BOOL bFirstAccepted;
-        ShowRejected(results.v, static_cast<int>(slots.size()), &bFirstAccepted);
-        bNameAccepted = bNameChanged && bFirstAccepted;
-    }
+    // S_FALSE: some were refused, each shown with its own code.
+    BOOL bAllAccepted = hr != S_FALSE;
+    BOOL bFirstAccepted = bAllAccepted || ShowRejected(results.v, static_cast<int>(slots.size()));
     // A name the server refused never reaches the tree.
-    if (bNameAccepted)
+    if (bNameChanged && bFirstAccepted)
         (g_pDriverBrowser->*rename)(pProps[0].m_strValue, nId);
-    return hr != S_FALSE;
+    return bAllAccepted;
 }
