@@ -1,0 +1,139 @@
+#include "ChannelObj.h"
+#include "PropertyExchange.h"
+#include "UserInterfaceDoc.h"
+
+CChannelObj::CChannelObj() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr)
+{
+    BuildPropNames();
+}
+
+void CChannelObj::BuildPropNames()
+{
+    for (int i = 0; i < CHANNEL_PROP_COUNT; ++i)
+        SetPropName(g_channelObjectKeys[i], i, VT_BSTR);
+}
+
+void CChannelObj::SetPropName(CString strName, int nSlot, VARTYPE vt)
+{
+    m_props[nSlot].m_strName = strName;
+    m_props[nSlot].m_vt = vt;
+}
+
+BOOL CChannelObj::SetId(long nId)
+{
+    m_nId = nId;
+    return TRUE;
+}
+
+void CChannelObj::Load()
+{
+    LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT);
+}
+
+BOOL CChannelObj::Create(long* pNewId)
+{
+    IDriverServer* pDriver = m_pDoc->m_pDriver;
+    return CreateProperties(m_props, CHANNEL_PROP_COUNT,
+                            [pDriver, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
+                                return pDriver->AddChannel(names, values, pResults, pNewId);
+                            });
+}
+
+BOOL CChannelObj::SaveChanges()
+{
+    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT,
+                                 &CBaseDriverBrowser::RenameChannel);
+}
+
+BOOL CChannelObj::SetName(CString strName)
+{
+    return m_props[0].SetText(strName);
+}
+
+CString CChannelObj::GetName() const
+{
+    return m_props[0].m_strValue;
+}
+
+BOOL CChannelObj::SetDescription(CString strDescription)
+{
+    return m_props[1].SetText(strDescription);
+}
+
+CString CChannelObj::GetDescription() const
+{
+    return m_props[1].m_strValue;
+}
+
+BOOL CChannelObj::SetEnabled(BOOL bEnabled)
+{
+    return m_props[2].SetFlag(bEnabled);
+}
+
+BOOL CChannelObj::IsEnabled() const
+{
+    return m_props[2].IsFlag();
+}
+
+BOOL CChannelObj::SetRegOffsetAsc(int nAsc)
+{
+    return m_props[3].SetText(nAsc == 1 ? "E" : "B");
+}
+
+BOOL CChannelObj::IsRegOffsetAsc() const
+{
+    return m_props[3].m_strValue == "E";
+}
+
+BOOL CChannelObj::SetIOAddrSyntax(int nSyntax)
+{
+    return m_props[7].SetText(nSyntax == 0 ? "V1.X" : nSyntax == 1 ? "S7-German" : "S7-IEC");
+}
+
+int CChannelObj::GetIOAddrSyntax() const
+{
+    const CString& strSyntax = m_props[7].m_strValue;
+    if (strSyntax == "V1.X")
+        return 0;
+    return strSyntax == "S7-German" ? 1 : 2;
+}
+
+BOOL CChannelObj::SetPairNumber(int nPrimary, int nValue, bool bBackup)
+{
+    return SetSingleNumber(nPrimary + (bBackup ? 1 : 0), nValue);
+}
+
+int CChannelObj::GetPairNumber(int nPrimary, bool bBackup) const
+{
+    return GetSingleNumber(nPrimary + (bBackup ? 1 : 0));
+}
+
+BOOL CChannelObj::SetPairText(int nPrimary, const CString& strValue, bool bBackup)
+{
+    return m_props[nPrimary + (bBackup ? 1 : 0)].SetText(strValue);
+}
+
+CString CChannelObj::GetPairText(int nPrimary, bool bBackup) const
+{
+    return m_props[nPrimary + (bBackup ? 1 : 0)].m_strValue;
+}
+
+BOOL CChannelObj::SetSingleNumber(int nSlot, int nValue)
+{
+    return m_props[nSlot].SetNumber(nValue);
+}
+
+int CChannelObj::GetSingleNumber(int nSlot) const
+{
+    return m_props[nSlot].GetNumber();
+}
+
+BOOL CChannelObj::SetQuadNumber(int nFirst, int nValue, bool bPB, bool bBackup)
+{
+    return SetPairNumber(nFirst + (bPB ? 2 : 0), nValue, bBackup);
+}
+
+int CChannelObj::GetQuadNumber(int nFirst, bool bPB, bool bBackup) const
+{
+    return GetPairNumber(nFirst + (bPB ? 2 : 0), bBackup);
+}

@@ -1,0 +1,110 @@
+// CDeviceObj: the program's working copy of one device (one PLC on a
+// channel, with a primary and a backup station): its 41 properties as text,
+// the driver object id, its item in the configuration tree and the document.
+//
+// Unlike the channel and data-block objects, a new id reloads the object at
+// once, and a load fills only the current values: the comparison values stay
+// empty, so that saving sends every property that is not empty.
+//
+// A primary/backup pair takes the selector last: true chooses the property
+// whose name begins with "Primary", false the one with "Backup".
+#pragma once
+#include "Afx.h"
+#include "DataObj.h"
+
+class CUserInterfaceDoc;
+
+const int DEVICE_PROP_COUNT = 41;
+
+class CDeviceObj : public CObject
+{
+public:
+    CDeviceObj();
+
+    CDataObj m_props[DEVICE_PROP_COUNT];
+    CDataObj m_orig[DEVICE_PROP_COUNT];    // never written
+    long m_nId;
+    HTREEITEM m_hItem;
+    CUserInterfaceDoc* m_pDoc;
+
+    void BuildPropNames();
+    void SetPropName(CString strName, int nSlot, VARTYPE vt);
+
+    // Stores the id and reloads the object when the id is a new one.
+    BOOL SetId(long nId);
+    long GetId() const { return m_nId; }
+
+    void Load();
+    BOOL Create(long* pNewId);
+    BOOL SaveChanges();
+
+    BOOL SetName(CString strValue) { return m_props[0].SetText(strValue); }
+    CString GetName() const { return m_props[0].m_strValue; }
+    BOOL SetDescription(CString strValue) { return m_props[1].SetText(strValue); }
+    CString GetDescription() const { return m_props[1].m_strValue; }
+    BOOL SetEnabled(BOOL bValue) { return m_props[2].SetFlag(bValue); }
+    BOOL IsEnabled() const { return m_props[2].IsFlag(); }
+
+    // Stations. The station, rack and slot read "None" when empty.
+    BOOL SetStation(CString strValue, bool bPrimary) { return SetSide(3, strValue, bPrimary); }
+    CString GetStation(bool bPrimary) const { return GetSide(3, bPrimary, "None"); }
+    BOOL SetIpAddr(CString strValue, bool bPrimary) { return SetSide(4, strValue, bPrimary); }
+    CString GetIpAddr(bool bPrimary) const { return GetSide(4, bPrimary); }
+    BOOL SetSrcIpAddr(CString strValue, bool bPrimary) { return SetSide(5, strValue, bPrimary); }
+    CString GetSrcIpAddr(bool bPrimary) const { return GetSide(5, bPrimary); }
+    BOOL SetPort(CString strValue, bool bPrimary) { return SetSide(6, strValue, bPrimary); }
+    CString GetPort(bool bPrimary) const { return GetSide(6, bPrimary); }
+    BOOL SetPlcType(int nValue, bool bPrimary) { return m_props[Side(7, bPrimary)].SetNumber(nValue); }
+    int GetPlcType(bool bPrimary) const { return m_props[Side(7, bPrimary)].GetNumber(); }
+    BOOL SetResId(CString strValue, bool bPrimary) { return SetSide(8, strValue, bPrimary); }
+    CString GetResId(bool bPrimary) const { return GetSide(8, bPrimary); }
+    BOOL SetRack(CString strValue, bool bPrimary) { return SetSide(9, strValue, bPrimary); }
+    CString GetRack(bool bPrimary) const { return GetSide(9, bPrimary, "None"); }
+    BOOL SetSlot(CString strValue, bool bPrimary) { return SetSide(10, strValue, bPrimary); }
+    CString GetSlot(bool bPrimary) const { return GetSide(10, bPrimary, "None"); }
+    BOOL SetLocalReadTsap(CString strValue, bool bPrimary) { return SetSide(11, strValue, bPrimary); }
+    CString GetLocalReadTsap(bool bPrimary) const { return GetSide(11, bPrimary); }
+    BOOL SetRemoteReadTsap(CString strValue, bool bPrimary) { return SetSide(12, strValue, bPrimary); }
+    CString GetRemoteReadTsap(bool bPrimary) const { return GetSide(12, bPrimary); }
+    BOOL SetLocalWriteTsap(CString strValue, bool bPrimary) { return SetSide(13, strValue, bPrimary); }
+    CString GetLocalWriteTsap(bool bPrimary) const { return GetSide(13, bPrimary); }
+    BOOL SetRemoteWriteTsap(CString strValue, bool bPrimary) { return SetSide(14, strValue, bPrimary); }
+    CString GetRemoteWriteTsap(bool bPrimary) const { return GetSide(14, bPrimary); }
+    BOOL SetReplyTimeout(CString strValue, bool bPrimary) { return SetSide(15, strValue, bPrimary); }
+    CString GetReplyTimeout(bool bPrimary) const { return GetSide(15, bPrimary); }
+    BOOL SetRetries(CString strValue, bool bPrimary) { return SetSide(16, strValue, bPrimary); }
+    CString GetRetries(bool bPrimary) const { return GetSide(16, bPrimary); }
+    BOOL SetDelay(CString strValue, bool bPrimary) { return SetSide(17, strValue, bPrimary); }
+    CString GetDelay(bool bPrimary) const { return GetSide(17, bPrimary); }
+    // No property stands behind this pair: it keeps nothing and reads 0.
+    BOOL SetReserved(int nValue, bool bPrimary) { return TRUE; }
+    int GetReserved(bool bPrimary) const { return 0; }
+
+    BOOL SetRasConnection(BOOL bValue) { return m_props[34].SetFlag(bValue); }
+    BOOL IsRasConnection() const { return m_props[34].IsFlag(); }
+    BOOL SetHSeries(BOOL bValue) { return m_props[35].SetFlag(bValue); }
+    BOOL IsHSeries() const { return m_props[35].IsFlag(); }
+    BOOL SetHSeriesAsb(BOOL bValue) { return m_props[36].SetFlag(bValue); }
+    BOOL IsHSeriesAsb() const { return m_props[36].IsFlag(); }
+    BOOL SetAutoSwitchBack(BOOL bValue) { return m_props[37].SetFlag(bValue); }
+    BOOL IsAutoSwitchBack() const { return m_props[37].IsFlag(); }
+    BOOL SetReadUnsolicited(BOOL bValue) { return m_props[38].SetFlag(bValue); }
+    BOOL IsReadUnsolicited() const { return m_props[38].IsFlag(); }
+    BOOL SetProfibusFdl(BOOL bValue) { return m_props[39].SetFlag(bValue); }
+    BOOL IsProfibusFdl() const { return m_props[39].IsFlag(); }
+    // Reads "None" when empty.
+    BOOL SetParallelServices(CString strValue) { return m_props[40].SetText(strValue); }
+    CString GetParallelServices() const { return m_props[40].GetText("None"); }
+
+private:
+    // The primary slot of a pair, or its backup 15 slots further on.
+    static int Side(int nPrimary, bool bPrimary) { return bPrimary ? nPrimary : nPrimary + 15; }
+    BOOL SetSide(int nPrimary, const CString& strValue, bool bPrimary)
+    {
+        return m_props[Side(nPrimary, bPrimary)].SetText(strValue);
+    }
+    CString GetSide(int nPrimary, bool bPrimary, LPCSTR pszWhenEmpty = "") const
+    {
+        return m_props[Side(nPrimary, bPrimary)].GetText(pszWhenEmpty);
+    }
+};

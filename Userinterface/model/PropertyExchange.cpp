@@ -1,0 +1,187 @@
+#include "PropertyExchange.h"
+#include <vector>
+#include "DrvError.h"
+
+namespace {
+
+// A VARIANT for one call, cleared when the call is done.
+struct CCallVariant
+{
+    VARIANT v;
+    CCallVariant() { VariantInit(&v); }
+    ~CCallVariant() { VariantClear(&v); }
+    CCallVariant(const CCallVariant&) = delete;
+    CCallVariant& operator=(const CCallVariant&) = delete;
+};
+
+// The names (bNames) or the value texts of the given slots as one array
+// VARIANT (VT_ARRAY | VT_VARIANT, lower bound 0). When it can't be built the
+// failure is shown and nothing is left to free.
+BOOL MakeArray(const CDataObj* pProps, const std::vector<int>& slots, BOOL bNames, VARIANT* pArray)
+{
+    SAFEARRAYBOUND bound = { static_cast<ULONG>(slots.size()), 0 };
+    SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
+    if (!psa) {
+        AfxMessageBox("SafeArrayCreate() failed");
+        return FALSE;
+    }
+    for (LONG i = 0; i < static_cast<LONG>(slots.size()); ++i) {
+        const CDataObj& rec = pProps[slots[i]];
+        VARIANT element;
+        VariantInit(&element);
+        V_VT(&element) = bNames ? rec.m_vt : static_cast<VARTYPE>(VT_BSTR);
+        V_BSTR(&element) = (bNames ? rec.m_strName : rec.m_strValue).AllocSysString();
+        HRESULT hr = SafeArrayPutElement(psa, &i, &element);
+        SysFreeString(V_BSTR(&element));
+        if (FAILED(hr)) {
+            ShowDrvError(hr);
+            SafeArrayDestroy(psa);
+            return FALSE;
+        }
+    }
+    V_VT(pArray) = VT_ARRAY | VT_VARIANT;
+    V_ARRAY(pArray) = psa;
+    return TRUE;
+}
+
+std::vector<int> AllSlots(int nCount)
+{
+    std::vector<int> slots(nCount);
+    for (int i = 0; i < nCount; ++i)
+        slots[i] = i;
+    return slots;
+}
+
+// A copy of element nIndex of an array of VARIANT.
+HRESULT ReadElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
+{
+    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT))
+        return DISP_E_TYPEMISMATCH;
+    return SafeArrayGetElement(V_ARRAY(&array), &nIndex, pElement);
+}
+
+// The 32-bit code of element nIndex of a results array; FALSE when there is
+// no such element (past the last one, for instance).
+BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
+{
+    VARIANT element;
+    VariantInit(&element);
+    HRESULT hr = ReadElement(results, nIndex, &element);
+    if (SUCCEEDED(hr))
+        hr = VariantChangeType(&element, &element, 0, VT_I4);
+    if (SUCCEEDED(hr))
+        *pCode = V_I4(&element);
+    VariantClear(&element);
+    return SUCCEEDED(hr);
+}
+
+// After S_FALSE: one box for each rejected element, in element order.
+// Answers whether element 0 was read and accepted.
+BOOL ShowRejected(const VARIANT& results, int nCount)
+{
+    BOOL bFirstAccepted = FALSE;
+    for (int i = 0; i < nCount; ++i) {
+        HRESULT code = S_OK;
+        if (!ReadCode(results, i, &code))
+            continue;
+        if (code != S_OK)
+            ShowDrvError(code);
+        else if (i == 0)
+            bFirstAccepted = TRUE;
+    }
+    return bFirstAccepted;
+}
+
+} // namespace
+
+void LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount)
+{
+    for (int i = 0; i < nCount; ++i) {
+        pProps[i].m_strValue.Empty();
+        if (pOrig)
+            pOrig[i].m_strValue.Empty();
+    }
+
+    CCallVariant names, values, results;
+    if (!MakeArray(pProps, AllSlots(nCount), TRUE, &names.v))
+        return;
+    HRESULT hr = pDriver->GetProperty(nId, names.v, &values.v, &results.v);
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return;
+    }
+    // S_FALSE as S_OK: the element codes tell which names failed. The walk
+    // ends at the first element that isn't there, and never runs past the
+    // records even if the server answers more elements than it was asked.
+    for (LONG index = 0; index < nCount; ++index) {
+        HRESULT code = S_OK;
+        if (!ReadCode(results.v, index, &code))
+            return;
+        if (code != S_OK) {
+            ShowDrvError(code);
+            return;
+        }
+        CCallVariant value;
+        hr = ReadElement(values.v, index, &value.v);
+        if (FAILED(hr)) {
+            ShowDrvError(hr);
+            return;
+        }
+        hr = VariantChangeType(&value.v, &value.v, 0, VT_BSTR);
+        if (FAILED(hr)) {
+            ShowDrvError(hr);
+            continue;
+        }
+        pProps[index].m_strValue = V_BSTR(&value.v);
+        if (pOrig)
+            pOrig[index].m_strValue = pProps[index].m_strValue;
+    }
+}
+
+BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add)
+{
+    std::vector<int> slots = AllSlots(nCount);
+    CCallVariant names, values, results;
+    if (!MakeArray(pProps, slots, TRUE, &names.v) || !MakeArray(pProps, slots, FALSE, &values.v))
+        return FALSE;
+    HRESULT hr = add(names.v, values.v, &results.v);
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return FALSE;
+    }
+    if (hr == S_FALSE) {
+        ShowRejected(results.v, nCount);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
+                           int nCount, PropRenameOperation rename)
+{
+    std::vector<int> slots;
+    for (int i = 0; i < nCount; ++i) {
+        if (pProps[i].m_strValue != pOrig[i].m_strValue)
+            slots.push_back(i);
+    }
+    if (slots.empty())
+        return TRUE;
+    // Slots go in order, so a changed name is element 0.
+    BOOL bNameChanged = slots[0] == 0;
+
+    CCallVariant names, values, results;
+    if (!MakeArray(pProps, slots, TRUE, &names.v) || !MakeArray(pProps, slots, FALSE, &values.v))
+        return FALSE;
+    HRESULT hr = pDriver->SetProperty(nId, names.v, values.v, &results.v);
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return FALSE;
+    }
+    // S_FALSE: some were refused, each shown with its own code.
+    BOOL bAllAccepted = hr != S_FALSE;
+    BOOL bFirstAccepted = bAllAccepted || ShowRejected(results.v, static_cast<int>(slots.size()));
+    // A name the server refused never reaches the tree.
+    if (bNameChanged && bFirstAccepted)
+        (g_pDriverBrowser->*rename)(pProps[0].m_strValue, nId);
+    return bAllAccepted;
+}

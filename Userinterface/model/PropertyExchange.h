@@ -1,0 +1,33 @@
+// The exchange of a property object's records with the driver server, the
+// same for channels, devices and data blocks: names and values travel as
+// arrays of VARIANT, values always as text, and every refusal is shown in
+// a driver-error box with its own code.
+#pragma once
+#include "Afx.h"
+#include <functional>
+#include "BaseDriverBrowser.h"
+#include "DataObj.h"
+#include "DriverServer.h"
+
+// Reads every record of object nId into pProps, and into pOrig as well when
+// it is given. Both are emptied first, so that what a failed or partly
+// failed load leaves is empty text, never the values of another object.
+void LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount);
+
+// The server's add operation of one kind, called with the names, the values
+// and the out variant for the element results.
+typedef std::function<HRESULT(const VARIANT& names, const VARIANT& values, VARIANT* pResults)> PropAddCall;
+
+// Creates an object with every record's name and value. TRUE only when the
+// server accepted the call as a whole.
+BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add);
+
+// The tree maintainer's operation that gives an object's item a new name.
+typedef BOOL (CBaseDriverBrowser::*PropRenameOperation)(CString strNewName, long nId);
+
+// Writes the records whose value differs from the comparison value in one
+// call. TRUE when none differed or the server accepted the call as a whole.
+// A changed "Name" (slot 0) goes to the tree item through `rename` only when
+// the server accepted it.
+BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
+                           int nCount, PropRenameOperation rename);

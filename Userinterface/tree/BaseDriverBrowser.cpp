@@ -1,0 +1,3 @@
+#include "BaseDriverBrowser.h"
+
+CBaseDriverBrowser* g_pDriverBrowser = nullptr;

@@ -1,0 +1,99 @@
+// A document with its three current property objects, connected to the
+// driver server in the test process, a tree maintainer that records the
+// names it is given, and a script for the message boxes.
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "BaseDriverBrowser.h"
+#include "ChannelObj.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "FakeDriverServer.h"
+#include "MessageBoxScript.h"
+#include "UserInterfaceDoc.h"
+
+class RecordingBrowser : public CBaseDriverBrowser
+{
+public:
+    struct Rename
+    {
+        std::string kind;
+        std::string name;
+        long id;
+        bool operator==(const Rename& other) const
+        {
+            return kind == other.kind && name == other.name && id == other.id;
+        }
+    };
+    std::vector<Rename> renames;
+
+    BOOL RenameChannel(CString strNewName, long nId) override { return Record("channel", strNewName, nId); }
+    BOOL RenameDevice(CString strNewName, long nId) override { return Record("device", strNewName, nId); }
+    BOOL RenameDataBlock(CString strNewName, long nId) override { return Record("block", strNewName, nId); }
+
+private:
+    BOOL Record(const char* kind, const CString& name, long id)
+    {
+        renames.push_back({ kind, name.GetString(), id });
+        return TRUE;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename);
+
+class ModelTest : public testing::Test
+{
+protected:
+    ModelTest();
+    ~ModelTest() override;
+
+    // Objects made in the server with its defaults.
+    long AddServerChannel();
+    long AddServerDevice(long nChannelId);
+    long AddServerDataBlock(long nDeviceId);
+
+    // The last call of the method; fails the test when there was none.
+    const FakeCall& LastCall(DriverMethod method);
+    // The names of the last call of the method.
+    std::vector<std::string> SentNames(DriverMethod method);
+
+    FakeDriverServer fake;
+    CUserInterfaceDoc doc;
+    CChannelObj channel;
+    CDeviceObj device;
+    CDataBlockObj block;
+    RecordingBrowser browser;
+    MessageBoxScript boxes;
+};
+
+// The text of the driver-error box for a code without an error text: no
+// event log is set in these tests, so each box names its code.
+std::string DrvErrorBox(HRESULT code);
+
+// The value texts of records: Texts(obj.m_props), Texts(obj.m_orig).
+template <size_t N>
+std::vector<std::string> Texts(const CDataObj (&records)[N])
+{
+    std::vector<std::string> texts;
+    for (const CDataObj& rec : records)
+        texts.push_back(rec.m_strValue.GetString());
+    return texts;
+}
+
+template <class Obj>
+std::vector<std::string> Values(const Obj& obj)
+{
+    return Texts(obj.m_props);
+}
+
+// The slot of a name in a property object; -1 when it has none.
+template <class Obj>
+int SlotOf(const Obj& obj, const std::string& name)
+{
+    for (int i = 0; i < static_cast<int>(std::size(obj.m_props)); ++i) {
+        if (name == obj.m_props[i].m_strName.GetString())
+            return i;
+    }
+    return -1;
+}
