@@ -53,12 +53,6 @@ private:
     HGDIOBJ m_old;
 };
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour)
-{
-    SetBkColor(dc, colour);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
 struct DragSource {
     const char* text;
     int length;
@@ -115,7 +109,7 @@ bool TreeListCreateCheckBoxImages(TreeListWindowState* s)
     if (!strip.Ready())
         return false;
     const COLORREF key = GetSysColor(COLOR_HIGHLIGHT);
-    FillSolid(strip.Dc(), RECT{ 0, 0, 48, 16 }, key);
+    TreeListFill(strip.Dc(), RECT{ 0, 0, 48, 16 }, key);
     RECT unchecked = { 17, 2, 30, 15 };
     DrawFrameControl(strip.Dc(), &unchecked, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT);
     RECT checked = { 33, 2, 46, 15 };
@@ -181,7 +175,7 @@ LRESULT TreeListOnCreateDragImage(TreeListWindowState* s, WPARAM wParam, LPARAM 
         return 0;
     HDC dc = picture.Dc();
     const RECT all = { 0, 0, width, height };
-    FillSolid(dc, all, kDragKeyColour);
+    TreeListFill(dc, all, kDragKeyColour);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, s->colours[4]);

@@ -143,6 +143,7 @@ void TreeListScrollToX(TreeListWindowState* s, int x);
 
 // Painting and the images the control builds itself.
 LRESULT TreeListOnPaint(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+void TreeListFill(HDC dc, const RECT& rect, COLORREF colour);
 bool TreeListCreateCheckBoxImages(TreeListWindowState* s);
 void TreeListDestroyOwnStateImages(TreeListWindowState* s);
 LRESULT TreeListOnCreateDragImage(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);

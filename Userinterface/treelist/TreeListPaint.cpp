@@ -34,9 +34,7 @@ COLORREF Average(COLORREF a, COLORREF b)
 
 void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour)
 {
-    const RECT rect = { left, top, right, bottom };
-    SetBkColor(dc, colour);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    TreeListFill(dc, RECT{ left, top, right, bottom }, colour);
 }
 
 // Lines drawn with the shared dotted pen, which the pass keeps selected.
@@ -534,6 +532,13 @@ void PaintPass(TreeListWindowState* s, HDC dc, const RECT& area)
     }
 }
 
+}
+
+// Fills without a brush: the background colour of an opaque empty text.
+void TreeListFill(HDC dc, const RECT& rect, COLORREF colour)
+{
+    SetBkColor(dc, colour);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
 }
 
 // With a device context in wParam the whole client area is painted into it.

@@ -8,16 +8,20 @@ namespace {
 
 const COLORREF kUnpainted = RGB(255, 0, 255);
 
-// The control's client area painted into a 32-bit bitmap that starts out in
-// a colour the control never uses.
+int ClientSize(HWND window, bool height)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    return height ? client.bottom : client.right;
+}
+
+// A 32-bit bitmap to paint into and read pixels from. Made from a window, it
+// holds the window's client area painted through WM_PAINT, on a colour the
+// control never uses.
 class Canvas {
 public:
-    explicit Canvas(HWND window)
+    Canvas(int width, int height, COLORREF fill) : m_width(width), m_height(height)
     {
-        RECT client;
-        GetClientRect(window, &client);
-        m_width = client.right;
-        m_height = client.bottom;
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = m_width;
@@ -30,9 +34,13 @@ public:
         m_bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         m_bits = static_cast<const DWORD*>(bits);
         m_old = SelectObject(m_dc, m_bitmap);
-        HBRUSH marker = CreateSolidBrush(kUnpainted);
-        FillRect(m_dc, &client, marker);
-        DeleteObject(marker);
+        const RECT all = { 0, 0, m_width, m_height };
+        HBRUSH brush = CreateSolidBrush(fill);
+        FillRect(m_dc, &all, brush);
+        DeleteObject(brush);
+    }
+    explicit Canvas(HWND window) : Canvas(ClientSize(window, false), ClientSize(window, true), kUnpainted)
+    {
         SendMessageA(window, WM_PAINT, reinterpret_cast<WPARAM>(m_dc), 0);
         GdiFlush();
     }
@@ -61,12 +69,13 @@ public:
                 count += At(x, y) != colour;
         return count;
     }
+    HDC Dc() const { return m_dc; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
 private:
-    int m_width = 0;
-    int m_height = 0;
+    int m_width;
+    int m_height;
     HDC m_dc = nullptr;
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_old = nullptr;
@@ -614,25 +623,11 @@ TEST_F(TreeListPaintTest, DragImages)
 
     // Drawn on white: the image where it was put, the key colour transparent
     // in the gap before the text.
-    HDC target = CreateCompatibleDC(nullptr);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP surface = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ previous = SelectObject(target, surface);
-    RECT whole = { 0, 0, cx, cy };
-    FillRect(target, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    ImageList_Draw(drag, 0, target, 0, 0, ILD_TRANSPARENT);
+    Canvas target(cx, cy, RGB(255, 255, 255));
+    ImageList_Draw(drag, 0, target.Dc(), 0, 0, ILD_TRANSPARENT);
     GdiFlush();
-    EXPECT_EQ(Hex(GetPixel(target, 5, 5)), Hex(RGB(200, 0, 0)));
-    EXPECT_EQ(Hex(GetPixel(target, 25, 5)), Hex(RGB(255, 255, 255)));
-    SelectObject(target, previous);
-    DeleteObject(surface);
-    DeleteDC(target);
+    EXPECT_EQ(Hex(target.At(5, 5)), Hex(RGB(200, 0, 0)));
+    EXPECT_EQ(Hex(target.At(25, 5)), Hex(RGB(255, 255, 255)));
     ImageList_Destroy(drag);
     DestroyWindow(tree);
     ImageList_Destroy(images);
