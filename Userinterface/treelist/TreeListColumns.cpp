@@ -11,6 +11,7 @@ namespace {
 
 const UINT kHeaderId = 1;
 const int kMinAutoWidth = 16;
+const int kNoEdgeChange = 0x10000;     // the edges answer when none moved
 
 // Widths are always read from the header; the control keeps no copy.
 int HeaderWidth(const TreeListWindowState* s, UINT column)
@@ -54,6 +55,79 @@ WidthShare ShareOf(int freeWidth, UINT count)
     if (freeWidth / n < kMinAutoWidth)
         return { kMinAutoWidth, 0 };
     return { freeWidth / n, freeWidth % n };
+}
+
+// Answers the left end of the change, or kNoEdgeChange.
+int UpdateColumnEdges(TreeListWindowState* s)
+{
+    int change = kNoEdgeChange;
+    s->columnEdges[0] = 0;
+    for (UINT c = 0; c < s->columnCount; ++c) {
+        RECT rect = {};
+        SendMessageA(s->headerWindow, HDM_GETITEMRECT, c, reinterpret_cast<LPARAM>(&rect));
+        const int edge = rect.right - 1;
+        if (change == kNoEdgeChange && edge != s->columnEdges[c + 1]) {
+            change = s->columnEdges[c];
+            // A grown column may now show more of the caret's or the hot text.
+            const int old = s->columnEdges[c + 1] ? s->columnEdges[c + 1] : rect.left;
+            if (old < edge) {
+                if (s->caretColumn == c)
+                    TreeListInvalidateCell(s, s->caretItem, c);
+                if (s->dropColumn == c)
+                    TreeListInvalidateCell(s, s->dropItem, c);
+            }
+        }
+        s->columnEdges[c + 1] = edge;
+    }
+    s->columnEdges[s->columnCount + 1] = static_cast<int>(s->clientWidth);
+    return change;
+}
+
+void InvalidateFromX(TreeListWindowState* s, int x, bool belowHeader)
+{
+    if (x >= kNoEdgeChange)
+        return;
+    RECT rect = { x - s->scrollOffsetX, belowHeader ? static_cast<int>(s->headerHeight) : 0,
+                  static_cast<int>(s->clientWidth), static_cast<int>(s->clientHeight) };
+    InvalidateRect(s->window, &rect, FALSE);
+}
+
+// The width that shows every visible row's text in the column, as measured
+// by the last painting; 0 without rows or for a column that does not exist.
+int FitWidth(const TreeListWindowState* s, UINT column)
+{
+    if (column >= s->columnCount)
+        return 0;
+    const bool images = s->normalImageList != nullptr;
+    int widest = 0;
+    for (UINT row = 0; row < s->rowCount; ++row) {
+        const UINT item = s->rowItems[row];
+        const TreeListItemRecord* record = s->itemTable[item];
+        int width;
+        if (column >= 1) {
+            const TreeListCellRecord* cell = s->cellTables[column][item];
+            width = 8;
+            if (cell) {
+                width += cell->textWidth;
+                if (images && (cell->flags & kFlagImageShown))
+                    width += s->normalImageWidth;
+            }
+        } else {
+            width = static_cast<int>(record->level) * s->indent + record->textWidth + 8;
+            if (record->flags & kFlagImageShown)
+                width += s->normalImageWidth;
+        }
+        widest = std::max(widest, width);
+    }
+    if (column == 0 && widest > 0) {
+        if (s->extendedStyle & TLXS_GRIDLINES)
+            widest += 1;
+        if (s->rootLines)
+            widest += s->indent;
+        if (s->stateImageList)
+            widest += s->stateImageWidth;
+    }
+    return widest;
 }
 
 // Descriptor fields (list-view column layout) as a header item.
@@ -152,7 +226,7 @@ void ShiftColumnDown(UINT* column, UINT deleted)
 // Edges, repaint from the change and the horizontal range after widths changed.
 void RefreshColumns(TreeListWindowState* s, bool belowHeader)
 {
-    TreeListInvalidateFromX(s, TreeListUpdateColumnEdges(s), belowHeader);
+    InvalidateFromX(s, UpdateColumnEdges(s), belowHeader);
     TreeListUpdateHScroll(s);
 }
 
@@ -169,41 +243,6 @@ void FocusControl(HWND window)
         SetFocus(window);
 }
 
-}
-
-// Answers the left end of the change, or kNoEdgeChange.
-int TreeListUpdateColumnEdges(TreeListWindowState* s)
-{
-    int change = kNoEdgeChange;
-    s->columnEdges[0] = 0;
-    for (UINT c = 0; c < s->columnCount; ++c) {
-        RECT rect = {};
-        SendMessageA(s->headerWindow, HDM_GETITEMRECT, c, reinterpret_cast<LPARAM>(&rect));
-        const int edge = rect.right - 1;
-        if (change == kNoEdgeChange && edge != s->columnEdges[c + 1]) {
-            change = s->columnEdges[c];
-            // A grown column may now show more of the caret's or the hot text.
-            const int old = s->columnEdges[c + 1] ? s->columnEdges[c + 1] : rect.left;
-            if (old < edge) {
-                if (s->caretColumn == c)
-                    TreeListInvalidateCell(s, s->caretItem, c);
-                if (s->dropColumn == c)
-                    TreeListInvalidateCell(s, s->dropItem, c);
-            }
-        }
-        s->columnEdges[c + 1] = edge;
-    }
-    s->columnEdges[s->columnCount + 1] = static_cast<int>(s->clientWidth);
-    return change;
-}
-
-void TreeListInvalidateFromX(TreeListWindowState* s, int x, bool belowHeader)
-{
-    if (x >= kNoEdgeChange)
-        return;
-    RECT rect = { x - s->scrollOffsetX, belowHeader ? static_cast<int>(s->headerHeight) : 0,
-                  static_cast<int>(s->clientWidth), static_cast<int>(s->clientHeight) };
-    InvalidateRect(s->window, &rect, FALSE);
 }
 
 // The auto-width columns share a change of the window width, in column
@@ -223,45 +262,7 @@ void TreeListShareWidthChange(TreeListWindowState* s, int delta)
         SetHeaderWidth(s->headerWindow, c, width);
         delta -= width - current;
     }
-    TreeListInvalidateFromX(s, TreeListUpdateColumnEdges(s), true);
-}
-
-// The width that shows every visible row's text in the column, as measured
-// by the last painting; 0 without rows or for a column that does not exist.
-int TreeListFitWidth(const TreeListWindowState* s, UINT column)
-{
-    if (column >= s->columnCount)
-        return 0;
-    const bool images = s->normalImageList != nullptr;
-    int widest = 0;
-    for (UINT row = 0; row < s->rowCount; ++row) {
-        const UINT item = s->rowItems[row];
-        const TreeListItemRecord* record = s->itemTable[item];
-        int width;
-        if (column >= 1) {
-            const TreeListCellRecord* cell = s->cellTables[column][item];
-            width = 8;
-            if (cell) {
-                width += cell->textWidth;
-                if (images && (cell->flags & kFlagImageShown))
-                    width += s->normalImageWidth;
-            }
-        } else {
-            width = static_cast<int>(record->level) * s->indent + record->textWidth + 8;
-            if (record->flags & kFlagImageShown)
-                width += s->normalImageWidth;
-        }
-        widest = std::max(widest, width);
-    }
-    if (column == 0 && widest > 0) {
-        if (s->extendedStyle & TLXS_GRIDLINES)
-            widest += 1;
-        if (s->rootLines)
-            widest += s->indent;
-        if (s->stateImageList)
-            widest += s->stateImageWidth;
-    }
-    return widest;
+    InvalidateFromX(s, UpdateColumnEdges(s), true);
 }
 
 LRESULT TreeListOnInsertColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
@@ -466,7 +467,7 @@ LRESULT TreeListOnNotify(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
     case HDN_DIVIDERDBLCLICKA: {
         {
             TreeListLockGuard guard(s);
-            const int width = header->iItem >= 0 ? TreeListFitWidth(s, static_cast<UINT>(header->iItem)) : 0;
+            const int width = header->iItem >= 0 ? FitWidth(s, static_cast<UINT>(header->iItem)) : 0;
             if (!width)
                 return 0;
             ResizeColumn(s, static_cast<UINT>(header->iItem), width);

@@ -69,11 +69,7 @@ LRESULT TreeListOnGetRowCount(TreeListWindowState* s, WPARAM wParam, LPARAM lPar
 LRESULT TreeListOnGetRowItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
 // Columns and the header.
-enum { kNoEdgeChange = 0x10000 };
-int TreeListUpdateColumnEdges(TreeListWindowState* s);
-void TreeListInvalidateFromX(TreeListWindowState* s, int x, bool belowHeader);
 void TreeListShareWidthChange(TreeListWindowState* s, int delta);
-int TreeListFitWidth(const TreeListWindowState* s, UINT column);
 LRESULT TreeListOnInsertColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnDeleteColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetColumnCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
