@@ -137,7 +137,7 @@ TreeListCellRecord* TreeListEnsureCell(TreeListWindowState* s, UINT item, UINT c
         if (!cell)
             return nullptr;
         cell->iImage = -2;
-        cell->state = record->state & (TVIS_BOLD | 0x01);
+        cell->state = record->state & (TVIS_BOLD | kStateFocused);
     }
     return cell;
 }

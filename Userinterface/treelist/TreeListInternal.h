@@ -68,18 +68,62 @@ LRESULT TreeListOnGetItemRow(TreeListWindowState* s, WPARAM wParam, LPARAM lPara
 LRESULT TreeListOnGetRowCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetRowItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
+// Columns and the header.
+void TreeListShareWidthChange(TreeListWindowState* s, int delta);
+LRESULT TreeListOnInsertColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnDeleteColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetColumnCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetHeader(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetColumnWidth(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetColumnWidth(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnNotify(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
 // Metrics, fonts and colours.
 bool TreeListUpdateFonts(TreeListWindowState* s);
 void TreeListUpdateRowHeight(TreeListWindowState* s);
 void TreeListUpdatePageRows(TreeListWindowState* s);
+void TreeListRowsAreaChanged(TreeListWindowState* s);
 void TreeListSetDefaultColours(TreeListWindowState* s);
+LRESULT TreeListColourResult(COLORREF colour);
 LRESULT TreeListSetHotCell(TreeListWindowState* s, UINT item, UINT column);
 LRESULT TreeListOnSize(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSetFont(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSysColorChange(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnDropHighlightCell(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetIndent(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetIndent(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetItemHeight(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetItemHeight(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetVisibleCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetImageList(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetImageList(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetBkColor(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetBkColor(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetCellTextColour(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetCellTextColour(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetCellBackColour(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetCellBackColour(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// The messages that name one colour slot each.
+LRESULT TreeListGetColourSlot(const TreeListWindowState* s, WPARAM slot);
+LRESULT TreeListSetColourSlot(TreeListWindowState* s, WPARAM slot, COLORREF colour);
+template <int kSlot>
+LRESULT TreeListOnGetSlotColour(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    return TreeListGetColourSlot(s, kSlot);
+}
+template <int kSlot>
+LRESULT TreeListOnSetSlotColour(TreeListWindowState* s, WPARAM, LPARAM lParam)
+{
+    return TreeListSetColourSlot(s, kSlot, static_cast<COLORREF>(lParam));
+}
+
+// Focus and enabling.
+LRESULT TreeListOnSetFocus(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnKillFocus(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnEnable(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
 // Repainting and scrolling.
 bool TreeListRowRect(const TreeListWindowState* s, UINT item, RECT* rect);
@@ -93,5 +137,9 @@ UINT TreeListLastFirstRow(const TreeListWindowState* s);
 void TreeListScrollToRow(TreeListWindowState* s, UINT row);
 void TreeListScrollToX(TreeListWindowState* s, int x);
 
-// Painting.
+// Painting and the images the control builds itself.
 LRESULT TreeListOnPaint(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+void TreeListFill(HDC dc, const RECT& rect, COLORREF colour);
+bool TreeListCreateCheckBoxImages(TreeListWindowState* s);
+void TreeListDestroyOwnStateImages(TreeListWindowState* s);
+LRESULT TreeListOnCreateDragImage(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);

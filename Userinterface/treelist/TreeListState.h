@@ -36,6 +36,9 @@ enum : BYTE {
 // State bits that belong to the item and are shared by all its cells.
 enum : UINT { kItemLevelStateBits = 0xE2 };
 
+// The focused state bit (TVIS_FOCUSED, not declared by every header set).
+enum : UINT { kStateFocused = 0x0001 };
+
 // Colour slot of the insert-mark row.
 enum { kColourInsertMark = 10 };
 

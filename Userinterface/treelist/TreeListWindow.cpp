@@ -59,6 +59,8 @@ LRESULT OnCreate(HWND window)
     s->rootLines = RootLines(s->windowStyle);
 
     TreeListUpdateFonts(s);
+    if (s->windowStyle & TVS_CHECKBOXES)
+        TreeListCreateCheckBoxImages(s);
     TreeListUpdateRowHeight(s);
     TreeListSetDefaultColours(s);
     TreeListUpdateVScroll(s);
@@ -74,8 +76,7 @@ LRESULT OnDestroy(TreeListWindowState* s, WPARAM, LPARAM)
         for (HWND child : { s->editorWindow, s->headerWindow, s->tooltipWindow })
             if (child)
                 DestroyWindow(child);
-        if (s->ownsStateImages && s->stateImageList)
-            ImageList_Destroy(s->stateImageList);
+        TreeListDestroyOwnStateImages(s);
         TreeListFreeTables(s);
     }
     TreeListLockDelete(s);
@@ -95,12 +96,10 @@ LRESULT OnStyleChanged(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
     s->windowStyle = newStyle;
 
     if (changed & (TVS_CHECKBOXES | TVS_NONEVENHEIGHT)) {
-        if (!(newStyle & TVS_CHECKBOXES) && s->ownsStateImages && s->stateImageList) {
-            ImageList_Destroy(s->stateImageList);
-            s->stateImageList = nullptr;
-            s->ownsStateImages = 0;
-            s->stateImageWidth = s->stateImageHeight = 0;
-        }
+        if ((newStyle & TVS_CHECKBOXES) && !s->stateImageList)
+            TreeListCreateCheckBoxImages(s);
+        if (!(newStyle & TVS_CHECKBOXES))
+            TreeListDestroyOwnStateImages(s);
         TreeListUpdateRowHeight(s);
         TreeListUpdateVScroll(s);
     }
@@ -194,14 +193,14 @@ struct DispatchEntry {
 // Sorted by message number.
 constexpr DispatchEntry kDispatch[] = {
     { WM_DESTROY,                 kLockByHandler, OnDestroy },
-    { WM_SIZE,                    kLockHeld,      TreeListOnSize },
-    { WM_SETFOCUS,                kLockByHandler, AnswerZero },
-    { WM_KILLFOCUS,               kLockByHandler, AnswerZero },
-    { WM_ENABLE,                  kLockByHandler, AnswerZero },
+    { WM_SIZE,                    kLockByHandler, TreeListOnSize },
+    { WM_SETFOCUS,                kLockByHandler, TreeListOnSetFocus },
+    { WM_KILLFOCUS,               kLockByHandler, TreeListOnKillFocus },
+    { WM_ENABLE,                  kLockByHandler, TreeListOnEnable },
     { WM_PAINT,                   kLockByHandler, TreeListOnPaint },
     { WM_SYSCOLORCHANGE,          kLockHeld,      TreeListOnSysColorChange },
     { WM_SETFONT,                 kLockHeld,      TreeListOnSetFont },
-    { WM_NOTIFY,                  kLockByHandler, AnswerZero },
+    { WM_NOTIFY,                  kLockByHandler, TreeListOnNotify },
     { WM_STYLECHANGED,            kLockHeld,      OnStyleChanged },
     { WM_GETDLGCODE,              kLockNone,      AnswerZero },
     { WM_KEYDOWN,                 kLockHeld,      AnswerZero },
@@ -224,35 +223,35 @@ constexpr DispatchEntry kDispatch[] = {
     { TVM_GETITEMRECT,            kLockHeld,      TreeListOnGetItemRect },
     { TVM_GETCOUNT,               kLockNone,      OnGetCount },
     { TVM_GETINDENT,              kLockNone,      TreeListOnGetIndent },
-    { TVM_SETINDENT,              kLockByHandler, AnswerZero },
-    { TVM_GETIMAGELIST,           kLockNone,      AnswerZero },
-    { TVM_SETIMAGELIST,           kLockHeld,      AnswerZero },
+    { TVM_SETINDENT,              kLockByHandler, TreeListOnSetIndent },
+    { TVM_GETIMAGELIST,           kLockNone,      TreeListOnGetImageList },
+    { TVM_SETIMAGELIST,           kLockHeld,      TreeListOnSetImageList },
     { TVM_GETNEXTITEM,            kLockHeld,      TreeListOnGetNextItem },
     { TVM_SELECTITEM,             kLockHeld,      TreeListOnSelectItem },
     { TVM_GETITEMA,               kLockHeld,      TreeListOnGetItem },
     { TVM_SETITEMA,               kLockHeld,      TreeListOnSetItem },
     { TVM_EDITLABELA,             kLockHeld,      AnswerZero },
     { TVM_GETEDITCONTROL,         kLockNone,      AnswerZero },
-    { TVM_GETVISIBLECOUNT,        kLockNone,      AnswerZero },
+    { TVM_GETVISIBLECOUNT,        kLockNone,      TreeListOnGetVisibleCount },
     { TVM_HITTEST,                kLockHeld,      TreeListOnHitTest },
-    { TVM_CREATEDRAGIMAGE,        kLockHeld,      AnswerZero },
+    { TVM_CREATEDRAGIMAGE,        kLockHeld,      TreeListOnCreateDragImage },
     { TVM_SORTCHILDREN,           kLockHeld,      TreeListOnSortChildren },
     { TVM_ENSUREVISIBLE,          kLockHeld,      TreeListOnEnsureVisible },
     { TVM_SORTCHILDRENCB,         kLockHeld,      TreeListOnSortChildrenCB },
     { TVM_SETTOOLTIPS,            kLockNone,      AnswerZero },
     { TVM_GETTOOLTIPS,            kLockNone,      AnswerZero },
     { TVM_SETINSERTMARK,          kLockHeld,      TreeListOnSetInsertMark },
-    { TVM_SETITEMHEIGHT,          kLockByHandler, AnswerZero },
+    { TVM_SETITEMHEIGHT,          kLockByHandler, TreeListOnSetItemHeight },
     { TVM_GETITEMHEIGHT,          kLockNone,      TreeListOnGetItemHeight },
-    { TVM_SETBKCOLOR,             kLockHeld,      AnswerZero },
-    { TVM_SETTEXTCOLOR,           kLockHeld,      AnswerZero },
-    { TVM_GETBKCOLOR,             kLockNone,      AnswerZero },
-    { TVM_GETTEXTCOLOR,           kLockNone,      AnswerZero },
-    { TVM_SETINSERTMARKCOLOR,     kLockHeld,      AnswerZero },
-    { TVM_GETINSERTMARKCOLOR,     kLockNone,      AnswerZero },
+    { TVM_SETBKCOLOR,             kLockHeld,      TreeListOnSetBkColor },
+    { TVM_SETTEXTCOLOR,           kLockHeld,      TreeListOnSetSlotColour<4> },
+    { TVM_GETBKCOLOR,             kLockNone,      TreeListOnGetBkColor },
+    { TVM_GETTEXTCOLOR,           kLockNone,      TreeListOnGetSlotColour<4> },
+    { TVM_SETINSERTMARKCOLOR,     kLockHeld,      TreeListOnSetSlotColour<kColourInsertMark> },
+    { TVM_GETINSERTMARKCOLOR,     kLockNone,      TreeListOnGetSlotColour<kColourInsertMark> },
     { TVM_GETITEMSTATE,           kLockHeld,      TreeListOnGetItemState },
-    { TVM_SETLINECOLOR,           kLockHeld,      AnswerZero },
-    { TVM_GETLINECOLOR,           kLockNone,      AnswerZero },
+    { TVM_SETLINECOLOR,           kLockHeld,      TreeListOnSetSlotColour<5> },
+    { TVM_GETLINECOLOR,           kLockNone,      TreeListOnGetSlotColour<5> },
     { TVM_SETEXTENDEDSTYLE,       kLockByHandler, OnSetExtendedStyle },
     { TVM_GETEXTENDEDSTYLE,       kLockNone,      OnGetExtendedStyle },
     { TLM_SETCOLUMNIMAGEBASE,     kLockHeld,      AnswerZero },
@@ -261,23 +260,23 @@ constexpr DispatchEntry kDispatch[] = {
     { TLM_GETITEMUSERDATA,        kLockNone,      OnGetItemUserData },
     { TLM_GETUSERDATASIZE,        kLockNone,      OnGetUserDataSize },
     { TLM_SETUSERDATASIZE,        kLockByHandler, OnSetUserDataSize },
-    { TLM_GETCOLUMNWIDTH,         kLockNone,      AnswerZero },
-    { TLM_SETCOLUMNWIDTH,         kLockNone,      AnswerZero },
-    { TLM_GETCOLUMN,              kLockNone,      AnswerZero },
-    { TLM_SETCOLUMN,              kLockNone,      AnswerZero },
+    { TLM_GETCOLUMNWIDTH,         kLockNone,      TreeListOnGetColumnWidth },
+    { TLM_SETCOLUMNWIDTH,         kLockNone,      TreeListOnSetColumnWidth },
+    { TLM_GETCOLUMN,              kLockNone,      TreeListOnGetColumn },
+    { TLM_SETCOLUMN,              kLockNone,      TreeListOnSetColumn },
     { TLM_GETITEMROW,             kLockHeld,      TreeListOnGetItemRow },
     { TLM_GETROWCOUNT,            kLockNone,      TreeListOnGetRowCount },
     { TLM_GETROWITEM,             kLockHeld,      TreeListOnGetRowItem },
-    { TLM_GETCELLTEXTCOLOUR,      kLockHeld,      AnswerZero },
-    { TLM_SETCELLTEXTCOLOUR,      kLockHeld,      AnswerZero },
-    { TLM_GETCELLBACKCOLOUR,      kLockHeld,      AnswerZero },
-    { TLM_SETCELLBACKCOLOUR,      kLockHeld,      AnswerZero },
+    { TLM_GETCELLTEXTCOLOUR,      kLockHeld,      TreeListOnGetCellTextColour },
+    { TLM_SETCELLTEXTCOLOUR,      kLockHeld,      TreeListOnSetCellTextColour },
+    { TLM_GETCELLBACKCOLOUR,      kLockHeld,      TreeListOnGetCellBackColour },
+    { TLM_SETCELLBACKCOLOUR,      kLockHeld,      TreeListOnSetCellBackColour },
     { TLM_DROPHIGHLIGHTCELL,      kLockHeld,      TreeListOnDropHighlightCell },
     { TLM_SELECTCELL,             kLockHeld,      TreeListOnSelectCell },
-    { TLM_INSERTCOLUMN,           kLockHeld,      AnswerZero },
-    { TLM_DELETECOLUMN,           kLockHeld,      AnswerZero },
-    { TLM_GETCOLUMNCOUNT,         kLockNone,      AnswerZero },
-    { TLM_GETHEADER,              kLockNone,      AnswerZero },
+    { TLM_INSERTCOLUMN,           kLockHeld,      TreeListOnInsertColumn },
+    { TLM_DELETECOLUMN,           kLockHeld,      TreeListOnDeleteColumn },
+    { TLM_GETCOLUMNCOUNT,         kLockNone,      TreeListOnGetColumnCount },
+    { TLM_GETHEADER,              kLockNone,      TreeListOnGetHeader },
 };
 
 constexpr bool IsSortedByMessage()

@@ -1,6 +1,8 @@
 // Times the tree-list against the system tree view doing the same work:
-// 100,000 items four levels deep are inserted, all expanded, selected and
-// deleted. Prints one line per operation.
+// 100,000 items four levels deep are inserted, all expanded, selected,
+// repainted and deleted. Prints one line per operation. Repainting is timed
+// again on flat trees of 1,000 and 100,000 items: its cost must not depend on
+// the rows that are not on screen.
 #include <windows.h>
 #include <commctrl.h>
 #include <cstdio>
@@ -13,9 +15,10 @@ const int kItems = 100000;
 const int kRoots = 10;
 const int kFanOut = 10;     // below roots and below the second level
 const int kSelections = 2000;     // spread evenly over all items
+const int kRepaints = 200;        // full repaints of the client area
 
 struct Timings {
-    double insert, expand, select, remove;
+    double insert, expand, select, paint, remove;
 };
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -59,6 +62,24 @@ HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
     return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
+// Full repaints of the client area, each painted at once.
+double TimeRepaints(HWND tree)
+{
+    Pump();
+    const double start = Now();
+    for (int i = 0; i < kRepaints; ++i)
+        RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    return Now() - start;
+}
+
+HWND CreateTree(HWND parentWindow, const char* className)
+{
+    // Both scroll the caret into view when it moves.
+    return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                           TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600, parentWindow, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
 // 10 roots, 10 children each, 10 below each of those, and the remaining
 // items shared out as leaves under the third level.
 void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& parents, std::vector<HTREEITEM>& all)
@@ -90,10 +111,7 @@ void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& pare
 
 Timings Run(HWND parentWindow, const char* className)
 {
-    // Both scroll the caret into view when it moves.
-    HWND tree = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS |
-                                TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600,
-                                parentWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND tree = CreateTree(parentWindow, className);
     std::vector<HTREEITEM> roots, parents, all;
     roots.reserve(kRoots);
     all.reserve(kItems);
@@ -121,6 +139,8 @@ Timings Run(HWND parentWindow, const char* className)
     t.select = Now() - start;
     Pump();
 
+    t.paint = TimeRepaints(tree);
+
     start = Now();
     for (HTREEITEM root : roots)
         SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root));
@@ -131,6 +151,28 @@ Timings Run(HWND parentWindow, const char* className)
 
     DestroyWindow(tree);
     return t;
+}
+
+// Repaints of a flat tree: 10 expanded roots sharing the items, the middle
+// row at the top.
+double RepaintFlat(HWND parentWindow, const char* className, int items)
+{
+    HWND tree = CreateTree(parentWindow, className);
+    std::vector<HTREEITEM> all;
+    all.reserve(items);
+    for (int r = 0; r < kRoots; ++r) {
+        HTREEITEM root = Insert(tree, TVI_ROOT, static_cast<int>(all.size()));
+        all.push_back(root);
+        for (int i = 1; i < items / kRoots; ++i)
+            all.push_back(Insert(tree, root, static_cast<int>(all.size())));
+        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(root));
+    }
+    SendMessageA(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(all[all.size() / 2]));
+    TimeRepaints(tree);
+    const double time = TimeRepaints(tree);
+    DestroyWindow(tree);
+    Pump();
+    return time;
 }
 
 void Report(const char* operation, double ours, double system)
@@ -164,7 +206,13 @@ int main()
     Report("insert", ours.insert, system.insert);
     Report("expand", ours.expand, system.expand);
     Report("select", ours.select, system.select);
+    Report("paint", ours.paint, system.paint);
     Report("delete", ours.remove, system.remove);
+    for (int items : { 1000, kItems }) {
+        char operation[32];
+        snprintf(operation, sizeof(operation), "paint_flat_%d", items);
+        Report(operation, RepaintFlat(parent, WC_TREELISTA, items), RepaintFlat(parent, WC_TREEVIEWA, items));
+    }
     DestroyWindow(parent);
     return 0;
 }

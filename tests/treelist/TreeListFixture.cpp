@@ -1,5 +1,4 @@
 #include "TreeListFixture.h"
-#include <cstdlib>
 #include <cstring>
 
 void ExpectSequence(const std::vector<NotifyRecord>& records, const std::vector<ExpectedNotify>& expected)
@@ -133,19 +132,46 @@ TreeListWindowState* TreeListTest::StateRecord() const
     return reinterpret_cast<TreeListWindowState*>(GetWindowLongPtrA(tree, 0));
 }
 
-void TreeListTest::StandInColumns(std::initializer_list<int> widths) const
+LRESULT TreeListTest::InsertColumn(WPARAM position, int width, const char* text, int format) const
 {
-    TreeListWindowState* s = StateRecord();
-    UINT column = 0;
-    for (int width : widths) {
-        if (column >= 1)
-            s->cellTables[column] = static_cast<TreeListCellRecord**>(
-                calloc(s->tableCapacity + 1, sizeof(TreeListCellRecord*)));
-        s->columnEdges[column + 1] = s->columnEdges[column] + width;
-        ++column;
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT;
+    column.pszText = const_cast<char*>(text);
+    column.cchTextMax = 256;
+    if (width >= 0) {
+        column.mask |= LVCF_WIDTH;
+        column.cx = width;
     }
-    s->columnCount = column;
-    s->columnEdges[column + 1] = static_cast<int>(s->clientWidth);
+    if (format >= 0) {
+        column.mask |= LVCF_FMT;
+        column.fmt = format;
+    }
+    return Send(TLM_INSERTCOLUMN, position, reinterpret_cast<LPARAM>(&column));
+}
+
+void TreeListTest::InsertColumns(std::initializer_list<int> widths) const
+{
+    for (int width : widths)
+        ASSERT_GE(InsertColumn(Send(TLM_GETCOLUMNCOUNT), width), 0);
+}
+
+std::vector<int> TreeListTest::ColumnWidths() const
+{
+    std::vector<int> widths;
+    const LRESULT count = Send(TLM_GETCOLUMNCOUNT);
+    for (LRESULT c = 0; c < count; ++c)
+        widths.push_back(static_cast<int>(Send(TLM_GETCOLUMNWIDTH, c)));
+    return widths;
+}
+
+int TreeListTest::RowsTop() const
+{
+    HWND header = reinterpret_cast<HWND>(Send(TLM_GETHEADER));
+    if (!header)
+        return 0;
+    RECT rect;
+    GetWindowRect(header, &rect);
+    return rect.bottom - rect.top;
 }
 
 // The rectangle's first bytes carry the item in.

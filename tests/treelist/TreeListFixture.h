@@ -50,12 +50,16 @@ protected:
     void SetClientRows(int rows, int extraPixels) const;
     LRESULT ItemRect(HTREEITEM item, WPARAM code, RECT* rect) const;
 
-    // The control's state record, for tests that stand in for what the
-    // column and painting code would have set up.
+    // The control's state record, for tests that stand in for what painting
+    // would have measured.
     TreeListWindowState* StateRecord() const;
-    // Sets up the column table the way inserting columns of these widths
-    // leaves it (column 0 is the tree).
-    void StandInColumns(std::initializer_list<int> widths) const;
+    // Inserts columns with these header widths, left to right; a width below
+    // 0 makes an auto-width column. Column 0 is the tree.
+    void InsertColumns(std::initializer_list<int> widths) const;
+    LRESULT InsertColumn(WPARAM position, int width, const char* text = "", int format = -1) const;
+    std::vector<int> ColumnWidths() const;
+    // The y where the rows start: the header's height, 0 without columns.
+    int RowsTop() const;
 
     TestParentWindow parent;
     HWND tree = nullptr;

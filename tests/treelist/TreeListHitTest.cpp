@@ -73,12 +73,13 @@ TEST_F(TreeListHitTest, PartsOfATreeRow)
 
 TEST_F(TreeListHitTest, ImagesAndMeasuredTextWidenTheParts)
 {
-    // As painting leaves them: a state image list, an image shown on R, and
-    // R's measured text width.
-    TreeListWindowState* s = StateRecord();
-    s->stateImageList = reinterpret_cast<HIMAGELIST>(1);
-    s->stateImageWidth = 16;
-    s->normalImageWidth = 20;
+    // A 16-pixel state image list and a 20-pixel normal list; as painting
+    // leaves them: an image shown on R, and R's measured text width.
+    HIMAGELIST states = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    HIMAGELIST images = ImageList_Create(20, 20, ILC_COLOR32, 1, 1);
+    Send(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(states));
+    Send(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images));
+    h = RowHeight();
     Record(r)->flags |= kFlagImageShown;
     Record(r)->textWidth = 30;
     const int mid = h / 2;
@@ -93,7 +94,9 @@ TEST_F(TreeListHitTest, ImagesAndMeasuredTextWidenTheParts)
         EXPECT_EQ(Hit(c.x, mid), c.flags) << c.x;
     // K shows no image: after the state image comes its label.
     EXPECT_EQ(Hit(38 + 16, h + mid), static_cast<UINT>(TVHT_ONITEMLABEL));
-    s->stateImageList = nullptr;
+    DestroyWindow(tree);
+    ImageList_Destroy(states);
+    ImageList_Destroy(images);
 }
 
 TEST_F(TreeListHitTest, WithoutRootLinesRootItemsHaveNoButtonColumn)
@@ -112,9 +115,12 @@ TEST_F(TreeListHitTest, WithoutButtonsTheButtonIsIndent)
     EXPECT_EQ(Hit(7, h / 2), static_cast<UINT>(TVHT_ONITEMINDENT));
 }
 
+// Header widths 100, 80, 80: each column starts at the last pixel of the
+// header item before it, column 1 at 99 and column 2 at 179.
 TEST_F(TreeListHitTest, PartsOfCells)
 {
-    StandInColumns({ 100, 80, 80 });
+    InsertColumns({ 100, 80, 80 });
+    const int left2 = 179;
     TreeListWindowState* s = StateRecord();
     TVITEMA set = {};
     set.mask = TVIF_TEXT | TLIF_COLUMN;
@@ -125,7 +131,7 @@ TEST_F(TreeListHitTest, PartsOfCells)
     TreeListCellRecord* cell = s->cellTables[2][TreeListHandleValue(r)];
     ASSERT_NE(cell, nullptr);
     cell->textWidth = 30;
-    const int mid = h / 2;
+    const int mid = RowsTop() + h / 2;
     struct Case {
         const char* name;
         BYTE alignment;
@@ -135,15 +141,15 @@ TEST_F(TreeListHitTest, PartsOfCells)
     };
     const Case cases[] = {
         { "cell never set", 0, false, 120, (1u << 24) | TLHT_ONCELLTEXT },
-        { "left text", 0, false, 180 + 34, (2u << 24) | TLHT_ONCELLTEXT },
-        { "right of left text", 0, false, 180 + 35, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
-        { "image", 0, true, 180 + 19, (2u << 24) | TLHT_ONCELLIMAGE },
-        { "text after the image", 0, true, 180 + 20, (2u << 24) | TLHT_ONCELLTEXT },
-        { "centred text", 1, false, 180 + 22, (2u << 24) | TLHT_ONCELLTEXT },
-        { "left of centred text", 1, false, 180 + 21, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
-        { "right text", 2, false, 180 + 45, (2u << 24) | TLHT_ONCELLTEXT },
-        { "left of right text", 2, false, 180 + 44, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
-        { "right of the columns", 0, false, 260, TLHT_RIGHTOFCOLUMNS },
+        { "left text", 0, false, left2 + 34, (2u << 24) | TLHT_ONCELLTEXT },
+        { "right of left text", 0, false, left2 + 35, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
+        { "image", 0, true, left2 + 19, (2u << 24) | TLHT_ONCELLIMAGE },
+        { "text after the image", 0, true, left2 + 20, (2u << 24) | TLHT_ONCELLTEXT },
+        { "centred text", 1, false, left2 + 22, (2u << 24) | TLHT_ONCELLTEXT },
+        { "left of centred text", 1, false, left2 + 21, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
+        { "right text", 2, false, left2 + 45, (2u << 24) | TLHT_ONCELLTEXT },
+        { "left of right text", 2, false, left2 + 44, (2u << 24) | TLHT_RIGHTOFCELLTEXT },
+        { "right of the columns", 0, false, 259, TLHT_RIGHTOFCOLUMNS },
     };
     for (const Case& c : cases) {
         s->columnAlignment[2] = c.alignment;
@@ -153,7 +159,7 @@ TEST_F(TreeListHitTest, PartsOfCells)
         EXPECT_EQ(Hit(c.x, mid, &item), c.flags) << c.name;
         EXPECT_EQ(item, r) << c.name;
     }
-    EXPECT_EQ(Hit(180 + 10, mid), 0x02400000u);
+    EXPECT_EQ(Hit(left2 + 10, mid), 0x02400000u);
 }
 
 TEST_F(TreeListHitTest, ItemRectangles)
@@ -164,15 +170,17 @@ TEST_F(TreeListHitTest, ItemRectangles)
         WPARAM code;
         RECT expected;
     };
-    StandInColumns({ 100, 80, 80 });
+    InsertColumns({ 100, 80, 80 });
+    const int top = RowsTop();
+    ASSERT_GT(top, 0);
     const Case cases[] = {
-        { "row", r, 0, { 0, 0, width, h } },
-        { "text of a root item", r, 1, { 19, 0, width, h } },
-        { "text of a child", k, 1, { 38, h, width, 2 * h } },
-        { "column 0", k, 0x80, { 0, h, 100, 2 * h } },
-        { "text in column 0", k, 0x81, { 38, h, 100, 2 * h } },
-        { "column 2", k, 0x80 | (2u << 24), { 180, h, 260, 2 * h } },
-        { "column out of range is column 0", k, 0x80 | (7u << 24), { 0, h, 100, 2 * h } },
+        { "row", r, 0, { 0, top, width, top + h } },
+        { "text of a root item", r, 1, { 19, top, width, top + h } },
+        { "text of a child", k, 1, { 38, top + h, width, top + 2 * h } },
+        { "column 0", k, 0x80, { 0, top + h, 99, top + 2 * h } },
+        { "text in column 0", k, 0x81, { 38, top + h, 99, top + 2 * h } },
+        { "column 2", k, 0x80 | (2u << 24), { 179, top + h, 259, top + 2 * h } },
+        { "column out of range is column 0", k, 0x80 | (7u << 24), { 0, top + h, 99, top + 2 * h } },
     };
     for (const Case& c : cases) {
         RECT rect;

@@ -110,7 +110,7 @@ TEST_F(TreeListTest, ChildrenAnswers)
 
 TEST_F(TreeListTest, CellsAreCreatedOnFirstUse)
 {
-    StandInColumns({ 100, 80, 80 });
+    InsertColumns({ 100, 80, 80 });
     HTREEITEM item = Insert(TVI_ROOT, TVI_LAST, "row", 9);
     TreeListWindowState* s = StateRecord();
     const UINT handle = TreeListHandleValue(item);

@@ -94,7 +94,7 @@ TEST_F(TreeListNavigationTest, SelectedItemCodesWalkAllBranches)
 
 TEST_F(TreeListNavigationTest, ColumnCodesFollowTheCaretAndDropCells)
 {
-    StandInColumns({ 100, 80, 80 });
+    InsertColumns({ 100, 80, 80 });
     Send(TVM_SETEXTENDEDSTYLE, 0, TLXS_CELLSELECT);
     EXPECT_EQ(Send(TLM_SELECTCELL, 2, reinterpret_cast<LPARAM>(b)), 1);
     EXPECT_EQ(Next(TVGN_CARET), b);
