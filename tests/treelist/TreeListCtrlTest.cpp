@@ -275,6 +275,28 @@ TEST_F(TreeListCtrlTest, TextsStatesAndRowsOfTheTreeColumn)
     EXPECT_EQ(m_tree.GetRowOfItem(second), 1);
 }
 
+TEST_F(TreeListCtrlTest, CellsOfASecondColumn)
+{
+    EXPECT_EQ(m_tree.InsertColumn(0, "Data Block Tree", 0, -1), 0);
+    EXPECT_EQ(m_tree.InsertColumn(1, "Value(s)", 0, -1), 1);
+    EXPECT_EQ(m_tree.SendMessage(TLM_GETCOLUMNCOUNT), 2);
+
+    HTREEITEM item = m_tree.InsertItem("DB1");
+    EXPECT_EQ(m_tree.SetItemText(item, "42", 1), 0);
+    EXPECT_STREQ(m_tree.GetItemText(item, 1), "42");
+    EXPECT_STREQ(m_tree.GetItemText(item, 0), "DB1");
+
+    EXPECT_EQ(m_tree.SetItemBkColor(item, 1, RGB(255, 255, 0)), static_cast<COLORREF>(-1));
+    EXPECT_EQ(m_tree.GetItemBkColor(item, 1), RGB(255, 255, 0));
+    EXPECT_TRUE(m_tree.SetRowColors(0, 0, RGB(0, 0, 255), RGB(255, 0, 0)));
+    COLORREF background = 0, text = 0;
+    EXPECT_TRUE(m_tree.GetRowColors(0, 0, &background, &text));
+    EXPECT_EQ(background, RGB(0, 0, 255));
+    EXPECT_EQ(text, RGB(255, 0, 0));
+    EXPECT_EQ(m_tree.SetItemBkColor(item, 1, static_cast<COLORREF>(-1)), RGB(255, 255, 0));
+    EXPECT_EQ(m_tree.GetItemBkColor(item, 1), static_cast<COLORREF>(-1));
+}
+
 TEST_F(TreeListCtrlTest, EditModeOfAMissingColumnChangesNothing)
 {
     EXPECT_EQ(m_tree.SetColumnEditMode(2, 0x21), 0);
