@@ -12,14 +12,14 @@ const int kBorder = 2;          // an etched line: shadow and highlight
 const int kGripper = 7;         // the raised line with room on both sides
 const int kStretched = 32767;   // the length of a bar that spans its side
 
-// The toolbar resource: version 1, button width and height, the number of
-// items, then their command ids (0 a separator).
+// The toolbar resource as the resource compiler writes it: the button
+// width and height, the number of items, then their command ids (0 a
+// separator), each a DWORD.
 struct ToolBarResource {
-    WORD wVersion;
-    WORD wWidth;
-    WORD wHeight;
-    WORD wItemCount;
-    WORD items[1];
+    DWORD dwWidth;
+    DWORD dwHeight;
+    DWORD dwItemCount;
+    DWORD items[1];
 };
 
 // Enables and checks the buttons of a toolbar.
@@ -347,7 +347,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         return FALSE;
     const ToolBarResource* pData =
         static_cast<const ToolBarResource*>(::LockResource(::LoadResource(hInstance, hResource)));
-    if (!pData || pData->wVersion != 1)
+    DWORD dwSize = ::SizeofResource(hInstance, hResource);
+    if (!pData || dwSize < 3 * sizeof(DWORD) || dwSize < (3 + pData->dwItemCount) * sizeof(DWORD))
         return FALSE;
 
     HBITMAP hbmImageWell = ::CreateMappedBitmap(hInstance, nIDResource, 0, nullptr, 0);
@@ -359,7 +360,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
     std::vector<TBBUTTON> buttons;
     int nImage = 0;
-    for (WORD i = 0; i < pData->wItemCount; ++i) {
+    for (DWORD i = 0; i < pData->dwItemCount; ++i) {
         TBBUTTON button = {};
         button.iString = -1;
         if (pData->items[i] == ID_SEPARATOR) {
@@ -373,8 +374,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         buttons.push_back(button);
     }
 
-    SendMessage(TB_SETBITMAPSIZE, 0, MAKELONG(pData->wWidth, pData->wHeight));
-    SendMessage(TB_SETBUTTONSIZE, 0, MAKELONG(pData->wWidth + 7, pData->wHeight + 7));
+    SendMessage(TB_SETBITMAPSIZE, 0, MAKELONG(pData->dwWidth, pData->dwHeight));
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELONG(pData->dwWidth + 7, pData->dwHeight + 7));
     TBADDBITMAP bitmap = { nullptr, reinterpret_cast<UINT_PTR>(m_hbmImageWell) };
     SendMessage(TB_ADDBITMAP, nImage, reinterpret_cast<LPARAM>(&bitmap));
     return SendMessage(TB_ADDBUTTONSA, buttons.size(), reinterpret_cast<LPARAM>(buttons.data())) != 0;
@@ -426,7 +427,8 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
             bChanged = TRUE;
         }
     }
-    if (bChanged)
+    // A vertical toolbar draws its separators across.
+    if (ModifyStyle(bHorz ? CCS_VERT : 0, bHorz ? 0 : CCS_VERT) || bChanged)
         SendMessage(TB_AUTOSIZE);
 
     CRect extent(0, 0, 0, 0);

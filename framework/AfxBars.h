@@ -111,8 +111,8 @@ class CToolBar : public CControlBar {
     DECLARE_DYNAMIC(CToolBar)
 public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
-    // The buttons of a toolbar resource (button size and command ids, 0 for a
-    // separator) and their images from the bitmap of the same id, whose
+    // The buttons of a toolbar resource (TOOLBAR in the resource script:
+    // button size and command ids, SEPARATOR for a gap) and their images from the bitmap of the same id, whose
     // light grey, grey, white and black take the system's button colours.
     BOOL LoadToolBar(UINT nIDResource);
 

@@ -212,6 +212,8 @@ void CDockBar::PlaceBars()
         for (size_t i = 0; i < row.size(); ++i) {
             if (!row[i].pBar->IsVisible())
                 continue;
+            // A bar longer than its side (one that asks for all of it) gets the side.
+            (bHorz ? row[i].size.cx : row[i].size.cy) = std::min(Along(row[i].size, bHorz), nLength);
             positions[i] = std::max(row[i].nOffset, nNext);
             nNext = positions[i] + Along(row[i].size, bHorz);
             nDepth = std::max(nDepth, Across(row[i].size, bHorz));

@@ -90,6 +90,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCTA& cs)
 {
+    // Erasing the frame's background must not wipe out the bars and the view.
+    cs.style |= WS_CLIPCHILDREN;
     if (!cs.lpszClass)
         cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
