@@ -73,6 +73,7 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
     if (::GetParent(pBar->m_hWnd) != m_hWnd)
         pBar->SetParent(this);
 
+    // Without a rectangle, or past the rows of the last layout, a new last row.
     Slot slot = { pBar, 0, CSize() };
     size_t nRow = m_rows.size();
     BOOL bNewRow = TRUE;
@@ -81,10 +82,13 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect)
         ScreenToClient(&rect);
         slot.nOffset = std::max<LONG>(0, IsHorz() ? rect.left : rect.top);
         int nAcross = IsHorz() ? rect.top : rect.left;
-        for (nRow = 0; nRow < m_rows.size() && nRow < m_rowStart.size(); ++nRow) {
-            if (nAcross < m_rowStart[nRow])
-                break;  // before this row: a new one
-            if (nAcross < m_rowStart[nRow] + m_rowDepth[nRow]) {
+        for (size_t i = 0; i < m_rows.size() && i < m_rowStart.size(); ++i) {
+            if (nAcross < m_rowStart[i]) {
+                nRow = i;  // before this row: a new one
+                break;
+            }
+            if (nAcross < m_rowStart[i] + m_rowDepth[i]) {
+                nRow = i;
                 bNewRow = FALSE;
                 break;
             }
