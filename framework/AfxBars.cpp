@@ -522,20 +522,6 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     return TRUE;
 }
 
-UINT CStatusBar::GetItemID(int nIndex) const
-{
-    return m_panes.at(nIndex).nID;
-}
-
-int CStatusBar::CommandToIndex(UINT nIDFind) const
-{
-    for (int i = 0; i < GetCount(); ++i) {
-        if (m_panes[i].nID == nIDFind)
-            return i;
-    }
-    return -1;
-}
-
 BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL)
 {
     if (nIndex < 0 || nIndex >= GetCount())
@@ -543,11 +529,6 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL)
     m_panes[nIndex].strText = lpszNewText;
     ShowPane(nIndex);
     return TRUE;
-}
-
-CString CStatusBar::GetPaneText(int nIndex) const
-{
-    return m_panes.at(nIndex).strText;
 }
 
 void CStatusBar::ShowPane(int nIndex)

@@ -146,10 +146,7 @@ public:
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
     int GetCount() const { return static_cast<int>(m_panes.size()); }
-    UINT GetItemID(int nIndex) const;
-    int CommandToIndex(UINT nIDFind) const;
     BOOL SetPaneText(int nIndex, LPCSTR lpszNewText, BOOL bUpdate = TRUE);
-    CString GetPaneText(int nIndex) const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // A pane's update handler shows its text (Enable) or blanks it, and may set it.

@@ -86,7 +86,6 @@ public:
 
     ~CDocTemplate() override;
 
-    UINT GetResourceID() const { return m_nIDResource; }
     // FALSE when the string has no such part or the part is empty.
     BOOL GetDocString(CString& rString, DocStringIndex index) const;
 
@@ -129,7 +128,6 @@ public:
     CDocument* OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
     void AddDocument(CDocument* pDoc) override;
     void RemoveDocument(CDocument* pDoc) override;
-    CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }
 
 private:
     CDocument* m_pOnlyDoc = nullptr;

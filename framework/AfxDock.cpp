@@ -131,14 +131,6 @@ void CDockBar::RemoveControlBar(CControlBar* pBar)
         pBar->m_pDockBar = nullptr;
 }
 
-int CDockBar::GetBarCount() const
-{
-    int nCount = 0;
-    for (const Row& row : m_rows)
-        nCount += static_cast<int>(row.size());
-    return nCount;
-}
-
 std::vector<std::vector<CControlBar*>> CDockBar::GetRows() const
 {
     std::vector<std::vector<CControlBar*>> rows;

@@ -25,7 +25,6 @@ public:
     // else the bar starts a new last row.
     void DockControlBar(CControlBar* pBar, LPCRECT lpRect = nullptr);
     void RemoveControlBar(CControlBar* pBar);
-    int GetBarCount() const;
     // The bars in their rows, for a frame that lists them.
     std::vector<std::vector<CControlBar*>> GetRows() const;
 

@@ -68,17 +68,3 @@ BOOL CFileDialog::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 void CFileDialog::OnTypeChange()
 {
 }
-
-CString CFileDialog::GetFileName() const
-{
-    CString path = GetPathName();
-    int nSlash = path.ReverseFind('\\');
-    return path.Mid(nSlash + 1);
-}
-
-CString CFileDialog::GetFileExt() const
-{
-    CString name = GetFileName();
-    int nDot = name.ReverseFind('.');
-    return nDot < 0 ? CString() : name.Mid(nDot + 1);
-}

@@ -21,9 +21,6 @@ public:
     // IDOK with a chosen file, IDCANCEL.
     INT_PTR DoModal() override;
     CString GetPathName() const { return m_szFileName; }
-    CString GetFileName() const;
-    // Without the point; empty when the name has none.
-    CString GetFileExt() const;
 
 protected:
     // The user chose another file type (m_ofn.nFilterIndex).

@@ -28,13 +28,6 @@ void CRecentFileList::Add(LPCSTR lpszPathName)
     m_names[0] = path;
 }
 
-void CRecentFileList::Remove(int nIndex)
-{
-    for (int i = nIndex; i < m_nSize - 1; ++i)
-        m_names[i] = m_names[i + 1];
-    m_names[m_nSize - 1].Empty();
-}
-
 CString CRecentFileList::EntryName(int nIndex) const
 {
     CString entry;

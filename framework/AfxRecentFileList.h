@@ -15,7 +15,6 @@ public:
     // Puts the path in front; an entry of the same path (in any letter case)
     // goes, and the oldest falls off a full list. An empty path is ignored.
     void Add(LPCSTR lpszPathName);
-    void Remove(int nIndex);
     int GetSize() const { return m_nSize; }
     // The entry, empty when unused.
     const CString& operator[](int nIndex) const { return m_names.GetAt(nIndex); }

@@ -53,7 +53,6 @@ public:
     // The pages stay the caller's; they are shown in the order added.
     void AddPage(CPropertyPage* pPage);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    CPropertyPage* GetPage(int nPage) const { return m_pages.at(nPage); }
     int GetActiveIndex() const;
     CPropertyPage* GetActivePage() const;
     // Leaves the active page first: FALSE when it refused.

@@ -58,8 +58,6 @@ TEST(FileDialog, TheSeamGetsTheCallersRequestAndTheDialogGivesTheChoice)
     const DWORD dwExpected = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER | OFN_ENABLEHOOK;
     EXPECT_EQ(request.flags & dwExpected, dwExpected) << "the classic dialog with its hook";
     EXPECT_STREQ(open.GetPathName(), "C:\\configs\\line 4.kvb");
-    EXPECT_STREQ(open.GetFileName(), "line 4.kvb");
-    EXPECT_STREQ(open.GetFileExt(), "kvb");
 
     script.Cancel();
     CFileDialog save(FALSE);

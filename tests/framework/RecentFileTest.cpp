@@ -98,11 +98,7 @@ TEST(RecentFileList, ItsEntriesLastFromOneRunToTheNext)
         profile.Use(second);
         second.LoadStdProfileSettings(4);
         EXPECT_EQ(Entries(second), (Texts{ "C:\\B.TST", "C:\\e.tst", "C:\\d.tst", "C:\\c.tst" }));
-        second.m_pRecentFileList->Remove(0);
-        second.ExitInstance();
     }
-    EXPECT_EQ(profile.Read("File1"), "C:\\e.tst");
-    EXPECT_EQ(profile.Read("File4"), "") << "an entry no longer in use leaves the profile";
 }
 
 TEST_F(DocViewTest, TheFileMenuShowsTheRecentFilesAndOpensThem)
