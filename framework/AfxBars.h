@@ -62,9 +62,10 @@ public:
 
     // The bar's size: with bStretch along the whole side, bHorz horizontal.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
-    // The size the bar wants, asked by its dock bar, its floating frame and
-    // its frame: dwMode holds the LM_ flags, nLength the length the user
-    // drags a floating bar to (-1 when none). By default the fixed size.
+    // The size the bar wants, asked by its dock bar, its floating frame, its
+    // frame and the drag that moves it: dwMode holds the LM_ flags, nLength
+    // the length the user drags a floating bar to (-1 when none). By default
+    // the fixed size. A docked bar longer than its side gets the side's length.
     virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
     // Brings buttons and panes up to date through the handlers of pTarget;
     // with bDisableIfNoHndler a command that nothing handles is disabled.
@@ -104,7 +105,6 @@ protected:
     afx_msg LRESULT OnNcCalcSize(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
-
 };
 
 class CToolBar : public CControlBar {
@@ -112,7 +112,8 @@ class CToolBar : public CControlBar {
 public:
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     // The buttons of a toolbar resource (TOOLBAR in the resource script:
-    // button size and command ids, SEPARATOR for a gap) and their images from the bitmap of the same id, whose
+    // button size and command ids, SEPARATOR for a gap) and their images
+    // from the bitmap of the same id, a bitmap of at most 256 colours whose
     // light grey, grey, white and black take the system's button colours.
     BOOL LoadToolBar(UINT nIDResource);
 
