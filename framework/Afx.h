@@ -3,9 +3,11 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
+#include <prsht.h>
 #include <ole2.h>
 #include <oleauto.h>
 
+#include "AfxRes.h"
 #include "AfxString.h"
 #include "AfxGeometry.h"
 #include "AfxColl.h"
@@ -17,3 +19,12 @@
 #include "AfxControls.h"
 #include "AfxApp.h"
 #include "AfxSeams.h"
+#include "AfxDoc.h"
+#include "AfxView.h"
+#include "AfxBars.h"
+#include "AfxFrame.h"
+#include "AfxDock.h"
+#include "AfxSheet.h"
+#include "AfxFileDialog.h"
+#include "AfxRecentFileList.h"
+#include "AfxOleServer.h"

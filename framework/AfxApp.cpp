@@ -1,6 +1,9 @@
 #include "AfxApp.h"
+#include "AfxDoc.h"
+#include "AfxFileDialog.h"
 #include "AfxGdi.h"
 #include "AfxMenu.h"
+#include "AfxRecentFileList.h"
 #include "AfxSeams.h"
 #include <ole2.h>
 #include <stdlib.h>
@@ -44,6 +47,12 @@ LPCSTR Duplicate(LPCSTR psz)
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+    ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+END_MESSAGE_MAP()
+
 CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
 {
     if (g_pApp)
@@ -61,6 +70,9 @@ CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
 
 CWinApp::~CWinApp()
 {
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
+    delete m_pRecentFileList;
     free(const_cast<LPSTR>(m_pszAppName));
     free(const_cast<LPSTR>(m_pszExeName));
     free(const_cast<LPSTR>(m_pszHelpFilePath));
@@ -108,6 +120,7 @@ BOOL CWinApp::PumpMessage()
 
 int CWinApp::ExitInstance()
 {
+    SaveStdProfileSettings();
     return static_cast<int>(m_msgCur.wParam);
 }
 
@@ -167,6 +180,95 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
     CString value;
     value.Format("%d", nValue);
     return WriteProfileString(lpszSection, lpszEntry, value);
+}
+
+// ---------------------------------------------------------------------------
+// Documents and the recent-file list
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    m_templates.push_back(pTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(lpszFileName);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FileNothing)
+        return TRUE;
+    // The application's own handler of New, if its map has one.
+    if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr))
+        OnFileNew();
+    return m_pMainWnd != nullptr;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    CString filter;
+    CString filterName;
+    CString filterExt;
+    if (!m_templates.empty() && m_templates.front()->GetDocString(filterName, CDocTemplate::filterName)
+        && m_templates.front()->GetDocString(filterExt, CDocTemplate::filterExt))
+        filter = filterName + "|*" + filterExt + "|";
+    filter += "All Files (*.*)|*.*|";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter);
+    if (dialog.DoModal() == IDOK)
+        OpenDocumentFile(dialog.GetPathName());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    delete m_pRecentFileList;
+    m_pRecentFileList = nullptr;
+    if (nMaxMRU == 0)
+        return;
+    m_pRecentFileList = new CRecentFileList(ID_FILE_MRU_FILE1, "Recent File List", "File%d", nMaxMRU);
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+}
+
+void CWinApp::AddToRecentFileList(LPCSTR lpszPathName)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->Add(lpszPathName);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    int nIndex = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    if (!m_pRecentFileList || nIndex >= m_pRecentFileList->GetSize() || (*m_pRecentFileList)[nIndex].IsEmpty())
+        return;
+    // A copy: a successful open moves the entries.
+    CString path = (*m_pRecentFileList)[nIndex];
+    OpenDocumentFile(path);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,9 +2,18 @@
 // loop and idle time, and its profile; the program-wide helpers.
 #pragma once
 #include "AfxWnd.h"
+#include "AfxRes.h"
+#include <vector>
 
-// The string table entry that holds the application's title.
-#define AFX_IDS_APP_TITLE 0xE000
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+
+// What the start-up asks the application to do with its documents.
+class CCommandLineInfo {
+public:
+    enum { FileNew, FileNothing } m_nShellCommand = FileNew;
+};
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -12,6 +21,7 @@ public:
     // The object becomes the one AfxGetApp answers. lpszAppName null: the
     // title from the string table, else the program's file name.
     explicit CWinApp(LPCSTR lpszAppName = nullptr);
+    // Deletes the document templates and the recent-file list.
     ~CWinApp() override;
 
     HINSTANCE m_hInstance;
@@ -28,7 +38,7 @@ public:
     virtual BOOL InitInstance();
     // The message loop, until WM_QUIT; answers ExitInstance's code.
     virtual int Run();
-    // Answers the program's exit code, by default WM_QUIT's.
+    // Writes the recent-file list; answers the program's exit code, by default WM_QUIT's.
     virtual int ExitInstance();
     // Idle time between messages. Pass 0 sends WM_IDLEUPDATECMDUI to the
     // main window and its descendants, so that bars bring their
@@ -47,7 +57,39 @@ public:
     BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
     BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
 
+    // Documents. The application owns the templates it is given.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    // Opens the file through the first template; null when that fails or
+    // the user cancels.
+    virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
+    // FileNew: a new document through the first template (ID_FILE_NEW);
+    // FALSE when there is no main window after it.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // The recent-file list of nMaxMRU entries in the profile's "Recent File
+    // List" section, read now and written by ExitInstance.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    virtual void AddToRecentFileList(LPCSTR lpszPathName);
+    CRecentFileList* m_pRecentFileList = nullptr;
+
     MSG m_msgCur = {};
+
+protected:
+    // The framework's command handlers: the program's map names New and
+    // Open, the base map Exit and the recent files.
+    afx_msg void OnFileNew();
+    // The open dialog with the first template's file type, then OpenDocumentFile.
+    afx_msg void OnFileOpen();
+    afx_msg void OnAppExit();
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    // Opens the entry; the entry stays where it is when the open does not
+    // happen (the user cancelled the save question, or the open failed).
+    afx_msg void OnOpenRecentFile(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::vector<CDocTemplate*> m_templates;
 };
 
 CWinApp* AfxGetApp();

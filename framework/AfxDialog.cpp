@@ -160,24 +160,22 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd)
     if (pParentWnd)
         m_pParentWnd = pParentWnd;
     m_bModal = FALSE;
-    return CreateFromTemplate(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+    return AfxCreateDlgWindow(this, m_lpszTemplateName, m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, FALSE);
 }
 
-BOOL CDialog::CreateFromTemplate(HWND hWndParent)
+BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BOOL bHidden)
 {
     AfxInitCommonControls();
     HINSTANCE hInstance = AfxGetResourceHandle();
-    HRSRC hResource = ::FindResourceA(hInstance, m_lpszTemplateName, RT_DIALOG);
+    HRSRC hResource = ::FindResourceA(hInstance, lpszTemplateName, RT_DIALOG);
     if (!hResource) {
-        TRACE("CDialog: no dialog template %p\n", static_cast<const void*>(m_lpszTemplateName));
+        TRACE("AfxCreateDlgWindow: no dialog template %p\n", static_cast<const void*>(lpszTemplateName));
         return FALSE;
     }
     const BYTE* pResource = static_cast<const BYTE*>(::LockResource(::LoadResource(hInstance, hResource)));
     std::vector<BYTE> dialogTemplate(pResource, pResource + ::SizeofResource(hInstance, hResource));
 
-    // A modal dialog comes on screen when its loop first waits for the
-    // user, after OnInitDialog has had its way with it.
-    if (m_bModal && dialogTemplate.size() >= 16) {
+    if (bHidden && dialogTemplate.size() >= 16) {
         WORD signature;
         memcpy(&signature, &dialogTemplate[2], sizeof(signature));
         size_t styleOffset = signature == 0xFFFF ? 12 : 0;  // extended or classic template
@@ -187,64 +185,36 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
         memcpy(&dialogTemplate[styleOffset], &style, sizeof(style));
     }
 
-    AfxHookWindowCreate(this);
+    AfxHookWindowCreate(pWnd);
     HWND hWnd = ::CreateDialogIndirectParamA(hInstance, reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()),
                                              hWndParent, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
     return hWnd != nullptr;
 }
 
-HWND CDialog::ModalOwner() const
+HWND AfxModalOwner(CWnd* pParentWnd)
 {
-    if (m_pParentWnd && m_pParentWnd->m_hWnd)
-        return ::GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT);
-    // Without a parent: the main window, or the dialog that runs above it.
+    if (pParentWnd && pParentWnd->m_hWnd)
+        return ::GetAncestor(pParentWnd->m_hWnd, GA_ROOT);
     CWnd* pMainWnd = AfxGetMainWnd();
     if (!pMainWnd || !pMainWnd->m_hWnd)
         return nullptr;
     return ::GetLastActivePopup(pMainWnd->m_hWnd);
 }
 
-INT_PTR CDialog::DoModal()
-{
-    HWND hOwner = ModalOwner();
-    BOOL bEnableOwner = hOwner && ::IsWindowEnabled(hOwner);
-    if (bEnableOwner)
-        ::EnableWindow(hOwner, FALSE);
-
-    m_bModal = TRUE;
-    m_bEnded = FALSE;
-    m_nModalResult = -1;
-    if (CreateFromTemplate(hOwner) && !m_bEnded)
-        RunModalLoop();
-
-    // The owner comes back before the dialog goes, so that it takes the activation.
-    if (bEnableOwner)
-        ::EnableWindow(hOwner, TRUE);
-    if (m_hWnd) {
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (hOwner && ::GetActiveWindow() == m_hWnd)
-            ::SetActiveWindow(hOwner);
-        DestroyWindow();
-    }
-    m_bModal = FALSE;
-    return m_nModalResult;
-}
-
-void CDialog::RunModalLoop()
+void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened)
 {
     BOOL bIdle = TRUE;
     BOOL bOpened = FALSE;
     MSG msg;
-    while (!m_bEnded && m_hWnd) {
+    while (continueModal() && wnd.m_hWnd) {
         if (bIdle && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             bIdle = FALSE;
             if (!bOpened) {
                 bOpened = TRUE;
-                if (!IsWindowVisible())
-                    ShowWindow(SW_SHOWNORMAL);
-                AfxModalDialogOpened(*this);
+                if (!wnd.IsWindowVisible())
+                    wnd.ShowWindow(SW_SHOWNORMAL);
+                opened();
             }
             AfxDeleteTempMaps();
             continue;
@@ -261,6 +231,39 @@ void CDialog::RunModalLoop()
         if (AfxIsIdleMessage(&msg))
             bIdle = TRUE;
     }
+}
+
+void AfxEndModal(CWnd& wnd, HWND hOwner, BOOL bEnableOwner)
+{
+    if (bEnableOwner)
+        ::EnableWindow(hOwner, TRUE);
+    if (wnd.m_hWnd) {
+        ::SetWindowPos(wnd.m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (hOwner && ::GetActiveWindow() == wnd.m_hWnd)
+            ::SetActiveWindow(hOwner);
+        wnd.DestroyWindow();
+    }
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HWND hOwner = AfxModalOwner(m_pParentWnd);
+    BOOL bEnableOwner = hOwner && ::IsWindowEnabled(hOwner);
+    if (bEnableOwner)
+        ::EnableWindow(hOwner, FALSE);
+
+    m_bModal = TRUE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    // A modal dialog comes on screen when its loop first waits for the
+    // user, after OnInitDialog has had its way with it.
+    if (AfxCreateDlgWindow(this, m_lpszTemplateName, hOwner, TRUE) && !m_bEnded)
+        AfxRunModalLoop(*this, [this] { return !m_bEnded; }, [this] { AfxModalDialogOpened(*this); });
+
+    AfxEndModal(*this, hOwner, bEnableOwner);
+    m_bModal = FALSE;
+    return m_nModalResult;
 }
 
 void CDialog::EndDialog(int nResult)

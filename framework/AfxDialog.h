@@ -2,6 +2,7 @@
 // members and its controls (DDX_ and DDV_ routines).
 #pragma once
 #include "AfxWnd.h"
+#include <functional>
 
 // Dialog-init resources: the list and combo box rows of a dialog template,
 // under the template's name: for each row the control id (a WORD) and the
@@ -53,14 +54,27 @@ protected:
     LPCSTR m_lpszTemplateName = nullptr;
 
 private:
-    BOOL CreateFromTemplate(HWND hWndParent);
-    HWND ModalOwner() const;
-    void RunModalLoop();
-
     BOOL m_bModal = FALSE;
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
 };
+
+// Creates pWnd's window from a dialog template, bound to pWnd from its first
+// message on; bHidden takes WS_VISIBLE out of the template's style, so that
+// the window shows only when its owner says so.
+BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BOOL bHidden);
+
+// The modal run of a window (a dialog, a property sheet): the owner that a
+// window without a parent gets (the top-level window of the parent, else the
+// main window or the dialog that runs above it), and the message loop that
+// pumps until continueModal answers FALSE or the window is gone. At the
+// loop's first idle time the window is shown and opened() runs, where a test
+// works the window through its seam.
+HWND AfxModalOwner(CWnd* pParentWnd);
+void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened);
+// Ends the run: the owner comes back before the window goes, so that it
+// takes the activation.
+void AfxEndModal(CWnd& wnd, HWND hOwner, BOOL bEnableOwner);
 
 // The state of one UpdateData pass.
 class CDataExchange {

@@ -26,6 +26,12 @@ void AfxModalDialogOpened(CDialog& dialog)
         AfxSeams().modalDialogOpened(dialog);
 }
 
+void AfxModalSheetOpened(CPropertySheet& sheet)
+{
+    if (AfxSeams().modalSheetOpened)
+        AfxSeams().modalSheetOpened(sheet);
+}
+
 SHORT AfxGetKeyState(int nVirtKey)
 {
     return AfxSeams().keyState ? AfxSeams().keyState(nVirtKey) : ::GetKeyState(nVirtKey);

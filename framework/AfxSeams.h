@@ -9,6 +9,7 @@
 #include <functional>
 
 class CDialog;
+class CPropertySheet;
 
 struct AfxSeamSet {
     // A message box; answers the id of the button pressed.
@@ -19,6 +20,8 @@ struct AfxSeamSet {
     // Called once a modal dialog stands on screen and waits for the user;
     // the function may work the dialog and end it.
     std::function<void(CDialog& dialog)> modalDialogOpened;
+    // The same for a modal property sheet.
+    std::function<void(CPropertySheet& sheet)> modalSheetOpened;
     // GetKeyState and GetAsyncKeyState.
     std::function<SHORT(int nVirtKey)> keyState;
     std::function<SHORT(int nVirtKey)> asyncKeyState;
@@ -34,6 +37,7 @@ AfxSeamSet& AfxSeams();
 int AfxShowMessageBox(HWND hWndOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nType);
 BOOL AfxShowFileDialog(OPENFILENAMEA& request, BOOL bOpen);
 void AfxModalDialogOpened(CDialog& dialog);
+void AfxModalSheetOpened(CPropertySheet& sheet);
 SHORT AfxGetKeyState(int nVirtKey);
 SHORT AfxGetAsyncKeyState(int nVirtKey);
 DWORD AfxGetTickCount();

@@ -303,8 +303,13 @@ BOOL CWnd::DestroyWindow()
     if (!m_hWnd)
         return FALSE;
     HWND hWnd = m_hWnd;
+    // A window whose messages pass through its object detaches at
+    // WM_NCDESTROY, where the object may delete itself: it is not touched
+    // again. One bound by Attach is detached here.
+    BOOL bDetachesItself =
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)) == &AfxWndProc;
     BOOL bResult = ::DestroyWindow(hWnd);
-    if (m_hWnd == hWnd)
+    if (!bDetachesItself && m_hWnd == hWnd)
         Detach();
     return bResult;
 }

@@ -11,6 +11,7 @@ class CDC;
 class CMenu;
 class CFont;
 class CDataExchange;
+class CFrameWnd;
 struct CCreateContext;
 
 // Sent at idle time to the main window and its descendants, so that bars
@@ -69,8 +70,9 @@ public:
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
 
-    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
+    // A child window; a view takes its document from the creation context.
+    virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                   int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
                   LPVOID lpParam = nullptr);
@@ -129,6 +131,8 @@ public:
     // The parent of a child window, the owner of a popup.
     CWnd* GetOwner() const;
     CWnd* GetTopLevelParent() const;
+    // The first frame window among the parents; null when there is none.
+    CFrameWnd* GetParentFrame() const;
     CWnd* GetWindow(UINT nCmd) const;
     BOOL IsChild(const CWnd* pWnd) const;
 
@@ -318,6 +322,43 @@ template <auto F> BOOL AfxCallInitMenuPopup(CCmdTarget* p, AfxMsgCall& c)
     return TRUE;
 }
 
+// void OnX(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
+template <auto F> BOOL AfxCallScroll(CCmdTarget* p, AfxMsgCall& c)
+{
+    (AfxHandlerObject<F>(p)->*F)(LOWORD(c.wParam), HIWORD(c.wParam),
+                                 CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)));
+    return TRUE;
+}
+
+// void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+template <auto F> BOOL AfxCallMenuSelect(CCmdTarget* p, AfxMsgCall& c)
+{
+    (AfxHandlerObject<F>(p)->*F)(LOWORD(c.wParam), HIWORD(c.wParam), reinterpret_cast<HMENU>(c.lParam));
+    return TRUE;
+}
+
+// LRESULT OnNcHitTest(CPoint point), in screen coordinates
+template <auto F> BOOL AfxCallNcHitTest(CCmdTarget* p, AfxMsgCall& c)
+{
+    c.result = (AfxHandlerObject<F>(p)->*F)(CPoint(c.lParam));
+    return TRUE;
+}
+
+// void OnNcX(UINT nHitTest, CPoint point), in screen coordinates
+template <auto F> BOOL AfxCallNcMouse(CCmdTarget* p, AfxMsgCall& c)
+{
+    (AfxHandlerObject<F>(p)->*F)(static_cast<UINT>(c.wParam), CPoint(c.lParam));
+    return TRUE;
+}
+
+// void OnSizing(UINT fwSide, LPRECT pRect): the window rectangle being dragged
+template <auto F> BOOL AfxCallSizing(CCmdTarget* p, AfxMsgCall& c)
+{
+    (AfxHandlerObject<F>(p)->*F)(static_cast<UINT>(c.wParam), reinterpret_cast<LPRECT>(c.lParam));
+    c.result = TRUE;
+    return TRUE;
+}
+
 #define AFX_ON_WM(message, dispatch, memberFxn) \
     { message, 0, 0, 0, &dispatch<&ThisClass::memberFxn> },
 
@@ -341,3 +382,10 @@ template <auto F> BOOL AfxCallInitMenuPopup(CCmdTarget* p, AfxMsgCall& c)
 #define ON_WM_SETFOCUS() AFX_ON_WM(WM_SETFOCUS, AfxCallFocus, OnSetFocus)
 #define ON_WM_KILLFOCUS() AFX_ON_WM(WM_KILLFOCUS, AfxCallFocus, OnKillFocus)
 #define ON_WM_INITMENUPOPUP() AFX_ON_WM(WM_INITMENUPOPUP, AfxCallInitMenuPopup, OnInitMenuPopup)
+#define ON_WM_HSCROLL() AFX_ON_WM(WM_HSCROLL, AfxCallScroll, OnHScroll)
+#define ON_WM_VSCROLL() AFX_ON_WM(WM_VSCROLL, AfxCallScroll, OnVScroll)
+#define ON_WM_MENUSELECT() AFX_ON_WM(WM_MENUSELECT, AfxCallMenuSelect, OnMenuSelect)
+#define ON_WM_NCHITTEST() AFX_ON_WM(WM_NCHITTEST, AfxCallNcHitTest, OnNcHitTest)
+#define ON_WM_NCLBUTTONDOWN() AFX_ON_WM(WM_NCLBUTTONDOWN, AfxCallNcMouse, OnNcLButtonDown)
+#define ON_WM_NCLBUTTONDBLCLK() AFX_ON_WM(WM_NCLBUTTONDBLCLK, AfxCallNcMouse, OnNcLButtonDblClk)
+#define ON_WM_SIZING() AFX_ON_WM(WM_SIZING, AfxCallSizing, OnSizing)

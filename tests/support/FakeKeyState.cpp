@@ -15,5 +15,5 @@ FakeKeyState::~FakeKeyState()
 
 SHORT FakeKeyState::State(int nVirtKey) const
 {
-    return m_pressed.count(nVirtKey) ? static_cast<SHORT>(0x8000) : 0;
+    return static_cast<SHORT>((m_pressed.count(nVirtKey) ? 0x8000 : 0) | (m_toggled.count(nVirtKey) ? 1 : 0));
 }

@@ -3,6 +3,7 @@
 // test expects fails the test at once instead of waiting for a user.
 #include "AfxDialog.h"
 #include "AfxSeams.h"
+#include "AfxSheet.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     AfxSeams().modalDialogOpened = [](CDialog& dialog) {
         ADD_FAILURE() << "modal dialog " << dialog.GetTemplateId() << " without a script";
         dialog.EndDialog(IDCANCEL);
+    };
+    AfxSeams().modalSheetOpened = [](CPropertySheet& sheet) {
+        ADD_FAILURE() << "property sheet without a script";
+        sheet.EndDialog(IDCANCEL);
     };
     return RUN_ALL_TESTS();
 }
