@@ -76,13 +76,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     }
 
     CServerClassFactory factory(*server);
-    auto quitWhenUnused = [embedded, &factory] {
-        if (embedded && !factory.IsLocked())
-            PostQuitMessage(0);
-    };
-    server->SetOnLastClientGone(quitWhenUnused);
-    factory.SetOnUnlocked(quitWhenUnused);
     DWORD registration = 0;
+    if (embedded) {
+        // Revoked at once, so that a client coming meanwhile starts a new
+        // server instead of reaching this one on its way out.
+        factory.SetOnUnused([&registration] {
+            CoRevokeClassObject(registration);
+            registration = 0;
+            PostQuitMessage(0);
+        });
+        server->SetOnLastClientGone([&factory] { factory.CheckUnused(); });
+    }
     HRESULT hr = CoRegisterClassObject(CLSID_DriverServer, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
                                        &registration);
     if (FAILED(hr)) {
@@ -98,7 +102,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
         DispatchMessageA(&msg);
     }
 
-    CoRevokeClassObject(registration);
+    if (registration)
+        CoRevokeClassObject(registration);
     core.SetListener(nullptr);
     server->SetOnLastClientGone(nullptr);
     if (IsWindow(window.Handle()))

@@ -49,6 +49,15 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeout)
     return true;
 }
 
+// Waits for the server process to end, letting COM deliver calls to this
+// apartment meanwhile: on its way out the server may still release the
+// test's sink, which is a call into this thread.
+bool WaitForExit(HANDLE process)
+{
+    DWORD index = 0;
+    return CoWaitForMultipleHandles(0, kProcessTimeout, 1, &process, &index) == S_OK;
+}
+
 // The server process, found by its window.
 HANDLE OpenServerProcess(DWORD& pid)
 {
@@ -173,7 +182,7 @@ TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
     HANDLE process = OpenServerProcess(pid);
     ASSERT_NE(process, nullptr);
     Release();
-    EXPECT_EQ(WaitForSingleObject(process, kProcessTimeout), WAIT_OBJECT_0);
+    EXPECT_TRUE(WaitForExit(process));
     CloseHandle(process);
 }
 
@@ -185,7 +194,7 @@ TEST_F(DriverServerEndToEnd, KilledServerAnswersUnavailableAndStartsAgain)
     HANDLE process = OpenServerProcess(pid);
     ASSERT_NE(process, nullptr);
     ASSERT_TRUE(TerminateProcess(process, 1));
-    ASSERT_EQ(WaitForSingleObject(process, kProcessTimeout), WAIT_OBJECT_0);
+    ASSERT_TRUE(WaitForExit(process));
     CloseHandle(process);
 
     VARIANT_BOOL running = VARIANT_FALSE;
@@ -205,7 +214,7 @@ TEST_F(DriverServerEndToEnd, KilledServerAnswersUnavailableAndStartsAgain)
     ASSERT_NE(again, nullptr);
     EXPECT_NE(newPid, pid);
     Release();
-    EXPECT_EQ(WaitForSingleObject(again, kProcessTimeout), WAIT_OBJECT_0);
+    EXPECT_TRUE(WaitForExit(again));
     CloseHandle(again);
 }
 

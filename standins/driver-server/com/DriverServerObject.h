@@ -21,6 +21,7 @@ public:
     bool HasSubscriber() const { return m_sink != nullptr; }
     // Called when the last reference other than the owner's is released.
     void SetOnLastClientGone(std::function<void()> callback) { m_onLastClientGone = std::move(callback); }
+    bool HasClients() const { return m_refs > 1; }
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;

@@ -27,7 +27,13 @@ STDMETHODIMP CServerClassFactory::LockServer(BOOL lock)
 {
     if (lock)
         ++m_locks;
-    else if (m_locks > 0 && --m_locks == 0 && m_onUnlocked)
-        m_onUnlocked();
+    else if (m_locks > 0 && --m_locks == 0)
+        CheckUnused();
     return S_OK;
+}
+
+void CServerClassFactory::CheckUnused()
+{
+    if (m_locks == 0 && !m_server.HasClients() && m_onUnused)
+        m_onUnused();
 }

@@ -1,5 +1,6 @@
 // The class object of the driver server: every client gets the one server
-// object, so that all of them see the same configuration.
+// object, so that all of them see the same configuration. It also tells when
+// the server is unused: neither a lock nor a client of the object is left.
 #pragma once
 #include <windows.h>
 #include <functional>
@@ -10,9 +11,10 @@ class CServerClassFactory : public IClassFactory {
 public:
     explicit CServerClassFactory(CDriverServerObject& server) : m_server(server) {}
 
-    // Called when LockServer(FALSE) drops the last lock.
-    void SetOnUnlocked(std::function<void()> callback) { m_onUnlocked = std::move(callback); }
-    bool IsLocked() const { return m_locks > 0; }
+    void SetOnUnused(std::function<void()> callback) { m_onUnused = std::move(callback); }
+    // Looks again whether the server is unused; called when the server
+    // object's last client has gone, as LockServer(FALSE) does for the locks.
+    void CheckUnused();
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }   // lives as long as the process
@@ -23,5 +25,5 @@ public:
 private:
     CDriverServerObject& m_server;
     LONG m_locks = 0;
-    std::function<void()> m_onUnlocked;
+    std::function<void()> m_onUnused;
 };
