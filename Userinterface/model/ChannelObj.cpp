@@ -1,48 +1,16 @@
 #include "ChannelObj.h"
-#include "PropertyExchange.h"
-#include "UserInterfaceDoc.h"
-
-CChannelObj::CChannelObj() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr)
-{
-    BuildPropNames();
-}
-
-void CChannelObj::BuildPropNames()
-{
-    for (int i = 0; i < CHANNEL_PROP_COUNT; ++i)
-        SetPropName(g_channelObjectKeys[i], i, VT_BSTR);
-}
-
-void CChannelObj::SetPropName(CString strName, int nSlot, VARTYPE vt)
-{
-    m_props[nSlot].m_strName = strName;
-    m_props[nSlot].m_vt = vt;
-}
-
-BOOL CChannelObj::SetId(long nId)
-{
-    m_nId = nId;
-    return TRUE;
-}
-
-void CChannelObj::Load()
-{
-    LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT);
-}
 
 BOOL CChannelObj::Create(long* pNewId)
 {
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    return CreateProperties(m_props, CHANNEL_PROP_COUNT,
-                            [pDriver, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
-                                return pDriver->AddChannel(names, values, pResults, pNewId);
-                            });
+    return CreateWith([pDriver, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
+        return pDriver->AddChannel(names, values, pResults, pNewId);
+    });
 }
 
 BOOL CChannelObj::SaveChanges()
 {
-    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, CHANNEL_PROP_COUNT,
-                                 &CBaseDriverBrowser::RenameChannel);
+    return SaveChangesWith(&CBaseDriverBrowser::RenameChannel);
 }
 
 BOOL CChannelObj::SetName(CString strName)

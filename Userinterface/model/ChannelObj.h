@@ -10,29 +10,14 @@
 #pragma once
 #include "Afx.h"
 #include "ChannelCatalog.h"
-#include "DataObj.h"
+#include "PropertyObject.h"
 
-class CUserInterfaceDoc;
-
-class CChannelObj : public CObject
+class CChannelObj : public CPropertyObject<CChannelObj, CHANNEL_PROP_COUNT>
 {
 public:
-    CChannelObj();
-
-    CDataObj m_props[CHANNEL_PROP_COUNT];  // current values, named by slot
-    CDataObj m_orig[CHANNEL_PROP_COUNT];   // values as loaded; names stay empty
-    long m_nId;
-    HTREEITEM m_hItem;
-    CUserInterfaceDoc* m_pDoc;
-
-    void BuildPropNames();
-    void SetPropName(CString strName, int nSlot, VARTYPE vt);
-
-    BOOL SetId(long nId);
-    long GetId() const { return m_nId; }
+    static const LPCSTR* PropKeys() { return g_channelObjectKeys; }
 
     // Exchange with the driver server.
-    void Load();
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 

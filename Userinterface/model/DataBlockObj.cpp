@@ -1,7 +1,5 @@
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
-#include "PropertyExchange.h"
-#include "UserInterfaceDoc.h"
 
 namespace {
 
@@ -27,49 +25,23 @@ const LPCSTR s_blockWriteModes[] = { "0", "1", "2", "3" };
 
 } // namespace
 
-CDataBlockObj::CDataBlockObj() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr)
+const LPCSTR* CDataBlockObj::PropKeys()
 {
-    BuildPropNames();
-}
-
-void CDataBlockObj::BuildPropNames()
-{
-    for (int i = 0; i < DATABLOCK_PROP_COUNT; ++i)
-        SetPropName(s_dataBlockKeys[i], i, VT_BSTR);
-}
-
-void CDataBlockObj::SetPropName(CString strName, int nSlot, VARTYPE vt)
-{
-    m_props[nSlot].m_strName = strName;
-    m_props[nSlot].m_vt = vt;
-}
-
-BOOL CDataBlockObj::SetId(long nId)
-{
-    m_nId = nId;
-    return TRUE;
-}
-
-void CDataBlockObj::Load()
-{
-    LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, DATABLOCK_PROP_COUNT);
+    return s_dataBlockKeys;
 }
 
 BOOL CDataBlockObj::Create(long* pNewId)
 {
     IDriverServer* pDriver = m_pDoc->m_pDriver;
     long nDeviceId = m_pDoc->m_pCurDevice->GetId();
-    return CreateProperties(m_props, DATABLOCK_PROP_COUNT,
-                            [pDriver, nDeviceId, pNewId](const VARIANT& names, const VARIANT& values,
-                                                         VARIANT* pResults) {
-                                return pDriver->AddDataBlock(nDeviceId, names, values, pResults, pNewId);
-                            });
+    return CreateWith([pDriver, nDeviceId, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
+        return pDriver->AddDataBlock(nDeviceId, names, values, pResults, pNewId);
+    });
 }
 
 BOOL CDataBlockObj::SaveChanges()
 {
-    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, DATABLOCK_PROP_COUNT,
-                                 &CBaseDriverBrowser::RenameDataBlock);
+    return SaveChangesWith(&CBaseDriverBrowser::RenameDataBlock);
 }
 
 BOOL CDataBlockObj::SetBlockWriteMode(UINT nMode)

@@ -4,30 +4,15 @@
 // configuration tree and the document.
 #pragma once
 #include "Afx.h"
-#include "DataObj.h"
-
-class CUserInterfaceDoc;
+#include "PropertyObject.h"
 
 const int DATABLOCK_PROP_COUNT = 23;
 
-class CDataBlockObj : public CObject
+class CDataBlockObj : public CPropertyObject<CDataBlockObj, DATABLOCK_PROP_COUNT>
 {
 public:
-    CDataBlockObj();
+    static const LPCSTR* PropKeys();
 
-    CDataObj m_props[DATABLOCK_PROP_COUNT];
-    CDataObj m_orig[DATABLOCK_PROP_COUNT];
-    long m_nId;
-    HTREEITEM m_hItem;
-    CUserInterfaceDoc* m_pDoc;
-
-    void BuildPropNames();
-    void SetPropName(CString strName, int nSlot, VARTYPE vt);
-
-    BOOL SetId(long nId);
-    long GetId() const { return m_nId; }
-
-    void Load();
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 

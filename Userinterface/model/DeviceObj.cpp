@@ -1,7 +1,5 @@
 #include "DeviceObj.h"
 #include "ChannelObj.h"
-#include "PropertyExchange.h"
-#include "UserInterfaceDoc.h"
 
 namespace {
 
@@ -21,21 +19,9 @@ const LPCSTR s_deviceKeys[DEVICE_PROP_COUNT] = {
 
 } // namespace
 
-CDeviceObj::CDeviceObj() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr)
+const LPCSTR* CDeviceObj::PropKeys()
 {
-    BuildPropNames();
-}
-
-void CDeviceObj::BuildPropNames()
-{
-    for (int i = 0; i < DEVICE_PROP_COUNT; ++i)
-        SetPropName(s_deviceKeys[i], i, VT_BSTR);
-}
-
-void CDeviceObj::SetPropName(CString strName, int nSlot, VARTYPE vt)
-{
-    m_props[nSlot].m_strName = strName;
-    m_props[nSlot].m_vt = vt;
+    return s_deviceKeys;
 }
 
 BOOL CDeviceObj::SetId(long nId)
@@ -56,15 +42,12 @@ BOOL CDeviceObj::Create(long* pNewId)
 {
     IDriverServer* pDriver = m_pDoc->m_pDriver;
     long nChannelId = m_pDoc->m_pCurChannel->GetId();
-    return CreateProperties(m_props, DEVICE_PROP_COUNT,
-                            [pDriver, nChannelId, pNewId](const VARIANT& names, const VARIANT& values,
-                                                          VARIANT* pResults) {
-                                return pDriver->AddDevice(nChannelId, names, values, pResults, pNewId);
-                            });
+    return CreateWith([pDriver, nChannelId, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
+        return pDriver->AddDevice(nChannelId, names, values, pResults, pNewId);
+    });
 }
 
 BOOL CDeviceObj::SaveChanges()
 {
-    return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, DEVICE_PROP_COUNT,
-                                 &CBaseDriverBrowser::RenameDevice);
+    return SaveChangesWith(&CBaseDriverBrowser::RenameDevice);
 }

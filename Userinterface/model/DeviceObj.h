@@ -10,30 +10,18 @@
 // whose name begins with "Primary", false the one with "Backup".
 #pragma once
 #include "Afx.h"
-#include "DataObj.h"
-
-class CUserInterfaceDoc;
+#include "PropertyObject.h"
 
 const int DEVICE_PROP_COUNT = 41;
 
-class CDeviceObj : public CObject
+class CDeviceObj : public CPropertyObject<CDeviceObj, DEVICE_PROP_COUNT>
 {
 public:
-    CDeviceObj();
-
-    CDataObj m_props[DEVICE_PROP_COUNT];
-    CDataObj m_orig[DEVICE_PROP_COUNT];    // never written
-    long m_nId;
-    HTREEITEM m_hItem;
-    CUserInterfaceDoc* m_pDoc;
-
-    void BuildPropNames();
-    void SetPropName(CString strName, int nSlot, VARTYPE vt);
+    static const LPCSTR* PropKeys();
 
     // Stores the id and reloads the object when the id is a new one.
     BOOL SetId(long nId);
-    long GetId() const { return m_nId; }
-
+    // Fills only the current values; m_orig is never written.
     void Load();
     BOOL Create(long* pNewId);
     BOOL SaveChanges();

@@ -1,0 +1,58 @@
+// CPropertyObject: what the channel, device and data-block objects share:
+// the kind's records named from its fixed key list, the values as last
+// loaded to compare against, the driver object id, the item in the
+// configuration tree and the document through which the object reaches the
+// server. TObj names the kind's key list (TObj::PropKeys()).
+#pragma once
+#include "Afx.h"
+#include "DataObj.h"
+#include "PropertyExchange.h"
+#include "UserInterfaceDoc.h"
+
+template <class TObj, int N>
+class CPropertyObject : public CObject
+{
+public:
+    enum { PROP_COUNT = N };
+
+    CDataObj m_props[N];  // current values, named by slot
+    CDataObj m_orig[N];   // values as loaded; names stay empty
+    long m_nId;
+    HTREEITEM m_hItem;
+    CUserInterfaceDoc* m_pDoc;
+
+    void BuildPropNames()
+    {
+        const LPCSTR* keys = TObj::PropKeys();
+        for (int i = 0; i < N; ++i)
+            SetPropName(keys[i], i, VT_BSTR);
+    }
+
+    void SetPropName(CString strName, int nSlot, VARTYPE vt)
+    {
+        m_props[nSlot].m_strName = strName;
+        m_props[nSlot].m_vt = vt;
+    }
+
+    BOOL SetId(long nId)
+    {
+        m_nId = nId;
+        return TRUE;
+    }
+    long GetId() const { return m_nId; }
+
+    void Load() { LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, N); }
+
+protected:
+    CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr) { BuildPropNames(); }
+
+    // Creates the object through the kind's add operation of the server.
+    BOOL CreateWith(const PropAddCall& add) { return CreateProperties(m_props, N, add); }
+
+    // Writes the changed records; an accepted new name goes to the tree
+    // through the kind's rename operation.
+    BOOL SaveChangesWith(PropRenameOperation rename)
+    {
+        return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, N, rename);
+    }
+};
