@@ -13,26 +13,6 @@ BOOL CChannelObj::SaveChanges()
     return SaveChangesWith(&CBaseDriverBrowser::RenameChannel);
 }
 
-BOOL CChannelObj::SetName(CString strName)
-{
-    return m_props[0].SetText(strName);
-}
-
-CString CChannelObj::GetName() const
-{
-    return m_props[0].m_strValue;
-}
-
-BOOL CChannelObj::SetDescription(CString strDescription)
-{
-    return m_props[1].SetText(strDescription);
-}
-
-CString CChannelObj::GetDescription() const
-{
-    return m_props[1].m_strValue;
-}
-
 BOOL CChannelObj::SetEnabled(BOOL bEnabled)
 {
     return m_props[2].SetFlag(bEnabled);

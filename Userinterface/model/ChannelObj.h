@@ -22,10 +22,6 @@ public:
     BOOL SaveChanges();
 
     // General
-    BOOL SetName(CString strName);
-    CString GetName() const;
-    BOOL SetDescription(CString strDescription);
-    CString GetDescription() const;
     BOOL SetEnabled(BOOL bEnabled);
     BOOL IsEnabled() const;
     // "E" (element offset) for 1, "B" (byte offset) for anything else.

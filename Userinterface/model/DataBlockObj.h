@@ -16,10 +16,6 @@ public:
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 
-    BOOL SetName(CString strValue) { return m_props[0].SetText(strValue); }
-    CString GetName() const { return m_props[0].m_strValue; }
-    BOOL SetDescription(CString strValue) { return m_props[1].SetText(strValue); }
-    CString GetDescription() const { return m_props[1].m_strValue; }
     BOOL SetStartAddress(CString strValue) { return m_props[2].SetText(strValue); }
     CString GetStartAddress() const { return m_props[2].m_strValue; }
     BOOL SetEndAddress(CString strValue) { return m_props[3].SetText(strValue); }

@@ -26,10 +26,6 @@ public:
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 
-    BOOL SetName(CString strValue) { return m_props[0].SetText(strValue); }
-    CString GetName() const { return m_props[0].m_strValue; }
-    BOOL SetDescription(CString strValue) { return m_props[1].SetText(strValue); }
-    CString GetDescription() const { return m_props[1].m_strValue; }
     BOOL SetEnabled(BOOL bValue) { return m_props[2].SetFlag(bValue); }
     BOOL IsEnabled() const { return m_props[2].IsFlag(); }
 

@@ -43,6 +43,12 @@ public:
 
     void Load() { LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, N); }
 
+    // Every kind has its name at slot 0 and its description at slot 1.
+    BOOL SetName(CString strName) { return m_props[0].SetText(strName); }
+    CString GetName() const { return m_props[0].m_strValue; }
+    BOOL SetDescription(CString strDescription) { return m_props[1].SetText(strDescription); }
+    CString GetDescription() const { return m_props[1].m_strValue; }
+
 protected:
     CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr) { BuildPropNames(); }
 

@@ -13,6 +13,26 @@ WPARAM CellParam(HTREEITEM hItem, int nColumn)
     return reinterpret_cast<WPARAM>(hItem) | (static_cast<WPARAM>(nColumn) << 24);
 }
 
+// The text, image (also as selected image) and state of a row's item, each
+// when given; nStateBits limits the state bits that may change.
+void FillRowItem(TVITEMA& item, LPCSTR lpszText, int nImage, int nState, UINT nStateMask, UINT nStateBits)
+{
+    if (lpszText) {
+        item.mask |= TVIF_TEXT;
+        item.pszText = const_cast<LPSTR>(lpszText);
+        item.cchTextMax = kTextMax;
+    }
+    if (nImage >= 0) {
+        item.mask |= TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+        item.iImage = item.iSelectedImage = nImage;
+    }
+    if (nState >= 0) {
+        item.mask |= TVIF_STATE;
+        item.state = static_cast<UINT>(nState);
+        item.stateMask = nStateMask & nStateBits;
+    }
+}
+
 TVITEMA ColumnItem(HTREEITEM hItem, int nColumn, UINT nMask)
 {
     TVITEMA item = {};
@@ -207,19 +227,7 @@ int CTreeListCtrl::InsertRow(int nRow, LPCSTR lpszText, int nImage, int nState, 
     HTREEITEM hRowItem = GetItemOfRow(nRow);
     insert.hParent = hRowItem ? hRowItem : TVI_ROOT;
     insert.hInsertAfter = hRowItem ? TLI_BEFOREITEM : TVI_LAST;
-    TVITEMA& item = insert.item;
-    item.mask = TVIF_TEXT;
-    item.pszText = const_cast<LPSTR>(lpszText);
-    item.cchTextMax = kTextMax;
-    if (nImage >= 0) {
-        item.mask |= TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-        item.iImage = item.iSelectedImage = nImage;
-    }
-    if (nState >= 0) {
-        item.mask |= TVIF_STATE;
-        item.state = static_cast<UINT>(nState);
-        item.stateMask = nStateMask & 0xFF13;
-    }
+    FillRowItem(insert.item, lpszText ? lpszText : "", nImage, nState, nStateMask, 0xFF13);
     return GetRowOfItem(InsertItem(&insert));
 }
 
@@ -229,20 +237,7 @@ BOOL CTreeListCtrl::SetRowItem(int nRow, int nColumn, LPCSTR lpszText, int nImag
     if (!hRowItem)
         return FALSE;
     TVITEMA item = ColumnItem(hRowItem, nColumn, TVIF_HANDLE);
-    if (lpszText) {
-        item.mask |= TVIF_TEXT;
-        item.pszText = const_cast<LPSTR>(lpszText);
-        item.cchTextMax = kTextMax;
-    }
-    if (nImage >= 0) {
-        item.mask |= TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-        item.iImage = item.iSelectedImage = nImage;
-    }
-    if (nState >= 0) {
-        item.mask |= TVIF_STATE;
-        item.state = static_cast<UINT>(nState);
-        item.stateMask = nStateMask & 0x13;
-    }
+    FillRowItem(item, lpszText, nImage, nState, nStateMask, 0x13);
     return static_cast<BOOL>(SendMessage(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
