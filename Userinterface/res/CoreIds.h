@@ -1,6 +1,9 @@
 // Ids of the application core: frame, document, view, tree, connection.
 #pragma once
 
+// The document template: document, main frame and view
+#define IDR_MAINFRAME                   128
+
 // Dialog templates
 #define IDD_USERINTERFACE_FORM          102
 
