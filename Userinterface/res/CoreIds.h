@@ -33,5 +33,5 @@
 #define ID_REFRESH_TREE                 32798
 #define ID_TOGGLE_SERVER_WINDOW         8201
 
-// Commands
+// Enter in a pane or page: the next field
 #define ID_NEXT_CONTROL                 32801
