@@ -4,6 +4,10 @@
 // The document template: document, main frame and view
 #define IDR_MAINFRAME                   128
 
+// The right-click menu of the configuration panes and of the view in
+// configuration mode; its commands go to the main window.
+#define IDR_CONFIG_POPUP                156
+
 // Dialog templates
 #define IDD_USERINTERFACE_FORM          102
 
