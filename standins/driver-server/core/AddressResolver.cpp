@@ -213,32 +213,38 @@ void CAddressResolver::Index(long generation) const
             m_symbols.emplace(name, Symbol{ owner, address });
         }
     };
+    m_blocks.clear();
     addList(0);
     for (long channel : m_config.Children(0)) {
         for (long device : m_config.Children(channel)) {
             m_devices.emplace(Lower(m_config.Find(device)->values.at("Name")), device);
             addList(device);
+            std::vector<Placement>& placements = m_blocks[device];
+            for (long id : m_config.Children(device)) {
+                const DriverObject& block = *m_config.Find(id);
+                int area = std::atoi(block.values.at("MemArea").c_str());
+                // A data block of a PROFIBUS FDL station (area 11) is a DB too.
+                if (area == 11)
+                    area = 0;
+                Placement p = { id, area, 0, 0, 0 };
+                BlockStart(block, area == 0, p.number, p.start);
+                p.end = p.start + std::atol(block.values.at("Length").c_str());
+                placements.push_back(p);
+            }
         }
     }
     m_indexed = generation;
 }
 
-long CAddressResolver::FindBlock(const DriverObject& device, const ParsedAddress& address) const
+long CAddressResolver::FindBlock(long device, const ParsedAddress& address) const
 {
-    const bool db = address.area == 0;
-    for (long id : device.children) {
-        const DriverObject& block = *m_config.Find(id);
-        int area = std::atoi(block.values.at("MemArea").c_str());
-        // A data block of a PROFIBUS FDL station (area 11) is a DB too.
-        if (db ? (area != 0 && area != 11) : area != address.area)
-            continue;
-        long number = 0, start = 0;
-        BlockStart(block, db, number, start);
-        long length = std::atol(block.values.at("Length").c_str());
-        if (number == address.dbNumber && address.offset >= start &&
-            address.offset + address.units <= start + length)
-            return id;
-    }
+    auto placements = m_blocks.find(device);
+    if (placements == m_blocks.end())
+        return -1;
+    for (const Placement& p : placements->second)
+        if (p.area == address.area && p.number == address.dbNumber && address.offset >= p.start &&
+            address.offset + address.units <= p.end)
+            return p.id;
     return -1;
 }
 
@@ -258,7 +264,7 @@ DrvResult CAddressResolver::ResolveAddress(const std::string& text, ResolvedAddr
     if (!Parse(body.substr(colon + 1), address))
         return KVB_E_ADDRESS_SYNTAX;
     Words(address, out);
-    out.dataBlockId = address.tag ? out.deviceId : FindBlock(*m_config.Find(out.deviceId), address);
+    out.dataBlockId = address.tag ? out.deviceId : FindBlock(out.deviceId, address);
     return out.dataBlockId == -1 ? KVB_E_ADDRESS_UNKNOWN : DRV_S_OK;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include "DriverConfig.h"
 
 // What ResolveAddressEx answers, in its order; ResolveAddress answers the
@@ -56,12 +57,19 @@ private:
         long owner;          // 0 for the global list, else the device
         std::string address;
     };
+    // Where a block lies: its area, block number and range in the area's units.
+    struct Placement {
+        long id;
+        int area;
+        long number, start, end;
+    };
     void Index(long generation) const;
     DrvResult ResolveAddress(const std::string& text, ResolvedAddress& out) const;
-    long FindBlock(const DriverObject& device, const ParsedAddress& address) const;
+    long FindBlock(long device, const ParsedAddress& address) const;
 
     const CDriverConfig& m_config;
     mutable long m_indexed = -1;
     mutable std::unordered_map<std::string, long> m_devices;     // lower-case name -> first such device
     mutable std::unordered_map<std::string, Symbol> m_symbols;   // name -> first entry of that name
+    mutable std::unordered_map<long, std::vector<Placement>> m_blocks;   // device -> its blocks in order
 };
