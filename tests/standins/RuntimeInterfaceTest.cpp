@@ -65,6 +65,66 @@ TEST_F(RunningServer, StatisticsMoveAndAResetClearsThem)
     EXPECT_EQ(GetText(server(), 0, "MsgReceiveCount"), "0");
 }
 
+// Each pane's names in one call, as it asks for them at each refresh: every
+// name answers, every value turns into text, and the reset takes them all.
+TEST_F(RunningServer, EveryPaneGetsEachOfItsNamesAsAValueItCanShow)
+{
+    const std::vector<std::string> channelPane = {
+        "DeviceCount", "DataBlockCount", "MsgTransmitCount", "MsgReceiveCount", "MsgTimeoutCount", "MsgRetryCount",
+        "MsgErrorCount", "PollOverrunCount", "ReadCountMax", "ActiveQueueCount", "ParseQueueCount", "ReadQueueCount",
+        "WriteQueueCount", "BytesPerSecond", "TelesPerSecond", "CurrReqBytes", "PendingWritesCurr",
+        "PendingWritesMax" };
+    const std::vector<std::string> devicePane = {
+        "DataBlockCount", "DataBlockLength", "MsgTransmitCount", "MsgReceiveCount", "MsgErrorCount",
+        "PollOverrunCount", "MsgTimeoutCount", "MsgRetryCount", "BytesPerSecond", "TelesPerSecond", "DeviceInUseStr",
+        "SwitchedDueToCommError", "CurrentMasterCPU", "ReqBytesCurr", "ReqBytesMax", "PendingWritesCurr",
+        "PendingWritesMax", "BlockScansPerSecond" };
+    const std::vector<std::string> blockPane = {
+        "MsgTransmitCount", "MsgReceiveCount", "MsgErrorCount", "LastError", "PollOverrunCount", "ReadTime",
+        "WriteTime", "ErrorTime", "MsgTimeoutCount", "MsgRetryCount", "QualityString", "LastErrorString",
+        "RuntimeLast", "RuntimeMax", "UnsolCount", "UnsolTime", "RegExceptions", "CurrReqBytes", "FragmentCount",
+        "PollTimeActual", "PollTimeSet", "PendingWritesCurr", "PendingWritesMax", "ScansPerSecond" };
+    const std::vector<std::string> systemPane = {
+        "MsgTransmitCount", "MsgReceiveCount", "MsgTimeoutCount", "MsgRetryCount", "MsgErrorCount",
+        "PollOverrunCount", "BytesPerSecond", "TelesPerSecond", "ChannelCount", "DeviceCount", "DataBlockCount",
+        "WriteQueuePoolLow", "WriteQueuePoolCurr", "WriteQueueQueueNumHigh", "WriteQueueQueueNumCurr",
+        "TotalWriteRequests", "RefsDUD", "RefsOPC", "RefsPoll", "RefsFIXSAC", "EmbryonicConns", "RefsCIMDev" };
+    const long channel = fake.Core().Config().Find(device)->parent;
+    const struct {
+        const char* pane;
+        long id;
+        const std::vector<std::string>& names;
+        bool reset;
+    } panes[] = {
+        { "channel statistics", channel, channelPane, true },
+        { "device statistics", device, devicePane, true },
+        { "data block statistics", block, blockPane, true },
+        { "system statistics", 0, systemPane, true },
+        { "system", 0, { "Name", "ProgramPathAndName", "ChannelCount", "DeviceCount", "DataBlockCount" }, false },
+        { "monitor's device", device, { "ConStateNum", "ConStateText" }, false },
+        { "monitor's block", block, { "LastError", "LastErrorString" }, false },
+    };
+    Tick(2);
+    for (const auto& p : panes) {
+        ScopedVariant names = TextArray(p.names), values, codes;
+        ASSERT_EQ(server()->GetProperty(p.id, names.v, &values.v, &codes.v), S_OK) << p.pane;
+        std::vector<ScopedVariant> items = ArrayElements(values.v);
+        std::vector<ScopedVariant> results = ArrayElements(codes.v);
+        ASSERT_EQ(items.size(), p.names.size()) << p.pane;
+        ASSERT_EQ(results.size(), p.names.size()) << p.pane;
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(V_I4(&results[i].v), 0) << p.pane << " " << p.names[i];
+            EXPECT_NE(VariantText(items[i].v), "<no text>") << p.pane << " " << p.names[i];
+        }
+        if (p.reset) {
+            std::vector<HRESULT> resetCodes;
+            EXPECT_EQ(SetTexts(server(), p.id, p.names, std::vector<std::string>(p.names.size(), "0"), resetCodes),
+                      S_OK) << p.pane;
+        }
+    }
+    EXPECT_EQ(GetText(server(), block, "MsgReceiveCount"), "0");
+}
+
 TEST_F(RunningServer, ReadVariableAnswersValuesOfTheAskedType)
 {
     Tick(2);   // the words read 2, 3, 4, ...: bytes 0, 2, 0, 3, ...

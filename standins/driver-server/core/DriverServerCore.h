@@ -34,6 +34,9 @@ struct LogRecord {
 class CDriverServerCore {
 public:
     CDriverServerCore();
+    // The runtime and the resolver refer to this object's configuration.
+    CDriverServerCore(const CDriverServerCore&) = delete;
+    CDriverServerCore& operator=(const CDriverServerCore&) = delete;
 
     // Properties: one name, or parallel arrays of names and values.
     DrvResult SetProperty(long id, const std::string& name, const PropValue& value);
