@@ -1,53 +1,25 @@
 #include "DriverRig.h"
 #include <gtest/gtest.h>
 
-namespace {
-
-void Split(const DriverRig::Values& values, std::vector<std::string>& names, std::vector<PropValue>& texts)
-{
-    for (const auto& v : values) {
-        names.push_back(v.first);
-        texts.push_back(PropValue::MakeText(v.second));
-    }
-}
-
-} // namespace
-
 DriverRig::DriverRig()
 {
     core.SetClock([this] { return now; });
 }
 
-long DriverRig::Channel(const Values& values)
+long DriverRig::Add(ObjectKind kind, long parent, const Values& values)
 {
     std::vector<std::string> names;
     std::vector<PropValue> texts;
+    for (const auto& v : values) {
+        names.push_back(v.first);
+        texts.push_back(PropValue::MakeText(v.second));
+    }
     std::vector<DrvResult> codes;
-    Split(values, names, texts);
     long id = 0;
-    EXPECT_EQ(core.AddChannel(names, texts, codes, id), DRV_S_OK);
-    return id;
-}
-
-long DriverRig::Device(long channel, const Values& values)
-{
-    std::vector<std::string> names;
-    std::vector<PropValue> texts;
-    std::vector<DrvResult> codes;
-    Split(values, names, texts);
-    long id = 0;
-    EXPECT_EQ(core.AddDevice(channel, names, texts, codes, id), DRV_S_OK);
-    return id;
-}
-
-long DriverRig::Block(long device, const Values& values)
-{
-    std::vector<std::string> names;
-    std::vector<PropValue> texts;
-    std::vector<DrvResult> codes;
-    Split(values, names, texts);
-    long id = 0;
-    EXPECT_EQ(core.AddDataBlock(device, names, texts, codes, id), DRV_S_OK);
+    DrvResult hr = kind == ObjectKind::Channel ? core.AddChannel(names, texts, codes, id)
+                 : kind == ObjectKind::Device ? core.AddDevice(parent, names, texts, codes, id)
+                 : core.AddDataBlock(parent, names, texts, codes, id);
+    EXPECT_EQ(hr, DRV_S_OK);
     return id;
 }
 

@@ -18,9 +18,9 @@ public:
     double now = kStart;
 
     // New objects with their defaults and the given values (as text).
-    long Channel(const Values& values = {});
-    long Device(long channel, const Values& values = {});
-    long Block(long device, const Values& values = {});
+    long Channel(const Values& values = {}) { return Add(ObjectKind::Channel, 0, values); }
+    long Device(long channel, const Values& values = {}) { return Add(ObjectKind::Device, channel, values); }
+    long Block(long device, const Values& values = {}) { return Add(ObjectKind::DataBlock, device, values); }
     void Set(long id, const std::string& name, const std::string& text);
     // `count` ticks one second apart, the first one second after the last.
     void Tick(int count = 1);
@@ -30,4 +30,7 @@ public:
     double Date(long id, const std::string& name) const;
     // Resets the names on the object, as the statistics panes do: all in one call.
     void Reset(long id, const std::vector<std::string>& names);
+
+private:
+    long Add(ObjectKind kind, long parent, const Values& values);
 };
