@@ -1,0 +1,11 @@
+// The stand-in libraries read what they stand for (adapters found on the
+// network, access points of the interface) from a text file beside them.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+// The lines of the file fileName in the folder of module, without their
+// line ends (LF or CR LF); lines that are blank or start with '#' are left
+// out. False when the file cannot be read.
+bool ReadListBeside(HMODULE module, const char* fileName, std::vector<std::string>& lines);
