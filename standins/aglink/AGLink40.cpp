@@ -6,8 +6,6 @@
 
 namespace {
 
-HINSTANCE g_hInstance;
-
 // Without a list beside the library, the access points that a PC with one
 // MPI adapter and one PROFIBUS board would have.
 const char* const kDefaultAccessPoints[] = {
@@ -19,16 +17,14 @@ const char* const kDefaultAccessPoints[] = {
 std::vector<std::string> AccessPoints()
 {
     std::vector<std::string> entries;
-    if (!ReadListBeside(g_hInstance, "AGLink40.txt", entries))
+    if (!ReadListBeside("AGLink40.txt", entries))
         entries.assign(std::begin(kDefaultAccessPoints), std::end(kDefaultAccessPoints));
     return entries;
 }
 
 } // namespace
 
-extern "C" {
-
-int WINAPI AccessPointList(char* buffer, int size)
+extern "C" int WINAPI AccessPointList(char* buffer, int size)
 {
     if (!buffer || size < 1)
         return 0;
@@ -45,14 +41,3 @@ int WINAPI AccessPointList(char* buffer, int size)
         buffer[used] = '\0';
     return used;
 }
-
-BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID)
-{
-    if (reason == DLL_PROCESS_ATTACH) {
-        g_hInstance = hInstance;
-        DisableThreadLibraryCalls(hInstance);
-    }
-    return TRUE;
-}
-
-} // extern "C"

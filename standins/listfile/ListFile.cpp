@@ -1,10 +1,18 @@
 #include "ListFile.h"
 #include <fstream>
 
-bool ReadListBeside(HMODULE module, const char* fileName, std::vector<std::string>& lines)
+HMODULE ThisModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&ThisModule), &module);
+    return module;
+}
+
+bool ReadListBeside(const char* fileName, std::vector<std::string>& lines)
 {
     char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
+    DWORD length = GetModuleFileNameA(ThisModule(), path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return false;
     std::string file(path, length);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-// The lines of the file fileName in the folder of module, without their
-// line ends (LF or CR LF); lines that are blank or start with '#' are left
-// out. False when the file cannot be read.
-bool ReadListBeside(HMODULE module, const char* fileName, std::vector<std::string>& lines);
+// The library (or program) that this code is linked into.
+HMODULE ThisModule();
+
+// The lines of the file fileName in the folder of ThisModule(), without
+// their line ends (LF or CR LF); lines that are blank or start with '#' are
+// left out. False when the file cannot be read.
+bool ReadListBeside(const char* fileName, std::vector<std::string>& lines);

@@ -171,6 +171,30 @@ bool IsXmlName(LPCSTR pszName)
     return probe->get_documentElement(&root) == S_OK && root && NodeName(root.Get()) == pszName;
 }
 
+// The first element of the name (of any name when it is empty) after
+// pAfter, or from the first child of pContainer when pAfter is null.
+ComPtr<IXMLDOMElement> NextElement(IXMLDOMNode* pContainer, IXMLDOMElement* pAfter, LPCSTR pszName)
+{
+    ComPtr<IXMLDOMNode> node;
+    if (pAfter)
+        pAfter->get_nextSibling(&node);
+    else
+        pContainer->get_firstChild(&node);
+    while (node) {
+        DOMNodeType type = NODE_INVALID;
+        node->get_nodeType(&type);
+        if (type == NODE_ELEMENT && (!pszName || !*pszName || NodeName(node.Get()) == pszName)) {
+            ComPtr<IXMLDOMElement> element;
+            node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(element.GetAddressOf()));
+            return element;
+        }
+        ComPtr<IXMLDOMNode> next;
+        node->get_nextSibling(&next);
+        node = next;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CMarkup::CMarkup() = default;
@@ -178,13 +202,21 @@ CMarkup::~CMarkup() = default;
 
 bool CMarkup::NewDocument()
 {
-    m_doc.Reset();
-    m_parent.Reset();
-    m_current.Reset();
-    m_child.Reset();
     m_doc = CreateDocument();
     ResetPos();
     return m_doc != nullptr;
+}
+
+bool CMarkup::IsName(LPCSTR pszName)
+{
+    if (!pszName)
+        return false;
+    if (m_names.count(pszName))
+        return true;
+    if (!IsXmlName(pszName))
+        return false;
+    m_names.insert(pszName);
+    return true;
 }
 
 bool CMarkup::SetDoc(LPCSTR pszDoc)
@@ -223,51 +255,22 @@ void CMarkup::ResetPos()
         m_doc->QueryInterface(IID_IXMLDOMNode, reinterpret_cast<void**>(m_parent.GetAddressOf()));
 }
 
-ComPtr<IXMLDOMElement> CMarkup::NextElement(IXMLDOMNode* pFrom, bool bFromFirstChild, LPCSTR pszName) const
-{
-    ComPtr<IXMLDOMNode> node;
-    if (bFromFirstChild)
-        pFrom->get_firstChild(&node);
-    else
-        pFrom->get_nextSibling(&node);
-    while (node) {
-        DOMNodeType type = NODE_INVALID;
-        node->get_nodeType(&type);
-        if (type == NODE_ELEMENT && (!pszName || !*pszName || NodeName(node.Get()) == pszName)) {
-            ComPtr<IXMLDOMElement> element;
-            node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(element.GetAddressOf()));
-            return element;
-        }
-        ComPtr<IXMLDOMNode> next;
-        node->get_nextSibling(&next);
-        node = next;
-    }
-    return nullptr;
-}
-
 bool CMarkup::FindElem(LPCSTR pszName)
 {
-    if (!m_parent)
-        return false;
-    ComPtr<IXMLDOMElement> found = m_current ? NextElement(m_current.Get(), false, pszName)
-                                             : NextElement(m_parent.Get(), true, pszName);
-    if (!found)
-        return false;
-    m_current = found;
-    m_child.Reset();
-    return true;
+    ComPtr<IXMLDOMElement> found = m_parent ? NextElement(m_parent.Get(), m_current.Get(), pszName) : nullptr;
+    if (found) {
+        m_current = found;
+        m_child.Reset();
+    }
+    return found != nullptr;
 }
 
 bool CMarkup::FindChildElem(LPCSTR pszName)
 {
-    if (!m_current)
-        return false;
-    ComPtr<IXMLDOMElement> found = m_child ? NextElement(m_child.Get(), false, pszName)
-                                           : NextElement(m_current.Get(), true, pszName);
-    if (!found)
-        return false;
-    m_child = found;
-    return true;
+    ComPtr<IXMLDOMElement> found = m_current ? NextElement(m_current.Get(), m_child.Get(), pszName) : nullptr;
+    if (found)
+        m_child = found;
+    return found != nullptr;
 }
 
 bool CMarkup::IntoElem()
@@ -316,18 +319,15 @@ CString CMarkup::GetChildData() const
 
 bool CMarkup::AddElem(LPCSTR pszName, LPCSTR pszData)
 {
-    if (!pszName || !IsXmlName(pszName))
+    if (!IsName(pszName))
         return false;
     if (!m_doc && !NewDocument())
         return false;
-    if (!m_parent)
-        ResetPos();
-    ComPtr<IXMLDOMDocument> parentIsDocument;
-    if (SUCCEEDED(m_parent->QueryInterface(IID_IXMLDOMDocument, reinterpret_cast<void**>(parentIsDocument.GetAddressOf())))) {
-        ComPtr<IXMLDOMElement> root;
-        if (m_doc->get_documentElement(&root) == S_OK && root)
-            return false;
-    }
+    DOMNodeType parentType = NODE_INVALID;
+    m_parent->get_nodeType(&parentType);
+    ComPtr<IXMLDOMElement> root;
+    if (parentType == NODE_DOCUMENT && m_doc->get_documentElement(&root) == S_OK && root)
+        return false;
 
     ComPtr<IXMLDOMElement> element;
     if (FAILED(m_doc->createElement(AnsiBstr(pszName), &element)) || !element)
@@ -360,7 +360,7 @@ bool CMarkup::AddElem(LPCSTR pszName, LPCSTR pszData)
 
 bool CMarkup::SetAttrib(LPCSTR pszName, LPCSTR pszValue)
 {
-    if (!m_current || !pszName || !IsXmlName(pszName))
+    if (!m_current || !IsName(pszName))
         return false;
     AnsiBstr text(pszValue);
     VARIANT value;

@@ -18,6 +18,8 @@
 #pragma once
 #include <windows.h>
 #include <wrl/client.h>
+#include <set>
+#include <string>
 #include "AfxString.h"
 
 struct IXMLDOMDocument2;
@@ -69,11 +71,12 @@ public:
 
 private:
     bool NewDocument();
-    Microsoft::WRL::ComPtr<IXMLDOMElement> NextElement(IXMLDOMNode* pFrom, bool bFromFirstChild,
-                                                      LPCSTR pszName) const;
+    bool IsName(LPCSTR pszName);
 
     Microsoft::WRL::ComPtr<IXMLDOMDocument2> m_doc;
     Microsoft::WRL::ComPtr<IXMLDOMNode> m_parent;
     Microsoft::WRL::ComPtr<IXMLDOMElement> m_current;
     Microsoft::WRL::ComPtr<IXMLDOMElement> m_child;
+    // Names already found valid: a writer uses a few names many times.
+    std::set<std::string> m_names;
 };

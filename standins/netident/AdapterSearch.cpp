@@ -24,11 +24,11 @@ bool ParseAdapter(const std::string& line, NetLinkAdapter& adapter)
 
 } // namespace
 
-AdapterSearch SearchAdapters(HMODULE module)
+AdapterSearch SearchAdapters()
 {
     AdapterSearch search;
     std::vector<std::string> lines;
-    if (!ReadListBeside(module, "NetIdentCfg.txt", lines))
+    if (!ReadListBeside("NetIdentCfg.txt", lines))
         return search;
     for (const std::string& line : lines) {
         NetLinkAdapter adapter;

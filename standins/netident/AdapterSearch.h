@@ -16,4 +16,4 @@ struct AdapterSearch {
     int nIgnoredLines = 0; // lines of the list that name no address
 };
 
-AdapterSearch SearchAdapters(HMODULE module);
+AdapterSearch SearchAdapters();
