@@ -28,6 +28,13 @@ public:
     };
     std::vector<Rename> renames;
 
+    BOOL AddRoot() override { return TRUE; }
+    BOOL AddChannel(CString strName, long nChannelId) override { return TRUE; }
+    BOOL DeleteSelected(long nId) override { return TRUE; }
+    BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) override { return TRUE; }
+    BOOL AddDataBlock(long nDeviceId, CString strName, long nDataBlockId) override { return TRUE; }
+    BOOL SetTreeStyle(DWORD dwStyleBit, BOOL bOn) override { return TRUE; }
+    BOOL ClearTree() override { return TRUE; }
     BOOL RenameChannel(CString strNewName, long nId) override { return Record("channel", strNewName, nId); }
     BOOL RenameDevice(CString strNewName, long nId) override { return Record("device", strNewName, nId); }
     BOOL RenameDataBlock(CString strNewName, long nId) override { return Record("block", strNewName, nId); }
@@ -60,9 +67,10 @@ protected:
 
     FakeDriverServer fake;
     CUserInterfaceDoc doc;
-    CChannelObj channel;
-    CDeviceObj device;
-    CDataBlockObj block;
+    // The document's current objects.
+    CChannelObj& channel = *doc.m_pCurChannel;
+    CDeviceObj& device = *doc.m_pCurDevice;
+    CDataBlockObj& block = *doc.m_pCurDataBlock;
     RecordingBrowser browser;
     MessageBoxScript boxes;
 };
