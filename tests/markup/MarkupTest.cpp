@@ -145,6 +145,13 @@ TEST_F(MarkupTest, ReadsEntitiesCdataAndMissingChildren)
     EXPECT_EQ(read[2].enabled, "");
 }
 
+TEST_F(MarkupTest, AParsedTextIsWrittenInTheFormatsLines)
+{
+    CMarkup xml;
+    ASSERT_TRUE(xml.SetDoc("<?xml version=\"1.0\"?>\n<!-- note -->\n<R>\n  <A x='a&amp;b'>t &lt; u</A>\n  <B>\n  </B>\n</R>\n"));
+    EXPECT_STREQ(xml.GetDoc(), "<R>\r\n<A x=\"a&amp;b\">t &lt; u</A>\r\n<B>\n  </B>\r\n</R>\r\n");
+}
+
 TEST_F(MarkupTest, PositionsMoveOnlyWhenAnElementIsFound)
 {
     CMarkup xml;
