@@ -327,7 +327,7 @@ LRESULT Cycle(TreeListWindowState* s, UINT column)
 
 HWND TreeListStartEdit(TreeListWindowState* s, UINT item, UINT column, UINT kind)
 {
-    if ((column != 0 && column >= s->columnCount) || !TreeListItem(s, item))
+    if (s->destroyed || (column != 0 && column >= s->columnCount) || !TreeListItem(s, item))
         return nullptr;
     if (item != s->caretItem || column != s->caretColumn) {
         const UINT caretColumn = (s->extendedStyle & TLXS_CELLSELECT) ? column : 0;

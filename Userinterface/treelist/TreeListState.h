@@ -161,6 +161,8 @@ struct TreeListWindowState {
     // frame returns.
     UINT activeCalls;
     BYTE destroyed;
+    HWND destroyedParent;       // where the deletions at destruction are told
+    UINT_PTR destroyedId;
     // Scroll-bar ranges and positions wait for the end of the message; their
     // painting waits for the message loop.
     BYTE hScrollPending, vScrollPending, scrollBarPaintPending;

@@ -76,7 +76,13 @@ LRESULT OnCreate(HWND window)
 // handler running on it has returned.
 LRESULT OnDestroy(TreeListWindowState* s, WPARAM, LPARAM)
 {
+    if (s->destroyed)
+        return 0;
     TreeListLockGuard guard(s);
+    // A handler may destroy the window once more while its items go: the
+    // rest of them are still reported, to the parent known now.
+    s->destroyedParent = GetParent(s->window);
+    s->destroyedId = static_cast<UINT_PTR>(GetWindowLongPtrA(s->window, GWLP_ID));
     s->destroyed = 1;
     s->busy = 0;
     TreeListDeleteItem(s, kHandleRoot, false);
@@ -368,8 +374,9 @@ LRESULT TreeListNotify(TreeListWindowState* s, NMHDR* header, int code)
 {
     HWND window = s->window;
     header->hwndFrom = window;
-    header->idFrom = static_cast<UINT_PTR>(GetWindowLongPtrA(window, GWLP_ID));
+    header->idFrom = s->destroyed ? s->destroyedId : static_cast<UINT_PTR>(GetWindowLongPtrA(window, GWLP_ID));
     header->code = static_cast<UINT>(code);
+    HWND parent = s->destroyed ? s->destroyedParent : GetParent(window);
     TreeListLockLoan loan(s);
-    return SendMessageA(GetParent(window), WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
+    return SendMessageA(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
 }

@@ -273,6 +273,9 @@ TEST_F(TreeListCtrlTest, TextsStatesAndRowsOfTheTreeColumn)
     EXPECT_EQ(m_tree.InsertRow(99, "last", -1, -1, 0), 3);
     EXPECT_TRUE(m_tree.DeleteRow(0));
     EXPECT_EQ(m_tree.GetRowOfItem(second), 1);
+    // A row without an item deletes nothing (not every row).
+    EXPECT_FALSE(m_tree.DeleteRow(40));
+    EXPECT_EQ(m_tree.GetCount(), 3u);
 }
 
 TEST_F(TreeListCtrlTest, CellsOfASecondColumn)
