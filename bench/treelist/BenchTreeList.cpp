@@ -83,7 +83,9 @@ HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
         cell.pszText = text;
         SendMessageA(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
     }
-    Paint(tree);
+    // Items below the collapsed roots change nothing on screen.
+    if (parent == TVI_ROOT)
+        Paint(tree);
     return item;
 }
 
