@@ -24,15 +24,6 @@ protected:
         SetCell(first, 1, "DB10.DBW4");
         ShowAndFocus();
     }
-    void SetCell(HTREEITEM item, int column, const char* text) const
-    {
-        TVITEMA set = {};
-        set.mask = TVIF_TEXT | TLIF_COLUMN;
-        set.hItem = item;
-        set.cChildren = column;
-        set.pszText = const_cast<char*>(text);
-        Send(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&set));
-    }
     std::string CellText(HTREEITEM item, int column) const
     {
         TVITEMA get = {};

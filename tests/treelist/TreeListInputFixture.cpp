@@ -1,10 +1,5 @@
 #include "TreeListInputFixture.h"
 
-void TreeListInputTest::SetUp()
-{
-    TreeListTest::SetUp();
-}
-
 void TreeListInputTest::ShowAndFocus()
 {
     ShowWindow(parent.Window(), SW_SHOW);
@@ -67,4 +62,14 @@ std::vector<HTREEITEM> TreeListInputTest::SelectedItems() const
     for (HTREEITEM h = Next(TLGN_NEXTSELECTED, TVI_ROOT); h; h = Next(TLGN_NEXTSELECTED, h))
         items.push_back(h);
     return items;
+}
+
+void TreeListInputTest::SetCell(HTREEITEM item, int column, const char* text) const
+{
+    TVITEMA set = {};
+    set.mask = TVIF_TEXT | TLIF_COLUMN;
+    set.hItem = item;
+    set.cChildren = column;
+    set.pszText = const_cast<char*>(text);
+    Send(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&set));
 }

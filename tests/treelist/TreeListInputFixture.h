@@ -8,7 +8,6 @@
 
 class TreeListInputTest : public TreeListTest {
 protected:
-    void SetUp() override;
     // The parent comes on screen and the control takes the focus.
     void ShowAndFocus();
     // One full paint pass: text widths and shown images are measured.
@@ -23,6 +22,7 @@ protected:
     UINT FirstRow() const { return StateRecord()->firstVisibleRow; }
     bool Selected(HTREEITEM item) const { return ItemState(item, TVIS_SELECTED) != 0; }
     std::vector<HTREEITEM> SelectedItems() const;
+    void SetCell(HTREEITEM item, int column, const char* text) const;
     void SetExtendedStyle(UINT style) const { Send(TVM_SETEXTENDEDSTYLE, 0, style); }
 
     FakeKeyState keys;

@@ -28,15 +28,6 @@ protected:
         ShowAndFocus();
         PaintNow();
     }
-    void SetCell(HTREEITEM item, int column, const char* text) const
-    {
-        TVITEMA set = {};
-        set.mask = TVIF_TEXT | TLIF_COLUMN;
-        set.hItem = item;
-        set.cChildren = column;
-        set.pszText = const_cast<char*>(text);
-        Send(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&set));
-    }
     POINT StateIconPoint(HTREEITEM item) const
     {
         POINT point = TextPoint(item);

@@ -16,20 +16,11 @@ protected:
         ASSERT_EQ(InsertColumn(0, 120), 0);
         ASSERT_EQ(InsertColumn(1, 60), 1);
         item = Insert(TVI_ROOT, TVI_LAST, "short");
-        SetCell(item, "a value far too long for its column");
+        SetCell(item, 1, "a value far too long for its column");
         other = Insert(TVI_ROOT, TVI_LAST, "other");
-        SetCell(other, "ok");
+        SetCell(other, 1, "ok");
         ShowAndFocus();
         PaintNow();
-    }
-    void SetCell(HTREEITEM row, const char* text) const
-    {
-        TVITEMA set = {};
-        set.mask = TVIF_TEXT | TLIF_COLUMN;
-        set.hItem = row;
-        set.cChildren = 1;
-        set.pszText = const_cast<char*>(text);
-        Send(TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&set));
     }
     // Where the timer will find the mouse, and the move that brings it there.
     void MoveTo(POINT point) const
