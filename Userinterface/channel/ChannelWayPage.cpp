@@ -9,56 +9,55 @@ CChannelWayPage::CChannelWayPage(UINT nIDTemplate, CChannelCfgDlg* pPane)
 {
 }
 
-BOOL CChannelWayPage::ChangeNumber(const NumberField& field, int& nMember)
+// A change by the user: the controls are read, and a changed value goes to
+// the writer; a value the writer refuses is put back, with the focus.
+template <class T, class Writing>
+BOOL CChannelWayPage::ChangeField(UINT nID, FieldFocus focus, T& member, Writing write)
 {
-    int nOld = nMember;
+    T old = member;
     if (!UpdateData(TRUE))
         return FALSE;
-    if (nMember == nOld || Write(field.pfnWrite, nMember))
+    if (member == old || write())
         return TRUE;
-    nMember = nOld;
-    UpdateData(FALSE);
-    if (field.focus != FOCUS_NEVER)
-        FocusField(field.nID);
-    return FALSE;
-}
-
-BOOL CChannelWayPage::ChangeListItem(const TextListField& field, int& nRow)
-{
-    return ChangeListRow(field.nID, field.pfnWrite, field.focus, nRow);
-}
-
-BOOL CChannelWayPage::ChangeListItem(const ValueListField& field, int& nRow)
-{
-    return ChangeListRow(field.nID, field.pfnWrite, field.focus, nRow);
-}
-
-BOOL CChannelWayPage::ChangeListRow(UINT nID, NumberWriter pfnWrite, FieldFocus focus, int& nRow)
-{
-    int nOld = nRow;
-    if (!UpdateData(TRUE))
-        return FALSE;
-    if (nRow == nOld || Write(pfnWrite, SelectedItemData(nID)))
-        return TRUE;
-    nRow = nOld;
+    member = old;
     UpdateData(FALSE);
     if (focus != FOCUS_NEVER)
         FocusField(nID);
     return FALSE;
 }
 
+// The end of a Set operation: the controls show the member, and its value
+// goes to the writer.
+template <class Writing>
+BOOL CChannelWayPage::ShowAndWrite(UINT nID, FieldFocus focus, Writing write)
+{
+    UpdateData(FALSE);
+    BOOL bWritten = write();
+    if (!bWritten && focus == FOCUS_ALWAYS)
+        FocusField(nID);
+    return bWritten;
+}
+
+BOOL CChannelWayPage::ChangeNumber(const NumberField& field, int& nMember)
+{
+    return ChangeField(field.nID, field.focus, nMember, [&] { return Write(field.pfnWrite, nMember); });
+}
+
+BOOL CChannelWayPage::ChangeListItem(const TextListField& field, int& nRow)
+{
+    return ChangeField(field.nID, field.focus, nRow,
+                       [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+}
+
+BOOL CChannelWayPage::ChangeListItem(const ValueListField& field, int& nRow)
+{
+    return ChangeField(field.nID, field.focus, nRow,
+                       [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+}
+
 BOOL CChannelWayPage::ChangeText(const TextField& field, CString& strMember)
 {
-    CString strOld = strMember;
-    if (!UpdateData(TRUE))
-        return FALSE;
-    if (strMember == strOld || Write(field.pfnWrite, strMember))
-        return TRUE;
-    strMember = strOld;
-    UpdateData(FALSE);
-    if (field.focus != FOCUS_NEVER)
-        FocusField(field.nID);
-    return FALSE;
+    return ChangeField(field.nID, field.focus, strMember, [&] { return Write(field.pfnWrite, strMember); });
 }
 
 BOOL CChannelWayPage::SetNumber(const NumberField& field, int& nMember, int nValue)
@@ -69,11 +68,7 @@ BOOL CChannelWayPage::SetNumber(const NumberField& field, int& nMember, int nVal
         ShowFieldMessage(field.message, field.nMin, field.nMax);
         nMember = field.nFallback;
     }
-    UpdateData(FALSE);
-    BOOL bWritten = Write(field.pfnWrite, nMember);
-    if (!bWritten && field.focus == FOCUS_ALWAYS)
-        FocusField(field.nID);
-    return bWritten;
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, nMember); });
 }
 
 BOOL CChannelWayPage::SetListByText(const TextListField& field, int& nRow, int nValue)
@@ -84,20 +79,7 @@ BOOL CChannelWayPage::SetListByText(const TextListField& field, int& nRow, int n
         ShowFieldMessage(field.outOfRange, field.nMin, field.nMax);
         nRow = 0;
     } else {
-        CString strSearch;
-        switch (field.search) {
-        case SEARCH_DECIMAL:
-            strSearch.Format("%d", nValue);
-            break;
-        case SEARCH_COM_PORT:
-            strSearch.Format("COM%d", nValue + 1);
-            break;
-        case SEARCH_ROW_TEXT:
-            strSearch = DctTextFromValue(field.pTable, nValue);
-            break;
-        }
-        CComboBox* pList = static_cast<CComboBox*>(GetDlgItem(field.nID));
-        int nFound = pList->FindString(-1, strSearch);
+        int nFound = static_cast<CComboBox*>(GetDlgItem(field.nID))->FindString(-1, SearchText(field, nValue));
         if (nFound == CB_ERR) {
             ShowFieldMessage(field.notAvailable, field.nMin, field.nMax);
             nRow = 0;
@@ -105,11 +87,24 @@ BOOL CChannelWayPage::SetListByText(const TextListField& field, int& nRow, int n
             nRow = nFound;
         }
     }
-    UpdateData(FALSE);
-    BOOL bWritten = Write(field.pfnWrite, SelectedItemData(field.nID));
-    if (!bWritten && field.focus == FOCUS_ALWAYS)
-        FocusField(field.nID);
-    return bWritten;
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+}
+
+CString CChannelWayPage::SearchText(const TextListField& field, int nValue)
+{
+    CString strSearch;
+    switch (field.search) {
+    case SEARCH_DECIMAL:
+        strSearch.Format("%d", nValue);
+        break;
+    case SEARCH_COM_PORT:
+        strSearch.Format("COM%d", nValue + 1);
+        break;
+    case SEARCH_ROW_TEXT:
+        strSearch = DctTextFromValue(field.pTable, nValue);
+        break;
+    }
+    return strSearch;
 }
 
 BOOL CChannelWayPage::SetListByValue(const ValueListField& field, int& nRow, int& nValue, int nNewValue)
@@ -121,21 +116,13 @@ BOOL CChannelWayPage::SetListByValue(const ValueListField& field, int& nRow, int
         nValue = field.nFallback;
     }
     nRow = DctIndexFromValue(field.pTable, nValue);
-    UpdateData(FALSE);
-    BOOL bWritten = Write(field.pfnWrite, nValue);
-    if (!bWritten && field.focus == FOCUS_ALWAYS)
-        FocusField(field.nID);
-    return bWritten;
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, nValue); });
 }
 
 BOOL CChannelWayPage::SetText(const TextField& field, CString& strMember, const CString& strValue)
 {
     strMember = strValue;
-    UpdateData(FALSE);
-    BOOL bWritten = Write(field.pfnWrite, strMember);
-    if (!bWritten && field.focus == FOCUS_ALWAYS)
-        FocusField(field.nID);
-    return bWritten;
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, strMember); });
 }
 
 void CChannelWayPage::FillList(UINT nID, const DctRow* pTable)

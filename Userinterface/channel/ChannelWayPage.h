@@ -219,7 +219,11 @@ private:
                                                       : throw "a field's fallback lies outside its range";
     }
 
-    BOOL ChangeListRow(UINT nID, NumberWriter pfnWrite, FieldFocus focus, int& nRow);
+    template <class T, class Writing>
+    BOOL ChangeField(UINT nID, FieldFocus focus, T& member, Writing write);
+    template <class Writing>
+    BOOL ShowAndWrite(UINT nID, FieldFocus focus, Writing write);
+    static CString SearchText(const TextListField& field, int nValue);
     // The item data of the selected row of a combo box; CB_ERR without one.
     int SelectedItemData(UINT nID) const;
     BOOL Write(NumberWriter pfnWrite, int nValue);
