@@ -122,6 +122,11 @@ TEST(DataBlockObject, PollTimesChooseByAStrictSelector)
     EXPECT_EQ(block.m_props[7].m_strValue, "5:00");
     EXPECT_EQ(block.GetPollTime(true), "01");
     EXPECT_EQ(block.GetPollTime(false), "5:00");
+    // Only 1 is the primary rate.
+    EXPECT_TRUE(block.SetPollTime("9:00", 2));
+    EXPECT_EQ(block.m_props[7].m_strValue, "9:00");
+    EXPECT_EQ(block.m_props[5].m_strValue, "01");
+    EXPECT_EQ(block.GetPollTime(-1), "9:00");
 }
 
 // A mode beyond 3 is not stored, and the setter says so.

@@ -33,8 +33,8 @@ TEST(DeviceObject, NamesItsRecordsInSlotOrder)
 struct TextPair
 {
     const char* key;  // without "Primary" or "Backup"
-    BOOL (CDeviceObj::*set)(CString, bool);
-    CString (CDeviceObj::*get)(bool) const;
+    BOOL (CDeviceObj::*set)(CString, BOOL);
+    CString (CDeviceObj::*get)(BOOL) const;
     const char* whenEmpty;
 };
 
@@ -102,6 +102,25 @@ TEST(DeviceObject, PairsChooseByAStrictSelector)
     EXPECT_EQ(device.m_props[22].m_strValue, "-2");
     EXPECT_EQ(device.GetPlcType(true), 128);
     EXPECT_EQ(device.GetPlcType(false), -2);
+}
+
+// Only 1 chooses the primary station; any other value, the backup one.
+TEST(DeviceObject, OnlyOneSelectsThePrimary)
+{
+    const struct
+    {
+        BOOL selector;
+        int slot;
+    } cases[] = { { 1, 3 }, { 0, 18 }, { 2, 18 }, { -1, 18 } };
+    for (const auto& c : cases) {
+        CDeviceObj device;
+        device.SetStation("9", c.selector);
+        device.SetPlcType(64, c.selector);
+        EXPECT_EQ(device.m_props[c.slot].m_strValue, "9") << c.selector;
+        EXPECT_EQ(device.m_props[c.slot + 4].m_strValue, "64") << c.selector;
+        EXPECT_EQ(device.GetStation(c.selector), "9");
+        EXPECT_EQ(device.GetStation(c.slot == 3 ? 0 : 1), "None");
+    }
 }
 
 TEST(DeviceObject, FlagsStoreOneOrZero)

@@ -1,10 +1,4 @@
 #include "ModelFixture.h"
-#include <ostream>
-
-std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename)
-{
-    return os << rename.kind << " \"" << rename.name << "\" " << rename.id;
-}
 
 ModelTest::ModelTest()
 {

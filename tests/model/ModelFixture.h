@@ -5,42 +5,14 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
 #include "FakeDriverServer.h"
 #include "MessageBoxScript.h"
+#include "RecordingBrowser.h"
+#include "Timeline.h"
 #include "UserInterfaceDoc.h"
-
-class RecordingBrowser : public CBaseDriverBrowser
-{
-public:
-    struct Rename
-    {
-        std::string kind;
-        std::string name;
-        long id;
-        bool operator==(const Rename& other) const
-        {
-            return kind == other.kind && name == other.name && id == other.id;
-        }
-    };
-    std::vector<Rename> renames;
-
-    BOOL RenameChannel(CString strNewName, long nId) override { return Record("channel", strNewName, nId); }
-    BOOL RenameDevice(CString strNewName, long nId) override { return Record("device", strNewName, nId); }
-    BOOL RenameDataBlock(CString strNewName, long nId) override { return Record("block", strNewName, nId); }
-
-private:
-    BOOL Record(const char* kind, const CString& name, long id)
-    {
-        renames.push_back({ kind, name.GetString(), id });
-        return TRUE;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename);
 
 class ModelTest : public testing::Test
 {
