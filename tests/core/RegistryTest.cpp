@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include "Registry.h"
+#include "RegistrySandbox.h"
 
 namespace {
 
@@ -379,4 +380,39 @@ TEST_F(RegistryTest, ReadNumberTakesDwordAndDecimalText)
     int nValue = -5;
     EXPECT_EQ(m_reg.ReadNumber("Nothing", &nValue), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(nValue, -5);
+}
+
+// The tests' sandbox: the code under test meets empty stand-ins of both
+// roots, and the prefix's own keys stay as they were.
+TEST(RegistrySandboxTest, TheCodeMeetsEmptyRootsAndTheRealKeysStay)
+{
+    const char kKey[] = "Software\\OstrelSandboxTest";
+    const char kOutside[] = "outside";
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, "Real", REG_SZ, kOutside, sizeof(kOutside)), ERROR_SUCCESS);
+    {
+        RegistrySandbox sandbox;
+        CRegistry reg;
+        ASSERT_EQ(reg.OpenKey(kKey, "", KEY_ALL_ACCESS), ERROR_SUCCESS);
+        char text[64] = {};
+        DWORD cb = sizeof(text);
+        EXPECT_EQ(reg.ReadValue("Real", text, &cb), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(reg.WriteValue("Rate", 500u), ERROR_SUCCESS);
+        EXPECT_EQ(sandbox.Number(HKEY_LOCAL_MACHINE, kKey, "Rate"), 500);
+
+        sandbox.SetText(HKEY_CURRENT_USER, kKey, "Name", "inside");
+        EXPECT_EQ(sandbox.Text(HKEY_CURRENT_USER, kKey, "Name"), "inside");
+        EXPECT_FALSE(sandbox.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Mervane"));
+    }
+    char text[64] = {};
+    DWORD cb = sizeof(text);
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kKey, "Real", RRF_RT_REG_SZ, nullptr, text, &cb), ERROR_SUCCESS);
+    EXPECT_STREQ(text, kOutside);
+    DWORD dwValue = 0;
+    cb = sizeof(dwValue);
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kKey, "Rate", RRF_RT_REG_DWORD, nullptr, &dwValue, &cb),
+              ERROR_FILE_NOT_FOUND);
+    HKEY hUserKey = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &hUserKey), ERROR_SUCCESS);
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "FakeDriverServer.h"
+#include "ServerCreationScript.h"
 #include "ServerTestHelpers.h"
 #include "Timeline.h"
 #include "TestPaths.h"
@@ -317,6 +318,50 @@ TEST(FakeDriverServerHooks, RepliesShapeTheAnswerAndTheLogKeepsIt)
     EXPECT_EQ(calls[5].result, E_ACCESSDENIED);
     EXPECT_EQ(timeline.Kinds(), std::vector<std::string>(7, "call"));
     EXPECT_EQ(timeline.Events()[5], "call: GetRunning");
+}
+
+// The program's way to the server, through the framework's seam, reaches
+// the fake: both interfaces, a failed creation, or one without the log source.
+TEST(FakeDriverServerHooks, CreationThroughTheSeamHandsOutTheFake)
+{
+    FakeDriverServer fake;
+    ServerCreationScript creation(fake);
+    auto create = [](const wchar_t* machine, MULTI_QI (&qi)[2]) {
+        COSERVERINFO info = {};
+        info.pwszName = const_cast<LPWSTR>(machine);
+        qi[0] = { &IID_IDriverServer, nullptr, S_OK };
+        qi[1] = { &IID_IDriverLogSource, nullptr, S_OK };
+        return AfxCoCreateInstanceEx(CLSID_DriverServer, CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+                                     machine ? &info : nullptr, 2, qi);
+    };
+    auto release = [](MULTI_QI (&qi)[2]) {
+        for (MULTI_QI& one : qi) {
+            if (one.pItf)
+                one.pItf->Release();
+        }
+    };
+
+    MULTI_QI qi[2];
+    ASSERT_EQ(create(L"PLANT7", qi), S_OK);
+    EXPECT_EQ(qi[0].pItf, fake.Server());
+    EXPECT_EQ(qi[1].pItf, fake.LogSource());
+    release(qi);
+
+    creation.FailNext(HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    EXPECT_EQ(create(nullptr, qi), HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    EXPECT_EQ(qi[0].pItf, nullptr);
+
+    creation.WithoutLogSourceNext();
+    EXPECT_EQ(create(nullptr, qi), CO_S_NOTALLINTERFACES);
+    EXPECT_EQ(qi[0].pItf, fake.Server());
+    EXPECT_EQ(qi[1].hr, E_NOINTERFACE);
+    release(qi);
+
+    ASSERT_EQ(creation.Requests().size(), 3u);
+    EXPECT_EQ(creation.Requests()[0].machine, "PLANT7");
+    EXPECT_EQ(creation.Requests()[1].machine, "");
+    EXPECT_EQ(creation.Requests()[0].dwClsCtx, static_cast<DWORD>(CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER));
+    EXPECT_TRUE(creation.Requests()[0].interfaces == (std::vector<IID>{ IID_IDriverServer, IID_IDriverLogSource }));
 }
 
 } // namespace
