@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 #include "DataBlockObj.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
 
-const char* const kDataBlockNames[DATABLOCK_PROP_COUNT] = {
-    "Name", "Description", "StartAddress", "EndAddress", "Length", "PrimaryPollTime", "Phase",
-    "SecondaryPollTime", "AccessTime", "LatchDataNum", "OutputDisabledNum", "EnabledNum", "DeadBand",
-    "BlockWriteModeNum", "DataTypeNum", "MemArea", "Log2FileNum", "CommAlarmingNum", "TransferDB",
-    "ByteOrderNum", "UnsolNum", "OptimizedNum", "ReadAfterWriteBlock",
-};
-
 TEST(DataBlockObject, NamesItsRecordsInSlotOrder)
 {
     CDataBlockObj block;
+    ASSERT_EQ(DataBlockPropertyKeys().size(), static_cast<size_t>(DATABLOCK_PROP_COUNT));
     for (int slot = 0; slot < DATABLOCK_PROP_COUNT; ++slot) {
-        EXPECT_EQ(block.m_props[slot].m_strName, kDataBlockNames[slot]) << "slot " << slot;
+        EXPECT_EQ(block.m_props[slot].m_strName, DataBlockPropertyKeys()[slot].c_str()) << "slot " << slot;
         EXPECT_EQ(block.m_props[slot].m_vt, VT_BSTR);
     }
 }

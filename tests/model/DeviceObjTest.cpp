@@ -6,26 +6,17 @@
 #include <string>
 #include <vector>
 #include "DeviceObj.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
 
-const char* const kDeviceNames[DEVICE_PROP_COUNT] = {
-    "Name", "Description", "EnabledNum", "PrimaryStation", "PrimaryIPAddr", "PrimarySrcIPAddr", "PrimaryPort",
-    "PrimaryPLCTypeNum", "PrimaryResID", "PrimaryRack", "PrimarySlot", "PrimaryLocalReadTSAP",
-    "PrimaryRemoteReadTSAP", "PrimaryLocalWriteTSAP", "PrimaryRemoteWriteTSAP", "PrimaryReplyTimeout",
-    "PrimaryRetries", "PrimaryDelay", "BackupStation", "BackupIPAddr", "BackupSrcIPAddr", "BackupPort",
-    "BackupPLCTypeNum", "BackupResID", "BackupRack", "BackupSlot", "BackupLocalReadTSAP", "BackupRemoteReadTSAP",
-    "BackupLocalWriteTSAP", "BackupRemoteWriteTSAP", "BackupReplyTimeout", "BackupRetries", "BackupDelay",
-    "Log2FileNum", "RASConnectionNum", "H_Series", "H_SeriesASB", "AutoSwitchBack", "ReadUnsolicited",
-    "ProfibusFDL", "ParallelServices",
-};
-
 TEST(DeviceObject, NamesItsRecordsInSlotOrder)
 {
     CDeviceObj device;
+    ASSERT_EQ(DevicePropertyKeys().size(), static_cast<size_t>(DEVICE_PROP_COUNT));
     for (int slot = 0; slot < DEVICE_PROP_COUNT; ++slot) {
-        EXPECT_EQ(device.m_props[slot].m_strName, kDeviceNames[slot]) << "slot " << slot;
+        EXPECT_EQ(device.m_props[slot].m_strName, DevicePropertyKeys()[slot].c_str()) << "slot " << slot;
         EXPECT_EQ(device.m_props[slot].m_vt, VT_BSTR);
     }
 }

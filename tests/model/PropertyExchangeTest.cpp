@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "DriverErrors.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -390,7 +391,7 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
     channel.SetId(AddServerChannel());
     channel.Load();
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
-    std::vector<std::string> keys(g_channelObjectKeys, g_channelObjectKeys + CHANNEL_PROP_COUNT);
+    const std::vector<std::string>& keys = ChannelPropertyKeys();
     EXPECT_EQ(SentNames(DriverMethod::GetProperty), keys);
     EXPECT_EQ(channel.GetIOAddrSyntax(), 2);
     EXPECT_EQ(channel.m_props[7].m_strValue, "S7-IEC");
