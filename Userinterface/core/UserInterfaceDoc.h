@@ -1,20 +1,156 @@
-// CUserInterfaceDoc: the one document. It holds the connection to the
-// driver server and the current property objects, which follow the tree
-// selection and reach the server through the document.
+// CUserInterfaceDoc: the one document. It lives from start-up to the end of
+// the program and holds the connection to the driver server, the settings of
+// the server machine, the templates for new objects and the current property
+// objects, which follow the tree selection and reach the server through the
+// document. Its commands act on the configuration as a whole and on the
+// objects of the tree.
 #pragma once
+#include "Afx.h"
 #include "DriverServer.h"
 
 class CChannelObj;
 class CDeviceObj;
 class CDataBlockObj;
+class CRegistry;
+class CEventLog;
 
-class CUserInterfaceDoc
+class CUserInterfaceDoc : public COleServerDoc
 {
+    DECLARE_DYNCREATE(CUserInterfaceDoc)
 public:
+    // Builds the templates and the current objects; the current objects
+    // reach the server through this document, the templates through none.
+    CUserInterfaceDoc();
+    // Deletes the six property objects and releases the server interfaces.
+    ~CUserInterfaceDoc() override;
+
+    // Start-up and every reconnection: the connection dialog, then the
+    // settings of the server machine; FALSE when no connection was made.
+    BOOL OnNewDocument() override;
+    // The server opens the configuration file.
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    // Asks whether the server's unsaved configuration is to be saved; FALSE cancels.
+    BOOL SaveModified() override;
+
+    // The connection dialog's result.
+    int RunServerDialog();
+
+    // Settings of the application profile and of the server machine's registry.
+    void LoadConnectionSettings();
+    void ReadDefaultPaths();
+    void ReadStatisticsRefreshRate();
+    void WriteStatisticsRefreshRate();
+    void ReadChannelDefaults();
+    void ReadDeviceDefaults();
+    void ReadDataBlockDefaults();
+    // The three default paths from and to the server.
+    void GetServerDefaultPaths();
+    void SetServerDefaultPaths();
+
+    // The server watch on the main window's timer.
+    void StartServerWatchTimer();
+    void StopServerWatchTimer();
+    static void CALLBACK ServerWatchTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
+
+    // The configuration tree from the server's lists, through g_pDriverBrowser.
+    BOOL ReloadTree();
+    BOOL FillTreeSelectRoot();
+    BOOL FillChannelSubtree(long nChannelId);
+    BOOL FillDeviceSubtree(long nDeviceId);
+    // Refills the children of one item of the tree window hTree.
+    BOOL RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem);
+
+    BOOL m_bConfigMode;            // 1 configuration mode, 0 statistics mode
+    int m_nCurObjKind;             // 0 root, 1 channel, 2 device, 3 data block
+    BOOL m_bDriverRunning;
+    BOOL m_bConnectedLocal;
+    BOOL m_bConfigLocked;
+    CString m_strConnectedMachine; // empty when the connected server is local
+    long m_nLastChangeCount;       // -1 before the first
+    CRegistry* m_pRegistry;        // of the settings operation that runs
+    BOOL m_bShowOnStartup;
+    BOOL m_bUseRemote;
+    CString m_strRemoteMachine;
+    BOOL m_bRestoreOnFail;
+    BOOL m_bSavedConnectedLocal;
+    BOOL m_bSavedShowOnStartup;
+    BOOL m_bSavedUseRemote;
+    CString m_strSavedRemoteMachine;
+    CDialog* m_pStatusDlg;
+    // Default values for new objects.
+    CChannelObj* m_pChannelTemplate;
+    CDeviceObj* m_pDeviceTemplate;
+    CDataBlockObj* m_pDataBlockTemplate;
     // The selected object and its parents.
-    CChannelObj* m_pCurChannel = nullptr;
-    CDeviceObj* m_pCurDevice = nullptr;
-    CDataBlockObj* m_pCurDataBlock = nullptr;
-    // The server interface; null while not connected.
-    IDriverServer* m_pDriver = nullptr;
+    CChannelObj* m_pCurChannel;
+    CDeviceObj* m_pCurDevice;
+    CDataBlockObj* m_pCurDataBlock;
+    // The server interfaces; null while not connected.
+    IDriverServer* m_pDriver;
+    IDriverLogSource* m_pLogSource;
+    CEventLog* m_pEventLog;
+    UINT m_nRefreshRate;           // milliseconds, 10 to 60000
+    BOOL m_bRefreshRateChanged;
+    BOOL m_bTreeHasButtons;
+    BOOL m_bTreeHasLines;
+    BOOL m_bTreeLinesAtRoot;
+    int m_nChannelInsertMode;      // 0 first, 2 sorted, else last
+    BOOL m_bTreeLoaded;            // 0 while a fill or an add runs
+    BOOL m_bCanAddChannel;
+    BOOL m_bCanAddDevice;
+    BOOL m_bCanAddDataBlock;
+    BOOL m_bCanCopyDevice;
+    BOOL m_bCanModify;
+    BOOL m_bCanDelete;
+    CString m_strDefaultConfigPath;
+    CString m_strDefaultConfigFileName;
+    CString m_strDefaultSymbolFileName;
+    BOOL m_bLocalEdit;             // 1: the panes keep their edits and call nothing
+    BOOL m_bCyclicRefresh;
+    BOOL m_bSetupLocked;
+
+    // Files, modes, driver and setup.
+    afx_msg void OnFileNew();
+    afx_msg void OnUpdateFileNew(CCmdUI* pCmdUI);
+    afx_msg void OnFileOpen();
+    afx_msg void OnUpdateFileOpen(CCmdUI* pCmdUI);
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    afx_msg void OnConfigMode();
+    afx_msg void OnUpdateConfigMode(CCmdUI* pCmdUI);
+    afx_msg void OnStatsMode();
+    afx_msg void OnUpdateStatsMode(CCmdUI* pCmdUI);
+    afx_msg void OnTemplates();
+    afx_msg void OnUpdateTemplates(CCmdUI* pCmdUI);
+    afx_msg void OnSetup();
+    afx_msg void OnUpdateSetup(CCmdUI* pCmdUI);
+    afx_msg void OnOleServer();
+    afx_msg void OnUpdateOleServer(CCmdUI* pCmdUI);
+    afx_msg void OnStart();
+    afx_msg void OnUpdateStart(CCmdUI* pCmdUI);
+    afx_msg void OnStop();
+    afx_msg void OnUpdateStop(CCmdUI* pCmdUI);
+    afx_msg void OnRefreshOnlineState();
+    afx_msg void OnCyclicTreeRefresh();
+    afx_msg void OnUpdateCyclicTreeRefresh(CCmdUI* pCmdUI);
+
+    // Objects of the tree.
+    afx_msg void OnAddChannel();
+    afx_msg void OnUpdateAddChannel(CCmdUI* pCmdUI);
+    afx_msg void OnAddDevice();
+    afx_msg void OnUpdateAddDevice(CCmdUI* pCmdUI);
+    afx_msg void OnAddDataBlock();
+    afx_msg void OnUpdateAddDataBlock(CCmdUI* pCmdUI);
+    afx_msg void OnCopyDevice();
+    afx_msg void OnUpdateCopyDevice(CCmdUI* pCmdUI);
+    afx_msg void OnDelete();
+    afx_msg void OnUpdateDelete(CCmdUI* pCmdUI);
+    afx_msg void OnModify();
+    afx_msg void OnUpdateModify(CCmdUI* pCmdUI);
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
+
+// The one document, from the end of start-up on.
+extern CUserInterfaceDoc* g_pDoc;

@@ -2,13 +2,9 @@
 
 ModelTest::ModelTest()
 {
+    // The document releases its server interface.
     doc.m_pDriver = fake.Server();
-    doc.m_pCurChannel = &channel;
-    doc.m_pCurDevice = &device;
-    doc.m_pCurDataBlock = &block;
-    channel.m_pDoc = &doc;
-    device.m_pDoc = &doc;
-    block.m_pDoc = &doc;
+    doc.m_pDriver->AddRef();
     g_pDriverBrowser = &browser;
 }
 

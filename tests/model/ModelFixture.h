@@ -32,9 +32,10 @@ protected:
 
     FakeDriverServer fake;
     CUserInterfaceDoc doc;
-    CChannelObj channel;
-    CDeviceObj device;
-    CDataBlockObj block;
+    // The document's current objects.
+    CChannelObj& channel = *doc.m_pCurChannel;
+    CDeviceObj& device = *doc.m_pCurDevice;
+    CDataBlockObj& block = *doc.m_pCurDataBlock;
     RecordingBrowser browser;
     MessageBoxScript boxes;
 };

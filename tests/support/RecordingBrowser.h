@@ -1,5 +1,6 @@
-// A tree maintainer that keeps no tree: it records the renames it is given,
-// also on the standing Timeline as "rename: <kind> <name> <id>".
+// A tree maintainer that keeps no tree: it answers TRUE to everything and
+// records the renames it is given, also on the standing Timeline as
+// "rename: <kind> <name> <id>".
 //
 //   RecordingBrowser browser;
 //   g_pDriverBrowser = &browser;
@@ -26,6 +27,13 @@ public:
     };
     std::vector<Rename> renames;
 
+    BOOL AddRoot() override { return TRUE; }
+    BOOL AddChannel(CString strName, long nChannelId) override { return TRUE; }
+    BOOL DeleteSelected(long nId) override { return TRUE; }
+    BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) override { return TRUE; }
+    BOOL AddDataBlock(long nDeviceId, CString strName, long nDataBlockId) override { return TRUE; }
+    BOOL SetTreeStyle(DWORD dwStyleBit, BOOL bOn) override { return TRUE; }
+    BOOL ClearTree() override { return TRUE; }
     BOOL RenameChannel(CString strNewName, long nId) override { return Record("channel", strNewName, nId); }
     BOOL RenameDevice(CString strNewName, long nId) override { return Record("device", strNewName, nId); }
     BOOL RenameDataBlock(CString strNewName, long nId) override { return Record("block", strNewName, nId); }

@@ -31,8 +31,9 @@ TEST_F(TreeListCaretDeletionTest, ACaretPutBackDuringTheDeletionIsCleared)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        if (c.caretBefore)
+        if (c.caretBefore) {
             ASSERT_TRUE(Select(c.caretBefore == 'a' ? a : b));
+        }
         bool selectedAgain = false;
         parent.OnNotify(c.code, [&](NMHDR* header) {
             const auto* nm = reinterpret_cast<NMTREEVIEWA*>(header);

@@ -1,0 +1,67 @@
+// CUserInterfaceView: the program's one view, a form beside the tree bar. It
+// owns the eight panes, one per kind of object and display mode, and shows
+// the one of the selected object: its configuration pane in configuration
+// mode, its statistics pane in statistics mode.
+#pragma once
+#include "Afx.h"
+#include "resource.h"
+
+class CUserInterfaceDoc;
+class CSystemDlg;
+class CSystemStatsDlg;
+class CChannelCfgDlg;
+class CChannelStatsDlg;
+class CDeviceCfgDlg;
+class CDeviceStatsDlg;
+class CDataBlockCfgDlg;
+class CDataBlockStatsDlg;
+
+class CUserInterfaceView : public CFormView
+{
+    DECLARE_DYNCREATE(CUserInterfaceView)
+public:
+    enum { IDD = IDD_USERINTERFACE_FORM };
+
+    CUserInterfaceView();
+    // Deletes the panes.
+    ~CUserInterfaceView() override;
+
+    CUserInterfaceDoc* GetDocument() const;
+
+    // Creates the panes, fills the tree and starts the server watch.
+    void OnInitialUpdate() override;
+    // Shows the pane of the selected object, filled from the driver.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+
+    // The panes, each a hidden child of the view.
+    void CreateSystemDlg();
+    void CreateSystemStatsDlg();
+    void CreateChannelCfgDlg();
+    void CreateChannelStatsDlg();
+    void CreateDeviceCfgDlg();
+    void CreateDeviceStatsDlg();
+    void CreateDataBlockCfgDlg();
+    void CreateDataBlockStatsDlg();
+
+    // The document's command-enable flags for a selection kind.
+    void SetMenuFlags(int nKind);
+
+    CSystemDlg* m_pSystemDlg;
+    CSystemStatsDlg* m_pSystemStatsDlg;
+    CChannelCfgDlg* m_pChannelCfgDlg;
+    CChannelStatsDlg* m_pChannelStatsDlg;
+    CDeviceCfgDlg* m_pDeviceCfgDlg;
+    CDeviceStatsDlg* m_pDeviceStatsDlg;
+    CDataBlockCfgDlg* m_pDataBlockCfgDlg;
+    CDataBlockStatsDlg* m_pDataBlockStatsDlg;
+
+protected:
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnUpdateResetCounters(CCmdUI* pCmdUI);
+    afx_msg void OnResetCounters();
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnToggleServerWindow();
+    afx_msg void OnRefreshTree();
+    afx_msg void OnDeactivateInPlace();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,5 @@
+#include "TemplatesDlg.h"
+
+CTemplatesDlg::CTemplatesDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pDoc(nullptr)
+{
+}

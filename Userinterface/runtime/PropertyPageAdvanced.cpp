@@ -1,0 +1,7 @@
+#include "PropertyPageAdvanced.h"
+
+IMPLEMENT_DYNCREATE(CPropertyPageAdvanced, CPropertyPage)
+
+CPropertyPageAdvanced::CPropertyPageAdvanced() : CPropertyPage(IDD)
+{
+}

@@ -1,0 +1,7 @@
+#include "PropertyPageOPC.h"
+
+IMPLEMENT_DYNCREATE(CPropertyPageOPC, CPropertyPage)
+
+CPropertyPageOPC::CPropertyPageOPC() : CPropertyPage(IDD)
+{
+}

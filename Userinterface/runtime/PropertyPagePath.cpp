@@ -1,0 +1,7 @@
+#include "PropertyPagePath.h"
+
+IMPLEMENT_DYNCREATE(CPropertyPagePath, CPropertyPage)
+
+CPropertyPagePath::CPropertyPagePath() : CPropertyPage(IDD)
+{
+}

@@ -1,0 +1,13 @@
+#include "ConfigTree.h"
+
+static CTreeCtrl* s_pConfigTree = nullptr;
+
+CTreeCtrl* GetConfigTree()
+{
+    return s_pConfigTree;
+}
+
+void SetConfigTree(CTreeCtrl* pTree)
+{
+    s_pConfigTree = pTree;
+}
