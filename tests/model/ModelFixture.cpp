@@ -13,30 +13,6 @@ ModelTest::~ModelTest()
     g_pDriverBrowser = nullptr;
 }
 
-long ModelTest::AddServerChannel()
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddChannel({}, {}, codes, id), DRV_S_OK);
-    return id;
-}
-
-long ModelTest::AddServerDevice(long nChannelId)
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddDevice(nChannelId, {}, {}, codes, id), DRV_S_OK);
-    return id;
-}
-
-long ModelTest::AddServerDataBlock(long nDeviceId)
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddDataBlock(nDeviceId, {}, {}, codes, id), DRV_S_OK);
-    return id;
-}
-
 const FakeCall& ModelTest::LastCall(DriverMethod method)
 {
     static const FakeCall none = {};

@@ -20,11 +20,6 @@ protected:
     ModelTest();
     ~ModelTest() override;
 
-    // Objects made in the server with its defaults.
-    long AddServerChannel();
-    long AddServerDevice(long nChannelId);
-    long AddServerDataBlock(long nDeviceId);
-
     // The last call of the method; fails the test when there was none.
     const FakeCall& LastCall(DriverMethod method);
     // The names of the last call of the method.

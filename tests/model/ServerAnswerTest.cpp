@@ -58,9 +58,9 @@ class ServerAnswers : public ModelTest
 protected:
     ServerAnswers()
     {
-        channel.SetId(AddServerChannel());
-        device.SetId(AddServerDevice(channel.GetId()));
-        block.SetId(AddServerDataBlock(device.GetId()));
+        channel.SetId(fake.AddChannel());
+        device.SetId(fake.AddDevice(channel.GetId()));
+        block.SetId(fake.AddDataBlock(device.GetId()));
         fake.ClearCalls();
     }
 

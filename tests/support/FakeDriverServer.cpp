@@ -270,6 +270,30 @@ IDriverLogSource* FakeDriverServer::LogSource() const
     return m_logSource;
 }
 
+long FakeDriverServer::AddChannel()
+{
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddChannel({}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
+long FakeDriverServer::AddDevice(long nChannelId)
+{
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddDevice(nChannelId, {}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
+long FakeDriverServer::AddDataBlock(long nDeviceId)
+{
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddDataBlock(nDeviceId, {}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
 FakeReply& FakeDriverServer::Next(DriverMethod method)
 {
     m_replies[method].emplace_back();

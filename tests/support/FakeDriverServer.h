@@ -17,6 +17,7 @@
 //   fake.CallCount(DriverMethod::GetProperty);
 //   fake.Calls()      // method, ids, each name with its VARTYPE, values, the result and element codes
 //   fake.Core()       // the server's state, to set up or read
+//   fake.AddChannel(), fake.AddDevice(channel), fake.AddDataBlock(device)  // with the server's defaults
 //   fake.FlushLog();  // send new log records to the sink now
 //
 // Every call is also noted on the standing Timeline as "call: <method>".
@@ -112,6 +113,11 @@ public:
     IDriverServer* Server() const;
     IDriverLogSource* LogSource() const;
     CDriverServerCore& Core() { return m_core; }
+    // Objects made in the server with its defaults, past the call hooks;
+    // the new object's id.
+    long AddChannel();
+    long AddDevice(long nChannelId);
+    long AddDataBlock(long nDeviceId);
 
     // The reply of the next call of the method not yet scripted; replies of
     // one method are taken in the order they were scripted.
