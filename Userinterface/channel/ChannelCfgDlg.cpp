@@ -345,8 +345,9 @@ void CChannelCfgDlg::RefreshFromChannel()
 {
     if (!IsLocalEdit()) {
         CChannelObj* pChannel = m_pDoc->m_pCurChannel;
-        pChannel->Load();
-        {
+        // A channel whose load did not complete holds empty values: the
+        // pane keeps what it shows rather than take them or announce them.
+        if (pChannel->Load()) {
             m_strName = pChannel->GetName();
             m_strDescription = pChannel->GetDescription();
             m_bEnabled = pChannel->IsEnabled() ? 1 : 0;
