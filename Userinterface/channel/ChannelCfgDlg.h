@@ -27,6 +27,9 @@
 //     taken: the driver refused it (its report shown: a fixed box, the
 //     driver's error text, with a range or a limit) or a BSTR could not be
 //     made ("Error creating bstring for " and the property's label).
+// One row per property (ChannelWriters.cpp) holds its slot, kind, members,
+// label, report and the page operation its setter feeds; the named setters
+// and writers below are one line each over it.
 #pragma once
 #include "Afx.h"
 #include "ChannelCatalog.h"
@@ -456,6 +459,8 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    // WM_USER, which the dialog manager sends as DM_GETDEFID: the pane has no
+    // default button (DC_HASDEFID with id 0), so Enter in a field presses none.
     afx_msg LRESULT OnUserMessage(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -11,11 +11,13 @@
 //   Each field is one constexpr row beside the page: its control, the
 //   pane's writer, and for a field that the pane fills, the range a pushed
 //   value must lie in, the message shown for one outside it and the
-//   fallback taken instead. The fallback lies inside the range; a row whose
-//   fallback does not fails to compile. The value member of the field is
-//   exchanged with its control by the page's DoDataExchange (DDX_Text,
-//   DDX_Check, DDX_Radio, DDX_CBIndex). Handlers and Set operations are then
-//   one line each:
+//   fallback taken instead. The fallback lies inside the range (a list
+//   chosen by value falls back to 0, a timeout to its lower bound, a
+//   NetLink TCP port to 1099); a row whose fallback does not fails to
+//   compile. The value member of the field is exchanged with its control
+//   by the page's DoDataExchange (DDX_Text, DDX_Check, DDX_Radio,
+//   DDX_CBIndex); OnInitDialog fills the combo boxes (FillList). Handlers
+//   and Set operations are then one line each:
 //
 //     constexpr CChannelWayPage::NumberField kTimeout{
 //         IDC_TCP_TIMEOUT, &CChannelCfgDlg::OnTmoTCPChanged,
@@ -34,16 +36,20 @@
 //   focus: an edit with its whole text selected, an IP address control in
 //   its first field.
 //
-// A value pushed by the pane (SetNumber, SetListByText, SetListByValue,
-//   SetText) is tested against the row. Inside the range the member takes
-//   it; outside, the row's message is shown and the member takes the row's
-//   fallback. The controls are refreshed (UpdateData(FALSE)) and the value
-//   the field now holds goes to the writer. The pane has stored the pushed
-//   value before it calls the page, so a value that passed costs no server
-//   call and a fallback is written to the driver. When the writer answers
-//   FALSE the field gets the focus if its row says so. Each answers the
-//   writer's result. SetListByIndex only stores a row index: the board
-//   lists, whose values are their row indexes.
+// A value pushed by the pane: the pane's setter of a property stores the
+//   value in its member (CChannelCfgDlg::m_n<key>) and then calls the
+//   page's Set operation of that field, which passes it on to SetNumber,
+//   SetListByText, SetListByValue or SetText. The value is tested against
+//   the row. Inside the range the member takes it; outside, the row's
+//   message is shown and the member takes the row's fallback. The controls
+//   are refreshed (UpdateData(FALSE)) and the value the field now holds
+//   goes to the writer. As the pane holds the pushed value already, a
+//   value that passed costs no server call and a fallback is written to
+//   the driver. When the writer answers FALSE the field gets the focus if
+//   its row says so. Each answers the writer's result. SetListByIndex only stores a row index: the board
+//   lists, whose values are their row indexes. A page that reads values
+//   when it is shown (WM_SHOWWINDOW) takes them from the pane's members
+//   (GetCurrentMPINLProfile tells the NetLink profile of the edited set).
 #pragma once
 #include <climits>
 #include "ZPEDialog.h"
