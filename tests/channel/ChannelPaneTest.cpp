@@ -10,6 +10,7 @@
 #include "KeyInput.h"
 #include "PropPageChanMPINL1Cfg.h"
 #include "PropPageChanMPINL2Cfg.h"
+#include "SymbolDlg.h"
 
 namespace {
 
@@ -243,6 +244,10 @@ INSTANTIATE_TEST_SUITE_P(Channel, TextFields,
 TEST_F(ChannelPaneTest, EnableSwitchesTheTreeImagesAndARefusalPutsTheTickBack)
 {
     CChannelCfgDlg& pane = Pane();
+    // A click that leaves the state as it was sends nothing.
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CHANNEL_ENABLE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(pane.GetDlgItem(IDC_CHANNEL_ENABLE)->m_hWnd));
+    EXPECT_TRUE(SetCalls().empty());
     Click(pane, IDC_CHANNEL_ENABLE);
     ASSERT_EQ(SetCalls().size(), 1u);
     EXPECT_EQ(SetCalls()[0].names, Strings{ "EnabledNum" });
@@ -275,6 +280,8 @@ TEST_F(ChannelPaneTest, EnableSwitchesTheTreeImagesAndARefusalPutsTheTickBack)
 
 TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
 {
+    ChooseRow(Pane(), IDC_COMMWAY, 4);
+    EXPECT_TRUE(SetCalls().empty()) << "the way it has";
     ChooseRow(Pane(), IDC_COMMWAY, 14);
     ASSERT_EQ(SetCalls().size(), 1u);
     EXPECT_EQ(SetCalls()[0].names, Strings{ "CommWay" });
@@ -526,4 +533,22 @@ TEST_F(ChannelPaneTest, ShowingThePaneEnablesTheSymbolListButtonOnlyOutsideLocal
     local.Pane().ShowWindow(SW_SHOW);
     EXPECT_TRUE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled());
     EXPECT_FALSE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowVisible());
+}
+
+TEST_F(ChannelPaneTest, TheSymbolListButtonOpensTheSymbolDialogOnTheDocumentWhileConnected)
+{
+    CChannelCfgDlg& pane = Pane();
+    CUserInterfaceDoc* pDialogDoc = nullptr;
+    dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [&pDialogDoc](CDialog& dialog) {
+        pDialogDoc = static_cast<CSymbolDlg&>(dialog).m_pDoc;
+        EXPECT_EQ(dialog.m_pParentWnd, nullptr);
+    });
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
+    EXPECT_EQ(pDialogDoc, &Doc());
+
+    IDriverServer* pDriver = Doc().m_pDriver;
+    Doc().m_pDriver = nullptr;
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
+    Doc().m_pDriver = pDriver;
+    EXPECT_EQ(dialogs.Opened().size(), 1u);
 }
