@@ -9,6 +9,7 @@
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
 #include "FakeDriverServer.h"
+#include "RecordingBrowser.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -22,6 +23,8 @@ public:
         if (m_lpCmdLine && *m_lpCmdLine)
             sscanf(m_lpCmdLine, "%d %d", &nWay, &nTab);
 
+        // The channel object loads only with a tree maintainer in place.
+        g_pDriverBrowser = &m_browser;
         m_pDoc = new CUserInterfaceDoc;
         m_pDoc->m_pDriver = m_fake.Server();
         m_pDoc->m_pDriver->AddRef();
@@ -63,11 +66,13 @@ public:
     {
         delete m_pPane;
         delete m_pDoc;
+        g_pDriverBrowser = nullptr;
         return CWinApp::ExitInstance();
     }
 
 private:
     FakeDriverServer m_fake;
+    RecordingBrowser m_browser;
     CUserInterfaceDoc* m_pDoc = nullptr;
     CWnd m_host;
     CChannelCfgDlg* m_pPane = nullptr;
