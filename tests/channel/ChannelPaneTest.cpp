@@ -496,8 +496,14 @@ TEST_F(ChannelPaneTest, HelpOnAControlOpensTheTopicOfItsId)
     EXPECT_EQ(pane.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)), TRUE);
     info.iCtrlId = 0;
     EXPECT_EQ(pane.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)), TRUE);
+    // A page has no help of its own: a request on one of its controls goes up to the pane.
+    CChannelWayPage* pPage = ShownPage();
+    ASSERT_NE(pPage, nullptr);
+    HELPINFO onPage = { sizeof(onPage), HELPINFO_WINDOW, 1254, pPage->m_hWnd, 0, { 0, 0 } };
+    pPage->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&onPage));
     SetHtmlHelpHook(nullptr);
-    ASSERT_EQ(g_helpCalls.size(), 1u);
+    ASSERT_EQ(g_helpCalls.size(), 2u);
+    EXPECT_EQ(g_helpCalls[1].data, 1254u);
     EXPECT_EQ(g_helpCalls[0].hwnd, hName);
     EXPECT_EQ(g_helpCalls[0].file, AfxGetApp()->m_pszHelpFilePath ? AfxGetApp()->m_pszHelpFilePath : "");
     EXPECT_EQ(g_helpCalls[0].command, static_cast<UINT>(HH_HELP_CONTEXT));
