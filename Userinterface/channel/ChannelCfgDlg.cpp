@@ -562,7 +562,8 @@ void CChannelCfgDlg::OnClickedSyntax(int nSyntax)
 BOOL CChannelCfgDlg::OnIOAddrSyntaxChanged(int nValue)
 {
     HRESULT hr = S_OK;
-    WriteOutcome outcome = WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button", hr);
+    WriteOutcome outcome =
+        WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button", hr);
     if (outcome == WRITE_NOT_MADE)
         return FALSE;
     if (outcome == WRITE_REFUSED) {

@@ -26,11 +26,6 @@ struct WayCase {
     int nGetCommWay;
 };
 
-void PrintTo(const WayCase& way, std::ostream* os)
-{
-    *os << "way code " << way.nCode;
-}
-
 const WayCase kWays[] = {
     { 1, -1, { "Prim. PPI" }, "CPropPageChanPPICfg", nullptr, 0, 1 },
     { 2, 1, { "Prim. MPI/PB Ser" }, "CPropPageChanMPISerCfg", nullptr, 0, 2 },
@@ -55,7 +50,7 @@ const WayCase kWays[] = {
     { 17, -1, {}, nullptr, nullptr, 0, -1 },
 };
 
-class WayTable : public ChannelPaneTest, public testing::WithParamInterface<WayCase> {
+class WayTable : public ChannelPaneTest {
 protected:
     // The page shown is a primary page of that class, serving that way.
     void ExpectShown(const char* pszClass, int nWay)
@@ -80,35 +75,30 @@ protected:
     }
 };
 
-std::string WayName(const testing::TestParamInfo<WayCase>& info)
-{
-    return "Code" + std::to_string(info.param.nCode);
 }
 
-}
-
-TEST_P(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
+TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
 {
-    const WayCase& way = GetParam();
     CChannelCfgDlg& pane = Pane();
-    pane.SetCommWay(way.nCode, FALSE);
-    pane.UpdateData(FALSE);
-    EXPECT_EQ(SelectedRow(pane, IDC_COMMWAY), way.nComboRow);
-    EXPECT_EQ(TabTexts(), way.tabs);
-    EXPECT_EQ(pane.GetCommWay(FALSE), way.nGetCommWay);
-    ExpectShown(way.pszFirstPage, way.nPageWay);
-    if (!way.pszSecondPage)
-        return;
-    NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
-    pane.m_tabWays.SetCurSel(1);
-    pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
-    ExpectShown(way.pszSecondPage, way.nPageWay);
-    pane.ResetToFirstTab();
-    EXPECT_EQ(pane.m_tabWays.GetCurSel(), 0);
-    ExpectShown(way.pszFirstPage, way.nPageWay);
+    for (const WayCase& way : kWays) {
+        SCOPED_TRACE("way code " + std::to_string(way.nCode));
+        pane.SetCommWay(way.nCode, FALSE);
+        pane.UpdateData(FALSE);
+        EXPECT_EQ(SelectedRow(pane, IDC_COMMWAY), way.nComboRow);
+        EXPECT_EQ(TabTexts(), way.tabs);
+        EXPECT_EQ(pane.GetCommWay(FALSE), way.nGetCommWay);
+        ExpectShown(way.pszFirstPage, way.nPageWay);
+        if (!way.pszSecondPage)
+            continue;
+        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
+        pane.m_tabWays.SetCurSel(1);
+        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+        ExpectShown(way.pszSecondPage, way.nPageWay);
+        pane.ResetToFirstTab();
+        EXPECT_EQ(pane.m_tabWays.GetCurSel(), 0);
+        ExpectShown(way.pszFirstPage, way.nPageWay);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Channel, WayTable, testing::ValuesIn(kWays), WayName);
 
 TEST(ChannelPaneObject, StartsOnS7TcpIpWithNoBackupWay)
 {

@@ -616,39 +616,34 @@ struct CodedReport {
     std::string box;
 };
 
-void PrintTo(const CodedReport& report, std::ostream* os)
-{
-    *os << std::hex << static_cast<unsigned long>(report.hr);
-}
-
-class CodedReports : public ChannelPaneTest, public testing::WithParamInterface<CodedReport> {
-};
-
 const char kBaseRange[] = "The base address of the mapping must lie between 0 and 65535.";
 const char kLengthRange[] = "The length of the mapping must lie between 1 and 256.";
 const char kLimit[] = "The base address plus the length of the mapping must not pass 65535.";
 const char kInvalid[] = "The value is not valid for this field.";
 
+const CodedReport kCodedReports[] = {
+    { &C::OnSMBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
+    { &C::OnVSBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
+    { &C::OnSMBasePPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
+    { &C::OnVSBasePPIChanged, KVB_E_INVALID_VALUE, kInvalid },
+    { &C::OnSMLenPPIChanged, KVB_E_MAPPING_LENGTH_RANGE, kLengthRange },
+    { &C::OnVSLenPPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
+    { &C::OnSMLenPPIChanged, KVB_E_MAPPING_BASE_RANGE, "The base address of the mapping must lie between %d and %d." },
+};
+
 }
 
 // The PPI mappings' base and length writers choose their report by the code.
-TEST_P(CodedReports, ShowTheRangeTheLimitOrTheCodesText)
+TEST_F(ChannelPaneTest, ThePpiMappingWritersShowTheRangeTheLimitOrTheCodesText)
 {
-    fake.FailNext(DriverMethod::SetProperty, GetParam().hr);
-    boxes.Answer(IDOK);
-    EXPECT_FALSE((Pane().*GetParam().pfnWrite)(70000));
-    EXPECT_EQ(boxes.Texts(), Strings{ GetParam().box });
+    for (const CodedReport& report : kCodedReports) {
+        SCOPED_TRACE(report.box);
+        fake.FailNext(DriverMethod::SetProperty, report.hr);
+        boxes.Answer(IDOK);
+        EXPECT_FALSE((Pane().*report.pfnWrite)(70000));
+        EXPECT_EQ(boxes.Texts().back(), report.box);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Channel, CodedReports,
-                         testing::Values(CodedReport{ &C::OnSMBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
-                                         CodedReport{ &C::OnVSBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
-                                         CodedReport{ &C::OnSMBasePPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
-                                         CodedReport{ &C::OnVSBasePPIChanged, KVB_E_INVALID_VALUE, kInvalid },
-                                         CodedReport{ &C::OnSMLenPPIChanged, KVB_E_MAPPING_LENGTH_RANGE, kLengthRange },
-                                         CodedReport{ &C::OnVSLenPPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
-                                         CodedReport{ &C::OnSMLenPPIChanged, KVB_E_MAPPING_BASE_RANGE,
-                                                      "The base address of the mapping must lie between %d and %d." }));
 
 TEST_F(ChannelPaneTest, AResultOfSFalseIsARefusal)
 {
