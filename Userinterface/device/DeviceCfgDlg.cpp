@@ -352,7 +352,7 @@ BOOL CDeviceCfgDlg::OnInitDialog()
     CZPEDialog::OnInitDialog();
     DctFillCombo(&m_comboPlcType, KVB_TCP_PLCType_dct);
     for (int i = 0; i < SAVED_RECT_COUNT; ++i)
-        m_rcSaved[i] = CurrentRect(kSavedControls[i]);
+        m_rcSaved[i] = WindowRect(kSavedControls[i]);
     return TRUE;
 }
 
@@ -1092,7 +1092,17 @@ CRect CDeviceCfgDlg::SavedRect(UINT nCtrl) const
     return CurrentRect(nCtrl);
 }
 
+// A control's place during a layout pass: where the pass has put it, else
+// where its window stands.
 CRect CDeviceCfgDlg::CurrentRect(UINT nCtrl) const
+{
+    auto planned = m_planned.find(nCtrl);
+    if (planned != m_planned.end())
+        return planned->second;
+    return WindowRect(nCtrl);
+}
+
+CRect CDeviceCfgDlg::WindowRect(UINT nCtrl) const
 {
     CRect rc;
     GetDlgItem(nCtrl)->GetWindowRect(&rc);
@@ -1100,14 +1110,27 @@ CRect CDeviceCfgDlg::CurrentRect(UINT nCtrl) const
     return rc;
 }
 
-// Moves a control; a control whose size stays is only moved, so that a
-// list keeps the height of its drop-down part.
 void CDeviceCfgDlg::Place(UINT nCtrl, const CRect& rc)
 {
-    UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (CurrentRect(nCtrl).Size() == rc.Size())
-        nFlags |= SWP_NOSIZE;
-    GetDlgItem(nCtrl)->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), nFlags);
+    m_planned[nCtrl] = rc;
+}
+
+// Moves the controls of a layout pass to their final places, each once;
+// one in place is left alone, and one whose size stays is only moved, so
+// that a list keeps the height of its drop-down part.
+void CDeviceCfgDlg::CommitPlaces()
+{
+    for (const auto& planned : m_planned) {
+        CRect rcWindow = WindowRect(planned.first);
+        const CRect& rc = planned.second;
+        if (rcWindow == rc)
+            continue;
+        UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (rcWindow.Size() == rc.Size())
+            nFlags |= SWP_NOSIZE;
+        GetDlgItem(planned.first)->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), nFlags);
+    }
+    m_planned.clear();
 }
 
 CRect CDeviceCfgDlg::PlacePrimaryEdit(UINT nCtrl, int y, int nWidth)
@@ -1195,10 +1218,9 @@ void CDeviceCfgDlg::ArrangeControls()
 
     RestoreControlPositions();
     DeviceLayout layout = DeviceLayoutFor(input);
-    if (!layout.bArrange)
-        return;
-    ApplyControlStates(layout);
-    switch (layout.placement) {
+    if (layout.bArrange)
+        ApplyControlStates(layout);
+    switch (layout.bArrange ? layout.placement : PLACE_TEMPLATE) {
     case PLACE_RACK_SLOT: {
         int y = SavedRect(IDC_DEV_PRIMARY_STATION).top + kRowPitch;
         LayoutRackSlotRow(y);
@@ -1216,24 +1238,31 @@ void CDeviceCfgDlg::ArrangeControls()
     default:
         break;
     }
+    CommitPlaces();
 }
 
+// Sets what changes only: the pane is laid out at every fill, mostly for
+// the way it already shows.
 void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
 {
     for (const DeviceControlState& state : layout.controls) {
         CWnd* pCtrl = GetDlgItem(state.nId);
-        if (state.nTextId) {
-            CString strText;
+        CString strText = state.pszText;
+        if (state.nTextId)
             strText.LoadString(state.nTextId);
-            pCtrl->SetWindowText(strText);
-        } else if (state.pszText) {
-            pCtrl->SetWindowText(state.pszText);
+        if (state.nTextId || state.pszText) {
+            CString strCurrent;
+            pCtrl->GetWindowText(strCurrent);
+            if (strCurrent != strText)
+                pCtrl->SetWindowText(strText);
         }
         if (state.digits != DIGITS_KEEP)
             SetDigitsOnly(state.nId, state.digits == DIGITS_ONLY);
-        if (state.enable != ENABLE_KEEP)
+        BOOL bEnabled = (pCtrl->GetStyle() & WS_DISABLED) == 0;
+        if (state.enable != ENABLE_KEEP && bEnabled != (state.enable == ENABLE_ON))
             pCtrl->EnableWindow(state.enable == ENABLE_ON);
-        if (state.show != SHOW_KEEP)
+        BOOL bShown = (pCtrl->GetStyle() & WS_VISIBLE) != 0;
+        if (state.show != SHOW_KEEP && bShown != (state.show == SHOW_SHOW))
             pCtrl->ShowWindow(state.show == SHOW_SHOW ? SW_SHOW : SW_HIDE);
     }
 }
@@ -1338,7 +1367,8 @@ void CDeviceCfgDlg::PlaceTcpIpRows(BOOL bConnType3)
     CWnd* pAfter = GetDlgItem(IDC_DEV_DESCRIPTION);
     for (UINT nCtrl : kTcpIpTabOrder) {
         CWnd* pCtrl = GetDlgItem(nCtrl);
-        pCtrl->SetWindowPos(pAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (pAfter->GetWindow(GW_HWNDNEXT) != pCtrl)
+            pCtrl->SetWindowPos(pAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         pAfter = pCtrl;
     }
 }

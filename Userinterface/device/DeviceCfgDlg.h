@@ -12,6 +12,7 @@
 // current channel (see DeviceLayout.h).
 #pragma once
 #include "Afx.h"
+#include <map>
 #include "DataObj.h"
 #include "PaneServices.h"
 #include "ZPEDialog.h"
@@ -294,9 +295,13 @@ private:
         int E, L, LR, BE, BR, BL, BLR;
     };
     Columns m_cols;
+    // The places a layout pass gives the controls, set on the windows at its end.
+    std::map<UINT, CRect> m_planned;
     CRect SavedRect(UINT nCtrl) const;
+    CRect WindowRect(UINT nCtrl) const;
     CRect CurrentRect(UINT nCtrl) const;
     void Place(UINT nCtrl, const CRect& rc);
+    void CommitPlaces();
     CRect PlacePrimaryEdit(UINT nCtrl, int y, int nWidth = -1);
     CRect PlaceBackupEdit(UINT nCtrl, int nTop, int nWidth = -1);
     void PlacePrimaryLabel(UINT nLabel, UINT nEdit);
