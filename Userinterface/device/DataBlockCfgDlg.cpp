@@ -123,7 +123,8 @@ CDataBlockCfgDlg::CDataBlockCfgDlg(CWnd* pParent)
       m_bLogWrites(0),
       m_nReadBackBlock(-1),
       m_nLog2File(0),
-      m_pDoc(nullptr)
+      m_pDoc(nullptr),
+      m_bWriting(FALSE)
 {
     BuildPropNames();
 }
@@ -221,7 +222,7 @@ void CDataBlockCfgDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 
 BOOL CDataBlockCfgDlg::ReloadChannel()
 {
-    return m_pDoc && ReloadObject(*m_pDoc->m_pCurChannel);
+    return m_pDoc && m_pDoc->m_pCurChannel->Load();
 }
 
 int CDataBlockCfgDlg::Way() const
@@ -251,6 +252,9 @@ void CDataBlockCfgDlg::RestoreFocus(UINT nCtrl)
 void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
                                       BOOL bDisabledRule)
 {
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
     CString strOld = strMember;
     UpdateData(TRUE);
     if (strMember == strOld)
@@ -747,7 +751,7 @@ void CDataBlockCfgDlg::RefreshFromObject()
 {
     if (m_pDoc && !IsLocalEdit(m_pDoc)) {
         CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
-        if (ReloadObject(block)) {
+        if (block.Load()) {
             m_strName = block.GetName();
             m_strDescription = block.GetDescription();
             m_bEnable = block.IsEnabled();

@@ -156,6 +156,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // TRUE while a field is written: a field that the write's focus change
+    // reports as left has not changed.
+    BOOL m_bWriting;
+
     // Reloads the current channel; FALSE when it did not come back whole.
     BOOL ReloadChannel();
     int Way() const;

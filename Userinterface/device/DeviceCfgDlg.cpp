@@ -236,6 +236,7 @@ CDeviceCfgDlg::CDeviceCfgDlg(CWnd* pParent)
       m_bReadUnsolicited(0),
       m_bProfibusFdl(0),
       m_pDoc(nullptr),
+      m_bWriting(FALSE),
       m_cols()
 {
     BuildPropNames();
@@ -372,7 +373,7 @@ int CDeviceCfgDlg::Way() const
 
 BOOL CDeviceCfgDlg::ReloadChannel()
 {
-    return m_pDoc && ReloadObject(*m_pDoc->m_pCurChannel);
+    return m_pDoc && m_pDoc->m_pCurChannel->Load();
 }
 
 BOOL CDeviceCfgDlg::IsDriverReady() const
@@ -402,6 +403,9 @@ void CDeviceCfgDlg::RenameTreeItem()
 void CDeviceCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
                                    TextSuccess success)
 {
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
     CString strOld = strMember;
     UpdateData(TRUE);
     if (nSlot == SLOT_NAME)
@@ -529,6 +533,9 @@ void CDeviceCfgDlg::OnKillFocusBackupStation()
 
 void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
 {
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
     UINT nCtrl = bPrimary ? IDC_DEV_PRIMARY_STATION : IDC_DEV_BACKUP_STATION;
     CEdit& edit = bPrimary ? m_editPrimaryStation : m_editBackupStation;
     CString& strMember = bPrimary ? m_strPrimaryStation : m_strBackupStation;
@@ -561,8 +568,6 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
         strMember = strOld;
         strShown = strOld;
         UpdateData(FALSE);
-        edit.SetSel(0, -1);
-        edit.SetFocus();
     } else if (outcome.result == WRITE_ACCEPTED && !bPrimary) {
         UpdateBackupControls();
         edit.SetFocus();
@@ -570,6 +575,12 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
     }
     strMember = strShown;
     RefreshFromDevice();
+    // The old text back, whole, to type over; after the reload, which sets
+    // the edit's text anew.
+    if (outcome.result == WRITE_REJECTED) {
+        edit.SetSel(0, -1);
+        edit.SetFocus();
+    }
 }
 
 // The highest station of the channel's primary parameter set, by way; -1
@@ -840,7 +851,7 @@ void CDeviceCfgDlg::OnSetFocusBackupRetries()
 
 void CDeviceCfgDlg::RefreshFromDevice()
 {
-    if (m_pDoc && !IsLocalEdit(m_pDoc) && ReloadObject(*m_pDoc->m_pCurDevice)) {
+    if (m_pDoc && !IsLocalEdit(m_pDoc) && m_pDoc->m_pCurDevice->Load()) {
         const CDeviceObj& device = *m_pDoc->m_pCurDevice;
         m_strName = device.GetName();
         m_strDescription = device.GetDescription();

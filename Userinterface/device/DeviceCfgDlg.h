@@ -256,6 +256,10 @@ public:
 
 private:
 
+    // TRUE while a field is written: the focus that the write moves makes
+    // other fields report that they were left, and they have not changed.
+    BOOL m_bWriting;
+
     // The primary communication way of the current channel, as last loaded.
     int Way() const;
     // Reloads the current channel; FALSE when it did not come back whole.

@@ -1,12 +1,11 @@
 // What the device and data-block panes share: one field's write to the
 // driver server (the property's name with one value, on the object that the
 // pane shows; each handler then restores, reports and reloads as its field
-// requires), the reload of a property object, the configuration tree item of
-// the pane's object, context help and the right-click menu.
+// requires), the configuration tree item of the pane's object, context help
+// and the right-click menu.
 #pragma once
 #include "Afx.h"
 #include "DataObj.h"
-#include <type_traits>
 
 class CUserInterfaceDoc;
 
@@ -49,19 +48,6 @@ PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, long nId, const CDat
 // and modify dialogs).
 BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc);
 
-// Reloads a property object from the driver; TRUE when every property came
-// back, so that the pane may show them.
-template <class TObj>
-BOOL ReloadObject(TObj& object)
-{
-    if constexpr (std::is_void_v<decltype(object.Load())>) {
-        object.Load();
-        return TRUE;
-    } else {
-        return object.Load();
-    }
-}
-
 // Gives the object's item in the configuration tree a text and, unless
 // nImage is -1, the image pair nImage / nImage + 1; nothing without a tree
 // or an item.
@@ -74,3 +60,16 @@ void ShowPaneHelp(HWND hWndControl, DWORD nHelpId);
 // The first popup of the configuration panes' menu at a point of pPane's
 // client area; its commands go to the main window.
 void ShowConfigPopup(CWnd* pPane, CPoint point);
+
+// Marks a field's write under way for as long as it lives.
+class CWritingGuard
+{
+public:
+    explicit CWritingGuard(BOOL& bWriting) : m_bWriting(bWriting) { m_bWriting = TRUE; }
+    ~CWritingGuard() { m_bWriting = FALSE; }
+    CWritingGuard(const CWritingGuard&) = delete;
+    CWritingGuard& operator=(const CWritingGuard&) = delete;
+
+private:
+    BOOL& m_bWriting;
+};

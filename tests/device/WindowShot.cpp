@@ -4,6 +4,8 @@
 
 BOOL SaveWindowShot(HWND hWnd, const std::string& path)
 {
+    // On top of the others, since the picture is taken from the screen.
+    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     RECT rc;
     GetWindowRect(hWnd, &rc);

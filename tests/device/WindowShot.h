@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 
-// Paints the window and its children at once and saves what is on screen
-// inside its window rectangle; FALSE when the file can't be written.
+// Raises the window's top-level window, paints the window and its children
+// at once and saves what is on screen inside its window rectangle; FALSE
+// when the file can't be written.
 BOOL SaveWindowShot(HWND hWnd, const std::string& path);
