@@ -84,14 +84,6 @@ const FieldCase kTextFields[] = {
     { "Port", WAY_TCPIP, IDC_DEV_PARAM4, "1024", "PrimaryPort" },
 };
 
-class DevicePaneField : public DevicePane, public testing::WithParamInterface<FieldCase> {
-};
-
-std::string FieldName(const testing::TestParamInfo<FieldCase>& info)
-{
-    return info.param.name;
-}
-
 } // namespace
 
 TEST(DevicePaneMembers, StartDefinedBeforeAnyFill)
@@ -107,48 +99,55 @@ TEST(DevicePaneMembers, StartDefinedBeforeAnyFill)
     EXPECT_EQ(pane.m_props[40].m_vt, VT_BSTR);
 }
 
-TEST_P(DevicePaneField, AcceptedTheValueStaysAndTheDeviceReloads)
+TEST_F(DevicePane, AcceptedFieldsKeepTheValueAndReloadTheDevice)
 {
-    const FieldCase& field = GetParam();
-    CDeviceCfgDlg& pane = Show(field.nWay, { { "HSAMPISer", "31" }, { "HSAMPICif", "31" } });
-    Type(pane, field.nCtrl, field.pszInput);
-    EXPECT_EQ(Sets(), (Writes{ { field.pszProperty, VT_BSTR, field.pszInput } }));
-    EXPECT_EQ(fake.Calls().front().ids.at(0), m_nDevice);
-    EXPECT_EQ(Value(m_nDevice, field.pszProperty), field.pszInput);
-    EXPECT_EQ(ReadsAfterWrite(m_nDevice), 1);
-    EXPECT_EQ(Text(pane, field.nCtrl), field.pszInput);
-    EXPECT_EQ(timeline.First("box"), -1);
-}
-
-TEST_P(DevicePaneField, RefusedTheDriversTextTheOldValueAndTheFocusComeBack)
-{
-    const FieldCase& field = GetParam();
-    CDeviceCfgDlg& pane = Show(field.nWay, {}, { { "BackupStation", "3" }, { "BackupIPAddr", "192.168.0.2" } });
-    std::string old = Text(pane, field.nCtrl);
-    fake.FailNext(DriverMethod::SetProperty, KVB_E_INVALID_VALUE);
-    boxes.Answer(IDOK);
-    Type(pane, field.nCtrl, field.pszInput);
-    ASSERT_EQ(boxes.Texts(), (std::vector<std::string>{ DriverText(KVB_E_INVALID_VALUE) }));
-    EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
-    EXPECT_EQ(Text(pane, field.nCtrl), old);
-    EXPECT_NE(old, field.pszInput);
-    HWND hCtrl = pane.GetDlgItem(field.nCtrl)->m_hWnd;
-    HWND hFocus = GetFocus();
-    if (Enabled(pane, field.nCtrl)) {
-        EXPECT_TRUE(hFocus == hCtrl || GetParent(hFocus) == hCtrl) << "the field, or a field of its address";
+    for (const FieldCase& field : kTextFields) {
+        SCOPED_TRACE(field.name);
+        CDeviceCfgDlg& pane = Show(field.nWay, { { "HSAMPISer", "31" }, { "HSAMPICif", "31" } });
+        Type(pane, field.nCtrl, field.pszInput);
+        EXPECT_EQ(Sets(), (Writes{ { field.pszProperty, VT_BSTR, field.pszInput } }));
+        EXPECT_EQ(fake.Calls().front().ids.at(0), m_nDevice);
+        EXPECT_EQ(Value(m_nDevice, field.pszProperty), field.pszInput);
+        EXPECT_EQ(ReadsAfterWrite(m_nDevice), 1);
+        EXPECT_EQ(Text(pane, field.nCtrl), field.pszInput);
+        EXPECT_EQ(timeline.First("box"), -1);
     }
-    EXPECT_EQ(ReadsAfterWrite(m_nDevice), 1);
 }
 
-TEST_P(DevicePaneField, LeftUnchangedNothingIsSentOrReloaded)
+TEST_F(DevicePane, RefusedFieldsGetTheDriversTextTheOldValueAndTheFocus)
 {
-    const FieldCase& field = GetParam();
-    CDeviceCfgDlg& pane = Show(field.nWay);
-    Leave(pane, field.nCtrl);
-    EXPECT_TRUE(fake.Calls().empty());
+    for (const FieldCase& field : kTextFields) {
+        SCOPED_TRACE(field.name);
+        CDeviceCfgDlg& pane = Show(field.nWay, {}, { { "BackupStation", "3" }, { "BackupIPAddr", "192.168.0.2" } });
+        std::string old = Text(pane, field.nCtrl);
+        fake.FailNext(DriverMethod::SetProperty, KVB_E_INVALID_VALUE);
+        boxes.Answer(IDOK);
+        Type(pane, field.nCtrl, field.pszInput);
+        // The write, its box, then the reload.
+        EXPECT_LT(timeline.First("call"), timeline.First("box"));
+        EXPECT_GT(timeline.Last("call"), timeline.First("box"));
+        EXPECT_EQ(boxes.Texts().back(), DriverText(KVB_E_INVALID_VALUE));
+        EXPECT_EQ(boxes.Boxes().back().type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+        EXPECT_EQ(Text(pane, field.nCtrl), old);
+        EXPECT_NE(old, field.pszInput);
+        HWND hCtrl = pane.GetDlgItem(field.nCtrl)->m_hWnd;
+        HWND hFocus = GetFocus();
+        if (Enabled(pane, field.nCtrl)) {
+            EXPECT_TRUE(hFocus == hCtrl || GetParent(hFocus) == hCtrl) << "the field, or a field of its address";
+        }
+        EXPECT_EQ(ReadsAfterWrite(m_nDevice), 1);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, DevicePaneField, testing::ValuesIn(kTextFields), FieldName);
+TEST_F(DevicePane, FieldsLeftUnchangedSendAndReloadNothing)
+{
+    for (const FieldCase& field : kTextFields) {
+        SCOPED_TRACE(field.name);
+        CDeviceCfgDlg& pane = Show(field.nWay);
+        Leave(pane, field.nCtrl);
+        EXPECT_TRUE(fake.Calls().empty());
+    }
+}
 
 // The shared edits carry a different property on each way; on a way that
 // has none for the edit, nothing is sent.
