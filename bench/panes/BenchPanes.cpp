@@ -120,6 +120,72 @@ bool Configure(IDriverServer* pServer, Objects& objects)
     return ok;
 }
 
+// The document on a server, its current objects the configured ones, and
+// the two panes on a window as the view hosts them.
+class CPaneRun
+{
+public:
+    explicit CPaneRun(IDriverServer* pServer, const Objects& objects)
+        : m_device(&m_host), m_block(&m_host)
+    {
+        pServer->AddRef();
+        m_doc.m_pDriver = pServer;
+        m_doc.m_pCurChannel->SetId(objects.nChannel);
+        m_doc.m_pCurDevice->SetId(objects.nDevice);
+        m_doc.m_pCurDataBlock->SetId(objects.nBlock);
+        m_host.CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), "",
+                        WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr);
+        m_device.Create(CDeviceCfgDlg::IDD, &m_host);
+        m_device.m_pDoc = &m_doc;
+        m_device.EnableWindow(TRUE);
+        m_block.m_pDoc = &m_doc;
+        m_block.Create(CDataBlockCfgDlg::IDD, &m_host);
+        m_block.EnableWindow(TRUE);
+    }
+    ~CPaneRun()
+    {
+        m_device.DestroyWindow();
+        m_block.DestroyWindow();
+        m_host.DestroyWindow();
+    }
+
+    // The view fills a pane, and shows it the first time.
+    void FillDevice()
+    {
+        FillDevicePane(m_device, *m_doc.m_pCurDevice);
+        Show(m_device, m_block);
+    }
+    void FillBlock()
+    {
+        FillDataBlockPane(m_block, *m_doc.m_pCurDataBlock);
+        Show(m_block, m_device);
+    }
+
+private:
+    static void Show(CWnd& pane, CWnd& other)
+    {
+        if (pane.IsWindowVisible())
+            return;
+        other.ShowWindow(SW_HIDE);
+        pane.ShowWindow(SW_SHOW);
+    }
+
+    CUserInterfaceDoc m_doc;
+    CWnd m_host;
+    CDeviceCfgDlg m_device;
+    CDataBlockCfgDlg m_block;
+};
+
+template <typename Fill>
+double MillisecondsPerFill(int nFills, Fill fill)
+{
+    fill();
+    double start = Seconds();
+    for (int i = 0; i < nFills; ++i)
+        fill();
+    return (Seconds() - start) * 1e3 / nFills;
+}
+
 struct FillCosts {
     double deviceMs = -1;
     double blockMs = -1;
@@ -132,40 +198,11 @@ FillCosts MeasureFills(IDriverServer* pServer, int nFills)
     Objects objects;
     if (!Configure(pServer, objects))
         return costs;
-    CUserInterfaceDoc doc;
-    pServer->AddRef();
-    doc.m_pDriver = pServer;
-    doc.m_pCurChannel->SetId(objects.nChannel);
-    doc.m_pCurDevice->SetId(objects.nDevice);
-    doc.m_pCurDataBlock->SetId(objects.nBlock);
-
-    CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)), "",
-                  WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr);
-    CDeviceCfgDlg device(&host);
-    device.Create(CDeviceCfgDlg::IDD, &host);
-    device.m_pDoc = &doc;
-    device.EnableWindow(TRUE);
-    FillDevicePane(device, *doc.m_pCurDevice);
-    device.ShowWindow(SW_SHOW);
-    double start = Seconds();
-    for (int i = 0; i < nFills; ++i)
-        FillDevicePane(device, *doc.m_pCurDevice);
-    costs.deviceMs = (Seconds() - start) * 1e3 / nFills;
-    device.DestroyWindow();
-
-    CDataBlockCfgDlg block(&host);
-    block.m_pDoc = &doc;
-    block.Create(CDataBlockCfgDlg::IDD, &host);
-    block.EnableWindow(TRUE);
-    FillDataBlockPane(block, *doc.m_pCurDataBlock);
-    block.ShowWindow(SW_SHOW);
-    start = Seconds();
-    for (int i = 0; i < nFills; ++i)
-        FillDataBlockPane(block, *doc.m_pCurDataBlock);
-    costs.blockMs = (Seconds() - start) * 1e3 / nFills;
-    block.DestroyWindow();
-    host.DestroyWindow();
+    {
+        CPaneRun run(pServer, objects);
+        costs.deviceMs = MillisecondsPerFill(nFills, [&run] { run.FillDevice(); });
+        costs.blockMs = MillisecondsPerFill(nFills, [&run] { run.FillBlock(); });
+    }
     pServer->DeleteChannel(objects.nChannel);
     return costs;
 }
@@ -200,29 +237,17 @@ void CountCalls(int& nDeviceCalls, int& nBlockCalls)
     auto* pServer = new CCountingServer(core);
     Objects objects;
     Configure(pServer, objects);
-    CUserInterfaceDoc doc;
-    pServer->AddRef();
-    doc.m_pDriver = pServer;
-    doc.m_pCurChannel->SetId(objects.nChannel);
-    doc.m_pCurDevice->SetId(objects.nDevice);
-    doc.m_pCurDataBlock->SetId(objects.nBlock);
-    CWnd host;
-    host.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr);
-    CDeviceCfgDlg device(&host);
-    device.Create(CDeviceCfgDlg::IDD, &host);
-    device.m_pDoc = &doc;
-    pServer->m_nCalls = 0;
-    FillDevicePane(device, *doc.m_pCurDevice);
-    nDeviceCalls = pServer->m_nCalls;
-    CDataBlockCfgDlg block(&host);
-    block.m_pDoc = &doc;
-    block.Create(CDataBlockCfgDlg::IDD, &host);
-    pServer->m_nCalls = 0;
-    FillDataBlockPane(block, *doc.m_pCurDataBlock);
-    nBlockCalls = pServer->m_nCalls;
-    device.DestroyWindow();
-    block.DestroyWindow();
-    host.DestroyWindow();
+    {
+        CPaneRun run(pServer, objects);
+        run.FillDevice();
+        pServer->m_nCalls = 0;
+        run.FillDevice();
+        nDeviceCalls = pServer->m_nCalls;
+        run.FillBlock();
+        pServer->m_nCalls = 0;
+        run.FillBlock();
+        nBlockCalls = pServer->m_nCalls;
+    }
     pServer->Release();
 }
 

@@ -22,46 +22,6 @@
 
 namespace {
 
-class BlockPane : public PaneFixture {
-protected:
-    void TearDown() override
-    {
-        m_host.reset();
-        PaneFixture::TearDown();
-    }
-
-    // The block selected as the tree selects it, in the pane as the view
-    // fills it; the calls and the timeline start afresh.
-    CDataBlockCfgDlg& Show(long nChannel, long nDevice, long nBlock)
-    {
-        m_nChannel = nChannel;
-        m_nDevice = nDevice;
-        m_nBlock = nBlock;
-        // The user picks the object in the tree: the focus leaves the pane first.
-        ::SetFocus(nullptr);
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        Doc().m_pCurDataBlock->SetId(nBlock);
-        if (!m_host)
-            m_host.reset(new PaneHost<CDataBlockCfgDlg>(&Doc()));
-        FillDataBlockPane(Pane(), *Doc().m_pCurDataBlock);
-        fake.ClearCalls();
-        timeline.Clear();
-        return Pane();
-    }
-    CDataBlockCfgDlg& Show(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
-    {
-        long nChannel = Channel(nWay, channel);
-        long nDevice = Device(nChannel, device);
-        return Show(nChannel, nDevice, Block(nDevice, block));
-    }
-    CDataBlockCfgDlg& Pane() { return m_host->Pane(); }
-
-    std::unique_ptr<PaneHost<CDataBlockCfgDlg>> m_host;
-    long m_nChannel = 0;
-    long m_nDevice = 0;
-    long m_nBlock = 0;
-};
 
 const Props kIec = { { "IOAddrSyntax", "S7-IEC" } };
 const Props kGerman = { { "IOAddrSyntax", "S7-German" } };
@@ -453,16 +413,9 @@ TEST_F(BlockPane, TheAreaForcesTheDataType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        long nChannel = Channel(c.nWay, c.channel);
-        long nDevice = Device(nChannel, c.device);
-        long nBlock = Block(nDevice, c.block);
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        Doc().m_pCurDataBlock->SetId(nBlock);
-        if (!m_host)
-            m_host.reset(new PaneHost<CDataBlockCfgDlg>(&Doc()));
+        SelectNew(c.nWay, c.channel, c.device, c.block);
         fake.ClearCalls();
-        FillDataBlockPane(Pane(), *Doc().m_pCurDataBlock);
+        Fill();
         CDataBlockCfgDlg& pane = Pane();
         EXPECT_EQ(Rows(pane, IDC_DB_DATA_TYPE), c.rows);
         EXPECT_EQ(Selected(pane, IDC_DB_DATA_TYPE), c.selected);
@@ -490,20 +443,13 @@ TEST_F(BlockPane, NoEntryNoDataTypeIsSent)
 {
     for (const char* pszType : { "4", "11" }) {
         SCOPED_TRACE(pszType);
-        long nChannel = Channel(WAY_TCPIP, kQlm);
-        long nDevice = Device(nChannel);
-        long nBlock = Block(nDevice, { { "MemArea", "0" }, { "DataTypeNum", pszType } });
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        Doc().m_pCurDataBlock->SetId(nBlock);
-        if (!m_host)
-            m_host.reset(new PaneHost<CDataBlockCfgDlg>(&Doc()));
+        SelectNew(WAY_TCPIP, kQlm, {}, { { "MemArea", "0" }, { "DataTypeNum", pszType } });
         fake.ClearCalls();
-        FillDataBlockPane(Pane(), *Doc().m_pCurDataBlock);
+        Fill();
         EXPECT_TRUE(Sets().empty());
         EXPECT_EQ(Selected(Pane(), IDC_DB_DATA_TYPE), "(none)");
         EXPECT_EQ(Pane().WriteDataType(), 0);
-        EXPECT_EQ(Value(nBlock, "DataTypeNum"), pszType);
+        EXPECT_EQ(Value(m_nBlock, "DataTypeNum"), pszType);
     }
 }
 

@@ -18,31 +18,7 @@
 
 namespace {
 
-class DeviceLayoutPane : public PaneFixture {
-protected:
-    void TearDown() override
-    {
-        m_host.reset();
-        PaneFixture::TearDown();
-    }
-
-    CDeviceCfgDlg& Show(int nWay, const Props& channel = {}, const Props& device = {})
-    {
-        long nChannel = Channel(nWay, channel);
-        long nDevice = Device(nChannel, device);
-        // The user picks the object in the tree: the focus leaves the pane first.
-        ::SetFocus(nullptr);
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        if (!m_host)
-            m_host.reset(new PaneHost<CDeviceCfgDlg>(&Doc()));
-        FillDevicePane(Pane(), *Doc().m_pCurDevice);
-        fake.ClearCalls();
-        return Pane();
-    }
-    CDeviceCfgDlg& Pane() { return m_host->Pane(); }
-
-    std::unique_ptr<PaneHost<CDeviceCfgDlg>> m_host;
+class DeviceLayoutPane : public DevicePane {
 };
 
 std::string LoadText(UINT nId)

@@ -20,42 +20,6 @@
 
 namespace {
 
-class DevicePane : public PaneFixture {
-protected:
-    void TearDown() override
-    {
-        m_host.reset();
-        PaneFixture::TearDown();
-    }
-
-    // The device selected as the tree selects it, in the pane as the view
-    // fills it; the calls and the timeline start afresh.
-    CDeviceCfgDlg& Show(long nChannel, long nDevice)
-    {
-        m_nChannel = nChannel;
-        m_nDevice = nDevice;
-        // The user picks the object in the tree: the focus leaves the pane first.
-        ::SetFocus(nullptr);
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        if (!m_host)
-            m_host.reset(new PaneHost<CDeviceCfgDlg>(&Doc()));
-        FillDevicePane(Pane(), *Doc().m_pCurDevice);
-        fake.ClearCalls();
-        timeline.Clear();
-        return Pane();
-    }
-    CDeviceCfgDlg& Show(int nWay, const Props& channel = {}, const Props& device = {})
-    {
-        long nChannel = Channel(nWay, channel);
-        return Show(nChannel, Device(nChannel, device));
-    }
-    CDeviceCfgDlg& Pane() { return m_host->Pane(); }
-
-    std::unique_ptr<PaneHost<CDeviceCfgDlg>> m_host;
-    long m_nChannel = 0;
-    long m_nDevice = 0;
-};
 
 struct FieldCase {
     const char* name;

@@ -11,9 +11,16 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "ChannelObj.h"
 #include "CommWay.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockObj.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceObj.h"
 #include "DocumentFixture.h"
 #include "EventLog.h"
+#include "PaneFill.h"
+#include "PaneHost.h"
 
 typedef std::vector<std::pair<std::string, std::string>> Props;
 
@@ -60,6 +67,87 @@ private:
     std::unique_ptr<CEventLog> m_pLog;
     CWnd m_treeHost;
     CTreeCtrl m_tree;
+};
+
+// A pane hosted as the view hosts it, on which the test selects objects.
+template <class TPane>
+class HostedPaneFixture : public PaneFixture {
+protected:
+    void TearDown() override
+    {
+        m_host.reset();
+        PaneFixture::TearDown();
+    }
+
+    TPane& Pane() { return m_host->Pane(); }
+    // The objects selected as the tree selects them, the focus leaving the
+    // pane first; the pane is made at the first selection.
+    void Select(long nChannel, long nDevice, long nBlock = 0)
+    {
+        m_nChannel = nChannel;
+        m_nDevice = nDevice;
+        m_nBlock = nBlock;
+        ::SetFocus(nullptr);
+        Doc().m_pCurChannel->SetId(nChannel);
+        Doc().m_pCurDevice->SetId(nDevice);
+        if (nBlock)
+            Doc().m_pCurDataBlock->SetId(nBlock);
+        if (!m_host)
+            m_host.reset(new PaneHost<TPane>(&Doc()));
+    }
+
+    std::unique_ptr<PaneHost<TPane>> m_host;
+    long m_nChannel = 0;
+    long m_nDevice = 0;
+    long m_nBlock = 0;
+};
+
+// The device pane filled as the view fills it; the calls and the timeline
+// start afresh after the fill.
+class DevicePane : public HostedPaneFixture<CDeviceCfgDlg> {
+protected:
+    CDeviceCfgDlg& Show(long nChannel, long nDevice)
+    {
+        Select(nChannel, nDevice);
+        FillDevicePane(Pane(), *Doc().m_pCurDevice);
+        fake.ClearCalls();
+        timeline.Clear();
+        return Pane();
+    }
+    CDeviceCfgDlg& Show(int nWay, const Props& channel = {}, const Props& device = {})
+    {
+        long nChannel = Channel(nWay, channel);
+        return Show(nChannel, Device(nChannel, device));
+    }
+};
+
+// The data-block pane filled as the view fills it, likewise.
+class BlockPane : public HostedPaneFixture<CDataBlockCfgDlg> {
+protected:
+    // The block on a device on a channel of the way.
+    void SelectNew(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
+    {
+        long nChannel = Channel(nWay, channel);
+        long nDevice = Device(nChannel, device);
+        Select(nChannel, nDevice, Block(nDevice, block));
+    }
+    void Fill() { FillDataBlockPane(Pane(), *Doc().m_pCurDataBlock); }
+    CDataBlockCfgDlg& Show(long nChannel, long nDevice, long nBlock)
+    {
+        Select(nChannel, nDevice, nBlock);
+        Fill();
+        fake.ClearCalls();
+        timeline.Clear();
+        return Pane();
+    }
+    CDataBlockCfgDlg& Show(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
+    {
+        SelectNew(nWay, channel, device, block);
+        Fill();
+        fake.ClearCalls();
+        timeline.Clear();
+        return Pane();
+    }
 };
 
 // What the user does to a pane's control, as the control tells the pane.
