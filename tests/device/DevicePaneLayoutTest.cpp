@@ -409,3 +409,21 @@ TEST_F(DeviceLayoutPane, Pictures)
         EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp")) << c.name;
     }
 }
+
+// A channel that does not reload leaves the layout as it stands.
+TEST_F(DeviceLayoutPane, AChannelThatDoesNotReloadChangesNothing)
+{
+    CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
+    auto tcpip = Looks(pane);
+    CRect rcPort = Place(pane, IDC_DEV_PARAM4);
+    long nChannel = Channel(WAY_MPI_SER);
+    long nDevice = Device(nChannel);
+    Select(nChannel, nDevice);
+    fake.Next(DriverMethod::GetProperty);                   // the device
+    fake.Next(DriverMethod::GetProperty).Instead(E_FAIL);   // the channel, for the layout
+    boxes.Answer(IDOK);
+    FillDevicePane(pane, *Doc().m_pCurDevice);
+    EXPECT_EQ(boxes.Texts().size(), 1u) << "the load reports its failure";
+    EXPECT_EQ(Looks(pane), tcpip);
+    EXPECT_EQ(Place(pane, IDC_DEV_PARAM4), rcPort);
+}
