@@ -203,4 +203,7 @@ BOOL CStatsPane::OnHelpInfo(HELPINFO* pHelpInfo)
 
 void CStatsPane::OnTroubleshooting()
 {
+    CWinApp* pApp = AfxGetApp();
+    if (pApp)
+        pApp->WinHelp(IDC_TROUBLESHOOTING, HELP_CONTEXT);
 }
