@@ -9,7 +9,7 @@ namespace {
 // Clears and rebuilds the tree after a refresh found the object gone. The
 // refresh may run inside the pane's own show, where the hide that the new
 // selection brings would come too early to take.
-const UINT WM_STATS_RELOAD_TREE = WM_APP + 23;
+const UINT WM_STATS_RELOAD_TREE = WM_APP + 1;
 
 } // namespace
 
