@@ -18,6 +18,7 @@
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
 #include "MainFrm.h"
+#include "ModalDialogScript.h"
 #include "PropertyPageAdvanced.h"
 #include "PropertyPageBrowser.h"
 #include "PropertyPageDebug.h"
@@ -60,6 +61,9 @@ protected:
             IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame),
             RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(pTemplate);
+        // The connection dialog, left without a server.
+        ModalDialogScript dialogs;
+        dialogs.OnOpen(IDD_OLE_SERVER, IDOK);
         m_pDoc = pTemplate->OpenDocumentFile(nullptr, FALSE);
         ASSERT_NE(m_pDoc, nullptr);
         POSITION position = m_pDoc->GetFirstViewPosition();

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "DrvError.h"
 #include <ostream>
 
 std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename)
@@ -11,6 +12,9 @@ ModelTest::ModelTest()
     // The document releases its server interface.
     doc.m_pDriver = fake.Server();
     doc.m_pDriver->AddRef();
+    // The document brings the driver's error texts; these tests name each
+    // code by its number.
+    SetDrvErrorLog(nullptr);
     g_pDriverBrowser = &browser;
 }
 
