@@ -1,6 +1,6 @@
 // The server's COM object as the program sees it: method slots, VARIANT
-// forms of results, the log stream to one sink, the simple answers of the
-// methods later parts use, and the hooks of the in-process fake.
+// forms of results, the log stream to one sink, NetLink transfers, and the
+// hooks of the in-process fake.
 #include <gtest/gtest.h>
 #include <olectl.h>
 #include <map>
@@ -139,30 +139,12 @@ TEST(DriverServerInterface, DefaultNamesAndWindowFlagKeepWhatWasPut)
     EXPECT_EQ(flag, VARIANT_FALSE);
 }
 
-TEST(DriverServerInterface, LaterMethodsAnswerSimply)
+TEST(DriverServerInterface, NetLinkTransferChecksItsArguments)
 {
     FakeDriverServer fake;
     IDriverServer* server = fake.Server();
     long channel = AddObject(server, "channel", 0);
     long block = AddObject(server, "block", AddObject(server, "device", channel));
-
-    ScopedVariant out1, out2, values;
-    ASSERT_EQ(server->ReadVariable(block, VT_I2, 0, 0, 3, 0, 0.0f, 0.0f, &out1.v, &out2.v, &values.v), S_OK);
-    std::vector<ScopedVariant> items = ArrayElements(values.v);
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(V_VT(&items[0].v), VT_I2);
-    EXPECT_EQ(server->ReadVariable(channel, VT_I2, 0, 0, 1, 0, 0.0f, 0.0f, &out1.v, &out2.v, &values.v),
-              E_INVALIDARG);
-
-    ScopedVariant address = TextVariant("Device1:DB10.DBW0");
-    LONG o1, word, type, id = 0, o5;
-    EXPECT_EQ(server->ResolveAddress(V_BSTR(&address.v), 4, &o1, &word, &type, &id, &o5), KVB_E_ADDRESS_UNKNOWN);
-    EXPECT_EQ(id, -1);
-    LONG e[9];
-    EXPECT_EQ(server->ResolveAddressEx(V_BSTR(&address.v), 4, &e[0], &e[1], &e[2], &e[3], &e[4], &e[5], &e[6],
-                                       &e[7], &e[8]), KVB_E_ADDRESS_UNKNOWN);
-    EXPECT_EQ(e[7], -1);
-
     EXPECT_EQ(server->NetLinkTransfer(channel, 1), S_OK);
     EXPECT_EQ(server->NetLinkTransfer(channel, 3), E_INVALIDARG);
     EXPECT_EQ(server->NetLinkTransfer(block, 2), E_INVALIDARG);

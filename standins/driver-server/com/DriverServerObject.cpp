@@ -1,6 +1,7 @@
 #include "DriverServerObject.h"
 #include <olectl.h>
 #include <algorithm>
+#include "VariableValues.h"
 #include "VariantConvert.h"
 
 namespace {
@@ -495,7 +496,7 @@ STDMETHODIMP CDriverServerObject::GetProperty(LONG objectId, VARIANT names, VARI
     return FAILED(made) ? made : hr;
 }
 
-// Later subsystems
+// Values and addresses
 
 STDMETHODIMP CDriverServerObject::ReadVariable(LONG dataBlockId, USHORT type, LONG relativeAddress,
                                                USHORT bitNumber, SHORT count, LONG, FLOAT, FLOAT, VARIANT* out1,
@@ -509,22 +510,9 @@ STDMETHODIMP CDriverServerObject::ReadVariable(LONG dataBlockId, USHORT type, LO
     HRESULT hr = Call(DriverMethod::ReadVariable, { dataBlockId, type, relativeAddress, bitNumber, count });
     if (hr != S_OK)
         return hr;
-    hr = m_core.ReadVariable(dataBlockId, count);
-    if (hr != S_OK)
-        return hr;
-    std::vector<VARIANT> elements(count);
-    for (VARIANT& v : elements) {
-        VariantInit(&v);
-        V_VT(&v) = VT_I4;
-        V_I4(&v) = 0;
-        if (FAILED(VariantChangeType(&v, &v, 0, type)))
-            hr = E_INVALIDARG;
-    }
-    if (SUCCEEDED(hr))
-        hr = MakeVariantArray(elements, values);
-    for (VARIANT& v : elements)
-        VariantClear(&v);
-    return hr;
+    std::vector<VarValue> read;
+    hr = m_core.ReadVariable(dataBlockId, type, relativeAddress, bitNumber, count, read);
+    return hr != S_OK ? hr : MakeValueArray(read, values);
 }
 
 STDMETHODIMP CDriverServerObject::ResolveAddress(BSTR address, LONG flags, LONG* out1, LONG* addressWord,
@@ -536,13 +524,18 @@ STDMETHODIMP CDriverServerObject::ResolveAddress(BSTR address, LONG flags, LONG*
             return E_POINTER;
         *out = 0;
     }
+    *dataBlockId = -1;
     std::string text = BstrToAnsi(address);
     HRESULT hr = Call(DriverMethod::ResolveAddress, { flags }, nullptr, nullptr, text);
     if (hr != S_OK)
         return hr;
-    long block = -1;
-    hr = m_core.ResolveAddress(text, block);
-    *dataBlockId = block;
+    ResolvedAddress resolved;
+    hr = m_core.ResolveAddress(text, resolved);
+    *out1 = resolved.deviceId;
+    *addressWord = resolved.addressWord;
+    *typeWord = resolved.typeWord;
+    *dataBlockId = resolved.dataBlockId;
+    *out5 = resolved.count;
     return hr;
 }
 
@@ -556,13 +549,18 @@ STDMETHODIMP CDriverServerObject::ResolveAddressEx(BSTR address, LONG flags, LON
             return E_POINTER;
         *out = 0;
     }
+    *dataBlockId = -1;
     std::string text = BstrToAnsi(address);
     HRESULT hr = Call(DriverMethod::ResolveAddressEx, { flags }, nullptr, nullptr, text);
     if (hr != S_OK)
         return hr;
-    long block = -1;
-    hr = m_core.ResolveAddress(text, block);
-    *dataBlockId = block;
+    ResolvedAddress resolved;
+    hr = m_core.ResolveAddress(text, resolved);
+    const long values[] = { resolved.deviceId, resolved.addressWord, resolved.typeWord, resolved.areaCode,
+                            resolved.dbNumber, resolved.offset, resolved.bitNumber, resolved.dataBlockId,
+                            resolved.count };
+    for (size_t i = 0; i < 9; ++i)
+        *outs[i] = values[i];
     return hr;
 }
 

@@ -141,13 +141,17 @@ const std::vector<long>& CDriverConfig::Children(long id) const
 
 int CDriverConfig::CountBelow(long id, ObjectKind kind) const
 {
+    if (id == 0)
+        return m_totals[static_cast<int>(kind)];
+    const DriverObject* obj = Find(id);
+    if (!obj || static_cast<int>(obj->kind) >= static_cast<int>(kind))
+        return 0;
+    // Kinds nest strictly: the children of the kind just above are the count.
+    if (static_cast<int>(obj->kind) + 1 == static_cast<int>(kind))
+        return static_cast<int>(obj->children.size());
     int count = 0;
-    for (long child : Children(id)) {
-        const DriverObject* obj = Find(child);
-        if (obj->kind == kind)
-            ++count;
+    for (long child : obj->children)
         count += CountBelow(child, kind);
-    }
     return count;
 }
 
@@ -184,6 +188,7 @@ DrvResult CDriverConfig::Create(ObjectKind kind, long parent, long& id)
     obj.values["Name"] = UniqueName(parent, kind);
     m_objects[id] = obj;
     m_objects[parent].children.push_back(id);
+    ++m_totals[static_cast<int>(kind)];
     m_nextId = std::max(m_nextId, id + 1);
     return DRV_S_OK;
 }
@@ -193,6 +198,7 @@ void CDriverConfig::Remove(long id)
     std::vector<long> children = m_objects[id].children;
     for (long child : children)
         Remove(child);
+    --m_totals[static_cast<int>(m_objects[id].kind)];
     m_objects.erase(id);
 }
 

@@ -23,7 +23,8 @@ public:
 
     const DriverObject* Find(long id) const;
     const std::vector<long>& Children(long id) const;
-    // The number of objects of a kind under an object (all levels below it).
+    // The number of objects of a kind under an object (all levels below it);
+    // for the driver object a kept total, so that it costs nothing to ask.
     int CountBelow(long id, ObjectKind kind) const;
 
     // A new object of the kind under its parent with default values and a
@@ -56,6 +57,7 @@ private:
     void Remove(long id);
 
     std::map<long, DriverObject> m_objects;
+    int m_totals[4] = {};    // objects of each kind in the configuration
     long m_nextId = 1;
     std::string m_programPath;
 };

@@ -35,7 +35,11 @@ constexpr DrvResult KVB_E_FILE_UNKNOWN_PROPERTY = DrvCode(0xC1030309);
 constexpr DrvResult KVB_E_FILE_BAD_VALUE = DrvCode(0xC103030A);      // a value the rules refuse
 constexpr DrvResult KVB_E_FILE_LINE_TOO_LONG = DrvCode(0xC103030B);
 constexpr DrvResult KVB_E_FILE_BAD_PARENT = DrvCode(0xC103030C);     // parent missing or of the wrong kind
-constexpr DrvResult KVB_E_ADDRESS_UNKNOWN = DrvCode(0xC103030D);     // address resolving
+constexpr DrvResult KVB_E_ADDRESS_UNKNOWN = DrvCode(0xC103030D);     // an address in no data block
+constexpr DrvResult KVB_E_ADDRESS_SYNTAX = DrvCode(0xC103030E);      // not an address of the grammar
+constexpr DrvResult KVB_E_UNKNOWN_DEVICE = DrvCode(0xC103030F);      // an address prefix naming no device
+constexpr DrvResult KVB_E_OUT_OF_BLOCK = DrvCode(0xC1030310);        // a read beyond its data block
+constexpr DrvResult KVB_E_UNKNOWN_SYMBOL = DrvCode(0xC1030311);      // a name in no symbol list
 
 // Property values.
 constexpr DrvResult KVB_E_INVALID_VALUE = DrvCode(0xC1030312);

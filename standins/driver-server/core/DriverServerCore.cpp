@@ -1,10 +1,13 @@
 #include "DriverServerCore.h"
 #include "ConfigFile.h"
+#include <chrono>
 #include <ctime>
 
 namespace {
 
 const size_t kLogCapacity = 500;
+// 1970-01-01 in days since 1899-12-30.
+const double kUnixEpochDate = 25569.0;
 
 std::string Clock()
 {
@@ -26,16 +29,40 @@ void CDriverServerCore::Notify()
 
 void CDriverServerCore::Changed(bool treeChanged)
 {
+    ++m_generation;
     m_saved = false;
     if (treeChanged)
         ++m_changeCount;
     Notify();
 }
 
-DrvResult CDriverServerCore::SetProperty(long id, const std::string& name, const PropValue& value)
+DrvResult CDriverServerCore::WriteOne(long id, const std::string& name, const PropValue& value,
+                                      std::vector<std::string>& resets, bool& changed)
 {
     DrvResult hr = m_config.Write(id, name, value);
-    if (hr == DRV_S_OK)
+    if (hr != DRV_S_OK)
+        return hr;
+    // Resetting statistics leaves the configuration as it was.
+    if (CPropertyCatalog::Find(m_config.Find(id)->kind, name)->storage == Storage::Statistic)
+        resets.push_back(name);
+    else
+        changed = true;
+    return hr;
+}
+
+void CDriverServerCore::ApplyResets(long id, const std::vector<std::string>& resets)
+{
+    if (!resets.empty())
+        m_runtime.Reset(*m_config.Find(id), resets);
+}
+
+DrvResult CDriverServerCore::SetProperty(long id, const std::string& name, const PropValue& value)
+{
+    std::vector<std::string> resets;
+    bool changed = false;
+    DrvResult hr = WriteOne(id, name, value, resets, changed);
+    ApplyResets(id, resets);
+    if (changed)
         Changed(false);
     return hr;
 }
@@ -48,20 +75,31 @@ DrvResult CDriverServerCore::SetProperties(long id, const std::vector<std::strin
         return DRV_E_HANDLE;
     if (names.size() != values.size())
         return DRV_E_INVALIDARG;
-    bool refused = false, written = false;
+    std::vector<std::string> resets;
+    bool refused = false, changed = false;
     for (size_t i = 0; i < names.size(); ++i) {
-        codes.push_back(m_config.Write(id, names[i], values[i]));
+        codes.push_back(WriteOne(id, names[i], values[i], resets, changed));
         refused = refused || codes.back() != DRV_S_OK;
-        written = written || codes.back() == DRV_S_OK;
     }
-    if (written)
+    ApplyResets(id, resets);
+    if (changed)
         Changed(false);
     return refused ? DRV_S_FALSE : DRV_S_OK;
 }
 
+DrvResult CDriverServerCore::ReadOne(const DriverObject& obj, const std::string& name, PropValue& value) const
+{
+    const PropertyDef* def = CPropertyCatalog::Find(obj.kind, name);
+    if (def && (def->storage == Storage::Statistic || def->storage == Storage::State) &&
+        m_runtime.Read(obj, *def, value))
+        return DRV_S_OK;
+    return m_config.Read(obj.id, name, value);
+}
+
 DrvResult CDriverServerCore::GetProperty(long id, const std::string& name, PropValue& value) const
 {
-    return m_config.Read(id, name, value);
+    const DriverObject* obj = m_config.Find(id);
+    return obj ? ReadOne(*obj, name, value) : DRV_E_HANDLE;
 }
 
 DrvResult CDriverServerCore::GetProperties(long id, const std::vector<std::string>& names,
@@ -69,12 +107,13 @@ DrvResult CDriverServerCore::GetProperties(long id, const std::vector<std::strin
 {
     values.clear();
     codes.clear();
-    if (!m_config.Find(id))
+    const DriverObject* obj = m_config.Find(id);
+    if (!obj)
         return DRV_E_HANDLE;
     bool refused = false;
     for (const std::string& name : names) {
         PropValue value;
-        codes.push_back(m_config.Read(id, name, value));
+        codes.push_back(ReadOne(*obj, name, value));
         values.push_back(value);
         refused = refused || codes.back() != DRV_S_OK;
     }
@@ -126,6 +165,9 @@ DrvResult CDriverServerCore::Delete(ObjectKind kind, long parent, long id)
 {
     if (m_locked)
         return KVB_E_CONFIG_LOCKED;
+    const DriverObject* obj = m_config.Find(id);
+    if (obj && obj->kind == kind && obj->parent == parent)
+        m_runtime.Forget(*obj);
     DrvResult hr = m_config.Delete(kind, parent, id);
     if (hr == DRV_S_OK)
         Changed(true);
@@ -195,6 +237,7 @@ DrvResult CDriverServerCore::NewConfiguration()
     std::string programPath = m_config.ProgramPath();
     m_config = CDriverConfig();
     m_config.SetProgramPath(programPath);
+    m_runtime.Clear();
     m_fileName.clear();
     Changed(true);
     m_saved = true;
@@ -212,6 +255,7 @@ DrvResult CDriverServerCore::OpenConfiguration(const std::string& path)
         return hr;
     loaded.SetProgramPath(m_config.ProgramPath());
     m_config = loaded;
+    m_runtime.Clear();
     m_fileName = path;
     Changed(true);
     m_saved = true;
@@ -248,8 +292,8 @@ DrvResult CDriverServerCore::SaveConfigurationAs(const std::string& path)
 
 DrvResult CDriverServerCore::StartDriver()
 {
-    if (!m_running) {
-        m_running = true;
+    if (!IsRunning()) {
+        m_runtime.Start();
         m_ticks = 0;
         Log("Driver started");
     }
@@ -258,38 +302,43 @@ DrvResult CDriverServerCore::StartDriver()
 
 DrvResult CDriverServerCore::StopDriver()
 {
-    if (m_running) {
-        m_running = false;
+    if (IsRunning()) {
+        m_runtime.Stop();
         Log("Driver stopped");
     }
     return DRV_S_OK;
 }
 
+double CDriverServerCore::Now() const
+{
+    if (m_clock)
+        return m_clock();
+    using namespace std::chrono;
+    auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return kUnixEpochDate + static_cast<double>(ms) / 86400000.0;
+}
+
 void CDriverServerCore::Tick()
 {
-    if (!m_running)
+    if (!IsRunning())
         return;
     ++m_ticks;
+    m_runtime.Tick(Now());
     Log("Poll cycle " + std::to_string(m_ticks) + ": " +
         std::to_string(m_config.CountBelow(0, ObjectKind::Channel)) + " channels, " +
         std::to_string(m_config.CountBelow(0, ObjectKind::Device)) + " devices, " +
         std::to_string(m_config.CountBelow(0, ObjectKind::DataBlock)) + " data blocks");
 }
 
-DrvResult CDriverServerCore::ReadVariable(long dataBlockId, int count) const
+DrvResult CDriverServerCore::ReadVariable(long dataBlockId, unsigned short type, long relativeAddress,
+                                          int bitNumber, int count, std::vector<VarValue>& values) const
 {
-    const DriverObject* obj = m_config.Find(dataBlockId);
-    if (!obj)
-        return DRV_E_HANDLE;
-    if (obj->kind != ObjectKind::DataBlock || count < 1)
-        return DRV_E_INVALIDARG;
-    return DRV_S_OK;
+    return m_runtime.ReadVariable(dataBlockId, type, relativeAddress, bitNumber, count, values);
 }
 
-DrvResult CDriverServerCore::ResolveAddress(const std::string&, long& dataBlockId) const
+DrvResult CDriverServerCore::ResolveAddress(const std::string& text, ResolvedAddress& out) const
 {
-    dataBlockId = -1;
-    return KVB_E_ADDRESS_UNKNOWN;
+    return m_resolver.Resolve(text, m_generation, out);
 }
 
 DrvResult CDriverServerCore::NetLinkTransfer(long channelId, long direction)

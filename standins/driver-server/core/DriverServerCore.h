@@ -1,7 +1,9 @@
 // The driver server's logic behind IDriverServer and IDriverLogSource: the
-// configuration, its files, the driver's running state, the server's flags
-// and default names, and the log stream. Plain C++, so that the COM server,
-// the in-process fake of the tests and a native build share it.
+// configuration, its files, the running driver (statistics, states, value
+// images: CDriverRuntime), address and symbol resolution (CAddressResolver),
+// the server's flags and default names, and the log stream. Plain C++, so
+// that the COM server, the in-process fake of the tests and a native build
+// share it.
 //
 // Results follow the interface: DRV_S_OK; DRV_S_FALSE when an array write or
 // an add had some elements refused (each with its code); a single-name write
@@ -9,13 +11,10 @@
 // DriverErrors.h.
 //
 // What answers only simply for now:
-// - statistics and run-time states read as constants (counters 0, quality
-//   192 "Good", no errors, times 0.0); writing "0" resets them (a no-op);
-// - ReadVariable answers `count` zero values of the asked type;
-// - ResolveAddress and ResolveAddressEx place no address: KVB_E_ADDRESS_UNKNOWN
-//   with the block id -1;
 // - NetLinkTransfer checks its arguments, logs the transfer and does nothing;
 // - "RASDeviceList" is empty;
+// - statistics of writes, unsolicited data, redundancy and clients (pending
+//   writes, write queues, references) stay 0, the device in use "Primary";
 // - the default file names and paths live as long as the server process, and
 //   the server always reports that it runs as a user process, not a service.
 #pragma once
@@ -23,7 +22,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "AddressResolver.h"
 #include "DriverConfig.h"
+#include "DriverRuntime.h"
 
 struct LogRecord {
     unsigned long sequence;
@@ -33,6 +34,9 @@ struct LogRecord {
 class CDriverServerCore {
 public:
     CDriverServerCore();
+    // The runtime and the resolver refer to this object's configuration.
+    CDriverServerCore(const CDriverServerCore&) = delete;
+    CDriverServerCore& operator=(const CDriverServerCore&) = delete;
 
     // Properties: one name, or parallel arrays of names and values.
     DrvResult SetProperty(long id, const std::string& name, const PropValue& value);
@@ -71,14 +75,19 @@ public:
     // The driver.
     DrvResult StartDriver();
     DrvResult StopDriver();
-    bool IsRunning() const { return m_running; }
+    bool IsRunning() const { return m_runtime.IsRunning(); }
+    // The time now, UTC in days since 1899-12-30; the system's clock unless
+    // a test sets its own.
+    void SetClock(std::function<double()> nowUtc) { m_clock = std::move(nowUtc); }
+    double Now() const;
     // The host's clock, about once a second: while the driver runs, each
-    // tick adds one log record.
+    // tick is one poll cycle at Now() and adds one log record.
     void Tick();
 
-    // Later subsystems; see the header comment.
-    DrvResult ReadVariable(long dataBlockId, int count) const;
-    DrvResult ResolveAddress(const std::string& address, long& dataBlockId) const;
+    // Values of a block's image and the placing of addresses and symbols.
+    DrvResult ReadVariable(long dataBlockId, unsigned short type, long relativeAddress, int bitNumber, int count,
+                           std::vector<VarValue>& values) const;
+    DrvResult ResolveAddress(const std::string& text, ResolvedAddress& out) const;
     DrvResult NetLinkTransfer(long channelId, long direction);
 
     // Flags and default names of the server.
@@ -105,6 +114,12 @@ public:
     void SetListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
 private:
+    DrvResult ReadOne(const DriverObject& obj, const std::string& name, PropValue& value) const;
+    // Writes one value; a statistic's name joins `resets` instead of
+    // counting as a change of the configuration.
+    DrvResult WriteOne(long id, const std::string& name, const PropValue& value, std::vector<std::string>& resets,
+                       bool& changed);
+    void ApplyResets(long id, const std::vector<std::string>& resets);
     DrvResult Add(ObjectKind kind, long parent, const std::vector<std::string>& names,
                   const std::vector<PropValue>& values, std::vector<DrvResult>& codes, long& newId);
     DrvResult Delete(ObjectKind kind, long parent, long id);
@@ -114,10 +129,13 @@ private:
     void Notify();
 
     CDriverConfig m_config;
+    CDriverRuntime m_runtime{ m_config };
+    CAddressResolver m_resolver{ m_config };
+    std::function<double()> m_clock;
     std::string m_fileName;
     bool m_saved = true;
     long m_changeCount = 0;
-    bool m_running = false;
+    long m_generation = 0;   // every change of the configuration
     unsigned long m_ticks = 0;
     bool m_windowVisible = false;
     bool m_locked = false;

@@ -1,5 +1,6 @@
 #include "PropertyCatalog.h"
 #include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -420,10 +421,19 @@ const std::vector<PropertyDef>& CPropertyCatalog::Of(ObjectKind kind)
 
 const PropertyDef* CPropertyCatalog::Find(ObjectKind kind, const std::string& name)
 {
-    for (const PropertyDef& def : Of(kind))
-        if (def.name == name)
-            return &def;
-    return nullptr;
+    // Every property read and write looks its name up: an index per kind
+    // keeps that independent of the catalogue's length.
+    typedef std::unordered_map<std::string, const PropertyDef*> Index;
+    static const std::vector<Index> indexes = [] {
+        std::vector<Index> all(4);
+        for (int k = 0; k < 4; ++k)
+            for (const PropertyDef& def : Of(static_cast<ObjectKind>(k)))
+                all[k].emplace(def.name, &def);
+        return all;
+    }();
+    const Index& index = indexes[static_cast<int>(kind)];
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 const std::string& CPropertyCatalog::StoredName(const PropertyDef& def)
