@@ -722,13 +722,13 @@ void CUserInterfaceDoc::Reconnect()
     StopServerWatchTimer();
     // The cyclic refresh would ask the server for the old tree's objects.
     StopCyclicRefreshTimer();
-    AfxMessageBox("The RARIRU server background process is unavailable!\r\nPress OK to reconnect...",
-                  MB_OK | MB_ICONEXCLAMATION);
-
-    // The proxy of a server that is gone is not called again.
+    // The proxy of a server that is gone is not called again: while the
+    // message stands, the panes' timers find no server rather than a failing one.
     m_pDriver = nullptr;
     m_bConnectedLocal = FALSE;
     m_strConnectedMachine.Empty();
+    AfxMessageBox("The RARIRU server background process is unavailable!\r\nPress OK to reconnect...",
+                  MB_OK | MB_ICONEXCLAMATION);
     if (!OnNewDocument()) {
         if (CWnd* pMainWnd = AfxGetMainWnd())
             pMainWnd->PostMessage(WM_CLOSE);
