@@ -746,21 +746,22 @@ void CUserInterfaceDoc::Reconnect()
 
 void CUserInterfaceDoc::RenewLogSink()
 {
+    CLogViewerSink* pSink = nullptr;
+    if (m_pLogSource) {
+        pSink = new CLogViewerSink;
+        if (!pSink->Init(m_pLogSource)) {
+            delete pSink;
+            pSink = nullptr;
+        }
+    }
     // The earlier sink's source may no longer answer: a failing Unadvise
     // does not keep it, and no call from that source reaches it afterwards.
     if (CLogViewerSink* pOldSink = g_pLogViewerSink) {
-        g_pLogViewerSink = nullptr;
         pOldSink->Unadvise();
         CoDisconnectObject(static_cast<ILogViewerSink*>(pOldSink), 0);
         delete pOldSink;
     }
-    if (!m_pLogSource)
-        return;
-    CLogViewerSink* pSink = new CLogViewerSink;
-    if (pSink->Init(m_pLogSource))
-        g_pLogViewerSink = pSink;
-    else
-        delete pSink;
+    g_pLogViewerSink = pSink;
 }
 
 void CUserInterfaceDoc::RebuildTree()
