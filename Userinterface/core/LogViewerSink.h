@@ -20,6 +20,8 @@ public:
     BOOL Advise();
     // Unsubscribes, whatever the source answers.
     void Unadvise();
+    // The source it was given; null before Init.
+    IDriverLogSource* GetLogSource() const { return m_pSource; }
 
     // IUnknown: the count only counts; the owner deletes the object.
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;

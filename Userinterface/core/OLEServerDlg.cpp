@@ -1,16 +1,6 @@
 #include "OLEServerDlg.h"
 #include "UserInterfaceDoc.h"
 
-namespace {
-
-HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
-                              MULTI_QI* pResults)
-{
-    return ::CoCreateInstanceEx(rclsid, nullptr, dwClsCtx, pServerInfo, dwCount, pResults);
-}
-
-}
-
 BEGIN_MESSAGE_MAP(COLEServerDlg, CDialog)
     ON_BN_CLICKED(IDC_CONNECT, OnConnect)
 END_MESSAGE_MAP()

@@ -746,6 +746,9 @@ void CUserInterfaceDoc::Reconnect()
 
 void CUserInterfaceDoc::RenewLogSink()
 {
+    // A sink on the log source in force serves on; its subscription stays.
+    if (g_pLogViewerSink && g_pLogViewerSink->GetLogSource() == m_pLogSource)
+        return;
     CLogViewerSink* pSink = nullptr;
     if (m_pLogSource) {
         pSink = new CLogViewerSink;
@@ -1010,20 +1013,12 @@ void CUserInterfaceDoc::OnOleServer()
     // The tree's objects belong to the connection in force until the tree
     // has been rebuilt: no cyclic refresh asks a new server about them.
     StopCyclicRefreshTimer();
-    IDriverServer* pPreviousDriver = m_pDriver;
-    if (pPreviousDriver)
-        pPreviousDriver->AddRef();
-    BOOL bConnected = OnNewDocument();
-    BOOL bNewConnection = bConnected && m_pDriver != pPreviousDriver;
-    if (pPreviousDriver)
-        pPreviousDriver->Release();
-    if (!bConnected) {
+    if (!OnNewDocument()) {
         if (CWnd* pMainWnd = AfxGetMainWnd())
             pMainWnd->PostMessage(WM_CLOSE);
         return;
     }
-    if (bNewConnection)
-        RenewLogSink();
+    RenewLogSink();
 
     m_strPathName.Empty();
     CString strName;

@@ -174,8 +174,9 @@ private:
     void Reconnect();
     void StartCyclicRefreshTimer();
     void StopCyclicRefreshTimer();
-    // The log-viewer sink of the earlier connection goes; one on the
-    // current log source takes its place.
+    // A log-viewer sink on another log source than the connection's goes
+    // (unsubscribed as far as its source answers); one on the current log
+    // source takes its place.
     void RenewLogSink();
     // The open dialog (bOpen) or the save dialog of configuration files;
     // FALSE when cancelled.
