@@ -485,10 +485,9 @@ BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
     return TRUE;
 }
 
+// Without a server (a reconnection that found none) nothing is asked.
 BOOL CUserInterfaceDoc::SaveModified()
 {
-    if (!m_pDriver)
-        return TRUE;
     return QuerySaveConfiguration(TRUE);
 }
 
