@@ -26,9 +26,14 @@ public:
         if (!CDialogBar::Create(pParentWnd, IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC,
                                 0))
             return FALSE;
-        return m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
-                                 | TVS_SHOWSELALWAYS,
-                             CRect(0, 0, 0, 0), this, IDC_CONFIG_TREE);
+        if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
+                               | TVS_SHOWSELALWAYS,
+                           CRect(0, 0, 0, 0), this, IDC_CONFIG_TREE))
+            return FALSE;
+        CRect client;
+        GetClientRect(&client);
+        LayOutTree(client.Width(), client.Height());
+        return TRUE;
     }
 
     CTreeCtrl m_tree;
@@ -37,11 +42,17 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy)
     {
         CDialogBar::OnSize(nType, cx, cy);
+        LayOutTree(cx, cy);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LayOutTree(int cx, int cy)
+    {
         if (m_tree.m_hWnd)
             m_tree.MoveWindow(kTreeMargin, kTreeMargin, std::max(cx - 2 * kTreeMargin, 0),
                               std::max(cy - 2 * kTreeMargin, 0));
     }
-    DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CTreeBarPlaceholder, CDialogBar)
