@@ -223,6 +223,29 @@ void ShiftColumnDown(UINT* column, UINT deleted)
         --*column;
 }
 
+// The per-column settings of the columns from `at` on move up by one for a
+// column inserted there (which starts with none), or down by one over the
+// column deleted there; `count` is the number of columns before the change.
+void ShiftColumnSettings(TreeListWindowState* s, UINT at, UINT count, bool insert)
+{
+    auto shift = [at, count, insert](auto* values, auto cleared) {
+        if (insert) {
+            memmove(&values[at + 1], &values[at], (count - at) * sizeof(values[0]));
+            values[at] = cleared;
+        } else {
+            memmove(&values[at], &values[at + 1], (count - 1 - at) * sizeof(values[0]));
+            values[count - 1] = cleared;
+        }
+    };
+    shift(s->columnAutoWidth, BYTE(0));
+    shift(s->columnAlignment, BYTE(0));
+    shift(s->columnEditMode, BYTE(0));
+    shift(s->columnSeparator, BYTE(0));
+    shift(s->columnListCount, BYTE(0));
+    shift(s->columnList, static_cast<const void*>(nullptr));
+    shift(s->columnImageBase, -1);
+}
+
 // Edges, repaint from the change and the horizontal range after widths changed.
 void RefreshColumns(TreeListWindowState* s, bool belowHeader)
 {
@@ -305,8 +328,7 @@ LRESULT TreeListOnInsertColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lPa
         memmove(&s->cellTables[at + 1], &s->cellTables[at], (count - at) * sizeof(s->cellTables[0]));
         s->cellTables[at] = table;
     }
-    memmove(&s->columnAutoWidth[index + 1], &s->columnAutoWidth[index], count - index);
-    memmove(&s->columnAlignment[index + 1], &s->columnAlignment[index], count - index);
+    ShiftColumnSettings(s, index, count, true);
     s->columnAutoWidth[index] = autoWidth ? 1 : 0;
     s->columnAlignment[index] = AlignmentOf(*column);
     s->autoWidthColumnCount += autoWidth ? 1 : 0;
@@ -349,7 +371,14 @@ LRESULT TreeListOnDeleteColumn(TreeListWindowState* s, WPARAM wParam, LPARAM)
                 s->caretColumn = 0;
         }
         if (s->markedColumn == column)
-            s->markedItem = s->markedColumn = 0;
+            TreeListClearAnchor(s);
+    }
+    // The edited cell goes with the column (column 0's cells are the items,
+    // but the cells of the column after it go).
+    if (s->editItem && (s->editColumn == column || s->editColumn == std::max(column, 1u))) {
+        TreeListEndEdit(s, false);
+        if (column >= s->columnCount)
+            return 0;
     }
     if (s->dropItem && s->dropColumn == column)
         TreeListSetHotCell(s, 0, 0);
@@ -366,9 +395,7 @@ LRESULT TreeListOnDeleteColumn(TreeListWindowState* s, WPARAM wParam, LPARAM)
     }
     if (s->columnAutoWidth[column])
         --s->autoWidthColumnCount;
-    memmove(&s->columnAutoWidth[column], &s->columnAutoWidth[column + 1], remaining - column);
-    memmove(&s->columnAlignment[column], &s->columnAlignment[column + 1], remaining - column);
-    s->columnAutoWidth[remaining] = s->columnAlignment[remaining] = 0;
+    ShiftColumnSettings(s, column, remaining + 1, false);
 
     int n = static_cast<int>(s->autoWidthColumnCount);
     for (UINT c = 0; c < remaining && n > 0; ++c) {
@@ -454,7 +481,14 @@ LRESULT TreeListOnGetColumn(TreeListWindowState* s, WPARAM wParam, LPARAM lParam
 LRESULT TreeListOnNotify(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
 {
     const auto* header = reinterpret_cast<const NMHEADERA*>(lParam);
-    if (wParam != kHeaderId || !header)
+    if (!header)
+        return 0;
+    if (header->hdr.hwndFrom && header->hdr.hwndFrom == s->tooltipWindow) {
+        if (header->hdr.code == TTN_GETDISPINFOA)
+            return TreeListTooltipText(s, reinterpret_cast<NMHDR*>(lParam));
+        return 0;
+    }
+    if (wParam != kHeaderId)
         return 0;
     HWND window = s->window;
     const UINT code = header->hdr.code;

@@ -201,7 +201,9 @@ COLORREF CTreeListCtrl::SetItemTextColor(HTREEITEM hItem, int nColumn, COLORREF 
 
 CWnd* CTreeListCtrl::EditLabel(HTREEITEM hItem, int nColumn, BOOL bFlag)
 {
-    WPARAM wParam = bFlag ? ((static_cast<WPARAM>(nColumn) & 0x1FFFFFFF) | 0x80000000) : 0;
+    // The flag asks for an edit box over the whole cell; without it the box
+    // fits the text.
+    WPARAM wParam = (static_cast<WPARAM>(nColumn) & 0x1FFFFFFF) | (bFlag ? 0x80000000 : 0);
     return CWnd::FromHandle(reinterpret_cast<HWND>(
         SendMessage(TVM_EDITLABELA, wParam, reinterpret_cast<LPARAM>(hItem))));
 }
@@ -216,9 +218,11 @@ int CTreeListCtrl::GetRowOfItem(HTREEITEM hItem) const
     return static_cast<int>(SendMessage(TLM_GETITEMROW, 0, reinterpret_cast<LPARAM>(hItem)));
 }
 
+// A row without an item deletes nothing (item 0 would delete them all).
 BOOL CTreeListCtrl::DeleteRow(int nRow)
 {
-    return DeleteItem(GetItemOfRow(nRow));
+    HTREEITEM hRowItem = GetItemOfRow(nRow);
+    return hRowItem ? DeleteItem(hRowItem) : FALSE;
 }
 
 int CTreeListCtrl::InsertRow(int nRow, LPCSTR lpszText, int nImage, int nState, UINT nStateMask)

@@ -13,24 +13,14 @@ void MoveHeader(TreeListWindowState* s, bool redraw)
                  SWP_NOZORDER | SWP_NOACTIVATE | (redraw ? 0 : SWP_NOREDRAW));
 }
 
-void SetScrollBar(TreeListWindowState* s, int bar, UINT range, UINT page, int position)
+// The scroll bar's picture is drawn when the message loop comes round: a
+// burst of changes paints it once.
+void RequestScrollBarPaint(TreeListWindowState* s)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-    info.nMax = static_cast<int>(range);
-    info.nPage = page;
-    info.nPos = position;
-    HWND window = s->window;
-    TreeListLockLoan loan(s);
-    SetScrollInfo(window, bar, &info, TRUE);
-}
-
-void SetScrollPosition(TreeListWindowState* s, int bar, int position)
-{
-    HWND window = s->window;
-    TreeListLockLoan loan(s);
-    SetScrollPos(window, bar, position, TRUE);
+    if (s->scrollBarPaintPending)
+        return;
+    s->scrollBarPaintPending = 1;
+    PostMessageA(s->window, kTreeListPaintScrollBars, 0, 0);
 }
 
 }
@@ -70,7 +60,7 @@ LRESULT TreeListOnKillFocus(TreeListWindowState* s, WPARAM, LPARAM)
     return ChangeFocus(s, false, NM_KILLFOCUS);
 }
 
-// A disabled control paints its rows in other colours.
+// A disabled control paints its rows in other colours and shows no tooltip.
 LRESULT TreeListOnEnable(TreeListWindowState* s, WPARAM wParam, LPARAM)
 {
     TreeListLockGuard guard(s);
@@ -78,8 +68,20 @@ LRESULT TreeListOnEnable(TreeListWindowState* s, WPARAM wParam, LPARAM)
     if (enabled != s->enabled) {
         s->enabled = enabled;
         TreeListInvalidateAll(s);
+        if (!enabled)
+            TreeListHideTooltip(s);
     }
     return 0;
+}
+
+// Keys and clicks take the focus first; the lock is lent out meanwhile.
+void TreeListTakeFocus(TreeListWindowState* s)
+{
+    if (s->hasFocus)
+        return;
+    HWND window = s->window;
+    TreeListLockLoan loan(s);
+    SetFocus(window);
 }
 
 // The top and bottom of an item's row when it is on the page.
@@ -154,7 +156,7 @@ void TreeListUpdateHScroll(TreeListWindowState* s)
         TreeListInvalidateAll(s);
         MoveHeader(s, false);
     }
-    SetScrollBar(s, SB_HORZ, range, page, s->scrollOffsetX);
+    s->hScrollPending = 1;
 }
 
 void TreeListUpdateVScroll(TreeListWindowState* s)
@@ -169,7 +171,44 @@ void TreeListUpdateVScroll(TreeListWindowState* s)
         s->firstVisibleRow = 0;
         TreeListInvalidateAll(s);
     }
-    SetScrollBar(s, SB_VERT, range, page, static_cast<int>(s->firstVisibleRow));
+    s->vScrollPending = 1;
+}
+
+// Called when no message of the window is running any more, so without the
+// lock. The bars may change the client area: WM_SIZE can come in meanwhile
+// and ask for another update, which its own end carries out.
+void TreeListFlushScrollBars(TreeListWindowState* s)
+{
+    struct Bar {
+        int bar;
+        BYTE* pending;
+        const UINT* range;
+        const UINT* page;
+    };
+    const Bar bars[] = {
+        { SB_HORZ, &s->hScrollPending, &s->lastHScrollRange, &s->lastHScrollPage },
+        { SB_VERT, &s->vScrollPending, &s->lastVScrollRange, &s->lastVScrollPage },
+    };
+    for (const Bar& bar : bars) {
+        if (!*bar.pending || s->destroyed)
+            continue;
+        *bar.pending = 0;
+        SCROLLINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        info.nMax = static_cast<int>(*bar.range);
+        info.nPage = *bar.page;
+        info.nPos = bar.bar == SB_HORZ ? s->scrollOffsetX : static_cast<int>(s->firstVisibleRow);
+        SetScrollInfo(s->window, bar.bar, &info, FALSE);
+        RequestScrollBarPaint(s);
+    }
+}
+
+LRESULT TreeListOnPaintScrollBars(TreeListWindowState* s, WPARAM, LPARAM)
+{
+    s->scrollBarPaintPending = 0;
+    RedrawWindow(s->window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
+    return 0;
 }
 
 // The highest first visible row: rowCount - (fullRows - 1), computed so that
@@ -184,14 +223,88 @@ UINT TreeListLastFirstRow(const TreeListWindowState* s)
 void TreeListScrollToRow(TreeListWindowState* s, UINT row)
 {
     s->firstVisibleRow = row;
-    SetScrollPosition(s, SB_VERT, static_cast<int>(row));
+    s->vScrollPending = 1;
     TreeListInvalidateAll(s);
 }
 
 void TreeListScrollToX(TreeListWindowState* s, int x)
 {
     s->scrollOffsetX = x;
-    SetScrollPosition(s, SB_HORZ, x);
+    s->hScrollPending = 1;
     TreeListInvalidateAll(s);
     MoveHeader(s, true);
+}
+
+// A wanted first row, limited to the rows there are.
+void TreeListScrollRows(TreeListWindowState* s, INT_PTR row)
+{
+    const INT_PTR last = static_cast<INT_PTR>(TreeListLastFirstRow(s));
+    if (row > last)
+        row = last;
+    if (row < 0)
+        row = 0;
+    if (static_cast<UINT>(row) != s->firstVisibleRow)
+        TreeListScrollToRow(s, static_cast<UINT>(row));
+}
+
+// A wanted horizontal offset: the content may scroll until half a page of
+// it, or less, is left.
+void TreeListScrollX(TreeListWindowState* s, int x)
+{
+    const int half = static_cast<int>(s->clientWidth) / 2;
+    const int limit = s->columnCount ? s->columnEdges[s->columnCount] - half - half : s->widestRow - half;
+    if (x > limit)
+        x = limit;
+    if (x < 0)
+        x = 0;
+    if (x != s->scrollOffsetX)
+        TreeListScrollToX(s, x);
+}
+
+UINT TreeListRowPage(const TreeListWindowState* s)
+{
+    return s->fullRows > 1 ? s->fullRows - 1 : 1;
+}
+
+LRESULT TreeListOnVScroll(TreeListWindowState* s, WPARAM wParam, LPARAM)
+{
+    INT_PTR row = s->firstVisibleRow;
+    const INT_PTR page = TreeListRowPage(s);
+    switch (LOWORD(wParam)) {
+    case SB_LINEUP: --row; break;
+    case SB_LINEDOWN: ++row; break;
+    case SB_PAGEUP: row -= page; break;
+    case SB_PAGEDOWN: row += page; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: row = HIWORD(wParam); break;
+    default: return 0;
+    }
+    TreeListScrollRows(s, row);
+    return 0;
+}
+
+LRESULT TreeListOnHScroll(TreeListWindowState* s, WPARAM wParam, LPARAM)
+{
+    int x = s->scrollOffsetX;
+    switch (LOWORD(wParam)) {
+    case SB_LINELEFT: x -= 16; break;
+    case SB_LINERIGHT: x += 16; break;
+    case SB_PAGELEFT: x -= static_cast<int>(s->clientWidth); break;
+    case SB_PAGERIGHT: x += static_cast<int>(s->clientWidth); break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: x = HIWORD(wParam); break;
+    default: return 0;
+    }
+    TreeListScrollX(s, x);
+    return 0;
+}
+
+// A notch (120) moves two rows; nothing while a button or modifier is held.
+LRESULT TreeListOnMouseWheel(TreeListWindowState* s, WPARAM wParam, LPARAM)
+{
+    if (LOWORD(wParam) & (MK_LBUTTON | MK_RBUTTON | MK_SHIFT | MK_CONTROL | MK_MBUTTON))
+        return 0;
+    const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    TreeListScrollRows(s, static_cast<INT_PTR>(s->firstVisibleRow) - delta / 60);
+    return 1;
 }

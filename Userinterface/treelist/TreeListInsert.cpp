@@ -86,6 +86,8 @@ UINT SortedPosition(TreeListWindowState* s, UINT item)
         for (UINT i = 0; i < count / 2; ++i)
             middle = s->itemTable[middle]->nextSibling;
         const int c = _stricmp(newText, ItemText(s, middle, false));
+        if (s->destroyed)
+            break;
         if (c == 0) {
             prev = s->itemTable[middle]->prevSibling;
             break;
@@ -208,6 +210,34 @@ bool DeleteChildren(TreeListWindowState* s, UINT parent)
     }
 }
 
+// Nothing may name a deleted item: its handle can come back for a new one.
+void ForgetItem(TreeListWindowState* s, UINT item)
+{
+    if (s->caretItem == item)
+        s->caretItem = s->caretColumn = 0;
+    if (s->dropItem == item)
+        s->dropItem = s->dropColumn = 0;
+    if (s->insertMarkItem == item)
+        s->insertMarkItem = 0;
+    if (s->markedItem == item)
+        s->markedItem = s->markedColumn = 0;
+    if (s->rangeBase == item) {
+        s->rangeBase = 0;
+        s->rangeBaseValid = 0;
+    }
+    if (s->dragItem == item) {
+        s->dragItem = s->dragColumn = 0;
+        s->dragButtons = 0;
+    }
+    if (s->tooltipItem == item)
+        TreeListHideTooltip(s);
+    if (s->editItem == item) {
+        s->editItem = s->editColumn = 0;
+        if (s->editorWindow)
+            ShowWindow(s->editorWindow, SW_HIDE);
+    }
+}
+
 void ClampFirstRow(TreeListWindowState* s)
 {
     const UINT last = TreeListLastFirstRow(s);
@@ -239,10 +269,14 @@ struct SortOrder {
     LPARAM lParam;
 };
 
+// After the control was destroyed by a callback, every comparison answers
+// "equal" and the sort runs out without looking at the items.
 int Compare(TreeListWindowState* s, const SortOrder& order, UINT item, UINT pivot)
 {
-    const TreeListItemRecord* a = s->itemTable[item];
-    const TreeListItemRecord* b = s->itemTable[pivot];
+    const TreeListItemRecord* a = TreeListItem(s, item);
+    const TreeListItemRecord* b = TreeListItem(s, pivot);
+    if (!a || !b)
+        return 0;
     switch (order.kind) {
     case kSortByCompareFunction:
         return order.compare(a->lParam, b->lParam, order.lParam);
@@ -253,7 +287,8 @@ int Compare(TreeListWindowState* s, const SortOrder& order, UINT item, UINT pivo
         break;
     }
     const char* pivotText = ItemText(s, pivot, false);
-    return _stricmp(ItemText(s, item, true), pivotText);
+    const char* itemText = TreeListItem(s, item) ? ItemText(s, item, true) : "";
+    return s->destroyed ? 0 : _stricmp(itemText, pivotText);
 }
 
 // Quicksort without recursion: the smaller part is sorted first, the larger
@@ -316,9 +351,13 @@ LRESULT SortChildren(TreeListWindowState* s, UINT parentValue, const SortOrder& 
         SortChildren(s, first, order, recurse);
         return 1;
     }
-    if (recurse)
-        for (UINT child = first; child; child = s->itemTable[child]->nextSibling)
+    if (recurse) {
+        for (UINT child = first; child; child = s->itemTable[child]->nextSibling) {
             SortChildren(s, child, order, kNestedSort);
+            if (s->destroyed)
+                return 0;
+        }
+    }
 
     UINT onStack[128];
     UINT* children = onStack;
@@ -340,6 +379,11 @@ LRESULT SortChildren(TreeListWindowState* s, UINT parentValue, const SortOrder& 
         QuickSort(s, order, children, count);
     }
     s->busy = 0;
+    if (s->destroyed) {
+        if (children != onStack)
+            free(children);
+        return 0;
+    }
 
     SiblingChain chain = ChainOf(s, parent);
     *chain.first = children[0];
@@ -422,6 +466,14 @@ UINT TreeListInsertItem(TreeListWindowState* s, const TVINSERTSTRUCTA* insert)
     }
     if (insertAfter == kHandleSort)
         prev = SortedPosition(s, handle);
+    if (s->destroyed) {
+        // The parent destroyed the control while it was asked for a text.
+        s->itemTable[handle] = nullptr;
+        --s->itemCount;
+        free(record->text);
+        free(record);
+        return 0;
+    }
     LinkAfter(s, handle, prev);
 
     parentRecord = parent ? s->itemTable[parent] : nullptr;
@@ -446,6 +498,10 @@ LRESULT TreeListDeleteItem(TreeListWindowState* s, UINT item, bool updateRows)
 {
     if (s->busy)
         return 0;
+    // The edit of a cell that goes ends first, before any notification of
+    // the deletion.
+    if (s->editItem && (item == 0 || item == kHandleRoot || TreeListItem(s, item)))
+        TreeListCancelEditIn(s, item);
     if (item == 0 || item == kHandleRoot) {
         if (!s->firstChild)
             return 0;
@@ -468,12 +524,7 @@ LRESULT TreeListDeleteItem(TreeListWindowState* s, UINT item, bool updateRows)
     // The handlers may have given the item new children or the caret again.
     if (!DeleteChildren(s, item))
         return 0;
-    if (s->caretItem == item)
-        s->caretItem = s->caretColumn = 0;
-    if (s->dropItem == item)
-        s->dropItem = s->dropColumn = 0;
-    if (s->insertMarkItem == item)
-        s->insertMarkItem = 0;
+    ForgetItem(s, item);
 
     TreeListItemRecord* record = s->itemTable[item];
     const UINT parent = record->parent;
@@ -527,6 +578,9 @@ void TreeListRebuildRows(TreeListWindowState* s, UINT from)
         TreeListInvalidateFromRow(s, firstChanged);
     if (row != oldCount)
         TreeListUpdateVScroll(s);
+    // Fewer rows (a collapse) must not leave the view scrolled past them.
+    if (s->firstVisibleRow > TreeListLastFirstRow(s))
+        TreeListScrollToRow(s, TreeListLastFirstRow(s));
 }
 
 LRESULT TreeListOnInsertItem(TreeListWindowState* s, WPARAM, LPARAM lParam)

@@ -4,6 +4,9 @@
 #pragma once
 #include "TreeListState.h"
 
+// Posted to the control itself: its scroll bars are to be painted.
+enum : UINT { kTreeListPaintScrollBars = 0x115F };
+
 typedef LRESULT (*TreeListHandler)(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
 // Data model.
@@ -52,7 +55,9 @@ LRESULT TreeListSelectMulti(TreeListWindowState* s, UINT item, UINT action);
 int TreeListEnsureVisible(TreeListWindowState* s, UINT item, int column);
 bool TreeListGetItemRect(TreeListWindowState* s, UINT item, WPARAM code, RECT* rect);
 UINT TreeListHitTest(TreeListWindowState* s, TVHITTESTINFO* info);
-UINT TreeListNextSelected(const TreeListWindowState* s, UINT item, UINT stop);
+// Sets state bits of an item as TVM_SETITEM does (selection and expansion
+// through their own rules).
+LRESULT TreeListSetStateBits(TreeListWindowState* s, UINT item, UINT state, UINT stateMask);
 LRESULT TreeListOnGetItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSetItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetItemState(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
@@ -120,6 +125,49 @@ LRESULT TreeListOnSetSlotColour(TreeListWindowState* s, WPARAM, LPARAM lParam)
     return TreeListSetColourSlot(s, kSlot, static_cast<COLORREF>(lParam));
 }
 
+// Multi-selection.
+UINT TreeListNextSelected(const TreeListWindowState* s, UINT item, UINT stop);
+UINT TreeListNextUnselected(const TreeListWindowState* s, UINT item, UINT stop);
+void TreeListClearAnchor(TreeListWindowState* s);
+void TreeListSetAnchor(TreeListWindowState* s, UINT item, UINT column);
+void TreeListFollowHiddenChildren(TreeListWindowState* s, UINT item, UINT action);
+void TreeListSelectBetween(TreeListWindowState* s, UINT base, UINT end, UINT action);
+void TreeListToggleRows(TreeListWindowState* s, UINT from, UINT to, UINT skip1, UINT skip2, UINT action);
+void TreeListKeySelection(TreeListWindowState* s, UINT oldRow, UINT newRow, bool shift, UINT action);
+
+// Keyboard and mouse.
+void TreeListTakeFocus(TreeListWindowState* s);
+LRESULT TreeListOnKeyDown(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnKeyUp(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetDlgCode(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnLButtonDown(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnLButtonDblClk(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnRButtonDown(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnRButtonDblClk(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnLButtonUp(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnRButtonUp(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnMouseMove(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Tooltips.
+void TreeListCreateTooltip(TreeListWindowState* s);
+void TreeListHideTooltip(TreeListWindowState* s);
+void TreeListUpdateTooltip(TreeListWindowState* s, UINT item, UINT flags);
+LRESULT TreeListOnTimer(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetTooltips(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetTooltips(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListTooltipText(TreeListWindowState* s, NMHDR* header);
+
+// In-place editing.
+HWND TreeListStartEdit(TreeListWindowState* s, UINT item, UINT column, UINT kind);
+LRESULT TreeListEndEdit(TreeListWindowState* s, bool store);
+void TreeListCancelEditIn(TreeListWindowState* s, UINT item);
+LRESULT TreeListAutoEdit(TreeListWindowState* s, UINT column, WPARAM key, LPARAM flags);
+LRESULT TreeListOnEditLabel(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnGetEditControl(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetColumnEditMode(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetColumnImageBase(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnCommand(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
 // Focus and enabling.
 LRESULT TreeListOnSetFocus(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnKillFocus(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
@@ -133,9 +181,17 @@ void TreeListInvalidateAll(TreeListWindowState* s);
 void TreeListInvalidateFromRow(TreeListWindowState* s, UINT row);
 void TreeListUpdateHScroll(TreeListWindowState* s);
 void TreeListUpdateVScroll(TreeListWindowState* s);
+void TreeListFlushScrollBars(TreeListWindowState* s);
+LRESULT TreeListOnPaintScrollBars(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 UINT TreeListLastFirstRow(const TreeListWindowState* s);
 void TreeListScrollToRow(TreeListWindowState* s, UINT row);
 void TreeListScrollToX(TreeListWindowState* s, int x);
+void TreeListScrollRows(TreeListWindowState* s, INT_PTR row);
+void TreeListScrollX(TreeListWindowState* s, int x);
+UINT TreeListRowPage(const TreeListWindowState* s);
+LRESULT TreeListOnVScroll(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnHScroll(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnMouseWheel(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
 // Painting and the images the control builds itself.
 LRESULT TreeListOnPaint(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);

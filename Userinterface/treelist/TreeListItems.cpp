@@ -774,32 +774,6 @@ UINT TreeListHitTest(TreeListWindowState* s, TVHITTESTINFO* info)
     return item;
 }
 
-// The next selected item after `item` in pre-order through all children,
-// expanded or not, within the subtree of `stop` (0: the whole tree). TVI_ROOT
-// starts with the first root item itself.
-UINT TreeListNextSelected(const TreeListWindowState* s, UINT item, UINT stop)
-{
-    UINT h = item;
-    if (item == kHandleRoot) {
-        h = s->firstChild;
-        if (h && (s->itemTable[h]->state & TVIS_SELECTED))
-            return h;
-    }
-    while (h) {
-        const TreeListItemRecord* record = s->itemTable[h];
-        if (record->firstChild) {
-            h = record->firstChild;
-        } else {
-            while (h && h != stop && !s->itemTable[h]->nextSibling)
-                h = s->itemTable[h]->parent;
-            h = h && h != stop ? s->itemTable[h]->nextSibling : 0;
-        }
-        if (h && (s->itemTable[h]->state & TVIS_SELECTED))
-            return h;
-    }
-    return 0;
-}
-
 LRESULT TreeListOnGetItem(TreeListWindowState* s, WPARAM, LPARAM lParam)
 {
     auto* item = reinterpret_cast<TVITEMA*>(lParam);
@@ -859,6 +833,16 @@ LRESULT TreeListOnSetItem(TreeListWindowState* s, WPARAM, LPARAM lParam)
     if (item->cChildren != 0)
         return SetCell(s, handle, static_cast<UINT>(item->cChildren), *item);
     return SetItemFields(s, handle, item->mask & ~TVIF_CHILDREN, *item);
+}
+
+LRESULT TreeListSetStateBits(TreeListWindowState* s, UINT item, UINT state, UINT stateMask)
+{
+    if (!TreeListItem(s, item))
+        return -1;
+    TVITEMA in = {};
+    in.state = state;
+    in.stateMask = stateMask;
+    return SetItemFields(s, item, TVIF_STATE, in);
 }
 
 LRESULT TreeListOnGetItemState(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)

@@ -5,6 +5,8 @@
 
 namespace {
 
+const COLORREF kColourDefault = 0xFFFFFFFF;
+
 void ClearTextWidths(TreeListWindowState* s)
 {
     for (UINT item = 1; item <= s->tableCapacity; ++item) {
@@ -360,14 +362,14 @@ LRESULT TreeListGetColourSlot(const TreeListWindowState* s, WPARAM slot)
     return TreeListColourResult(s->colours[slot]);
 }
 
-// A caller's colour stays until CLR_DEFAULT gives the slot back to the
-// system colours.
+// A caller's colour stays until 0xFFFFFFFF (or the header's CLR_DEFAULT,
+// 0xFF000000) gives the slot back to the system colours.
 LRESULT TreeListSetColourSlot(TreeListWindowState* s, WPARAM slot, COLORREF colour)
 {
     if (slot >= kTreeListColourSlots)
         return TreeListColourResult(CLR_NONE);
     const COLORREF previous = s->colours[slot];
-    if (colour == CLR_DEFAULT) {
+    if (colour == kColourDefault || colour == CLR_DEFAULT) {
         s->colourSetByUser[slot] = 0;
         TreeListSetDefaultColours(s);
         TreeListInvalidateAll(s);

@@ -156,6 +156,19 @@ struct TreeListWindowState {
     BYTE editTextFromCallback;
     BYTE deferredClick;
     BYTE rangeBaseValid;
+    // Frames of the window procedure running on this state: a window
+    // destroyed from inside a notification is freed when the outermost
+    // frame returns.
+    UINT activeCalls;
+    BYTE destroyed;
+    HWND destroyedParent;       // where the deletions at destruction are told
+    UINT_PTR destroyedId;
+    // Scroll-bar ranges and positions wait for the end of the message; their
+    // painting waits for the message loop.
+    BYTE hScrollPending, vScrollPending, scrollBarPaintPending;
+    // Counts the edits started, so that the end of one edit can tell whether
+    // the parent started another meanwhile.
+    UINT editGeneration;
 };
 
 // The record of a live item, or null.

@@ -58,32 +58,57 @@ LRESULT OnCreate(HWND window)
     s->enabled = IsWindowEnabled(window) ? 1 : 0;
     s->rootLines = RootLines(s->windowStyle);
 
+    if (!(s->windowStyle & TVS_NOTOOLTIPS))
+        TreeListCreateTooltip(s);
     TreeListUpdateFonts(s);
     if (s->windowStyle & TVS_CHECKBOXES)
         TreeListCreateCheckBoxImages(s);
     TreeListUpdateRowHeight(s);
     TreeListSetDefaultColours(s);
     TreeListUpdateVScroll(s);
+    TreeListFlushScrollBars(s);
     return 0;
 }
 
+// The parent may destroy the control from inside a notification or a sort
+// callback: every item is deleted (each with its TVN_DELETEITEM) and the
+// window let go here, but the state is freed only when the outermost message
+// handler running on it has returned.
 LRESULT OnDestroy(TreeListWindowState* s, WPARAM, LPARAM)
 {
-    HWND window = s->window;
-    {
-        TreeListLockGuard guard(s);
-        TreeListDeleteItem(s, kHandleRoot, false);
-        for (HWND child : { s->editorWindow, s->headerWindow, s->tooltipWindow })
-            if (child)
-                DestroyWindow(child);
-        TreeListDestroyOwnStateImages(s);
-        TreeListFreeTables(s);
+    if (s->destroyed)
+        return 0;
+    TreeListLockGuard guard(s);
+    // A handler may destroy the window once more while its items go: the
+    // rest of them are still reported, to the parent known now.
+    s->destroyedParent = GetParent(s->window);
+    s->destroyedId = static_cast<UINT_PTR>(GetWindowLongPtrA(s->window, GWLP_ID));
+    s->destroyed = 1;
+    s->busy = 0;
+    TreeListDeleteItem(s, kHandleRoot, false);
+    KillTimer(s->window, 0x3912);
+    for (HWND child : { s->editorWindow, s->headerWindow, s->tooltipWindow })
+        if (child)
+            DestroyWindow(child);
+    s->editorWindow = s->headerWindow = s->tooltipWindow = nullptr;
+    TreeListDestroyOwnStateImages(s);
+    SetWindowLongPtrA(s->window, 0, 0);
+    return 0;
+}
+
+void FreeState(TreeListWindowState* s)
+{
+    for (UINT item = 1; item <= s->tableCapacity; ++item) {
+        if (TreeListItemRecord* record = s->itemTable[item]) {
+            TreeListFreeCells(s, item);
+            free(record->text);
+            free(record);
+        }
     }
+    TreeListFreeTables(s);
     TreeListLockDelete(s);
-    SetWindowLongPtrA(window, 0, 0);
     free(s);
     ReleaseSharedGdi();
-    return 0;
 }
 
 LRESULT OnStyleChanged(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
@@ -111,6 +136,12 @@ LRESULT OnStyleChanged(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
     if (changed & TVS_NOSCROLL) {
         TreeListUpdateHScroll(s);
         TreeListUpdateVScroll(s);
+    }
+    if (changed & TVS_NOTOOLTIPS) {
+        if (newStyle & TVS_NOTOOLTIPS)
+            TreeListHideTooltip(s);
+        else
+            TreeListCreateTooltip(s);
     }
     return 0;
 }
@@ -173,12 +204,6 @@ LRESULT OnGetItemUserData(TreeListWindowState* s, WPARAM, LPARAM lParam)
     return reinterpret_cast<LRESULT>(TreeListUserData(record));
 }
 
-// Messages whose handling is not built yet answer 0.
-LRESULT AnswerZero(TreeListWindowState*, WPARAM, LPARAM)
-{
-    return 0;
-}
-
 // kLockHeld: the dispatcher holds the lock while the handler runs.
 // kLockByHandler: the handler takes it itself, only where it changes state.
 // kLockNone: the handler reads or writes single fields without it.
@@ -202,21 +227,21 @@ constexpr DispatchEntry kDispatch[] = {
     { WM_SETFONT,                 kLockHeld,      TreeListOnSetFont },
     { WM_NOTIFY,                  kLockByHandler, TreeListOnNotify },
     { WM_STYLECHANGED,            kLockHeld,      OnStyleChanged },
-    { WM_GETDLGCODE,              kLockNone,      AnswerZero },
-    { WM_KEYDOWN,                 kLockHeld,      AnswerZero },
-    { WM_KEYUP,                   kLockNone,      AnswerZero },
-    { WM_COMMAND,                 kLockByHandler, AnswerZero },
-    { WM_TIMER,                   kLockByHandler, AnswerZero },
-    { WM_HSCROLL,                 kLockNone,      AnswerZero },
-    { WM_VSCROLL,                 kLockNone,      AnswerZero },
-    { WM_MOUSEMOVE,               kLockByHandler, AnswerZero },
-    { WM_LBUTTONDOWN,             kLockHeld,      AnswerZero },
-    { WM_LBUTTONUP,               kLockByHandler, AnswerZero },
-    { WM_LBUTTONDBLCLK,           kLockHeld,      AnswerZero },
-    { WM_RBUTTONDOWN,             kLockHeld,      AnswerZero },
-    { WM_RBUTTONUP,               kLockNone,      AnswerZero },
-    { WM_RBUTTONDBLCLK,           kLockHeld,      AnswerZero },
-    { WM_MOUSEWHEEL,              kLockNone,      AnswerZero },
+    { WM_GETDLGCODE,              kLockNone,      TreeListOnGetDlgCode },
+    { WM_KEYDOWN,                 kLockHeld,      TreeListOnKeyDown },
+    { WM_KEYUP,                   kLockNone,      TreeListOnKeyUp },
+    { WM_COMMAND,                 kLockByHandler, TreeListOnCommand },
+    { WM_TIMER,                   kLockByHandler, TreeListOnTimer },
+    { WM_HSCROLL,                 kLockNone,      TreeListOnHScroll },
+    { WM_VSCROLL,                 kLockNone,      TreeListOnVScroll },
+    { WM_MOUSEMOVE,               kLockByHandler, TreeListOnMouseMove },
+    { WM_LBUTTONDOWN,             kLockHeld,      TreeListOnLButtonDown },
+    { WM_LBUTTONUP,               kLockByHandler, TreeListOnLButtonUp },
+    { WM_LBUTTONDBLCLK,           kLockHeld,      TreeListOnLButtonDblClk },
+    { WM_RBUTTONDOWN,             kLockHeld,      TreeListOnRButtonDown },
+    { WM_RBUTTONUP,               kLockNone,      TreeListOnRButtonUp },
+    { WM_RBUTTONDBLCLK,           kLockHeld,      TreeListOnRButtonDblClk },
+    { WM_MOUSEWHEEL,              kLockNone,      TreeListOnMouseWheel },
     { TVM_INSERTITEMA,            kLockHeld,      TreeListOnInsertItem },
     { TVM_DELETEITEM,             kLockHeld,      TreeListOnDeleteItem },
     { TVM_EXPAND,                 kLockHeld,      TreeListOnExpand },
@@ -230,16 +255,16 @@ constexpr DispatchEntry kDispatch[] = {
     { TVM_SELECTITEM,             kLockHeld,      TreeListOnSelectItem },
     { TVM_GETITEMA,               kLockHeld,      TreeListOnGetItem },
     { TVM_SETITEMA,               kLockHeld,      TreeListOnSetItem },
-    { TVM_EDITLABELA,             kLockHeld,      AnswerZero },
-    { TVM_GETEDITCONTROL,         kLockNone,      AnswerZero },
+    { TVM_EDITLABELA,             kLockHeld,      TreeListOnEditLabel },
+    { TVM_GETEDITCONTROL,         kLockNone,      TreeListOnGetEditControl },
     { TVM_GETVISIBLECOUNT,        kLockNone,      TreeListOnGetVisibleCount },
     { TVM_HITTEST,                kLockHeld,      TreeListOnHitTest },
     { TVM_CREATEDRAGIMAGE,        kLockHeld,      TreeListOnCreateDragImage },
     { TVM_SORTCHILDREN,           kLockHeld,      TreeListOnSortChildren },
     { TVM_ENSUREVISIBLE,          kLockHeld,      TreeListOnEnsureVisible },
     { TVM_SORTCHILDRENCB,         kLockHeld,      TreeListOnSortChildrenCB },
-    { TVM_SETTOOLTIPS,            kLockNone,      AnswerZero },
-    { TVM_GETTOOLTIPS,            kLockNone,      AnswerZero },
+    { TVM_SETTOOLTIPS,            kLockNone,      TreeListOnSetTooltips },
+    { TVM_GETTOOLTIPS,            kLockNone,      TreeListOnGetTooltips },
     { TVM_SETINSERTMARK,          kLockHeld,      TreeListOnSetInsertMark },
     { TVM_SETITEMHEIGHT,          kLockByHandler, TreeListOnSetItemHeight },
     { TVM_GETITEMHEIGHT,          kLockNone,      TreeListOnGetItemHeight },
@@ -254,8 +279,8 @@ constexpr DispatchEntry kDispatch[] = {
     { TVM_GETLINECOLOR,           kLockNone,      TreeListOnGetSlotColour<5> },
     { TVM_SETEXTENDEDSTYLE,       kLockByHandler, OnSetExtendedStyle },
     { TVM_GETEXTENDEDSTYLE,       kLockNone,      OnGetExtendedStyle },
-    { TLM_SETCOLUMNIMAGEBASE,     kLockHeld,      AnswerZero },
-    { TLM_SETCOLUMNEDITMODE,      kLockHeld,      AnswerZero },
+    { TLM_SETCOLUMNIMAGEBASE,     kLockHeld,      TreeListOnSetColumnImageBase },
+    { TLM_SETCOLUMNEDITMODE,      kLockHeld,      TreeListOnSetColumnEditMode },
     { TLM_SORTCHILDRENBYCALLBACK, kLockHeld,      TreeListOnSortChildrenByCallback },
     { TLM_GETITEMUSERDATA,        kLockNone,      OnGetItemUserData },
     { TLM_GETUSERDATASIZE,        kLockNone,      OnGetUserDataSize },
@@ -277,6 +302,7 @@ constexpr DispatchEntry kDispatch[] = {
     { TLM_DELETECOLUMN,           kLockHeld,      TreeListOnDeleteColumn },
     { TLM_GETCOLUMNCOUNT,         kLockNone,      TreeListOnGetColumnCount },
     { TLM_GETHEADER,              kLockNone,      TreeListOnGetHeader },
+    { kTreeListPaintScrollBars,   kLockNone,      TreeListOnPaintScrollBars },
 };
 
 constexpr bool IsSortedByMessage()
@@ -304,10 +330,22 @@ LRESULT CALLBACK TreeListWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     const DispatchEntry* entry = s ? FindEntry(message) : nullptr;
     if (!entry)
         return DefWindowProcA(window, message, wParam, lParam);
-    if (entry->lock != kLockHeld)
-        return entry->handler(s, wParam, lParam);
-    TreeListLockGuard guard(s);
-    return entry->handler(s, wParam, lParam);
+    ++s->activeCalls;
+    LRESULT result;
+    if (entry->lock != kLockHeld) {
+        result = entry->handler(s, wParam, lParam);
+    } else {
+        TreeListLockGuard guard(s);
+        result = entry->handler(s, wParam, lParam);
+    }
+    // The end of the outermost message: the scroll bars take what it changed.
+    if (--s->activeCalls == 0) {
+        if (s->destroyed)
+            FreeState(s);
+        else
+            TreeListFlushScrollBars(s);
+    }
+    return result;
 }
 
 }
@@ -336,8 +374,9 @@ LRESULT TreeListNotify(TreeListWindowState* s, NMHDR* header, int code)
 {
     HWND window = s->window;
     header->hwndFrom = window;
-    header->idFrom = static_cast<UINT_PTR>(GetWindowLongPtrA(window, GWLP_ID));
+    header->idFrom = s->destroyed ? s->destroyedId : static_cast<UINT_PTR>(GetWindowLongPtrA(window, GWLP_ID));
     header->code = static_cast<UINT>(code);
+    HWND parent = s->destroyed ? s->destroyedParent : GetParent(window);
     TreeListLockLoan loan(s);
-    return SendMessageA(GetParent(window), WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
+    return SendMessageA(parent, WM_NOTIFY, header->idFrom, reinterpret_cast<LPARAM>(header));
 }

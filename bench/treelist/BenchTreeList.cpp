@@ -1,11 +1,16 @@
 // Times the tree-list against the system tree view doing the same work:
 // 100,000 items four levels deep are inserted, all expanded, selected,
-// repainted and deleted. Prints one line per operation. Repainting is timed
-// again on flat trees of 1,000 and 100,000 items: its cost must not depend on
-// the rows that are not on screen.
+// repainted and deleted, each operation followed by the painting it causes.
+// The tree-list runs once as a plain tree and once with two columns (the
+// second holding a text per item). Each case runs three times; the median is
+// printed, one line per operation. Repainting is timed again on flat trees of
+// 1,000 and 100,000 items: its cost must not depend on the rows that are not
+// on screen.
 #include <windows.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 #include "TreeList.h"
 
@@ -16,6 +21,7 @@ const int kRoots = 10;
 const int kFanOut = 10;     // below roots and below the second level
 const int kSelections = 2000;     // spread evenly over all items
 const int kRepaints = 200;        // full repaints of the client area
+const int kRuns = 3;
 
 struct Timings {
     double insert, expand, select, paint, remove;
@@ -49,6 +55,14 @@ void Pump()
     }
 }
 
+bool g_columns = false;    // the tree-list with two columns
+
+// Paints what the last operation changed, as the message loop would.
+void Paint(HWND tree)
+{
+    UpdateWindow(tree);
+}
+
 HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
 {
     char text[32];
@@ -59,7 +73,20 @@ HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
     insert.item.mask = TVIF_TEXT | TVIF_PARAM;
     insert.item.pszText = text;
     insert.item.lParam = number;
-    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    if (g_columns) {
+        snprintf(text, sizeof(text), "%d", number * 7);
+        TVITEMA cell = {};
+        cell.mask = TVIF_TEXT | TLIF_COLUMN;
+        cell.hItem = item;
+        cell.cChildren = 1;
+        cell.pszText = text;
+        SendMessageA(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
+    }
+    // Items below the collapsed roots change nothing on screen.
+    if (parent == TVI_ROOT)
+        Paint(tree);
+    return item;
 }
 
 // Full repaints of the client area, each painted at once.
@@ -75,9 +102,19 @@ double TimeRepaints(HWND tree)
 HWND CreateTree(HWND parentWindow, const char* className)
 {
     // Both scroll the caret into view when it moves.
-    return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
-                           TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600, parentWindow, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+    HWND tree = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                                TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0, 0, 400, 600, parentWindow, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    if (g_columns && strcmp(className, WC_TREELISTA) == 0) {
+        for (const char* caption : { "Data Block Tree", "Value(s)" }) {
+            LVCOLUMNA column = {};
+            column.mask = LVCF_TEXT;
+            column.pszText = const_cast<char*>(caption);
+            SendMessageA(tree, TLM_INSERTCOLUMN, SendMessageA(tree, TLM_GETCOLUMNCOUNT, 0, 0),
+                         reinterpret_cast<LPARAM>(&column));
+        }
+    }
+    return tree;
 }
 
 // 10 roots, 10 children each, 10 below each of those, and the remaining
@@ -127,23 +164,29 @@ Timings Run(HWND parentWindow, const char* className)
     Pump();
 
     start = Now();
-    for (HTREEITEM parent : parents)
+    for (HTREEITEM parent : parents) {
         SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+        Paint(tree);
+    }
     t.expand = Now() - start;
     Pump();
 
     const size_t step = all.size() / kSelections;
     start = Now();
-    for (size_t i = 0; i < all.size(); i += step)
+    for (size_t i = 0; i < all.size(); i += step) {
         SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(all[i]));
+        Paint(tree);
+    }
     t.select = Now() - start;
     Pump();
 
     t.paint = TimeRepaints(tree);
 
     start = Now();
-    for (HTREEITEM root : roots)
+    for (HTREEITEM root : roots) {
         SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root));
+        Paint(tree);
+    }
     t.remove = Now() - start;
     if (SendMessageA(tree, TVM_GETCOUNT, 0, 0) != 0)
         fprintf(stderr, "%s: items left after deleting\n", className);
@@ -179,6 +222,40 @@ void Report(const char* operation, double ours, double system)
 {
     printf("treelist %s ours_ms=%.1f system_ms=%.1f ratio=%.2f\n", operation, ours, system,
            system > 0 ? ours / system : 0.0);
+    fflush(stdout);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs both controls kRuns times, alternating, and reports the medians.
+void ReportRuns(HWND parent, const char* suffix)
+{
+    std::vector<Timings> ours, system;
+    for (int run = 0; run < kRuns; ++run) {
+        ours.push_back(Run(parent, WC_TREELISTA));
+        system.push_back(Run(parent, WC_TREEVIEWA));
+    }
+    const struct {
+        const char* name;
+        double Timings::*field;
+    } operations[] = {
+        { "insert", &Timings::insert }, { "expand", &Timings::expand }, { "select", &Timings::select },
+        { "paint", &Timings::paint }, { "delete", &Timings::remove },
+    };
+    for (const auto& operation : operations) {
+        std::vector<double> a, b;
+        for (int run = 0; run < kRuns; ++run) {
+            a.push_back(ours[run].*operation.field);
+            b.push_back(system[run].*operation.field);
+        }
+        char name[48];
+        snprintf(name, sizeof(name), "%s%s", operation.name, suffix);
+        Report(name, Median(a), Median(b));
+    }
 }
 
 }
@@ -201,17 +278,19 @@ int main()
                                   nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(parent, SW_SHOWNOACTIVATE);
 
-    const Timings ours = Run(parent, WC_TREELISTA);
-    const Timings system = Run(parent, WC_TREEVIEWA);
-    Report("insert", ours.insert, system.insert);
-    Report("expand", ours.expand, system.expand);
-    Report("select", ours.select, system.select);
-    Report("paint", ours.paint, system.paint);
-    Report("delete", ours.remove, system.remove);
+    ReportRuns(parent, "");
+    g_columns = true;
+    ReportRuns(parent, "_two_columns");
+    g_columns = false;
     for (int items : { 1000, kItems }) {
+        std::vector<double> ours, system;
+        for (int run = 0; run < kRuns; ++run) {
+            ours.push_back(RepaintFlat(parent, WC_TREELISTA, items));
+            system.push_back(RepaintFlat(parent, WC_TREEVIEWA, items));
+        }
         char operation[32];
         snprintf(operation, sizeof(operation), "paint_flat_%d", items);
-        Report(operation, RepaintFlat(parent, WC_TREELISTA, items), RepaintFlat(parent, WC_TREEVIEWA, items));
+        Report(operation, Median(ours), Median(system));
     }
     DestroyWindow(parent);
     return 0;

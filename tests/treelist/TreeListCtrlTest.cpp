@@ -137,8 +137,8 @@ TEST_F(RecordingTest, EachMethodSendsItsMessage)
           TLM_SETCELLTEXTCOLOUR, 7 | (2 << 24), 0, 0, nullptr },
         { "EditLabel in a column", [](CTreeListCtrl& t) { t.EditLabel(H(7), 1, TRUE); },
           TVM_EDITLABELA, 0x80000001, 0, 0, nullptr },
-        { "EditLabel without the flag", [](CTreeListCtrl& t) { t.EditLabel(H(7), 1, FALSE); },
-          TVM_EDITLABELA, 0, 0, 0, nullptr },
+        { "EditLabel without the flag edits the column it is given", [](CTreeListCtrl& t) { t.EditLabel(H(7), 1, FALSE); },
+          TVM_EDITLABELA, 1, 0, 0, nullptr },
         { "GetItemOfRow", [](CTreeListCtrl& t) { t.GetItemOfRow(5); },
           TLM_GETROWITEM, 0, 0, 0, nullptr },
         { "GetRowOfItem", [](CTreeListCtrl& t) { t.GetRowOfItem(H(7)); },
@@ -273,6 +273,9 @@ TEST_F(TreeListCtrlTest, TextsStatesAndRowsOfTheTreeColumn)
     EXPECT_EQ(m_tree.InsertRow(99, "last", -1, -1, 0), 3);
     EXPECT_TRUE(m_tree.DeleteRow(0));
     EXPECT_EQ(m_tree.GetRowOfItem(second), 1);
+    // A row without an item deletes nothing (not every row).
+    EXPECT_FALSE(m_tree.DeleteRow(40));
+    EXPECT_EQ(m_tree.GetCount(), 3u);
 }
 
 TEST_F(TreeListCtrlTest, CellsOfASecondColumn)

@@ -195,15 +195,19 @@ TEST_F(TreeListMetricsTest, SlotMessages)
         { "insert mark", TVM_SETINSERTMARKCOLOR, TVM_GETINSERTMARKCOLOR, 0, 10 },
     };
     const COLORREF colour = RGB(12, 34, 56);
-    for (const Case& c : cases) {
-        EXPECT_EQ(static_cast<COLORREF>(Send(c.set, c.wParam, colour)), DefaultOf(c.slot)) << c.name;
-        EXPECT_EQ(static_cast<COLORREF>(Send(c.get, c.wParam)), colour) << c.name;
-        EXPECT_EQ(Slot(c.slot), colour) << c.name;
-        // The caller's colour stays through a change of the system colours.
-        Send(WM_SYSCOLORCHANGE);
-        EXPECT_EQ(Slot(c.slot), colour) << c.name;
-        EXPECT_EQ(static_cast<COLORREF>(Send(c.set, c.wParam, CLR_DEFAULT)), colour) << c.name;
-        EXPECT_EQ(Slot(c.slot), DefaultOf(c.slot)) << c.name;
+    // 0xFFFFFFFF gives the slot back to the system, and so does the
+    // header's CLR_DEFAULT.
+    for (const COLORREF systemDefault : { static_cast<COLORREF>(0xFFFFFFFF), static_cast<COLORREF>(CLR_DEFAULT) }) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(static_cast<COLORREF>(Send(c.set, c.wParam, colour)), DefaultOf(c.slot)) << c.name;
+            EXPECT_EQ(static_cast<COLORREF>(Send(c.get, c.wParam)), colour) << c.name;
+            EXPECT_EQ(Slot(c.slot), colour) << c.name;
+            // The caller's colour stays through a change of the system colours.
+            Send(WM_SYSCOLORCHANGE);
+            EXPECT_EQ(Slot(c.slot), colour) << c.name;
+            EXPECT_EQ(static_cast<COLORREF>(Send(c.set, c.wParam, systemDefault)), colour) << c.name;
+            EXPECT_EQ(Slot(c.slot), DefaultOf(c.slot)) << c.name << " " << std::hex << systemDefault;
+        }
     }
 }
 
