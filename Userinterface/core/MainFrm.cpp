@@ -15,6 +15,9 @@ const DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
 const DWORD kToolBarAdditions = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 // The tree's margin in its bar.
 const int kTreeMargin = 10;
+// The document's timers on the main window: the cyclic tree refresh and the server watch.
+const UINT_PTR kCyclicRefreshTimer = 6;
+const UINT_PTR kServerWatchTimer = 7;
 
 // Stands for the tree bar until the bar of its own exists: a dialog bar
 // with the configuration tree inside a margin.
@@ -166,6 +169,10 @@ BOOL CMainFrame::CreateTreeBar()
 
 void CMainFrame::OnDestroy()
 {
+    // Their procedures reach the tree and the server through the document:
+    // none may come after the frame.
+    AfxKillTimer(m_hWnd, kServerWatchTimer);
+    AfxKillTimer(m_hWnd, kCyclicRefreshTimer);
     delete m_pTreeBar;
     m_pTreeBar = nullptr;
     delete g_pDriverBrowser;

@@ -82,7 +82,7 @@ BEGIN_MESSAGE_MAP(CUserInterfaceApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
 END_MESSAGE_MAP()
 
-CUserInterfaceApp::CUserInterfaceApp()
+CUserInterfaceApp::CUserInterfaceApp() : m_strRemoteSwitch("/N"), m_strLocalSwitch("/L")
 {
 }
 
@@ -107,8 +107,6 @@ BOOL CUserInterfaceApp::InitInstance()
     // The command line is never parsed for the framework: the program
     // always runs stand-alone, never embedded or as an automation server.
     CCommandLineInfo cmdInfo;
-    m_strRemoteSwitch = "/N";
-    m_strLocalSwitch = "/L";
     ParseSwitches();
 
     RegisterDocumentType();
