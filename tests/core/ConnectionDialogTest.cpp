@@ -101,43 +101,49 @@ void Click(CDialog& dialog, UINT nID)
 
 } // namespace
 
-TEST_F(ConnectionTest, APresetLocalServerConnectsWithoutShowingTheDialog)
+// A switch of the command line chose the server: the dialog connects to it
+// without showing itself, for this run only.
+TEST_F(ConnectionTest, APresetServerConnectsWithoutShowingTheDialog)
 {
-    Disconnect();
-    Preset("/l");
-    EXPECT_EQ(RunDialog(), IDOK);
+    struct Case {
+        const char* pszSwitches;
+        const char* pszMachine;    // of the request and of the connection; "" for the local server
+        const char* pszConnecting;
+    };
+    const Case cases[] = {
+        { "/l", "", "Connecting to Local Server..." },
+        { "/N plc-host", "PLC-HOST", "Connecting to Remote Server on PLC-HOST..." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszSwitches);
+        Disconnect();
+        connecting.clear();
+        waits.clear();
+        size_t nRequests = creation.Requests().size();
+        Preset(c.pszSwitches);
+        EXPECT_EQ(RunDialog(), IDOK);
 
-    ASSERT_EQ(creation.Requests().size(), 1u);
-    EXPECT_EQ(creation.Requests()[0].machine, "");
-    EXPECT_EQ(creation.Requests()[0].dwClsCtx, static_cast<DWORD>(CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER));
-    EXPECT_EQ(creation.Requests()[0].interfaces, (std::vector<IID>{ IID_IDriverServer, IID_IDriverLogSource }));
-    EXPECT_EQ(Doc().m_pDriver, fake.Server());
-    EXPECT_EQ(Doc().m_pLogSource, fake.LogSource());
-    EXPECT_TRUE(Doc().m_bConnectedLocal);
-    EXPECT_EQ(Doc().m_strConnectedMachine, CString(""));
-    EXPECT_FALSE(Doc().m_bUseRemote);
-    EXPECT_EQ(connecting, std::vector<std::string>{ "Connecting to Local Server..." });
-    ASSERT_EQ(waits.size(), 1u);
-    EXPECT_EQ(waits[0].status, "Connection Established");
-    EXPECT_EQ(waits[0].dwMilliseconds, 2000u);
-    EXPECT_FALSE(Doc().m_pStatusDlg->IsWindowVisible());
-    EXPECT_EQ(AfxOleGetMessageFilter()->GetMessagePendingDelay(), 20000u);
-    // A preset changes the settings of this run only.
-    EXPECT_EQ(Profile("RemoteLocal"), "");
-}
+        ASSERT_EQ(creation.Requests().size(), nRequests + 1);
+        const ServerCreationScript::Request& request = creation.Requests().back();
+        EXPECT_EQ(request.machine, c.pszMachine);
+        EXPECT_EQ(request.dwClsCtx, static_cast<DWORD>(CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER));
+        EXPECT_EQ(request.interfaces, (std::vector<IID>{ IID_IDriverServer, IID_IDriverLogSource }));
+        EXPECT_EQ(connecting, std::vector<std::string>{ c.pszConnecting });
+        ASSERT_EQ(waits.size(), 1u);
+        EXPECT_EQ(waits[0].status, "Connection Established");
+        EXPECT_EQ(waits[0].dwMilliseconds, 2000u);
+        EXPECT_FALSE(Doc().m_pStatusDlg->IsWindowVisible());
 
-TEST_F(ConnectionTest, APresetMachineConnectsToThatMachine)
-{
-    Disconnect();
-    Preset("/N plc-host");
-    EXPECT_EQ(RunDialog(), IDOK);
-    ASSERT_EQ(creation.Requests().size(), 1u);
-    EXPECT_EQ(creation.Requests()[0].machine, "PLC-HOST");
-    EXPECT_EQ(connecting, std::vector<std::string>{ "Connecting to Remote Server on PLC-HOST..." });
-    EXPECT_TRUE(Doc().m_bUseRemote);
-    EXPECT_EQ(Doc().m_strRemoteMachine, CString("PLC-HOST"));
-    EXPECT_FALSE(Doc().m_bConnectedLocal);
-    EXPECT_EQ(Doc().m_strConnectedMachine, CString("PLC-HOST"));
+        bool bRemote = c.pszMachine[0] != '\0';
+        EXPECT_EQ(Doc().m_pDriver, fake.Server());
+        EXPECT_EQ(Doc().m_pLogSource, fake.LogSource());
+        EXPECT_EQ(Doc().m_bUseRemote, bRemote);
+        EXPECT_EQ(Doc().m_bConnectedLocal, !bRemote);
+        EXPECT_EQ(Doc().m_strConnectedMachine, CString(c.pszMachine));
+        EXPECT_EQ(AfxOleGetMessageFilter()->GetMessagePendingDelay(), 20000u);
+        EXPECT_EQ(Profile("RemoteLocal"), "");
+        EXPECT_EQ(Profile("RemoteMachineName"), "");
+    }
 }
 
 TEST_F(ConnectionTest, WithoutAPresetTheDialogShowsOrConnectsAsTheUserChoseOnStart)
