@@ -26,6 +26,8 @@ public:
     // Unsubscribes, whatever the source answers.
     void Unadvise();
     BOOL IsAdvised() const { return m_bAdvised; }
+    // The source it serves; null before Init.
+    IDriverLogSource* GetLogSource() const { return m_pSource; }
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;

@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 #include "BaseDriverBrowser.h"
 #include "HtmlHelp.h"
+#include "LocalDriverBrowser.h"
 #include "LogViewerLib.h"
 #include "LogViewerSink.h"
 #include "UserInterfaceDoc.h"
@@ -15,9 +16,6 @@ const DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
 const DWORD kToolBarAdditions = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
 // The tree's margin in its bar.
 const int kTreeMargin = 10;
-// The document's timers on the main window: the cyclic tree refresh and the server watch.
-const UINT_PTR kCyclicRefreshTimer = 6;
-const UINT_PTR kServerWatchTimer = 7;
 
 // Stands for the tree bar until the bar of its own exists: a dialog bar
 // with the configuration tree inside a margin.
@@ -153,26 +151,33 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpCreateStruct)
     m_wndConfigBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     DockControlBar(&m_wndConfigBar, AFX_IDW_DOCKBAR_BOTTOM);
 
-    return CreateTreeBar() ? 0 : -1;
+    CTreeCtrl* pTree = CreateTreeBar();
+    if (!pTree)
+        return -1;
+    g_pDriverBrowser = new CLocalDriverBrowser(pTree);
+    return 0;
 }
 
-BOOL CMainFrame::CreateTreeBar()
+CTreeCtrl* CMainFrame::CreateTreeBar()
 {
     CTreeBarPlaceholder* pTreeBar = new CTreeBarPlaceholder;
     m_pTreeBar = pTreeBar;
     if (!pTreeBar->Create(this))
-        return FALSE;
+        return nullptr;
     pTreeBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
     DockControlBar(pTreeBar);
-    return TRUE;
+    return &pTreeBar->m_tree;
 }
 
 void CMainFrame::OnDestroy()
 {
-    // Their procedures reach the tree and the server through the document:
-    // none may come after the frame.
-    AfxKillTimer(m_hWnd, kServerWatchTimer);
-    AfxKillTimer(m_hWnd, kCyclicRefreshTimer);
+    // The document's timers on this window reach the tree and the server:
+    // none may tick after the frame.
+    for (UINT_PTR* pTimer : { &g_nServerWatchTimer, &g_nCyclicRefreshTimer }) {
+        if (*pTimer)
+            KillTimer(*pTimer);
+        *pTimer = 0;
+    }
     delete m_pTreeBar;
     m_pTreeBar = nullptr;
     delete g_pDriverBrowser;

@@ -55,8 +55,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The tree bar with the configuration tree; FALSE when it can't be made.
-    BOOL CreateTreeBar();
+    // The tree bar, docked; its configuration tree, null when it can't be made.
+    CTreeCtrl* CreateTreeBar();
     void ToggleBar(CControlBar* pBar);
     // The window that the user clicks in help mode; null when the user
     // leaves the mode another way.
