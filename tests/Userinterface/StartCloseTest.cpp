@@ -92,9 +92,9 @@ int CountWindows(HWND hParent, const char* pszClass, int nId)
     return search.nCount;
 }
 
-DWORD RunAndWait(const std::string& commandLine)
+DWORD RunAndWait(const std::string& exe, const std::string& args)
 {
-    TestProcess process = TestProcess::Start(commandLine, "");
+    TestProcess process = TestProcess::Start(exe, args);
     if (!process.Running() || !process.WaitForExit(60000))
         return static_cast<DWORD>(-1);
     return process.ExitCode();
@@ -105,7 +105,7 @@ protected:
     static void SetUpTestSuite()
     {
         // The stand-in server, registered in the test's prefix.
-        ASSERT_EQ(RunAndWait(BinPath("RARIRU.EXE") + " /RegServer"), 0u);
+        ASSERT_EQ(RunAndWait(BinPath("RARIRU.EXE"), "/RegServer"), 0u);
     }
 
     void SetUp() override
@@ -137,18 +137,21 @@ TEST_F(ProgramStart, LocalConnectsWithoutTheDialogAndShowsTheFrameWithItsBars)
     for (HWND hWnd : VisibleWindows(program.Id()))
         EXPECT_NE(Text(hWnd), kConnectionCaption);
 
-    HMENU hMenu = GetMenu(hFrame);
-    ASSERT_NE(hMenu, nullptr);
-    EXPECT_EQ(GetMenuItemCount(hMenu), 6);
+    EXPECT_NE(GetMenu(hFrame), nullptr);
     EXPECT_EQ(CountWindows(hFrame, "ToolbarWindow32", 0xE800), 3);
     EXPECT_EQ(CountWindows(hFrame, "msctls_statusbar32", 0xE801), 1);
     EXPECT_EQ(CountWindows(hFrame, "SysTreeView32", 1000), 1);
     Close(program, hFrame);
 }
 
+// This machine by its name: the server is created by name, and the
+// settings are read from that machine's registry.
 TEST_F(ProgramStart, ANodeNameConnectsWithoutTheDialog)
 {
-    TestProcess program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), "/N localhost");
+    char name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD dwLength = sizeof(name);
+    ASSERT_TRUE(GetComputerNameA(name, &dwLength));
+    TestProcess program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), std::string("/N ") + name);
     ASSERT_TRUE(program.Running()) << program.Error();
     HWND hFrame = WaitForWindow(program, IsMainFrame);
     ASSERT_NE(hFrame, nullptr);

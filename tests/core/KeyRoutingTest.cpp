@@ -109,7 +109,8 @@ protected:
         ASSERT_NE(m_hTree, nullptr);
         TreeView_SelectItem(m_hTree, static_cast<CTreeCtrl*>(CWnd::FromHandle(m_hTree))->InsertItem("KVB"));
         SetWindowSubclass(Frame().m_hWnd, NoteCommand, 1, reinterpret_cast<DWORD_PTR>(&commands));
-        // Save goes to the server at once: the configuration is on another machine.
+        // Save goes to the server at once: the configuration is on another
+        // machine, where the server keeps its file's name.
         Doc().m_bUseRemote = TRUE;
         // A channel is selected, so that Delete can run.
         Doc().m_nCurObjKind = 1;
@@ -220,6 +221,8 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
         size_t nBoxes = boxes.Texts().size();
         if (c.bDeleteQuestion)
             boxes.Answer(IDNO);
+        if (c.nCommand == ID_FILE_SAVE)
+            fake.Next(DriverMethod::SaveConfiguration).Answer(S_OK);
         HWND hFocus = c.focus == Focus::Tree ? m_hTree : Field(c.focus == Focus::Edit ? IDC_KEY_EDIT : IDC_KEY_COMBO);
         ASSERT_TRUE(GiveFocus(hFocus));
         {

@@ -29,30 +29,26 @@ std::string ProgramFolder()
 }
 
 // HKEY_CLASSES_ROOT redirected to a scratch key below the sandboxed
-// HKEY_CURRENT_USER, writable or read-only.
+// HKEY_CURRENT_USER. Where the program may not write the classes, the
+// scratch key is volatile: no lasting key can be made below it.
 class ClassesRoot {
 public:
     explicit ClassesRoot(bool bWritable)
     {
-        RegCreateKeyExA(HKEY_CURRENT_USER, "Classes", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_hWritable, nullptr);
-        if (bWritable) {
-            m_hRoot = m_hWritable;
-        } else {
-            RegOpenKeyExA(HKEY_CURRENT_USER, "Classes", 0, KEY_READ, &m_hRoot);
-        }
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Classes", 0, nullptr,
+                        bWritable ? REG_OPTION_NON_VOLATILE : REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &m_hRoot,
+                        nullptr);
         EXPECT_EQ(RegOverridePredefKey(HKEY_CLASSES_ROOT, m_hRoot), ERROR_SUCCESS);
     }
     ~ClassesRoot()
     {
         RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
-        if (m_hRoot != m_hWritable)
-            RegCloseKey(m_hRoot);
-        RegCloseKey(m_hWritable);
+        RegCloseKey(m_hRoot);
     }
     bool KeyExists(const char* pszKey) const
     {
         HKEY hKey = nullptr;
-        if (RegOpenKeyExA(m_hWritable, pszKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        if (RegOpenKeyExA(m_hRoot, pszKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
             return false;
         RegCloseKey(hKey);
         return true;
@@ -61,18 +57,17 @@ public:
     {
         char value[MAX_PATH] = {};
         LONG nSize = sizeof(value);
-        RegQueryValueA(m_hWritable, pszKey, value, &nSize);
+        RegQueryValueA(m_hRoot, pszKey, value, &nSize);
         return value;
     }
     void Create(const char* pszKey)
     {
         HKEY hKey = nullptr;
-        RegCreateKeyA(m_hWritable, pszKey, &hKey);
+        RegCreateKeyA(m_hRoot, pszKey, &hKey);
         RegCloseKey(hKey);
     }
 
 private:
-    HKEY m_hWritable = nullptr;
     HKEY m_hRoot = nullptr;
 };
 
