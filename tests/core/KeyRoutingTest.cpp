@@ -237,3 +237,24 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
             c.check();
     }
 }
+
+// Shift+F1: the next window clicked gets the help request, a greyed field
+// as well; Esc leaves the help mode without one.
+TEST_F(KeyRoutingTest, ContextHelpAsksAboutTheWindowClickedNext)
+{
+    m_pPane->GetDlgItem(IDC_KEY_EDIT)->EnableWindow(FALSE);
+    ASSERT_TRUE(GiveFocus(Field(IDC_KEY_COMBO)));
+    PostMessageA(Field(IDC_KEY_EDIT), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    Command(ID_CONTEXT_HELP);
+    ASSERT_EQ(m_pPane->helpRequests.size(), 1u);
+    EXPECT_EQ(m_pPane->helpRequests[0].iContextType, HELPINFO_WINDOW);
+    EXPECT_EQ(m_pPane->helpRequests[0].iCtrlId, IDC_KEY_EDIT);
+    EXPECT_EQ(m_pPane->helpRequests[0].hItemHandle, Field(IDC_KEY_EDIT));
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    PostMessageA(Field(IDC_KEY_COMBO), WM_KEYDOWN, VK_ESCAPE, 0);
+    Command(ID_CONTEXT_HELP);
+    EXPECT_EQ(m_pPane->helpRequests.size(), 1u);
+    EXPECT_TRUE(help.requests.empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+}

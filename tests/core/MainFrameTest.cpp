@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "BaseDriverBrowser.h"
+#include "LogViewerLib.h"
 #include "LogViewerSink.h"
 #include "DocumentFixture.h"
 #include "HtmlHelp.h"
@@ -243,4 +244,55 @@ TEST_F(MainFrameTest, DatascopeIsDisabledWithoutALogSinkOnTheMenuAndTheToolbar)
     EXPECT_FALSE(IsEnabled(ID_DATASCOPE));
     Frame().SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_FALSE(SendMessageA(ToolBar(ID_CYCLIC_TREE_REFRESH), TB_ISBUTTONENABLED, ID_DATASCOPE, 0));
+}
+
+// What the frame leaves behind when it goes: no timer of the document
+// ticks on, the tree maintainer is gone and cleared, an open scope is
+// closed and the log sink unsubscribed and gone.
+TEST(MainFrameEnd, TheFrameTakesTheTimersTheTreeMaintainerAndTheLogSinkAlong)
+{
+    RegisterShellTypeLibrary();
+    RegistrySandbox registry;
+    TempProfile profile;
+    TimerScript timers;
+    FakeDriverServer fake;
+    CUserInterfaceApp app;
+    profile.Use(app);
+    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc),
+                                                           RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
+    app.AddDocTemplate(pTemplate);
+    CUserInterfaceDoc* pDoc = static_cast<CUserInterfaceDoc*>(pTemplate->CreateNewDocument());
+    CMainFrame* pFrame = static_cast<CMainFrame*>(pTemplate->CreateNewFrame(pDoc));
+    ASSERT_NE(pFrame, nullptr);
+    app.m_pMainWnd = pFrame;
+    POSITION position = pDoc->GetFirstViewPosition();
+    pFrame->SetActiveView(pDoc->GetNextView(position));
+    HWND hFrame = pFrame->m_hWnd;
+    EXPECT_NE(g_pDriverBrowser, nullptr);
+    fake.Server()->AddRef();
+    pDoc->m_pDriver = fake.Server();
+    fake.LogSource()->AddRef();
+    pDoc->m_pLogSource = fake.LogSource();
+    pDoc->m_nRefreshRate = 1000;
+    pDoc->StartServerWatchTimer();
+    pFrame->SendMessage(WM_COMMAND, ID_CYCLIC_TREE_REFRESH);
+    ASSERT_TRUE(timers.IsRunning(hFrame, 7));
+    ASSERT_TRUE(timers.IsRunning(hFrame, 6));
+    pFrame->CreateLogSink();
+    pFrame->SendMessage(WM_COMMAND, ID_DATASCOPE);
+    ASSERT_TRUE(DSIsScopeOpen());
+
+    pDoc->OnCloseDocument();
+    app.m_pMainWnd = nullptr;
+
+    EXPECT_EQ(timers.Count(), 0u);
+    EXPECT_EQ(g_nServerWatchTimer, 0u);
+    EXPECT_EQ(g_nCyclicRefreshTimer, 0u);
+    EXPECT_EQ(g_pDriverBrowser, nullptr);
+    EXPECT_FALSE(DSIsScopeOpen());
+    EXPECT_EQ(g_pLogViewerSink, nullptr);
+    EXPECT_EQ(fake.CallCount(DriverMethod::Unadvise), 1);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
 }
