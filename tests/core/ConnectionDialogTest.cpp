@@ -3,6 +3,7 @@
 // document, the status window's messages and the profile it writes, and
 // the network tree.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "AfxOleFilter.h"
@@ -97,6 +98,21 @@ void Click(CDialog& dialog, UINT nID)
 {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
                        reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
+}
+
+// What the user does in the dialog: chooses the local server (no machine)
+// or a remote one, leaves "Show this dialog on startup" ticked or not, and
+// clicks a button.
+std::function<void(CDialog&)> Choose(const char* pszMachine, bool bShowOnStartup, UINT nButton)
+{
+    return [=](CDialog& dialog) {
+        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER,
+                                pszMachine ? IDC_USE_REMOTE_SERVER : IDC_USE_LOCAL_SERVER);
+        if (pszMachine)
+            dialog.SetDlgItemText(IDC_REMOTE_MACHINE, pszMachine);
+        dialog.CheckDlgButton(IDC_SHOW_ON_STARTUP, bShowOnStartup ? BST_CHECKED : BST_UNCHECKED);
+        Click(dialog, nButton);
+    };
 }
 
 } // namespace
@@ -198,12 +214,7 @@ TEST_F(ConnectionTest, ConnectStoresTheChoiceInTheDocumentAndTheProfile)
 {
     Disconnect();
     Doc().m_bShowOnStartup = TRUE;
-    dialogs.OnOpen(IDD_OLE_SERVER, -1, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER, IDC_USE_REMOTE_SERVER);
-        dialog.SetDlgItemText(IDC_REMOTE_MACHINE, "HALL2");
-        dialog.CheckDlgButton(IDC_SHOW_ON_STARTUP, BST_UNCHECKED);
-        Click(dialog, IDC_CONNECT);
-    });
+    dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("HALL2", false, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDOK);
     EXPECT_EQ(creation.Requests().at(0).machine, "HALL2");
     EXPECT_TRUE(Doc().m_bUseRemote);
@@ -225,12 +236,7 @@ TEST_F(ConnectionTest, AFailedConnectionAsksForAnotherServerAndRestoresTheSettin
     Doc().m_bShowOnStartup = TRUE;
     creation.FailNext(kServerUnavailable);
     boxes.Answer(IDNO);
-    dialogs.OnOpen(IDD_OLE_SERVER, -1, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER, IDC_USE_REMOTE_SERVER);
-        dialog.SetDlgItemText(IDC_REMOTE_MACHINE, "GONE");
-        dialog.CheckDlgButton(IDC_SHOW_ON_STARTUP, BST_UNCHECKED);
-        Click(dialog, IDC_CONNECT);
-    });
+    dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("GONE", false, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDCANCEL);
 
     ASSERT_EQ(waits.size(), 1u);
@@ -287,11 +293,7 @@ TEST_F(ConnectionTest, ARefusedServerInterfaceLeavesTheEarlierConnectionWhole)
     Doc().m_bConnectedLocal = TRUE;
     Doc().m_bShowOnStartup = TRUE;
     boxes.Answer(IDNO);
-    dialogs.OnOpen(IDD_OLE_SERVER, -1, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER, IDC_USE_REMOTE_SERVER);
-        dialog.SetDlgItemText(IDC_REMOTE_MACHINE, "HALL2");
-        Click(dialog, IDC_CONNECT);
-    });
+    dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("HALL2", true, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDOK);
 
     EXPECT_EQ(waits.at(0).status, "Error Connecting to Server");
@@ -331,12 +333,7 @@ TEST_F(ConnectionTest, ConnectToTheServerThatIsConnectedAlreadyMakesNoNewConnect
         waits.clear();
         Doc().m_bConnectedLocal = !c.bRemote;
         Doc().m_strConnectedMachine = c.pszMachine;
-        dialogs.OnOpen(IDD_OLE_SERVER, -1, [&c](CDialog& dialog) {
-            dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER,
-                                    c.bRemote ? IDC_USE_REMOTE_SERVER : IDC_USE_LOCAL_SERVER);
-            dialog.SetDlgItemText(IDC_REMOTE_MACHINE, c.pszMachine);
-            Click(dialog, IDC_CONNECT);
-        });
+        dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose(c.bRemote ? c.pszMachine : nullptr, true, IDC_CONNECT));
         EXPECT_EQ(RunDialog(), IDOK);
         ASSERT_EQ(waits.size(), 1u);
         EXPECT_EQ(waits[0].status, "Connection Already Established");
@@ -349,11 +346,7 @@ TEST_F(ConnectionTest, RemoteWithAnEmptyNameAndNoConnectionAttemptsOne)
 {
     Disconnect();
     Doc().m_bShowOnStartup = TRUE;
-    dialogs.OnOpen(IDD_OLE_SERVER, -1, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER, IDC_USE_REMOTE_SERVER);
-        dialog.SetDlgItemText(IDC_REMOTE_MACHINE, "");
-        Click(dialog, IDC_CONNECT);
-    });
+    dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("", true, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDOK);
     EXPECT_EQ(creation.Requests().size(), 1u);
     EXPECT_NE(waits.at(0).status, "Connection Already Established");
@@ -362,12 +355,7 @@ TEST_F(ConnectionTest, RemoteWithAnEmptyNameAndNoConnectionAttemptsOne)
 TEST_F(ConnectionTest, CancelWhileConnectedKeepsTheConnectionAndWritesOnlyShowOnStartup)
 {
     Doc().m_bShowOnStartup = TRUE;
-    dialogs.OnOpen(IDD_OLE_SERVER, -1, [](CDialog& dialog) {
-        dialog.CheckRadioButton(IDC_USE_LOCAL_SERVER, IDC_USE_REMOTE_SERVER, IDC_USE_REMOTE_SERVER);
-        dialog.SetDlgItemText(IDC_REMOTE_MACHINE, "HALL2");
-        dialog.CheckDlgButton(IDC_SHOW_ON_STARTUP, BST_UNCHECKED);
-        Click(dialog, IDCANCEL);
-    });
+    dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("HALL2", false, IDCANCEL));
     EXPECT_EQ(RunDialog(), IDOK);
     EXPECT_TRUE(creation.Requests().empty());
     EXPECT_EQ(Doc().m_pDriver, fake.Server());
