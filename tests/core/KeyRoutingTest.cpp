@@ -231,8 +231,9 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
         }
         EXPECT_EQ(commands, c.nCommand ? std::vector<UINT>{ c.nCommand } : std::vector<UINT>{});
         ASSERT_EQ(boxes.Texts().size(), nBoxes + (c.bDeleteQuestion ? 1 : 0));
-        if (c.bDeleteQuestion)
+        if (c.bDeleteQuestion) {
             EXPECT_EQ(boxes.Texts().back(), "All Devices and Data Blocks on this Channel will be deleted.\nContinue?");
+        }
         if (c.check)
             c.check();
     }
