@@ -192,29 +192,17 @@ CPropertyPageDebug::ShownValues CPropertyPageDebug::Fields() const
     return values;
 }
 
-void CPropertyPageDebug::SetFields(const ShownValues& values)
+void CPropertyPageDebug::PutValues(const ShownValues& values, BOOL bPrevious)
 {
+    int* pFlags = bPrevious ? m_bPrevFlags : m_bFlags;
     for (int i = 0; i < FLAG_COUNT; ++i)
-        m_bFlags[i] = values.flags[i];
+        pFlags[i] = values.flags[i];
     for (size_t i = 0; i < kSettingCount; ++i) {
         const Setting& setting = *kSendOrder[i];
         if (setting.vt == VT_BSTR)
-            this->*setting.pText = values.texts[i];
+            this->*(bPrevious ? setting.pPrevText : setting.pText) = values.texts[i];
         else
-            this->*setting.pNumber = values.numbers[i];
-    }
-}
-
-void CPropertyPageDebug::SetPreviousValues(const ShownValues& values)
-{
-    for (int i = 0; i < FLAG_COUNT; ++i)
-        m_bPrevFlags[i] = values.flags[i];
-    for (size_t i = 0; i < kSettingCount; ++i) {
-        const Setting& setting = *kSendOrder[i];
-        if (setting.vt == VT_BSTR)
-            this->*setting.pPrevText = values.texts[i];
-        else
-            this->*setting.pPrevNumber = values.numbers[i];
+            this->*(bPrevious ? setting.pPrevNumber : setting.pNumber) = values.numbers[i];
     }
 }
 
@@ -296,10 +284,10 @@ BOOL CPropertyPageDebug::OnKillActive()
     ShownValues shown = Fields();
     if (!UpdateData(TRUE)) {
         // The field's message has shown; nothing goes to the server.
-        SetFields(shown);
+        PutValues(shown, FALSE);
         return FALSE;
     }
-    SetPreviousValues(shown);
+    PutValues(shown, TRUE);
     ApplyToServer();
     return CPropertyPage::OnKillActive();
 }

@@ -64,8 +64,8 @@ protected:
 private:
     struct ShownValues;
     ShownValues Fields() const;
-    void SetFields(const ShownValues& values);
-    void SetPreviousValues(const ShownValues& values);
+    // Into the fields, or into their previous values.
+    void PutValues(const ShownValues& values, BOOL bPrevious);
 
     void ReadFromServer();
     // One property of the driver object, converted to vt; FALSE when the

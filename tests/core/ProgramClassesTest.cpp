@@ -15,6 +15,7 @@
 #include "DataBlockStatsDlg.h"
 #include "DeviceCfgDlg.h"
 #include "DeviceObj.h"
+#include "DebugLoginDlg.h"
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
 #include "MainFrm.h"
@@ -115,6 +116,7 @@ const WindowClass kWindowClasses[] = {
     { "CGenericAddDlg", 2900, Kind::Modal, "", Make<CGenericAddDlg>() },
     { "CTemplatesDlg", 157, Kind::Modal, "Templates", Make<CTemplatesDlg>() },
     { "CSymbolDlg", 199, Kind::Modal, "Symbol Dialog", Make<CSymbolDlg>() },
+    { "CDebugLoginDlg", 254, Kind::Modal, "Log in", Make<CDebugLoginDlg>() },
     { "CPropertyPageBrowser", 106, Kind::Page, "Display Setup", MakePage(RUNTIME_CLASS(CPropertyPageBrowser)) },
     { "CPropertyPagePath", 8300, Kind::Page, "Default Path", MakePage(RUNTIME_CLASS(CPropertyPagePath)) },
     { "CPropertyPageAdvanced", 8002, Kind::Page, "Advanced", MakePage(RUNTIME_CLASS(CPropertyPageAdvanced)) },
