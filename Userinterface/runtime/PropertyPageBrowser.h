@@ -14,9 +14,9 @@ public:
 
     CPropertyPageBrowser();
 
-    int m_bShowButtons;
-    int m_bShowLines;
-    int m_bShowLinesAtRoot;
+    int m_bHasButtons;
+    int m_bHasLines;
+    int m_bLinesAtRoot;
     UINT m_nRefreshRate;    // milliseconds, 10 to 60000
 
 protected:

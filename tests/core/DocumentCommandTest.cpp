@@ -192,11 +192,11 @@ TEST_F(DocumentCommandTest, SetupPresetsItsPagesAndAppliesThemAfterOk)
             pageTemplates.push_back(PageAt<CPropertyPage>(sheet, i).GetTemplateId());
         auto& display = PageAt<CPropertyPageBrowser>(sheet, 0);
         EXPECT_EQ(display.m_nRefreshRate, 1000u);
-        EXPECT_TRUE(display.m_bShowButtons && display.m_bShowLines && display.m_bShowLinesAtRoot);
+        EXPECT_TRUE(display.m_bHasButtons && display.m_bHasLines && display.m_bLinesAtRoot);
         display.m_nRefreshRate = 250;
-        display.m_bShowLines = FALSE;
+        display.m_bHasLines = FALSE;
         auto& paths = PageAt<CPropertyPagePath>(sheet, 1);
-        EXPECT_EQ(paths.m_strDefaultPath.GetString(), std::string("C:\\Configs"));
+        EXPECT_EQ(paths.m_strConfigPath.GetString(), std::string("C:\\Configs"));
         EXPECT_EQ(paths.m_strConfigFileName.GetString(), std::string("Plant.KVB"));
         EXPECT_EQ(paths.m_strSymbolFileName.GetString(), std::string("Symbols.xml"));
         paths.m_strSymbolFileName = "Other.xml";
@@ -237,7 +237,7 @@ TEST_F(DocumentCommandTest, SetupWritesOnlyWhatChangedAndCancelAppliesNothing)
         sheets.OnOpen(nResult, [&](CPropertySheet& sheet) {
             if (nResult == IDCANCEL) {
                 PageAt<CPropertyPageBrowser>(sheet, 0).m_nRefreshRate = 250;
-                PageAt<CPropertyPagePath>(sheet, 1).m_strDefaultPath = "D:\\Other";
+                PageAt<CPropertyPagePath>(sheet, 1).m_strConfigPath = "D:\\Other";
             }
         });
         fake.ClearCalls();
