@@ -107,6 +107,17 @@ void LogIn(CPropertyPageDebug& page, int nButton)
     Click(page, nButton);
 }
 
+// Every setting but the flags to another value than the server's first one.
+void ChangeEverySetting(CPropertyPageDebug& page)
+{
+    SetText(page, IDC_BLOCK_SCANS, "20");
+    Click(page, IDC_LOG_TO_FILE_ON);
+    Click(page, IDC_LOG_PERIOD_HOUR);
+    SetText(page, IDC_LOG_FILE_PATH, "C:\\Logs");
+    SetText(page, IDC_RING_BUFFER_SIZE, "5");
+    SetText(page, IDC_USER_DATA_LEN, "32767");
+}
+
 // A debug page on a server of its own, for one case of a table.
 struct DebugCase {
     FakeDriverServer fake;
@@ -245,14 +256,7 @@ TEST_F(DebugPageTest, ARefusedFlagWordPutsTheBoxesBack)
 
 TEST_F(DebugPageTest, EachChangedSettingGoesOutInItsOwnForm)
 {
-    Visit([](CPropertyPageDebug& page) {
-        SetText(page, IDC_BLOCK_SCANS, "20");
-        Click(page, IDC_LOG_TO_FILE_ON);
-        Click(page, IDC_LOG_PERIOD_HOUR);
-        SetText(page, IDC_LOG_FILE_PATH, "C:\\Logs");
-        SetText(page, IDC_RING_BUFFER_SIZE, "5");
-        SetText(page, IDC_USER_DATA_LEN, "32767");
-    });
+    Visit([](CPropertyPageDebug& page) { ChangeEverySetting(page); });
     const std::vector<Sent> expected = {
         { "BlockScansPerSecond", VT_BSTR, "20" },
         { "LogToFile", VT_I2, "1" },
@@ -292,12 +296,7 @@ TEST_F(DebugPageTest, ARefusedSettingComesBackAndTheLaterOnesStillGoOut)
         setup.Run(IDCANCEL, [&](CPropertySheet& sheet) {
             ASSERT_TRUE(sheet.SetActivePage(SetupSheet::DEBUG));
             CPropertyPageDebug& page = setup.debug;
-            SetText(page, IDC_BLOCK_SCANS, "20");
-            Click(page, IDC_LOG_TO_FILE_ON);
-            Click(page, IDC_LOG_PERIOD_HOUR);
-            SetText(page, IDC_LOG_FILE_PATH, "C:\\Logs");
-            SetText(page, IDC_RING_BUFFER_SIZE, "5");
-            SetText(page, IDC_USER_DATA_LEN, "100");
+            ChangeEverySetting(page);
             EXPECT_TRUE(sheet.SetActivePage(SetupSheet::BROWSER));
             if (c.restored)
                 EXPECT_EQ(Text(page, c.nIDC), c.restored);
