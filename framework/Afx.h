@@ -28,3 +28,4 @@
 #include "AfxFileDialog.h"
 #include "AfxRecentFileList.h"
 #include "AfxOleServer.h"
+#include "AfxOleFilter.h"

@@ -1,4 +1,5 @@
 #include "AfxApp.h"
+#include "AfxOleFilter.h"
 #include "AfxDoc.h"
 #include "AfxFileDialog.h"
 #include "AfxGdi.h"
@@ -149,6 +150,10 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     if (hWndMain && ::GetAncestor(pMsg->hwnd, GA_ROOT) != hWndMain && ::IsWindowEnabled(hWndMain))
         return m_pMainWnd->PreTranslateMessage(pMsg);
     return FALSE;
+}
+
+void CWinApp::WinHelp(DWORD_PTR, UINT)
+{
 }
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
@@ -399,6 +404,8 @@ BOOL AfxOleInit()
     if (g_bOleInitialized)
         return TRUE;
     g_bOleInitialized = SUCCEEDED(::OleInitialize(nullptr));
+    if (g_bOleInitialized)
+        AfxOleGetMessageFilter()->Register();
     return g_bOleInitialized;
 }
 

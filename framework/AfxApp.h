@@ -51,6 +51,10 @@ public:
     // Takes one message from the queue and dispatches it; FALSE on WM_QUIT.
     BOOL PumpMessage();
 
+    // The old help engine's entry. The program's help is HTML Help, and no
+    // WinHelp file goes with it: the call does nothing.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
     CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
     UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
     // A null value removes the entry; a null entry the whole section.
@@ -117,7 +121,8 @@ void AfxInitCommonControls();
 int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK);
 
-// OLE for the rest of the run; FALSE when it cannot be initialised.
+// OLE for the rest of the run, with the program's message filter
+// (AfxOleGetMessageFilter) registered; FALSE when it cannot be initialised.
 BOOL AfxOleInit();
 
 // Shows the wait cursor from construction to destruction.

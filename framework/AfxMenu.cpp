@@ -1,5 +1,6 @@
 #include "AfxMenu.h"
 #include "AfxApp.h"
+#include "AfxSeams.h"
 #include "AfxTempMap.h"
 #include "AfxWnd.h"
 
@@ -99,5 +100,5 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMen
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
 {
-    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->m_hWnd, lpRect);
+    return AfxTrackPopupMenu(m_hMenu, nFlags, x, y, pWnd->m_hWnd, lpRect);
 }

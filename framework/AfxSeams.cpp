@@ -54,3 +54,30 @@ void AfxSleep(DWORD dwMilliseconds)
     else
         ::Sleep(dwMilliseconds);
 }
+
+UINT_PTR AfxSetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
+{
+    if (AfxSeams().setTimer)
+        return AfxSeams().setTimer(hWnd, nIDEvent, nElapse, lpfnTimer);
+    return ::SetTimer(hWnd, nIDEvent, nElapse, lpfnTimer);
+}
+
+BOOL AfxKillTimer(HWND hWnd, UINT_PTR nIDEvent)
+{
+    return AfxSeams().killTimer ? AfxSeams().killTimer(hWnd, nIDEvent) : ::KillTimer(hWnd, nIDEvent);
+}
+
+BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, LPCRECT lpRect)
+{
+    if (AfxSeams().trackPopupMenu)
+        return AfxSeams().trackPopupMenu(hMenu, nFlags, x, y, hWndOwner);
+    return ::TrackPopupMenu(hMenu, nFlags, x, y, 0, hWndOwner, lpRect);
+}
+
+HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
+                              MULTI_QI* pResults)
+{
+    if (AfxSeams().createInstance)
+        return AfxSeams().createInstance(rclsid, dwClsCtx, pServerInfo, dwCount, pResults);
+    return ::CoCreateInstanceEx(rclsid, nullptr, dwClsCtx, pServerInfo, dwCount, pResults);
+}

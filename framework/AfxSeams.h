@@ -1,11 +1,13 @@
-// The program's calls on the user, the keyboard and the system clock go
-// through these functions. Each can be replaced, so that a test answers in
-// place of the user (no real box or dialog ever waits in a test) and sets
-// the keys and the time its case needs. An empty function means the real
-// system call.
+// The program's calls on the user, the keyboard, the system clock, window
+// timers and COM object creation go through these functions. Each can be
+// replaced, so that a test answers in place of the user (no real box,
+// dialog or popup menu ever waits in a test), sets the keys and the time its
+// case needs, fires timers itself and hands out servers of its own. An
+// empty function means the real system call.
 #pragma once
 #include <windows.h>
 #include <commdlg.h>
+#include <objbase.h>
 #include <functional>
 
 class CDialog;
@@ -29,6 +31,16 @@ struct AfxSeamSet {
     std::function<DWORD()> tickCount;
     // Blocks the thread for a time, as Sleep.
     std::function<void(DWORD dwMilliseconds)> sleep;
+    // A window's timer, as SetTimer and KillTimer.
+    std::function<UINT_PTR(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)> setTimer;
+    std::function<BOOL(HWND hWnd, UINT_PTR nIDEvent)> killTimer;
+    // A popup menu for its owner, as TrackPopupMenu: with TPM_RETURNCMD it
+    // answers the command chosen (0 for none), else whether it was shown,
+    // the chosen command going to the owner as WM_COMMAND.
+    std::function<BOOL(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner)> trackPopupMenu;
+    // Creates a COM object, as CoCreateInstanceEx without aggregation.
+    std::function<HRESULT(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
+                          MULTI_QI* pResults)> createInstance;
 };
 
 // The seams in force.
@@ -42,3 +54,8 @@ SHORT AfxGetKeyState(int nVirtKey);
 SHORT AfxGetAsyncKeyState(int nVirtKey);
 DWORD AfxGetTickCount();
 void AfxSleep(DWORD dwMilliseconds);
+UINT_PTR AfxSetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
+BOOL AfxKillTimer(HWND hWnd, UINT_PTR nIDEvent);
+BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, LPCRECT lpRect);
+HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
+                              MULTI_QI* pResults);

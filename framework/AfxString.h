@@ -69,10 +69,11 @@ public:
     int Insert(int nIndex, LPCSTR psz);
     int Delete(int nIndex, int nCount = 1);
 
-    // printf-style formatting of any length.
+    // printf-style formatting of any length. The compiler checks the values
+    // against a literal format; the string-table form can't be checked.
     void Format(LPCSTR pszFormat, ...) __attribute__((format(__MINGW_PRINTF_FORMAT, 2, 3)));
     void Format(UINT nFormatID, ...);
-    void FormatV(LPCSTR pszFormat, va_list args);
+    void FormatV(LPCSTR pszFormat, va_list args) __attribute__((format(__MINGW_PRINTF_FORMAT, 2, 0)));
 
     // Direct access to the characters: write at most nMinBufLength
     // characters (plus the terminator), then call ReleaseBuffer.

@@ -4,9 +4,11 @@
 #include "AfxMenu.h"
 #include "AfxSeams.h"
 #include "AfxTempMap.h"
+#include <algorithm>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,15 @@ typedef AfxTempMap<CWnd, HWND, &CWnd::m_hWnd> TemporaryMap;
 
 // The message being handled, for Default().
 MSG g_currentMessage;
+
+// Windows whose objects take no messages for the time being: the parent of
+// a control that goes in its object's destructor.
+std::vector<HWND> g_suspended;
+
+bool IsSuspended(HWND hWnd)
+{
+    return std::find(g_suspended.begin(), g_suspended.end(), hWnd) != g_suspended.end();
+}
 
 // The window creation hook: the next window created binds to g_pWndInit.
 CWnd* g_pWndInit;
@@ -135,7 +146,16 @@ CWnd::~CWnd()
 {
     if (m_hWnd) {
         HWND hWnd = m_hWnd;
+        // A control member goes before its dialog's window: the dialog's
+        // kill-focus and notification handlers would run on members that
+        // are gone already.
+        HWND hParent = IsChildWindow(hWnd) ? ::GetParent(hWnd) : nullptr;
+        bool bSuspend = hParent && FromHandlePermanent(hParent);
+        if (bSuspend)
+            g_suspended.push_back(hParent);
         ::DestroyWindow(hWnd);
+        if (bSuspend)
+            g_suspended.pop_back();
         // A window bound by Attach passes no WM_NCDESTROY through this object.
         if (m_hWnd == hWnd)
             Detach();
@@ -347,6 +367,12 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
     if (!pWnd)
         return ::DefWindowProcA(hWnd, message, wParam, lParam);
+
+    if (IsSuspended(hWnd)) {
+        if (pWnd->m_pfnSuper)
+            return ::CallWindowProcA(pWnd->m_pfnSuper, hWnd, message, wParam, lParam);
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
 
     if (message == WM_SETCURSOR && AfxWaitCursorShown()) {
         ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
@@ -585,6 +611,20 @@ BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); 
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 BOOL CWnd::ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
 BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
+{
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    return ::GetWindowPlacement(m_hWnd, lpwndpl);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
+{
+    WINDOWPLACEMENT placement = *lpwndpl;
+    placement.length = sizeof(WINDOWPLACEMENT);
+    return ::SetWindowPlacement(m_hWnd, &placement);
+}
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
@@ -738,10 +778,10 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)
 {
-    return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
+    return AfxSetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
 }
 
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent) { return ::KillTimer(m_hWnd, nIDEvent); }
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) { return AfxKillTimer(m_hWnd, nIDEvent); }
 
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 {

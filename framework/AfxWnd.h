@@ -50,7 +50,9 @@ public:
     HWND m_hWnd = nullptr;
 
     CWnd() = default;
-    // Destroys a window that still stands.
+    // Destroys a window that still stands. While a child window goes this
+    // way (a control member of a dialog or pane being deleted), its parent's
+    // handlers do not run: that object may be half destroyed already.
     ~CWnd() override;
 
     operator HWND() const { return m_hWnd; }
@@ -89,6 +91,9 @@ public:
     BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+    BOOL IsIconic() const;
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
@@ -259,6 +264,13 @@ template <auto F> BOOL AfxCallCreate(CCmdTarget* p, AfxMsgCall& c)
     return TRUE;
 }
 
+// HCURSOR OnQueryDragIcon(): the icon of a minimised window being dragged
+template <auto F> BOOL AfxCallQueryDragIcon(CCmdTarget* p, AfxMsgCall& c)
+{
+    c.result = reinterpret_cast<LRESULT>((AfxHandlerObject<F>(p)->*F)());
+    return TRUE;
+}
+
 template <auto F> BOOL AfxCallTimer(CCmdTarget* p, AfxMsgCall& c)
 {
     (AfxHandlerObject<F>(p)->*F)(static_cast<UINT_PTR>(c.wParam));
@@ -389,3 +401,4 @@ template <auto F> BOOL AfxCallSizing(CCmdTarget* p, AfxMsgCall& c)
 #define ON_WM_NCLBUTTONDOWN() AFX_ON_WM(WM_NCLBUTTONDOWN, AfxCallNcMouse, OnNcLButtonDown)
 #define ON_WM_NCLBUTTONDBLCLK() AFX_ON_WM(WM_NCLBUTTONDBLCLK, AfxCallNcMouse, OnNcLButtonDblClk)
 #define ON_WM_SIZING() AFX_ON_WM(WM_SIZING, AfxCallSizing, OnSizing)
+#define ON_WM_QUERYDRAGICON() AFX_ON_WM(WM_QUERYDRAGICON, AfxCallQueryDragIcon, OnQueryDragIcon)

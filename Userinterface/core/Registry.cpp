@@ -1,5 +1,6 @@
 #include "Registry.h"
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,6 @@ CRegistry::CRegistry()
     , m_samAccess(KEY_READ)
     , m_hKey(nullptr)
     , m_dwIndex(0)
-    , m_hLocalRoot(nullptr)
 {
 }
 
@@ -33,13 +33,26 @@ void CRegistry::CloseOpenKey()
     m_hKey = nullptr;
 }
 
+namespace {
+
+bool IsPredefinedKey(HKEY hKey)
+{
+    static const HKEY predefined[] = {
+        HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_PERFORMANCE_DATA,
+        HKEY_PERFORMANCE_TEXT, HKEY_PERFORMANCE_NLSTEXT, HKEY_CURRENT_CONFIG, HKEY_DYN_DATA,
+        HKEY_CURRENT_USER_LOCAL_SETTINGS,
+    };
+    return std::find(std::begin(predefined), std::end(predefined), hKey) != std::end(predefined);
+}
+
+} // namespace
+
 void CRegistry::ReleaseRemoteRoot()
 {
-    if (!m_hLocalRoot)
+    if (IsPredefinedKey(m_hRootKey))
         return;
     RegCloseKey(m_hRootKey);
-    m_hRootKey = m_hLocalRoot;
-    m_hLocalRoot = nullptr;
+    m_hRootKey = HKEY_LOCAL_MACHINE;
 }
 
 // The path is taken below the root key, not below the open key.
@@ -88,14 +101,13 @@ LONG CRegistry::OpenKey(LPCTSTR lpszSubKey, LPCTSTR lpszMachine, REGSAM samAcces
     CloseOpenKey();
 
     if (lpszMachine && *lpszMachine) {
-        // An earlier connection is replaced, connected again from the local root.
-        HKEY hLocalRoot = m_hLocalRoot ? m_hLocalRoot : m_hRootKey;
+        // An earlier connection is replaced by one made from the local machine's root.
+        HKEY hLocalRoot = IsPredefinedKey(m_hRootKey) ? m_hRootKey : HKEY_LOCAL_MACHINE;
         HKEY hRemoteRoot = nullptr;
         LONG lResult = RegConnectRegistryA(lpszMachine, hLocalRoot, &hRemoteRoot);
         if (lResult != ERROR_SUCCESS)
             return lResult;
         ReleaseRemoteRoot();
-        m_hLocalRoot = hLocalRoot;
         m_hRootKey = hRemoteRoot;
     }
 
@@ -185,7 +197,8 @@ void CRegistry::SetAccessLevel(REGSAM samAccess)
     m_samAccess = samAccess;
 }
 
-// A remote root connected before is released; the new root replaces it.
+// A remote root connected before is released; the new root replaces it
+// (and is released in its turn when it is none of the predefined keys).
 void CRegistry::SetRootKey(HKEY hRootKey)
 {
     ReleaseRemoteRoot();

@@ -38,13 +38,14 @@ private:
     CRegistry& operator=(const CRegistry&) = delete;
 
     void CloseOpenKey();
+    // A root that is none of the predefined keys is a remote machine's
+    // connection: it is closed, and the root is the local machine again.
     void ReleaseRemoteRoot();
 
+    // Exactly these fields, in this order: modules that use the exported
+    // methods allocate the object by this layout.
     HKEY m_hRootKey;
     REGSAM m_samAccess;
     HKEY m_hKey;
     DWORD m_dwIndex;
-    // The local root that a remote connection replaced; null while the root
-    // key is not a connection of ours.
-    HKEY m_hLocalRoot;
 };

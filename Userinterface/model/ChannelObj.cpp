@@ -2,10 +2,8 @@
 
 BOOL CChannelObj::Create(long* pNewId)
 {
-    IDriverServer* pDriver = m_pDoc->m_pDriver;
-    return CreateWith([pDriver, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
-        return pDriver->AddChannel(names, values, pResults, pNewId);
-    });
+    return CreateWith([pNewId](IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
+                               VARIANT* pResults) { return pDriver->AddChannel(names, values, pResults, pNewId); });
 }
 
 BOOL CChannelObj::SaveChanges()
@@ -46,22 +44,22 @@ int CChannelObj::GetIOAddrSyntax() const
     return strSyntax == "S7-German" ? 1 : 2;
 }
 
-BOOL CChannelObj::SetPairNumber(int nPrimary, int nValue, bool bBackup)
+BOOL CChannelObj::SetPairNumber(int nPrimary, int nValue, BOOL bBackup)
 {
     return SetSingleNumber(nPrimary + (bBackup ? 1 : 0), nValue);
 }
 
-int CChannelObj::GetPairNumber(int nPrimary, bool bBackup) const
+int CChannelObj::GetPairNumber(int nPrimary, BOOL bBackup) const
 {
     return GetSingleNumber(nPrimary + (bBackup ? 1 : 0));
 }
 
-BOOL CChannelObj::SetPairText(int nPrimary, const CString& strValue, bool bBackup)
+BOOL CChannelObj::SetPairText(int nPrimary, const CString& strValue, BOOL bBackup)
 {
     return m_props[nPrimary + (bBackup ? 1 : 0)].SetText(strValue);
 }
 
-CString CChannelObj::GetPairText(int nPrimary, bool bBackup) const
+CString CChannelObj::GetPairText(int nPrimary, BOOL bBackup) const
 {
     return m_props[nPrimary + (bBackup ? 1 : 0)].m_strValue;
 }
@@ -76,12 +74,12 @@ int CChannelObj::GetSingleNumber(int nSlot) const
     return m_props[nSlot].GetNumber();
 }
 
-BOOL CChannelObj::SetQuadNumber(int nFirst, int nValue, bool bPB, bool bBackup)
+BOOL CChannelObj::SetQuadNumber(int nFirst, int nValue, BOOL bPB, BOOL bBackup)
 {
     return SetPairNumber(nFirst + (bPB ? 2 : 0), nValue, bBackup);
 }
 
-int CChannelObj::GetQuadNumber(int nFirst, bool bPB, bool bBackup) const
+int CChannelObj::GetQuadNumber(int nFirst, BOOL bPB, BOOL bBackup) const
 {
     return GetPairNumber(nFirst + (bPB ? 2 : 0), bBackup);
 }

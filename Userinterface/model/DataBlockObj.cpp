@@ -32,10 +32,9 @@ const LPCSTR* CDataBlockObj::PropKeys()
 
 BOOL CDataBlockObj::Create(long* pNewId)
 {
-    IDriverServer* pDriver = m_pDoc->m_pDriver;
-    long nDeviceId = m_pDoc->m_pCurDevice->GetId();
-    return CreateWith([pDriver, nDeviceId, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
-        return pDriver->AddDataBlock(nDeviceId, names, values, pResults, pNewId);
+    return CreateWith([this, pNewId](IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
+                                     VARIANT* pResults) {
+        return pDriver->AddDataBlock(m_pDoc->m_pCurDevice->GetId(), names, values, pResults, pNewId);
     });
 }
 

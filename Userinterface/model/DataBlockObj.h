@@ -22,9 +22,10 @@ public:
     CString GetEndAddress() const { return m_props[3].m_strValue; }
     BOOL SetLength(CString strValue) { return m_props[4].SetText(strValue); }
     CString GetLength() const { return m_props[4].m_strValue; }
-    // true: "PrimaryPollTime", false: "SecondaryPollTime". Reads "Disabled" when empty.
-    BOOL SetPollTime(CString strValue, bool bPrimary) { return m_props[bPrimary ? 5 : 7].SetText(strValue); }
-    CString GetPollTime(bool bPrimary) const { return m_props[bPrimary ? 5 : 7].GetText("Disabled"); }
+    // 1: "PrimaryPollTime", any other value: "SecondaryPollTime". Reads
+    // "Disabled" when empty.
+    BOOL SetPollTime(CString strValue, BOOL bPrimary) { return m_props[PollSlot(bPrimary)].SetText(strValue); }
+    CString GetPollTime(BOOL bPrimary) const { return m_props[PollSlot(bPrimary)].GetText("Disabled"); }
     BOOL SetPhase(CString strValue) { return m_props[6].SetText(strValue); }
     CString GetPhase() const { return m_props[6].m_strValue; }
     // Reads "Disabled" when empty.
@@ -63,4 +64,7 @@ public:
     BOOL IsOptimized() const { return m_props[21].IsFlag(); }
     BOOL SetReadAfterWriteBlock(CString strValue) { return m_props[22].SetText(strValue); }
     CString GetReadAfterWriteBlock() const { return m_props[22].m_strValue; }
+
+private:
+    static int PollSlot(BOOL bPrimary) { return bPrimary == 1 ? 5 : 7; }
 };

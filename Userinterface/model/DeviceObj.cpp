@@ -33,17 +33,16 @@ BOOL CDeviceObj::SetId(long nId)
     return TRUE;
 }
 
-void CDeviceObj::Load()
+BOOL CDeviceObj::Load()
 {
-    LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, nullptr, DEVICE_PROP_COUNT);
+    return LoadProperties(Driver(), m_nId, m_props, nullptr, DEVICE_PROP_COUNT);
 }
 
 BOOL CDeviceObj::Create(long* pNewId)
 {
-    IDriverServer* pDriver = m_pDoc->m_pDriver;
-    long nChannelId = m_pDoc->m_pCurChannel->GetId();
-    return CreateWith([pDriver, nChannelId, pNewId](const VARIANT& names, const VARIANT& values, VARIANT* pResults) {
-        return pDriver->AddDevice(nChannelId, names, values, pResults, pNewId);
+    return CreateWith([this, pNewId](IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
+                                     VARIANT* pResults) {
+        return pDriver->AddDevice(m_pDoc->m_pCurChannel->GetId(), names, values, pResults, pNewId);
     });
 }
 

@@ -6,8 +6,8 @@
 // once, and a load fills only the current values: the comparison values stay
 // empty, so that saving sends every property that is not empty.
 //
-// A primary/backup pair takes the selector last: true chooses the property
-// whose name begins with "Primary", false the one with "Backup".
+// A primary/backup pair takes the selector last: 1 chooses the property
+// whose name begins with "Primary", any other value the one with "Backup".
 #pragma once
 #include "Afx.h"
 #include "PropertyObject.h"
@@ -21,8 +21,9 @@ public:
 
     // Stores the id and reloads the object when the id is a new one.
     BOOL SetId(long nId);
-    // Fills only the current values; m_orig is never written.
-    void Load();
+    // Fills only the current values; m_orig is never written. TRUE only when
+    // every property came back accepted.
+    BOOL Load();
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
 
@@ -30,39 +31,39 @@ public:
     BOOL IsEnabled() const { return m_props[2].IsFlag(); }
 
     // Stations. The station, rack and slot read "None" when empty.
-    BOOL SetStation(CString strValue, bool bPrimary) { return SetSide(3, strValue, bPrimary); }
-    CString GetStation(bool bPrimary) const { return GetSide(3, bPrimary, "None"); }
-    BOOL SetIpAddr(CString strValue, bool bPrimary) { return SetSide(4, strValue, bPrimary); }
-    CString GetIpAddr(bool bPrimary) const { return GetSide(4, bPrimary); }
-    BOOL SetSrcIpAddr(CString strValue, bool bPrimary) { return SetSide(5, strValue, bPrimary); }
-    CString GetSrcIpAddr(bool bPrimary) const { return GetSide(5, bPrimary); }
-    BOOL SetPort(CString strValue, bool bPrimary) { return SetSide(6, strValue, bPrimary); }
-    CString GetPort(bool bPrimary) const { return GetSide(6, bPrimary); }
-    BOOL SetPlcType(int nValue, bool bPrimary) { return m_props[Side(7, bPrimary)].SetNumber(nValue); }
-    int GetPlcType(bool bPrimary) const { return m_props[Side(7, bPrimary)].GetNumber(); }
-    BOOL SetResId(CString strValue, bool bPrimary) { return SetSide(8, strValue, bPrimary); }
-    CString GetResId(bool bPrimary) const { return GetSide(8, bPrimary); }
-    BOOL SetRack(CString strValue, bool bPrimary) { return SetSide(9, strValue, bPrimary); }
-    CString GetRack(bool bPrimary) const { return GetSide(9, bPrimary, "None"); }
-    BOOL SetSlot(CString strValue, bool bPrimary) { return SetSide(10, strValue, bPrimary); }
-    CString GetSlot(bool bPrimary) const { return GetSide(10, bPrimary, "None"); }
-    BOOL SetLocalReadTsap(CString strValue, bool bPrimary) { return SetSide(11, strValue, bPrimary); }
-    CString GetLocalReadTsap(bool bPrimary) const { return GetSide(11, bPrimary); }
-    BOOL SetRemoteReadTsap(CString strValue, bool bPrimary) { return SetSide(12, strValue, bPrimary); }
-    CString GetRemoteReadTsap(bool bPrimary) const { return GetSide(12, bPrimary); }
-    BOOL SetLocalWriteTsap(CString strValue, bool bPrimary) { return SetSide(13, strValue, bPrimary); }
-    CString GetLocalWriteTsap(bool bPrimary) const { return GetSide(13, bPrimary); }
-    BOOL SetRemoteWriteTsap(CString strValue, bool bPrimary) { return SetSide(14, strValue, bPrimary); }
-    CString GetRemoteWriteTsap(bool bPrimary) const { return GetSide(14, bPrimary); }
-    BOOL SetReplyTimeout(CString strValue, bool bPrimary) { return SetSide(15, strValue, bPrimary); }
-    CString GetReplyTimeout(bool bPrimary) const { return GetSide(15, bPrimary); }
-    BOOL SetRetries(CString strValue, bool bPrimary) { return SetSide(16, strValue, bPrimary); }
-    CString GetRetries(bool bPrimary) const { return GetSide(16, bPrimary); }
-    BOOL SetDelay(CString strValue, bool bPrimary) { return SetSide(17, strValue, bPrimary); }
-    CString GetDelay(bool bPrimary) const { return GetSide(17, bPrimary); }
+    BOOL SetStation(CString strValue, BOOL bPrimary) { return SetSide(3, strValue, bPrimary); }
+    CString GetStation(BOOL bPrimary) const { return GetSide(3, bPrimary, "None"); }
+    BOOL SetIpAddr(CString strValue, BOOL bPrimary) { return SetSide(4, strValue, bPrimary); }
+    CString GetIpAddr(BOOL bPrimary) const { return GetSide(4, bPrimary); }
+    BOOL SetSrcIpAddr(CString strValue, BOOL bPrimary) { return SetSide(5, strValue, bPrimary); }
+    CString GetSrcIpAddr(BOOL bPrimary) const { return GetSide(5, bPrimary); }
+    BOOL SetPort(CString strValue, BOOL bPrimary) { return SetSide(6, strValue, bPrimary); }
+    CString GetPort(BOOL bPrimary) const { return GetSide(6, bPrimary); }
+    BOOL SetPlcType(int nValue, BOOL bPrimary) { return m_props[Side(7, bPrimary)].SetNumber(nValue); }
+    int GetPlcType(BOOL bPrimary) const { return m_props[Side(7, bPrimary)].GetNumber(); }
+    BOOL SetResId(CString strValue, BOOL bPrimary) { return SetSide(8, strValue, bPrimary); }
+    CString GetResId(BOOL bPrimary) const { return GetSide(8, bPrimary); }
+    BOOL SetRack(CString strValue, BOOL bPrimary) { return SetSide(9, strValue, bPrimary); }
+    CString GetRack(BOOL bPrimary) const { return GetSide(9, bPrimary, "None"); }
+    BOOL SetSlot(CString strValue, BOOL bPrimary) { return SetSide(10, strValue, bPrimary); }
+    CString GetSlot(BOOL bPrimary) const { return GetSide(10, bPrimary, "None"); }
+    BOOL SetLocalReadTsap(CString strValue, BOOL bPrimary) { return SetSide(11, strValue, bPrimary); }
+    CString GetLocalReadTsap(BOOL bPrimary) const { return GetSide(11, bPrimary); }
+    BOOL SetRemoteReadTsap(CString strValue, BOOL bPrimary) { return SetSide(12, strValue, bPrimary); }
+    CString GetRemoteReadTsap(BOOL bPrimary) const { return GetSide(12, bPrimary); }
+    BOOL SetLocalWriteTsap(CString strValue, BOOL bPrimary) { return SetSide(13, strValue, bPrimary); }
+    CString GetLocalWriteTsap(BOOL bPrimary) const { return GetSide(13, bPrimary); }
+    BOOL SetRemoteWriteTsap(CString strValue, BOOL bPrimary) { return SetSide(14, strValue, bPrimary); }
+    CString GetRemoteWriteTsap(BOOL bPrimary) const { return GetSide(14, bPrimary); }
+    BOOL SetReplyTimeout(CString strValue, BOOL bPrimary) { return SetSide(15, strValue, bPrimary); }
+    CString GetReplyTimeout(BOOL bPrimary) const { return GetSide(15, bPrimary); }
+    BOOL SetRetries(CString strValue, BOOL bPrimary) { return SetSide(16, strValue, bPrimary); }
+    CString GetRetries(BOOL bPrimary) const { return GetSide(16, bPrimary); }
+    BOOL SetDelay(CString strValue, BOOL bPrimary) { return SetSide(17, strValue, bPrimary); }
+    CString GetDelay(BOOL bPrimary) const { return GetSide(17, bPrimary); }
     // No property stands behind this pair: it keeps nothing and reads 0.
-    BOOL SetReserved(int nValue, bool bPrimary) { return TRUE; }
-    int GetReserved(bool bPrimary) const { return 0; }
+    BOOL SetReserved(int nValue, BOOL bPrimary) { return TRUE; }
+    int GetReserved(BOOL bPrimary) const { return 0; }
 
     BOOL SetRasConnection(BOOL bValue) { return m_props[34].SetFlag(bValue); }
     BOOL IsRasConnection() const { return m_props[34].IsFlag(); }
@@ -82,12 +83,12 @@ public:
 
 private:
     // The primary slot of a pair, or its backup 15 slots further on.
-    static int Side(int nPrimary, bool bPrimary) { return bPrimary ? nPrimary : nPrimary + 15; }
-    BOOL SetSide(int nPrimary, const CString& strValue, bool bPrimary)
+    static int Side(int nPrimary, BOOL bPrimary) { return bPrimary == 1 ? nPrimary : nPrimary + 15; }
+    BOOL SetSide(int nPrimary, const CString& strValue, BOOL bPrimary)
     {
         return m_props[Side(nPrimary, bPrimary)].SetText(strValue);
     }
-    CString GetSide(int nPrimary, bool bPrimary, LPCSTR pszWhenEmpty = "") const
+    CString GetSide(int nPrimary, BOOL bPrimary, LPCSTR pszWhenEmpty = "") const
     {
         return m_props[Side(nPrimary, bPrimary)].GetText(pszWhenEmpty);
     }

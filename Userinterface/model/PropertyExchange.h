@@ -9,25 +9,38 @@
 #include "DataObj.h"
 #include "DriverServer.h"
 
+class CUserInterfaceDoc;
+
+// The driver through which a property object talks to the server: none
+// without a document, while the document holds no driver (not connected, or
+// reconnecting) and while there is no tree maintainer to take a new name.
+IDriverServer* PropertyDriver(const CUserInterfaceDoc* pDoc);
+
 // Reads every record of object nId into pProps, and into pOrig as well when
 // it is given. Both are emptied first, so that what a failed or partly
 // failed load leaves is empty text, never the values of another object.
-void LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount);
+// TRUE only when every record came back accepted and as text; a caller that
+// gets FALSE takes no value from the records. Without a driver nothing is
+// called and the answer is FALSE.
+BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount);
 
-// The server's add operation of one kind, called with the names, the values
-// and the out variant for the element results.
-typedef std::function<HRESULT(const VARIANT& names, const VARIANT& values, VARIANT* pResults)> PropAddCall;
+// The server's add operation of one kind, called with the driver, the names,
+// the values and the out variant for the element results.
+typedef std::function<HRESULT(IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
+                              VARIANT* pResults)> PropAddCall;
 
-// Creates an object with every record's name and value. TRUE only when the
-// server accepted the call as a whole.
-BOOL CreateProperties(const CDataObj* pProps, int nCount, const PropAddCall& add);
+// Creates an object with every record's name and value through `add`. TRUE
+// only when the server accepted the call as a whole; FALSE without calling
+// anything when there is no driver.
+BOOL CreateProperties(IDriverServer* pDriver, const CDataObj* pProps, int nCount, const PropAddCall& add);
 
 // The tree maintainer's operation that gives an object's item a new name.
 typedef BOOL (CBaseDriverBrowser::*PropRenameOperation)(CString strNewName, long nId);
 
 // Writes the records whose value differs from the comparison value in one
-// call. TRUE when none differed or the server accepted the call as a whole.
-// A changed "Name" (slot 0) goes to the tree item through `rename` only when
-// the server accepted it.
+// call. TRUE when none differed or the server accepted the call as a whole;
+// FALSE without calling anything when there is no driver. A changed "Name"
+// (slot 0) goes to the tree item through `rename` only when the server
+// accepted it.
 BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
                            int nCount, PropRenameOperation rename);

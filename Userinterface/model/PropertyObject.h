@@ -41,7 +41,9 @@ public:
     }
     long GetId() const { return m_nId; }
 
-    void Load() { LoadProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, N); }
+    // TRUE only when every property came back accepted; a caller that gets
+    // FALSE shows nothing from the object.
+    BOOL Load() { return LoadProperties(Driver(), m_nId, m_props, m_orig, N); }
 
     // Every kind has its name at slot 0 and its description at slot 1.
     BOOL SetName(CString strName) { return m_props[0].SetText(strName); }
@@ -52,13 +54,16 @@ public:
 protected:
     CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr) { BuildPropNames(); }
 
+    // The server, or null while the object may not reach it (see PropertyDriver).
+    IDriverServer* Driver() const { return PropertyDriver(m_pDoc); }
+
     // Creates the object through the kind's add operation of the server.
-    BOOL CreateWith(const PropAddCall& add) { return CreateProperties(m_props, N, add); }
+    BOOL CreateWith(const PropAddCall& add) { return CreateProperties(Driver(), m_props, N, add); }
 
     // Writes the changed records; an accepted new name goes to the tree
     // through the kind's rename operation.
     BOOL SaveChangesWith(PropRenameOperation rename)
     {
-        return SaveChangedProperties(m_pDoc->m_pDriver, m_nId, m_props, m_orig, N, rename);
+        return SaveChangedProperties(Driver(), m_nId, m_props, m_orig, N, rename);
     }
 };

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 #include "TestPaths.h"
+#include "TestProcess.h"
 
 namespace {
 
@@ -30,26 +31,16 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 
 TEST(StartClose, MainWindowClosesWithExitCodeZero)
 {
-    std::string exe = BinPath("KVBRUWQ.EXE");
-    std::string cmdLine = "\"" + exe + "\" /L";
-    STARTUPINFOA si = { sizeof(si) };
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), &cmdLine[0], nullptr, nullptr, FALSE, 0,
-                               nullptr, BinDir().c_str(), &si, &pi)) << GetLastError();
+    TestProcess program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), "/L");
+    ASSERT_TRUE(program.Running()) << program.Error();
 
     // The window exists once the program waits for input the first time.
-    ASSERT_EQ(WaitForInputIdle(pi.hProcess, 30000), 0u);
-    FindByTitle find = { pi.dwProcessId, nullptr };
+    ASSERT_TRUE(program.WaitForInputIdle(30000));
+    FindByTitle find = { program.Id(), nullptr };
     EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&find));
     ASSERT_NE(find.found, nullptr);
 
     PostMessageA(find.found, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
-    DWORD exitCode = STILL_ACTIVE;
-    GetExitCodeProcess(pi.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 0u);
-    if (exitCode == STILL_ACTIVE)
-        TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    EXPECT_TRUE(program.WaitForExit(30000));
+    EXPECT_EQ(program.ExitCode(), 0u);
 }

@@ -6,12 +6,19 @@ DriverKey::DriverKey(const char* pszName, bool bOwnKey) : m_name(pszName)
     if (bOwnKey)
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, Path().c_str());
     m_bCreated = !Exists();
+    char data[2048];
+    DWORD cbData = sizeof(data);
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, Path().c_str(), "ErrorDll", RRF_RT_ANY | RRF_NOEXPAND, &m_dwOldType, data,
+                     &cbData) == ERROR_SUCCESS) {
+        m_bHadValue = true;
+        m_oldData.assign(data, cbData);
+    }
 }
 
 DriverKey::~DriverKey()
 {
     if (m_bValueSet)
-        RemoveErrorDll();
+        RestoreErrorDll();
     if (m_bCreated)
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, Path().c_str());
 }
@@ -42,11 +49,15 @@ void DriverKey::SetErrorDll(const std::string& value)
     m_bValueSet = true;
 }
 
-void DriverKey::RemoveErrorDll()
+void DriverKey::RestoreErrorDll()
 {
     HKEY hKey = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, Path().c_str(), 0, KEY_WRITE, &hKey) != ERROR_SUCCESS)
         return;
-    RegDeleteValueA(hKey, "ErrorDll");
+    if (m_bHadValue)
+        RegSetValueExA(hKey, "ErrorDll", 0, m_dwOldType, reinterpret_cast<const BYTE*>(m_oldData.data()),
+                       static_cast<DWORD>(m_oldData.size()));
+    else
+        RegDeleteValueA(hKey, "ErrorDll");
     RegCloseKey(hKey);
 }

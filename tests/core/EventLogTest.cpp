@@ -143,3 +143,23 @@ TEST_F(EventLogTest, CloseFreesTheLibraryOnce)
     std::string text;
     EXPECT_NE(TextOf(log, TEST_E_THREE_VALUES, text), 0u);
 }
+
+// The tests' key keeps a value it found: a test that changes it puts it back.
+TEST(DriverKeyFixture, PutsBackTheValueItChanged)
+{
+    const std::string path = std::string("Software\\Mervane\\Drivers\\") + kSource;
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, path.c_str());
+    const char original[] = "Original.dll";
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, path.c_str(), "ErrorDll", REG_SZ, original, sizeof(original)),
+              ERROR_SUCCESS);
+    {
+        DriverKey key(kSource, false);
+        key.SetErrorDll(kTestTexts);
+    }
+    char value[64] = {};
+    DWORD cb = sizeof(value);
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, path.c_str(), "ErrorDll", RRF_RT_REG_SZ, nullptr, value, &cb),
+              ERROR_SUCCESS);
+    EXPECT_STREQ(value, original);
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, path.c_str());
+}

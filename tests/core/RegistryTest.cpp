@@ -2,9 +2,11 @@
 // HKEY_LOCAL_MACHINE that each test removes again.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <new>
 #include <set>
 #include <string>
 #include "Registry.h"
+#include "RegistrySandbox.h"
 
 namespace {
 
@@ -263,6 +265,86 @@ TEST_F(RegistryTest, RemoteFormWorksOnTheLocalComputerAndReleasesItsRoot)
     EXPECT_EQ(dwValue, 500u);
 }
 
+// A root that is none of the predefined keys stands for a remote machine's
+// connection, which the object closes when something replaces it: a new
+// root, a second connection without a close between, or the close. (The
+// test prefix connects to its own computer with the predefined key itself,
+// so a key of the test stands in for the remote root.)
+TEST_F(RegistryTest, ReplacedRemoteRootIsClosed)
+{
+    char computer[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD cch = sizeof(computer);
+    ASSERT_TRUE(GetComputerNameA(computer, &cch));
+    auto openSoftware = [] {
+        HKEY hKey = nullptr;
+        EXPECT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software", 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
+        return hKey;
+    };
+    auto isOpen = [](HKEY hKey) {
+        return RegQueryInfoKeyA(hKey, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    };
+
+    HKEY hRoot = openSoftware();
+    m_reg.SetRootKey(hRoot);
+    ASSERT_EQ(m_reg.OpenKey("OstrelRegistryTest", "", KEY_ALL_ACCESS), ERROR_SUCCESS);
+    EXPECT_TRUE(KeyExists(kScratch)) << "the path is taken below the root";
+    m_reg.SetRootKey(HKEY_CURRENT_USER);
+    EXPECT_FALSE(isOpen(hRoot));
+    EXPECT_EQ(m_reg.WriteValue("Rate", 250u), ERROR_SUCCESS) << "the key opened before stays open";
+
+    hRoot = openSoftware();
+    m_reg.SetRootKey(hRoot);
+    ASSERT_EQ(m_reg.OpenKey(kScratch, computer, KEY_ALL_ACCESS), ERROR_SUCCESS);
+    EXPECT_EQ(m_reg.GetRootKey(), HKEY_LOCAL_MACHINE) << "connected from the local machine's root";
+    // The handle may have been reused for the new open key, never kept.
+    EXPECT_TRUE(!isOpen(hRoot) || hRoot == m_reg.GetKeyValue());
+    DWORD dwValue = 0;
+    EXPECT_EQ(m_reg.ReadValue("Rate", &dwValue), ERROR_SUCCESS);
+    EXPECT_EQ(dwValue, 250u);
+
+    hRoot = openSoftware();
+    m_reg.SetRootKey(hRoot);
+    m_reg.CloseKey();
+    EXPECT_FALSE(isOpen(hRoot));
+    EXPECT_EQ(m_reg.GetRootKey(), HKEY_LOCAL_MACHINE);
+}
+
+// The object is exported: a module that allocates it by its published
+// layout (root key, access level, open key, enumeration index) must find
+// each field where it put it and never be overrun.
+TEST_F(RegistryTest, KeepsThePublishedLayout)
+{
+    struct PublishedLayout {
+        HKEY hRootKey;
+        REGSAM samAccess;
+        HKEY hKey;
+        DWORD dwIndex;
+    };
+    static_assert(sizeof(CRegistry) == sizeof(PublishedLayout), "four fields and nothing more");
+    EXPECT_EQ(sizeof(CRegistry), sizeof(PublishedLayout));
+
+    CreateKey(Below("Child"));
+    alignas(PublishedLayout) unsigned char storage[sizeof(PublishedLayout) + 16];
+    memset(storage, 0xAB, sizeof(storage));
+    CRegistry* pReg = new (storage) CRegistry;
+    const PublishedLayout* pFields = reinterpret_cast<const PublishedLayout*>(storage);
+    EXPECT_EQ(pFields->hRootKey, HKEY_LOCAL_MACHINE);
+    EXPECT_EQ(pFields->samAccess, static_cast<REGSAM>(KEY_READ));
+    EXPECT_EQ(pFields->hKey, nullptr);
+    EXPECT_EQ(pFields->dwIndex, 0u);
+
+    ASSERT_EQ(pReg->OpenKey(kScratch, "", KEY_ALL_ACCESS), ERROR_SUCCESS);
+    char name[CRegistry::MAX_KEY_NAME];
+    ASSERT_EQ(pReg->NextKeyName(name), ERROR_SUCCESS);
+    EXPECT_EQ(pFields->hKey, pReg->GetKeyValue());
+    EXPECT_EQ(pFields->samAccess, static_cast<REGSAM>(KEY_ALL_ACCESS));
+    EXPECT_EQ(pFields->dwIndex, 1u);
+    pReg->~CRegistry();
+    for (size_t i = sizeof(PublishedLayout); i < sizeof(storage); ++i)
+        EXPECT_EQ(storage[i], 0xAB) << "byte " << i << " past the object";
+}
+
 TEST_F(RegistryTest, UnknownMachineGivesAnErrorCode)
 {
     EXPECT_NE(m_reg.OpenKey(kScratch, "NoSuchOstrelMachine", KEY_ALL_ACCESS), ERROR_SUCCESS);
@@ -298,4 +380,39 @@ TEST_F(RegistryTest, ReadNumberTakesDwordAndDecimalText)
     int nValue = -5;
     EXPECT_EQ(m_reg.ReadNumber("Nothing", &nValue), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(nValue, -5);
+}
+
+// The tests' sandbox: the code under test meets empty stand-ins of both
+// roots, and the prefix's own keys stay as they were.
+TEST(RegistrySandboxTest, TheCodeMeetsEmptyRootsAndTheRealKeysStay)
+{
+    const char kKey[] = "Software\\OstrelSandboxTest";
+    const char kOutside[] = "outside";
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kKey, "Real", REG_SZ, kOutside, sizeof(kOutside)), ERROR_SUCCESS);
+    {
+        RegistrySandbox sandbox;
+        CRegistry reg;
+        ASSERT_EQ(reg.OpenKey(kKey, "", KEY_ALL_ACCESS), ERROR_SUCCESS);
+        char text[64] = {};
+        DWORD cb = sizeof(text);
+        EXPECT_EQ(reg.ReadValue("Real", text, &cb), ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(reg.WriteValue("Rate", 500u), ERROR_SUCCESS);
+        EXPECT_EQ(sandbox.Number(HKEY_LOCAL_MACHINE, kKey, "Rate"), 500);
+
+        sandbox.SetText(HKEY_CURRENT_USER, kKey, "Name", "inside");
+        EXPECT_EQ(sandbox.Text(HKEY_CURRENT_USER, kKey, "Name"), "inside");
+        EXPECT_FALSE(sandbox.KeyExists(HKEY_LOCAL_MACHINE, "Software\\Mervane"));
+    }
+    char text[64] = {};
+    DWORD cb = sizeof(text);
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kKey, "Real", RRF_RT_REG_SZ, nullptr, text, &cb), ERROR_SUCCESS);
+    EXPECT_STREQ(text, kOutside);
+    DWORD dwValue = 0;
+    cb = sizeof(dwValue);
+    EXPECT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, kKey, "Rate", RRF_RT_REG_DWORD, nullptr, &dwValue, &cb),
+              ERROR_FILE_NOT_FOUND);
+    HKEY hUserKey = nullptr;
+    EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, kKey, 0, KEY_READ, &hUserKey), ERROR_SUCCESS);
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
 }

@@ -1,7 +1,9 @@
 // The application object: the framework's entry, the message loop with its
 // idle time, the end of the loop with the main window, and the profile.
 #include "Afx.h"
+#include "TempProfile.h"
 #include "TestPaths.h"
+#include "TestProcess.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -38,17 +40,10 @@ BOOL CreateMainWindow(CWnd& wnd)
 
 TEST(Application, TheFrameworksEntryDrivesTheApplicationObject)
 {
-    std::string exe = BinPath("framework_app_probe.exe");
-    std::string cmdLine = "\"" + exe + "\" probe-arg";
-    STARTUPINFOA si = { sizeof(si) };
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessA(exe.c_str(), &cmdLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-    ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(pi.hProcess, &exitCode);
-    EXPECT_EQ(exitCode, 7u);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    TestProcess probe = TestProcess::Start(BinPath("framework_app_probe.exe"), "probe-arg");
+    ASSERT_TRUE(probe.Running()) << probe.Error();
+    ASSERT_TRUE(probe.WaitForExit(30000));
+    EXPECT_EQ(probe.ExitCode(), 7u);
 }
 
 TEST(Application, IdleTimeUpdatesReachTheMainWindowAndItsChildren)
@@ -93,12 +88,8 @@ TEST(Application, NamesComeFromTheProgramAndItsStringTable)
 TEST(Application, ProfileRoundTrip)
 {
     CWinApp app;
-    char path[MAX_PATH];
-    GetTempPathA(MAX_PATH, path);
-    std::string profile = std::string(path) + "framework_profile_test.ini";
-    DeleteFileA(profile.c_str());
-    free(const_cast<LPSTR>(app.m_pszProfileName));
-    app.m_pszProfileName = _strdup(profile.c_str());
+    TempProfile profile;
+    profile.Use(app);
 
     EXPECT_STREQ(app.GetProfileString("Section", "Missing", "fallback"), "fallback");
     EXPECT_EQ(app.GetProfileInt("Section", "Missing", 42), 42u);
@@ -108,8 +99,54 @@ TEST(Application, ProfileRoundTrip)
     EXPECT_TRUE(app.WriteProfileInt("Section", "Number", -5));
     EXPECT_EQ(std::string(app.GetProfileString("Section", "Text")), longValue);
     EXPECT_EQ(static_cast<int>(app.GetProfileInt("Section", "Number", 0)), -5);
+    EXPECT_EQ(profile.Read("Section", "Number"), "-5");
 
     EXPECT_TRUE(app.WriteProfileString("Section", "Text", nullptr));
     EXPECT_STREQ(app.GetProfileString("Section", "Text", "gone"), "gone");
-    DeleteFileA(profile.c_str());
+}
+
+// The old help entry stays silent: no box, no process, no change.
+TEST(Application, WinHelpDoesNothing)
+{
+    CWinApp app;
+    app.WinHelp(1163, HELP_CONTEXT);
+    app.WinHelp(0, HELP_FINDER);
+    EXPECT_EQ(AfxGetApp(), &app);
+}
+
+// The program's message filter: calls coming in are taken, and a busy
+// server is asked again until the message-pending delay has passed.
+TEST(Application, TheMessageFilterRetriesABusyServerForItsDelay)
+{
+    ASSERT_TRUE(AfxOleInit());
+    COleMessageFilter* pFilter = AfxOleGetMessageFilter();
+    ASSERT_NE(pFilter, nullptr);
+    // AfxOleInit made it the thread's filter.
+    IMessageFilter* pRegistered = nullptr;
+    ASSERT_EQ(CoRegisterMessageFilter(nullptr, &pRegistered), S_OK);
+    EXPECT_EQ(pRegistered, static_cast<IMessageFilter*>(pFilter));
+    IMessageFilter* pNone = nullptr;
+    CoRegisterMessageFilter(pRegistered, &pNone);
+
+    const DWORD dwDelay = pFilter->GetMessagePendingDelay();
+    pFilter->SetMessagePendingDelay(20000);
+    EXPECT_EQ(pFilter->HandleInComingCall(CALLTYPE_TOPLEVEL, nullptr, 0, nullptr),
+              static_cast<DWORD>(SERVERCALL_ISHANDLED));
+    const struct {
+        DWORD dwTickCount;
+        DWORD dwRejectType;
+        bool bRetry;
+    } cases[] = {
+        { 0, SERVERCALL_RETRYLATER, true },
+        { 19999, SERVERCALL_RETRYLATER, true },
+        { 20000, SERVERCALL_RETRYLATER, false },
+        { 0, SERVERCALL_REJECTED, false },
+    };
+    for (const auto& c : cases) {
+        DWORD dwAnswer = pFilter->RetryRejectedCall(nullptr, c.dwTickCount, c.dwRejectType);
+        EXPECT_EQ(dwAnswer != static_cast<DWORD>(-1), c.bRetry) << c.dwTickCount << " " << c.dwRejectType;
+    }
+    EXPECT_EQ(pFilter->MessagePending(nullptr, 25000, PENDINGTYPE_TOPLEVEL),
+              static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS));
+    pFilter->SetMessagePendingDelay(dwDelay);
 }

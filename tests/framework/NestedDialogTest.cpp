@@ -1,8 +1,12 @@
 // Modeless child dialogs nested in a dialog, as panes and pages: the
 // application's message loop gives their keys to the dialog manager, so
 // that Tab and Enter act as in one dialog, and a child's own key handling
-// comes before its parents'.
+// comes before its parents'. Which dialog Enter and Esc reach follows the
+// child's template: a child made a control of its parent (DS_CONTROL)
+// passes them on, any other child takes them itself.
 #include "Afx.h"
+#include "KeyInput.h"
+#include "ModalDialogScript.h"
 #include "TestResources.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -114,4 +118,76 @@ TEST_F(NestedDialogs, EscapeInAPaneFieldPressesCancelOfTheOuterDialog)
     SetFocus(Item(m_pane, IDC_PANE_FIRST));
     Type(VK_ESCAPE);
     EXPECT_EQ(m_log, Log{ "outer OnCancel" });
+}
+
+namespace {
+
+// A modal dialog hosting a pane of the given template in its placeholder's place.
+class CHostDlg : public CDialog {
+public:
+    CHostDlg(UINT nPaneTemplate, Log& log)
+        : CDialog(IDD_HOST), m_pane(nPaneTemplate, "pane", log), m_nPaneTemplate(nPaneTemplate), m_log(log)
+    {
+    }
+    CLoggingDlg m_pane;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        PlaceChild(m_pane, m_nPaneTemplate, *this, IDC_HOST_PANE);
+        m_pane.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    void OnOK() override
+    {
+        m_log.push_back("host OnOK");
+        CDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        m_log.push_back("host OnCancel");
+        CDialog::OnCancel();
+    }
+
+private:
+    UINT m_nPaneTemplate;
+    Log& m_log;
+};
+
+} // namespace
+
+TEST(PaneInAModalDialog, EnterAndEscapeReachTheDialogTheTemplateSays)
+{
+    const struct {
+        const char* name;
+        UINT nTemplate;
+        UINT nField;
+        UINT nKey;
+        Log log;
+        bool bHostRuns;
+    } cases[] = {
+        { "control parent, Enter", IDD_PANE_CONTROLPARENT, IDC_FIELD_FIRST, VK_RETURN, { "pane OnOK" }, true },
+        { "control parent, Esc", IDD_PANE_CONTROLPARENT, IDC_FIELD_FIRST, VK_ESCAPE, { "pane OnCancel" }, true },
+        { "plain child, Enter", IDD_PANE_PLAIN, IDC_FIELD_SECOND, VK_RETURN, { "pane OnOK" }, true },
+        { "plain child, Esc", IDD_PANE_PLAIN, IDC_FIELD_SECOND, VK_ESCAPE, { "pane OnCancel" }, true },
+        { "control of the dialog, Enter", IDD_PANE, IDC_PANE_FIRST, VK_RETURN, { "host OnOK" }, false },
+        { "control of the dialog, Esc", IDD_PANE, IDC_PANE_FIRST, VK_ESCAPE, { "host OnCancel" }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        CHostDlg host(c.nTemplate, log);
+        bool bRuns = false;
+        ModalDialogScript dialogs;
+        dialogs.OnOpen(IDD_HOST, IDABORT, [&](CDialog&) {
+            ASSERT_TRUE(GiveFocus(GetDlgItem(host.m_pane.m_hWnd, c.nField)));
+            TypeKey(c.nKey);
+            bRuns = host.ContinueModal();
+        });
+        INT_PTR nResult = host.DoModal();
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(bRuns, c.bHostRuns);
+        EXPECT_EQ(nResult == IDABORT, c.bHostRuns);
+    }
 }

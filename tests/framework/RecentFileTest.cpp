@@ -3,41 +3,13 @@
 // ID_FILE_MRU_FILE1 on; an entry whose open does not happen stays where it is.
 #include "DocViewFixture.h"
 #include "DocViewResources.h"
-#include <stdlib.h>
+#include "TempProfile.h"
 #include <string>
 #include <vector>
 
 namespace {
 
 typedef std::vector<std::string> Texts;
-
-// A profile of the test's own in the temporary folder.
-class TempProfile {
-public:
-    TempProfile()
-    {
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        m_path = std::string(folder) + "docview_recent_files.ini";
-        DeleteFileA(m_path.c_str());
-    }
-    ~TempProfile() { DeleteFileA(m_path.c_str()); }
-
-    void Use(CWinApp& app) const
-    {
-        free(const_cast<LPSTR>(app.m_pszProfileName));
-        app.m_pszProfileName = _strdup(m_path.c_str());
-    }
-    std::string Read(const char* entry) const
-    {
-        char value[MAX_PATH] = {};
-        GetPrivateProfileStringA("Recent File List", entry, "", value, sizeof(value), m_path.c_str());
-        return value;
-    }
-
-private:
-    std::string m_path;
-};
 
 Texts Entries(const CWinApp& app)
 {
@@ -90,9 +62,9 @@ TEST(RecentFileList, ItsEntriesLastFromOneRunToTheNext)
         EXPECT_EQ(Entries(first), (Texts{ "C:\\B.TST", "C:\\e.tst", "C:\\d.tst", "C:\\c.tst" }));
         first.ExitInstance();
     }
-    EXPECT_EQ(profile.Read("File1"), "C:\\B.TST");
-    EXPECT_EQ(profile.Read("File4"), "C:\\c.tst");
-    EXPECT_EQ(profile.Read("File5"), "");
+    EXPECT_EQ(profile.Read("Recent File List", "File1"), "C:\\B.TST");
+    EXPECT_EQ(profile.Read("Recent File List", "File4"), "C:\\c.tst");
+    EXPECT_EQ(profile.Read("Recent File List", "File5"), "");
     {
         CTestApp second;
         profile.Use(second);

@@ -24,6 +24,8 @@ protected:
         CWnd::OnDestroy();
     }
     afx_msg void OnTimer(UINT_PTR nIDEvent) { m_log.push_back("timer " + std::to_string(nIDEvent)); }
+    // The icon shown while the window, minimised, is dragged.
+    afx_msg HCURSOR OnQueryDragIcon() { return LoadCursor(nullptr, IDC_HAND); }
     void PostNcDestroy() override { m_log.push_back("gone"); }
     DECLARE_MESSAGE_MAP()
 };
@@ -32,6 +34,7 @@ BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_TIMER()
+    ON_WM_QUERYDRAGICON()
 END_MESSAGE_MAP()
 
 HWND CreatePlainWindow()
@@ -102,4 +105,41 @@ TEST(Window, SubclassingRoutesAnExistingWindowsMessagesUntilUnsubclassed)
     SendMessageA(hWnd, WM_TIMER, 4, 0);
     EXPECT_EQ(wnd.m_log, (std::vector<std::string>{ "timer 3" }));
     DestroyWindow(hWnd);
+}
+
+// The placement a frame saves and gives back: the normal rectangle and the
+// minimised state.
+TEST(Window, PlacementAndTheMinimisedState)
+{
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100,
+                             nullptr, nullptr));
+    WINDOWPLACEMENT placement = {};
+    ASSERT_TRUE(wnd.GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.length, sizeof(WINDOWPLACEMENT));
+    EXPECT_FALSE(wnd.IsIconic());
+
+    placement.rcNormalPosition = CRect(20, 30, 220, 180);
+    placement.showCmd = SW_SHOWMINIMIZED;
+    ASSERT_TRUE(wnd.SetWindowPlacement(&placement));
+    EXPECT_TRUE(wnd.IsIconic());
+    WINDOWPLACEMENT minimised = {};
+    ASSERT_TRUE(wnd.GetWindowPlacement(&minimised));
+    EXPECT_EQ(minimised.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(CRect(minimised.rcNormalPosition), CRect(20, 30, 220, 180));
+
+    placement.showCmd = SW_SHOWNORMAL;
+    ASSERT_TRUE(wnd.SetWindowPlacement(&placement));
+    EXPECT_FALSE(wnd.IsIconic());
+    CRect window;
+    wnd.GetWindowRect(&window);
+    EXPECT_EQ(window.Size(), CSize(200, 150));
+}
+
+TEST(Window, TheDragIconComesFromItsHandler)
+{
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "probe", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                             nullptr));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(wnd.SendMessage(WM_QUERYDRAGICON)), LoadCursor(nullptr, IDC_HAND));
 }

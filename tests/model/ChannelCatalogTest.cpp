@@ -6,6 +6,7 @@
 #include <string>
 #include "ChannelCatalog.h"
 #include "ChannelObj.h"
+#include "DriverPropertyKeys.h"
 
 namespace {
 
@@ -101,13 +102,14 @@ TEST(ChannelCatalog, PaneKeysDifferAtFourSlots)
     EXPECT_STREQ(ChannelPaneKey(61), "BupConnTypeMPICifNum");
 }
 
-// The object names its records after the catalogue, all sent as VT_BSTR;
-// the comparison values carry no names.
+// The object names its records after the driver's keys, slot by slot, all
+// sent as VT_BSTR; the comparison values carry no names.
 TEST(ChannelCatalog, ChannelObjectNamesItsRecords)
 {
     CChannelObj channel;
+    ASSERT_EQ(ChannelPropertyKeys().size(), static_cast<size_t>(CHANNEL_PROP_COUNT));
     for (int slot = 0; slot < CHANNEL_PROP_COUNT; ++slot) {
-        EXPECT_EQ(channel.m_props[slot].m_strName.GetString(), Key(slot));
+        EXPECT_EQ(channel.m_props[slot].m_strName.GetString(), ChannelPropertyKeys()[slot]) << "slot " << slot;
         EXPECT_EQ(channel.m_props[slot].m_vt, VT_BSTR);
         EXPECT_TRUE(channel.m_props[slot].m_strValue.IsEmpty());
         EXPECT_TRUE(channel.m_orig[slot].m_strName.IsEmpty());

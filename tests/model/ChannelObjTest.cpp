@@ -13,15 +13,15 @@ namespace {
 struct NumberPair
 {
     const char* key;
-    BOOL (CChannelObj::*set)(int, bool);
-    int (CChannelObj::*get)(bool) const;
+    BOOL (CChannelObj::*set)(int, BOOL);
+    int (CChannelObj::*get)(BOOL) const;
 };
 
 struct TextPair
 {
     const char* key;
-    BOOL (CChannelObj::*set)(CString, bool);
-    CString (CChannelObj::*get)(bool) const;
+    BOOL (CChannelObj::*set)(CString, BOOL);
+    CString (CChannelObj::*get)(BOOL) const;
 };
 
 struct Single
@@ -35,8 +35,8 @@ struct Single
 struct Quad
 {
     const char* key;
-    BOOL (CChannelObj::*set)(int, bool, bool);
-    int (CChannelObj::*get)(bool, bool) const;
+    BOOL (CChannelObj::*set)(int, BOOL, BOOL);
+    int (CChannelObj::*get)(BOOL, BOOL) const;
 };
 
 #define NUMBER_PAIR(name) { #name, &CChannelObj::Set##name, &CChannelObj::Get##name }
@@ -172,6 +172,28 @@ TEST(ChannelAccessors, SetMPINLOwnAddrChangesOnlyTheProfibusPrimary)
     EXPECT_EQ(Changed(before, channel), std::set<int>{ 90 });
     EXPECT_EQ(channel.m_props[90].m_strName, "MPINLOwnAddrPB");
     EXPECT_EQ(channel.m_props[90].m_strValue, "5");
+}
+
+// Any selector value but 0 chooses the backup twin, and the PROFIBUS one.
+TEST(ChannelAccessors, AnySelectorButZeroIsSet)
+{
+    const struct
+    {
+        BOOL pb;
+        BOOL backup;
+        int slot;
+    } cases[] = { { 0, 2, 89 }, { 2, 0, 90 }, { -1, 3, 91 }, { 0, 0, 88 } };
+    for (const auto& c : cases) {
+        CChannelObj channel;
+        std::vector<std::string> before = Values(channel);
+        channel.SetMPINLOwnAddr(5, c.pb, c.backup);
+        EXPECT_EQ(Changed(before, channel), std::set<int>{ c.slot }) << c.pb << "," << c.backup;
+        EXPECT_EQ(channel.GetMPINLOwnAddr(c.pb, c.backup), 5);
+    }
+    CChannelObj channel;
+    channel.SetTmoPPI(700, 2);
+    EXPECT_EQ(channel.m_props[13].m_strValue, "700");
+    EXPECT_EQ(channel.GetTmoPPI(-1), 700);
 }
 
 TEST(ChannelAccessors, NumbersReadTheLeadingDecimalInteger)

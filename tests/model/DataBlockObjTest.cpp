@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 #include "DataBlockObj.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
 
-const char* const kDataBlockNames[DATABLOCK_PROP_COUNT] = {
-    "Name", "Description", "StartAddress", "EndAddress", "Length", "PrimaryPollTime", "Phase",
-    "SecondaryPollTime", "AccessTime", "LatchDataNum", "OutputDisabledNum", "EnabledNum", "DeadBand",
-    "BlockWriteModeNum", "DataTypeNum", "MemArea", "Log2FileNum", "CommAlarmingNum", "TransferDB",
-    "ByteOrderNum", "UnsolNum", "OptimizedNum", "ReadAfterWriteBlock",
-};
-
 TEST(DataBlockObject, NamesItsRecordsInSlotOrder)
 {
     CDataBlockObj block;
+    ASSERT_EQ(DataBlockPropertyKeys().size(), static_cast<size_t>(DATABLOCK_PROP_COUNT));
     for (int slot = 0; slot < DATABLOCK_PROP_COUNT; ++slot) {
-        EXPECT_EQ(block.m_props[slot].m_strName, kDataBlockNames[slot]) << "slot " << slot;
+        EXPECT_EQ(block.m_props[slot].m_strName, DataBlockPropertyKeys()[slot].c_str()) << "slot " << slot;
         EXPECT_EQ(block.m_props[slot].m_vt, VT_BSTR);
     }
 }
@@ -122,6 +117,11 @@ TEST(DataBlockObject, PollTimesChooseByAStrictSelector)
     EXPECT_EQ(block.m_props[7].m_strValue, "5:00");
     EXPECT_EQ(block.GetPollTime(true), "01");
     EXPECT_EQ(block.GetPollTime(false), "5:00");
+    // Only 1 is the primary rate.
+    EXPECT_TRUE(block.SetPollTime("9:00", 2));
+    EXPECT_EQ(block.m_props[7].m_strValue, "9:00");
+    EXPECT_EQ(block.m_props[5].m_strValue, "01");
+    EXPECT_EQ(block.GetPollTime(-1), "9:00");
 }
 
 // A mode beyond 3 is not stored, and the setter says so.

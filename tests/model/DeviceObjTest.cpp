@@ -6,26 +6,17 @@
 #include <string>
 #include <vector>
 #include "DeviceObj.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
 
-const char* const kDeviceNames[DEVICE_PROP_COUNT] = {
-    "Name", "Description", "EnabledNum", "PrimaryStation", "PrimaryIPAddr", "PrimarySrcIPAddr", "PrimaryPort",
-    "PrimaryPLCTypeNum", "PrimaryResID", "PrimaryRack", "PrimarySlot", "PrimaryLocalReadTSAP",
-    "PrimaryRemoteReadTSAP", "PrimaryLocalWriteTSAP", "PrimaryRemoteWriteTSAP", "PrimaryReplyTimeout",
-    "PrimaryRetries", "PrimaryDelay", "BackupStation", "BackupIPAddr", "BackupSrcIPAddr", "BackupPort",
-    "BackupPLCTypeNum", "BackupResID", "BackupRack", "BackupSlot", "BackupLocalReadTSAP", "BackupRemoteReadTSAP",
-    "BackupLocalWriteTSAP", "BackupRemoteWriteTSAP", "BackupReplyTimeout", "BackupRetries", "BackupDelay",
-    "Log2FileNum", "RASConnectionNum", "H_Series", "H_SeriesASB", "AutoSwitchBack", "ReadUnsolicited",
-    "ProfibusFDL", "ParallelServices",
-};
-
 TEST(DeviceObject, NamesItsRecordsInSlotOrder)
 {
     CDeviceObj device;
+    ASSERT_EQ(DevicePropertyKeys().size(), static_cast<size_t>(DEVICE_PROP_COUNT));
     for (int slot = 0; slot < DEVICE_PROP_COUNT; ++slot) {
-        EXPECT_EQ(device.m_props[slot].m_strName, kDeviceNames[slot]) << "slot " << slot;
+        EXPECT_EQ(device.m_props[slot].m_strName, DevicePropertyKeys()[slot].c_str()) << "slot " << slot;
         EXPECT_EQ(device.m_props[slot].m_vt, VT_BSTR);
     }
 }
@@ -33,8 +24,8 @@ TEST(DeviceObject, NamesItsRecordsInSlotOrder)
 struct TextPair
 {
     const char* key;  // without "Primary" or "Backup"
-    BOOL (CDeviceObj::*set)(CString, bool);
-    CString (CDeviceObj::*get)(bool) const;
+    BOOL (CDeviceObj::*set)(CString, BOOL);
+    CString (CDeviceObj::*get)(BOOL) const;
     const char* whenEmpty;
 };
 
@@ -102,6 +93,25 @@ TEST(DeviceObject, PairsChooseByAStrictSelector)
     EXPECT_EQ(device.m_props[22].m_strValue, "-2");
     EXPECT_EQ(device.GetPlcType(true), 128);
     EXPECT_EQ(device.GetPlcType(false), -2);
+}
+
+// Only 1 chooses the primary station; any other value, the backup one.
+TEST(DeviceObject, OnlyOneSelectsThePrimary)
+{
+    const struct
+    {
+        BOOL selector;
+        int slot;
+    } cases[] = { { 1, 3 }, { 0, 18 }, { 2, 18 }, { -1, 18 } };
+    for (const auto& c : cases) {
+        CDeviceObj device;
+        device.SetStation("9", c.selector);
+        device.SetPlcType(64, c.selector);
+        EXPECT_EQ(device.m_props[c.slot].m_strValue, "9") << c.selector;
+        EXPECT_EQ(device.m_props[c.slot + 4].m_strValue, "64") << c.selector;
+        EXPECT_EQ(device.GetStation(c.selector), "9");
+        EXPECT_EQ(device.GetStation(c.slot == 3 ? 0 : 1), "None");
+    }
 }
 
 TEST(DeviceObject, FlagsStoreOneOrZero)

@@ -1,10 +1,4 @@
 #include "ModelFixture.h"
-#include <ostream>
-
-std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename)
-{
-    return os << rename.kind << " \"" << rename.name << "\" " << rename.id;
-}
 
 ModelTest::ModelTest()
 {
@@ -17,30 +11,6 @@ ModelTest::ModelTest()
 ModelTest::~ModelTest()
 {
     g_pDriverBrowser = nullptr;
-}
-
-long ModelTest::AddServerChannel()
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddChannel({}, {}, codes, id), DRV_S_OK);
-    return id;
-}
-
-long ModelTest::AddServerDevice(long nChannelId)
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddDevice(nChannelId, {}, {}, codes, id), DRV_S_OK);
-    return id;
-}
-
-long ModelTest::AddServerDataBlock(long nDeviceId)
-{
-    std::vector<DrvResult> codes;
-    long id = 0;
-    EXPECT_EQ(fake.Core().AddDataBlock(nDeviceId, {}, {}, codes, id), DRV_S_OK);
-    return id;
 }
 
 const FakeCall& ModelTest::LastCall(DriverMethod method)

@@ -5,60 +5,20 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
 #include "FakeDriverServer.h"
 #include "MessageBoxScript.h"
+#include "RecordingBrowser.h"
+#include "Timeline.h"
 #include "UserInterfaceDoc.h"
-
-class RecordingBrowser : public CBaseDriverBrowser
-{
-public:
-    struct Rename
-    {
-        std::string kind;
-        std::string name;
-        long id;
-        bool operator==(const Rename& other) const
-        {
-            return kind == other.kind && name == other.name && id == other.id;
-        }
-    };
-    std::vector<Rename> renames;
-
-    BOOL AddRoot() override { return TRUE; }
-    BOOL AddChannel(CString strName, long nChannelId) override { return TRUE; }
-    BOOL DeleteSelected(long nId) override { return TRUE; }
-    BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) override { return TRUE; }
-    BOOL AddDataBlock(long nDeviceId, CString strName, long nDataBlockId) override { return TRUE; }
-    BOOL SetTreeStyle(DWORD dwStyleBit, BOOL bOn) override { return TRUE; }
-    BOOL ClearTree() override { return TRUE; }
-    BOOL RenameChannel(CString strNewName, long nId) override { return Record("channel", strNewName, nId); }
-    BOOL RenameDevice(CString strNewName, long nId) override { return Record("device", strNewName, nId); }
-    BOOL RenameDataBlock(CString strNewName, long nId) override { return Record("block", strNewName, nId); }
-
-private:
-    BOOL Record(const char* kind, const CString& name, long id)
-    {
-        renames.push_back({ kind, name.GetString(), id });
-        return TRUE;
-    }
-};
-
-std::ostream& operator<<(std::ostream& os, const RecordingBrowser::Rename& rename);
 
 class ModelTest : public testing::Test
 {
 protected:
     ModelTest();
     ~ModelTest() override;
-
-    // Objects made in the server with its defaults.
-    long AddServerChannel();
-    long AddServerDevice(long nChannelId);
-    long AddServerDataBlock(long nDeviceId);
 
     // The last call of the method; fails the test when there was none.
     const FakeCall& LastCall(DriverMethod method);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "DriverErrors.h"
+#include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 
 namespace {
@@ -174,8 +175,8 @@ class DataBlockExchange : public ModelTest
 protected:
     DataBlockExchange()
     {
-        channel.SetId(AddServerChannel());
-        device.SetId(AddServerDevice(channel.GetId()));
+        channel.SetId(fake.AddChannel());
+        device.SetId(fake.AddDevice(channel.GetId()));
         fake.ClearCalls();
     }
 };
@@ -224,8 +225,8 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
 // among the refused ones, and takes it when the name was accepted.
 TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
 {
-    block.SetId(AddServerDataBlock(device.GetId()));
-    long sibling = AddServerDataBlock(device.GetId());
+    block.SetId(fake.AddDataBlock(device.GetId()));
+    long sibling = fake.AddDataBlock(device.GetId());
     block.Load();
     CDataBlockObj other;
     other.m_pDoc = &doc;
@@ -260,7 +261,7 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
 
 TEST_F(DataBlockExchange, FailedCallsShowTheirCode)
 {
-    block.SetId(AddServerDataBlock(device.GetId()));
+    block.SetId(fake.AddDataBlock(device.GetId()));
     block.Load();
     block.SetName("Other");
     fake.FailNext(DriverMethod::SetProperty, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
@@ -283,7 +284,7 @@ class DeviceExchange : public ModelTest
 protected:
     DeviceExchange()
     {
-        channel.SetId(AddServerChannel());
+        channel.SetId(fake.AddChannel());
         fake.ClearCalls();
     }
 };
@@ -327,7 +328,7 @@ TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
 // empty, and gives its tree item its name again.
 TEST_F(DeviceExchange, SaveSendsEveryNonEmptyProperty)
 {
-    device.SetId(AddServerDevice(channel.GetId()));
+    device.SetId(fake.AddDevice(channel.GetId()));
     std::vector<std::string> names, texts;
     for (const CDataObj& rec : device.m_props) {
         if (!rec.m_strValue.IsEmpty()) {
@@ -347,8 +348,8 @@ TEST_F(DeviceExchange, SaveSendsEveryNonEmptyProperty)
 
 TEST_F(DeviceExchange, NewIdReloadsAndTheSameIdDoesNot)
 {
-    long first = AddServerDevice(channel.GetId());
-    long second = AddServerDevice(channel.GetId());
+    long first = fake.AddDevice(channel.GetId());
+    long second = fake.AddDevice(channel.GetId());
     device.SetId(first);
     std::string firstName = device.GetName().GetString();
     fake.ClearCalls();
@@ -387,10 +388,10 @@ class ChannelExchange : public ModelTest
 
 TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
 {
-    channel.SetId(AddServerChannel());
+    channel.SetId(fake.AddChannel());
     channel.Load();
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
-    std::vector<std::string> keys(g_channelObjectKeys, g_channelObjectKeys + CHANNEL_PROP_COUNT);
+    const std::vector<std::string>& keys = ChannelPropertyKeys();
     EXPECT_EQ(SentNames(DriverMethod::GetProperty), keys);
     EXPECT_EQ(channel.GetIOAddrSyntax(), 2);
     EXPECT_EQ(channel.m_props[7].m_strValue, "S7-IEC");
@@ -443,7 +444,7 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
 // A change of letter case is a change.
 TEST_F(ChannelExchange, CaseOnlyChangeIsSent)
 {
-    channel.SetId(AddServerChannel());
+    channel.SetId(fake.AddChannel());
     channel.Load();
     CString name = channel.GetName();
     name.MakeUpper();
@@ -457,8 +458,8 @@ TEST_F(ChannelExchange, CaseOnlyChangeIsSent)
 // or saves the values of the object it stood for earlier.
 TEST_F(ChannelExchange, FailedLoadLeavesNoStaleValues)
 {
-    long first = AddServerChannel();
-    long device = AddServerDevice(first);
+    long first = fake.AddChannel();
+    long device = fake.AddDevice(first);
     channel.SetId(first);
     channel.Load();
     ASSERT_FALSE(channel.GetName().IsEmpty());
@@ -493,7 +494,7 @@ TEST_F(ChannelExchange, FailedLoadLeavesNoStaleValues)
 
 TEST_F(DeviceExchange, FailedReloadLeavesNoStaleValues)
 {
-    long first = AddServerDevice(channel.GetId());
+    long first = fake.AddDevice(channel.GetId());
     device.SetId(first);
     ASSERT_EQ(device.GetStation(true), "1");
 

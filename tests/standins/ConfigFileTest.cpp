@@ -133,6 +133,35 @@ TEST_P(ConfigFiles, SavedConfigurationOpensAgainUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ConfigFiles, ::testing::Values("KVB", "csv"));
 
+// A path with letters of the ANSI code page beyond ASCII, as the program
+// sends it: the file goes under that name and opens again. (Windows-1252
+// puts these letters where Latin-1 has control codes.)
+TEST_P(ConfigFiles, PathsTakeLettersOfTheAnsiCodePage)
+{
+    BuildConfiguration();
+    const std::wstring name = std::wstring(L"Anlage \u0160ibenik \u017e\u20ac.") +
+                              (std::string(GetParam()) == "csv" ? L"csv" : L"KVB");
+    char ansiName[MAX_PATH] = {};
+    BOOL bLost = FALSE;
+    ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, name.c_str(), -1, ansiName, MAX_PATH, nullptr, &bLost), 0);
+    ASSERT_FALSE(bLost) << "the test's letters are in the ANSI code page";
+    const std::string path = Path(ansiName);
+
+    ASSERT_EQ(SaveAs(path), S_OK);
+    wchar_t wideDir[MAX_PATH] = {};
+    MultiByteToWideChar(CP_ACP, 0, m_dir.c_str(), -1, wideDir, MAX_PATH);
+    EXPECT_NE(GetFileAttributesW((std::wstring(wideDir) + L"\\" + name).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(FileName(), path);
+
+    ASSERT_EQ(server()->NewConfiguration(), S_OK);
+    ASSERT_EQ(Open(path), S_OK);
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ListObjects(server(), "channels", 0, ids, names);
+    EXPECT_EQ(names, (std::vector<std::string>{ "Channel1", "Channel2" }));
+    EXPECT_EQ(server()->SaveConfiguration(), S_OK);
+}
+
 TEST_P(ConfigFiles, FailedSaveKeepsTheOldFile)
 {
     BuildConfiguration();

@@ -3,32 +3,29 @@
 // through the calls the program makes, killed, and created again.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 #include "DriverServer.h"
 #include "DriverErrors.h"
 #include "ServerTestHelpers.h"
 #include "TestPaths.h"
+#include "TestProcess.h"
 
 namespace {
 
 const HRESULT kServerUnavailable = static_cast<HRESULT>(0x800706BA);
 const DWORD kProcessTimeout = 30000;
 
-DWORD RunAndWait(const std::string& commandLine)
+DWORD RunAndWait(const std::string& exe, const std::string& args)
 {
-    STARTUPINFOA si = { sizeof(si) };
-    PROCESS_INFORMATION pi = {};
-    std::string line = commandLine;
-    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, BinDir().c_str(), &si, &pi))
-        return GetLastError();
-    DWORD exitCode = STILL_ACTIVE;
-    if (WaitForSingleObject(pi.hProcess, kProcessTimeout) == WAIT_OBJECT_0)
-        GetExitCodeProcess(pi.hProcess, &exitCode);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return exitCode;
+    TestProcess process = TestProcess::Start(exe, args);
+    if (!process.Handle())
+        return process.Error();
+    process.WaitForExit(kProcessTimeout);
+    return process.ExitCode();
 }
 
 // Lets COM deliver incoming calls until `done` or the time is up.
@@ -52,44 +49,68 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeout)
 // Waits for the server process to end, letting COM deliver calls to this
 // apartment meanwhile: on its way out the server may still release the
 // test's sink, which is a call into this thread.
-bool WaitForExit(HANDLE process)
+bool WaitForExit(const TestProcess& process)
 {
     DWORD index = 0;
-    return CoWaitForMultipleHandles(0, kProcessTimeout, 1, &process, &index) == S_OK;
+    HANDLE handle = process.Handle();
+    return handle && CoWaitForMultipleHandles(0, kProcessTimeout, 1, &handle, &index) == S_OK;
 }
 
-// The server process, found by its window.
-HANDLE OpenServerProcess(DWORD& pid)
+BOOL CALLBACK CollectServer(HWND window, LPARAM lParam)
 {
-    pid = 0;
-    HWND window = FindWindowA("RARIRUServerWindow", nullptr);
-    if (!window)
-        return nullptr;
-    GetWindowThreadProcessId(window, &pid);
-    return OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof(className));
+    if (strcmp(className, "RARIRUServerWindow") == 0) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        reinterpret_cast<std::set<DWORD>*>(lParam)->insert(pid);
+    }
+    return TRUE;
+}
+
+// The server processes that stand now, found by their windows.
+std::set<DWORD> ServerProcesses()
+{
+    std::set<DWORD> pids;
+    EnumWindows(CollectServer, reinterpret_cast<LPARAM>(&pids));
+    return pids;
 }
 
 class DriverServerEndToEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_EQ(RunAndWait("\"" + BinPath("RARIRU.EXE") + "\" /RegServer"), 0u);
+        ASSERT_EQ(RunAndWait(BinPath("RARIRU.EXE"), "/RegServer"), 0u);
     }
     void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr))); }
     void TearDown() override
     {
         Release();
+        // The test's own server ends when its client has gone; if it does
+        // not, it ends here.
+        WaitForExit(m_process);
+        m_process = TestProcess();
         CoUninitialize();
     }
 
-    // Both interfaces in one creation, local or remote server, as the program asks.
+    // Both interfaces in one creation, local or remote server, as the
+    // program asks. The server process that appears with it is the test's
+    // own; no other server on the prefix is ever touched.
     HRESULT Connect()
     {
+        std::set<DWORD> before = ServerProcesses();
         MULTI_QI qi[2] = { { &IID_IDriverServer, nullptr, S_OK }, { &IID_IDriverLogSource, nullptr, S_OK } };
         HRESULT hr = CoCreateInstanceEx(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
                                         nullptr, 2, qi);
         m_server = static_cast<IDriverServer*>(qi[0].pItf);
         m_logSource = static_cast<IDriverLogSource*>(qi[1].pItf);
+        std::set<DWORD> started;
+        for (DWORD pid : ServerProcesses()) {
+            if (!before.count(pid))
+                started.insert(pid);
+        }
+        if (started.size() == 1)
+            m_process = TestProcess::Open(*started.begin());
         return FAILED(hr) ? hr : qi[0].hr;
     }
     void Release()
@@ -109,6 +130,7 @@ protected:
 
     IDriverServer* m_server = nullptr;
     IDriverLogSource* m_logSource = nullptr;
+    TestProcess m_process;
 };
 
 TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
@@ -178,44 +200,36 @@ TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
     EXPECT_EQ(m_logSource->Unadvise(cookie), S_OK);
 
     // The server ends when its last client has gone.
-    DWORD pid = 0;
-    HANDLE process = OpenServerProcess(pid);
-    ASSERT_NE(process, nullptr);
+    ASSERT_TRUE(m_process.Running()) << "the test's own server process";
     Release();
-    EXPECT_TRUE(WaitForExit(process));
-    CloseHandle(process);
+    EXPECT_TRUE(WaitForExit(m_process));
 }
 
 TEST_F(DriverServerEndToEnd, KilledServerAnswersUnavailableAndStartsAgain)
 {
     ASSERT_EQ(Connect(), S_OK);
     AddObject(m_server, "channel", 0);
-    DWORD pid = 0;
-    HANDLE process = OpenServerProcess(pid);
-    ASSERT_NE(process, nullptr);
-    ASSERT_TRUE(TerminateProcess(process, 1));
-    ASSERT_TRUE(WaitForExit(process));
-    CloseHandle(process);
+    ASSERT_TRUE(m_process.Running()) << "the test's own server process";
+    DWORD pid = m_process.Id();
+    m_process.Terminate();
+    ASSERT_FALSE(m_process.Running());
 
     VARIANT_BOOL running = VARIANT_FALSE;
     EXPECT_EQ(m_server->GetRunning(&running), kServerUnavailable);
     Release();
 
     // Wine's COM service keeps the dead server's registration until it restarts.
-    RunAndWait("net.exe stop RpcSs");
+    RunAndWait("net.exe", "stop RpcSs");
     ASSERT_EQ(Connect(), S_OK);
     ASSERT_EQ(m_server->GetRunning(&running), S_OK);
     std::vector<long> ids;
     std::vector<std::string> names;
     ASSERT_EQ(ListObjects(m_server, "channels", 0, ids, names), S_OK);
     EXPECT_TRUE(ids.empty());
-    DWORD newPid = 0;
-    HANDLE again = OpenServerProcess(newPid);
-    ASSERT_NE(again, nullptr);
-    EXPECT_NE(newPid, pid);
+    ASSERT_TRUE(m_process.Running());
+    EXPECT_NE(m_process.Id(), pid);
     Release();
-    EXPECT_TRUE(WaitForExit(again));
-    CloseHandle(again);
+    EXPECT_TRUE(WaitForExit(m_process));
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 #include "FakeDriverServer.h"
+#include "ServerCreationScript.h"
 #include "ServerTestHelpers.h"
+#include "Timeline.h"
 #include "TestPaths.h"
 
 namespace {
@@ -257,6 +259,91 @@ TEST(FakeDriverServerHooks, CallsAreCountedAndLoggedWithNamesAndValueTypes)
     EXPECT_EQ(calls[2].method, DriverMethod::DeleteDevice);
     EXPECT_EQ(calls[2].ids, (std::vector<long>{ channel, 99 }));
     EXPECT_STREQ(DriverMethodName(calls[3].method), "GetRunning");
+}
+
+// Scripted replies change what the caller gets back, after the server
+// did its work; the log keeps what the call answered.
+TEST(FakeDriverServerHooks, RepliesShapeTheAnswerAndTheLogKeepsIt)
+{
+    FakeDriverServer fake;
+    IDriverServer* server = fake.Server();
+    long channel = AddObject(server, "channel", 0);
+    fake.ClearCalls();
+    Timeline timeline;
+
+    fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(1, KVB_E_INVALID_VALUE, VT_UI4).Elements(3);
+    std::vector<HRESULT> codes;
+    EXPECT_EQ(SetTexts(server, channel, { "Description", "TmoTCP" }, { "Hall", "900" }, codes), S_FALSE);
+    EXPECT_EQ(codes.size(), 3u);
+    EXPECT_EQ(GetText(server, channel, "Description"), "Hall") << "the server did its work";
+    EXPECT_EQ(GetText(server, channel, "TmoTCP"), "900");
+
+    ScopedVariant whole = LongVariant(0);
+    fake.Next(DriverMethod::GetProperty).Value(0, whole.v).Elements(1);
+    fake.Next(DriverMethod::GetProperty).CodesAre(whole.v);
+    fake.Next(DriverMethod::GetRunning).Instead(E_ACCESSDENIED);
+    std::vector<std::string> texts;
+    EXPECT_EQ(GetTexts(server, channel, { "Name", "Description" }, texts), S_OK);
+    EXPECT_EQ(texts, std::vector<std::string>{ "0" });
+    ScopedVariant names = TextArray({ "Name" }), values, results;
+    EXPECT_EQ(server->GetProperty(channel, names.v, &values.v, &results.v), S_OK);
+    EXPECT_EQ(V_VT(&results.v), VT_I4);
+    VARIANT_BOOL running;
+    EXPECT_EQ(server->GetRunning(&running), E_ACCESSDENIED);
+    EXPECT_EQ(server->GetRunning(&running), S_OK);
+
+    const std::vector<FakeCall>& calls = fake.Calls();
+    ASSERT_EQ(calls.size(), 7u);
+    EXPECT_EQ(calls[0].result, S_FALSE);
+    EXPECT_EQ(calls[0].codes, (std::vector<HRESULT>{ S_OK, KVB_E_INVALID_VALUE, S_OK }));
+    EXPECT_EQ(calls[0].nameTypes, (std::vector<VARTYPE>{ VT_BSTR, VT_BSTR }));
+    EXPECT_EQ(calls[5].result, E_ACCESSDENIED);
+    EXPECT_EQ(timeline.Kinds(), std::vector<std::string>(7, "call"));
+    EXPECT_EQ(timeline.Events()[5], "call: GetRunning");
+}
+
+// The program's way to the server, through the framework's seam, reaches
+// the fake: both interfaces, a failed creation, or one without the log source.
+TEST(FakeDriverServerHooks, CreationThroughTheSeamHandsOutTheFake)
+{
+    FakeDriverServer fake;
+    ServerCreationScript creation(fake);
+    auto create = [](const wchar_t* machine, MULTI_QI (&qi)[2]) {
+        COSERVERINFO info = {};
+        info.pwszName = const_cast<LPWSTR>(machine);
+        qi[0] = { &IID_IDriverServer, nullptr, S_OK };
+        qi[1] = { &IID_IDriverLogSource, nullptr, S_OK };
+        return AfxCoCreateInstanceEx(CLSID_DriverServer, CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER,
+                                     machine ? &info : nullptr, 2, qi);
+    };
+    auto release = [](MULTI_QI (&qi)[2]) {
+        for (MULTI_QI& one : qi) {
+            if (one.pItf)
+                one.pItf->Release();
+        }
+    };
+
+    MULTI_QI qi[2];
+    ASSERT_EQ(create(L"PLANT7", qi), S_OK);
+    EXPECT_EQ(qi[0].pItf, fake.Server());
+    EXPECT_EQ(qi[1].pItf, fake.LogSource());
+    release(qi);
+
+    creation.FailNext(HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    EXPECT_EQ(create(nullptr, qi), HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    EXPECT_EQ(qi[0].pItf, nullptr);
+
+    creation.WithoutLogSourceNext();
+    EXPECT_EQ(create(nullptr, qi), CO_S_NOTALLINTERFACES);
+    EXPECT_EQ(qi[0].pItf, fake.Server());
+    EXPECT_EQ(qi[1].hr, E_NOINTERFACE);
+    release(qi);
+
+    ASSERT_EQ(creation.Requests().size(), 3u);
+    EXPECT_EQ(creation.Requests()[0].machine, "PLANT7");
+    EXPECT_EQ(creation.Requests()[1].machine, "");
+    EXPECT_EQ(creation.Requests()[0].dwClsCtx, static_cast<DWORD>(CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER));
+    EXPECT_TRUE(creation.Requests()[0].interfaces == (std::vector<IID>{ IID_IDriverServer, IID_IDriverLogSource }));
 }
 
 } // namespace

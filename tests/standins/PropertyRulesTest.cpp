@@ -244,4 +244,70 @@ TEST_F(PropertyRules, SymbolListTakesAnArrayOfTexts)
     EXPECT_EQ(SetOne(server(), m_device, "Name", TextArray({ "a" })), KVB_E_WRONG_TYPE);
 }
 
+// Arrays the interface does not define: elements stored as another type
+// (also under the label of an array of VARIANT) or a second dimension. The
+// server refuses them with E_INVALIDARG and changes nothing.
+TEST_F(PropertyRules, ArraysOfOtherElementsOrDimensionsAreRefused)
+{
+    auto vector = [](VARTYPE label, VARTYPE stored, LONG fill) {
+        ScopedVariant array;
+        V_VT(&array.v) = VT_ARRAY | label;
+        V_ARRAY(&array.v) = SafeArrayCreateVector(stored, 0, 2);
+        for (LONG i = 0; i < 2; ++i) {
+            // VT_BSTR's number as the integers: read into a VARIANT, they would pass for a text.
+            LONG value[2] = { fill, fill };
+            SafeArrayPutElement(V_ARRAY(&array.v), &i, value);
+        }
+        return array;
+    };
+    auto twoDimensions = [] {
+        ScopedVariant array;
+        SAFEARRAYBOUND bounds[2] = { { 1, 0 }, { 1, 0 } };
+        V_VT(&array.v) = VT_ARRAY | VT_VARIANT;
+        V_ARRAY(&array.v) = SafeArrayCreate(VT_VARIANT, 2, bounds);
+        LONG index[2] = { 0, 0 };
+        ScopedVariant name = TextVariant("Description");
+        SafeArrayPutElement(V_ARRAY(&array.v), index, &name.v);
+        return array;
+    };
+    struct Bad {
+        const char* what;
+        ScopedVariant array;
+    };
+    Bad bad[] = {
+        { "integers labelled as VARIANTs", vector(VT_VARIANT, VT_I4, VT_BSTR) },
+        { "integers labelled as texts", vector(VT_BSTR, VT_I4, VT_BSTR) },
+        { "integers as such", vector(VT_I4, VT_I4, VT_BSTR) },
+        { "doubles labelled as VARIANTs", vector(VT_VARIANT, VT_R8, VT_BSTR) },
+        { "two dimensions", twoDimensions() },
+    };
+    long channels = 0;
+    {
+        std::vector<long> ids;
+        std::vector<std::string> names;
+        ListObjects(server(), "channels", 0, ids, names);
+        channels = static_cast<long>(ids.size());
+    }
+    ScopedVariant goodNames = TextArray({ "Description", "Name" });
+    ScopedVariant goodValues = TextArray({ "Changed", "Changed" });
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        ScopedVariant codes, values;
+        EXPECT_EQ(server()->SetProperty(m_channel, b.array.v, goodValues.v, &codes.v), E_INVALIDARG);
+        EXPECT_EQ(server()->SetProperty(m_channel, goodNames.v, b.array.v, &codes.v), E_INVALIDARG);
+        EXPECT_EQ(server()->GetProperty(m_channel, b.array.v, &values.v, &codes.v), E_INVALIDARG);
+        LONG id = 0;
+        EXPECT_EQ(server()->AddChannel(b.array.v, goodValues.v, &codes.v, &id), E_INVALIDARG);
+        EXPECT_EQ(server()->AddChannel(goodNames.v, b.array.v, &codes.v, &id), E_INVALIDARG);
+        EXPECT_EQ(SetOne(server(), m_device, "SymbolList", b.array), KVB_E_WRONG_TYPE);
+    }
+    EXPECT_EQ(GetText(server(), m_channel, "Description"), "");
+    EXPECT_EQ(GetText(server(), m_channel, "Name"), "Channel1");
+    EXPECT_EQ(GetText(server(), m_device, "SymbolList"), "");
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ListObjects(server(), "channels", 0, ids, names);
+    EXPECT_EQ(static_cast<long>(ids.size()), channels);
+}
+
 } // namespace

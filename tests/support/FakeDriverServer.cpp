@@ -1,18 +1,146 @@
 #include "FakeDriverServer.h"
+#include <gtest/gtest.h>
 #include <oleauto.h>
 #include "DriverServerObject.h"
 #include "TestPaths.h"
+#include "Timeline.h"
 #include "VariantConvert.h"
 
+// The server's object with every method ending through the fake, which
+// logs the answer and applies the call's reply to it.
 class FakeDriverServer::CHookedObject : public CDriverServerObject {
 public:
     CHookedObject(FakeDriverServer& fake, ITypeLib* typeLib)
         : CDriverServerObject(fake.m_core, typeLib), m_fake(fake) {}
+
+#define FAKE_ENDS(method, params, args) \
+    STDMETHODIMP method params override { return m_fake.Finish(CDriverServerObject::method args); }
+    FAKE_ENDS(GetConfigFileName, (BSTR* a), (a))
+    FAKE_ENDS(PutDefaultConfigFileName, (BSTR a), (a))
+    FAKE_ENDS(GetDefaultConfigFileName, (BSTR* a), (a))
+    FAKE_ENDS(PutDefaultConfigPath, (BSTR a), (a))
+    FAKE_ENDS(GetDefaultConfigPath, (BSTR* a), (a))
+    FAKE_ENDS(GetSaved, (VARIANT_BOOL* a), (a))
+    FAKE_ENDS(PutServerWindowVisible, (VARIANT_BOOL a), (a))
+    FAKE_ENDS(GetServerWindowVisible, (VARIANT_BOOL* a), (a))
+    FAKE_ENDS(GetRunning, (VARIANT_BOOL* a), (a))
+    FAKE_ENDS(NewConfiguration, (), ())
+    FAKE_ENDS(SaveConfiguration, (), ())
+    FAKE_ENDS(SaveConfigurationAs, (BSTR a), (a))
+    FAKE_ENDS(OpenConfiguration, (BSTR a), (a))
+    FAKE_ENDS(StartDriver, (), ())
+    FAKE_ENDS(StopDriver, (), ())
+    FAKE_ENDS(DeleteChannel, (LONG a), (a))
+    FAKE_ENDS(DeleteDevice, (LONG a, LONG b), (a, b))
+    FAKE_ENDS(DeleteDataBlock, (LONG a, LONG b), (a, b))
+    FAKE_ENDS(GetChannels, (VARIANT* a, VARIANT* b, LONG* c), (a, b, c))
+    FAKE_ENDS(GetDevices, (LONG a, VARIANT* b, VARIANT* c, LONG* d), (a, b, c, d))
+    FAKE_ENDS(GetDataBlocks, (LONG a, VARIANT* b, VARIANT* c, LONG* d), (a, b, c, d))
+    FAKE_ENDS(ReadVariable,
+              (LONG a, USHORT b, LONG c, USHORT d, SHORT e, LONG f, FLOAT g, FLOAT h, VARIANT* i, VARIANT* j,
+               VARIANT* k),
+              (a, b, c, d, e, f, g, h, i, j, k))
+    FAKE_ENDS(ResolveAddress, (BSTR a, LONG b, LONG* c, LONG* d, LONG* e, LONG* f, LONG* g), (a, b, c, d, e, f, g))
+    FAKE_ENDS(NetLinkTransfer, (LONG a, LONG b), (a, b))
+    FAKE_ENDS(SortDataBlocks, (LONG a), (a))
+    FAKE_ENDS(ResolveAddressEx,
+              (BSTR a, LONG b, LONG* c, LONG* d, LONG* e, LONG* f, LONG* g, LONG* h, LONG* i, LONG* j, LONG* k),
+              (a, b, c, d, e, f, g, h, i, j, k))
+    FAKE_ENDS(PutDefaultSymbolFileName, (BSTR a), (a))
+    FAKE_ENDS(GetDefaultSymbolFileName, (BSTR* a), (a))
+    FAKE_ENDS(GetConfigLocked, (VARIANT_BOOL* a), (a))
+    FAKE_ENDS(GetIsService, (VARIANT_BOOL* a), (a))
+    FAKE_ENDS(GetConfigChangeCount, (LONG* a), (a))
+#undef FAKE_ENDS
+
+    STDMETHODIMP AddChannel(VARIANT names, VARIANT values, VARIANT* codes, LONG* newId) override
+    {
+        return m_fake.Finish(CDriverServerObject::AddChannel(names, values, codes, newId), nullptr, codes);
+    }
+    STDMETHODIMP AddDevice(LONG channelId, VARIANT names, VARIANT values, VARIANT* codes, LONG* newId) override
+    {
+        return m_fake.Finish(CDriverServerObject::AddDevice(channelId, names, values, codes, newId), nullptr, codes);
+    }
+    STDMETHODIMP AddDataBlock(LONG deviceId, VARIANT names, VARIANT values, VARIANT* codes, LONG* newId) override
+    {
+        return m_fake.Finish(CDriverServerObject::AddDataBlock(deviceId, names, values, codes, newId), nullptr,
+                             codes);
+    }
+    STDMETHODIMP SetProperty(LONG objectId, VARIANT names, VARIANT values, VARIANT* codes) override
+    {
+        return m_fake.Finish(CDriverServerObject::SetProperty(objectId, names, values, codes), nullptr, codes);
+    }
+    STDMETHODIMP GetProperty(LONG objectId, VARIANT names, VARIANT* values, VARIANT* codes) override
+    {
+        return m_fake.Finish(CDriverServerObject::GetProperty(objectId, names, values, codes), values, codes);
+    }
+
 protected:
     HRESULT OnCall(const DriverCall& call) override { return m_fake.OnCall(call); }
+
 private:
     FakeDriverServer& m_fake;
 };
+
+FakeVariant::FakeVariant(const VARIANT& other)
+{
+    VariantInit(&v);
+    VariantCopy(&v, const_cast<VARIANT*>(&other));
+}
+
+FakeVariant& FakeVariant::operator=(const FakeVariant& other)
+{
+    if (this != &other)
+        VariantCopy(&v, const_cast<VARIANT*>(&other.v));
+    return *this;
+}
+
+FakeReply& FakeReply::Answer(HRESULT hr)
+{
+    m_answer = true;
+    m_hr = hr;
+    return *this;
+}
+
+FakeReply& FakeReply::Instead(HRESULT hr)
+{
+    m_instead = true;
+    m_hr = hr;
+    return *this;
+}
+
+FakeReply& FakeReply::Code(size_t index, HRESULT code, VARTYPE vt)
+{
+    m_codes[index] = { code, vt };
+    return *this;
+}
+
+FakeReply& FakeReply::Value(size_t index, const VARIANT& value)
+{
+    m_values[index] = FakeVariant(value);
+    return *this;
+}
+
+FakeReply& FakeReply::Elements(size_t count)
+{
+    m_resize = true;
+    m_count = count;
+    return *this;
+}
+
+FakeReply& FakeReply::CodesAre(const VARIANT& whole)
+{
+    m_codesWhole = true;
+    m_wholeCodes = FakeVariant(whole);
+    return *this;
+}
+
+FakeReply& FakeReply::ValuesAre(const VARIANT& whole)
+{
+    m_valuesWhole = true;
+    m_wholeValues = FakeVariant(whole);
+    return *this;
+}
 
 namespace {
 
@@ -46,6 +174,67 @@ std::vector<VARIANT> Elements(const VARIANT& v)
     return out;
 }
 
+void ClearAll(std::vector<VARIANT>& elements)
+{
+    for (VARIANT& e : elements)
+        VariantClear(&e);
+}
+
+// The element codes of an answer, as far as they are integers.
+std::vector<HRESULT> CodesOf(const VARIANT& codes)
+{
+    std::vector<HRESULT> out;
+    if (V_VT(&codes) == VT_EMPTY)
+        return out;
+    std::vector<VARIANT> elements = Elements(codes);
+    for (VARIANT& e : elements) {
+        if (V_VT(&e) == VT_I4 || V_VT(&e) == VT_UI4 || V_VT(&e) == VT_INT || V_VT(&e) == VT_UINT)
+            out.push_back(static_cast<HRESULT>(V_UI4(&e)));
+    }
+    ClearAll(elements);
+    return out;
+}
+
+// Cuts or pads an answer array (a single answer stays as it is) and puts
+// the scripted elements into it.
+template <class Put>
+void Reshape(VARIANT* pArray, bool resize, size_t count, VARTYPE padType, const Put& put)
+{
+    if (!pArray)
+        return;
+    std::vector<VARIANT> elements;
+    bool single = FAILED(ReadArrayElements(*pArray, elements));
+    if (single) {
+        elements.clear();
+        VARIANT copy;
+        VariantInit(&copy);
+        VariantCopy(&copy, pArray);
+        elements.push_back(copy);
+    } else if (resize) {
+        while (elements.size() > count) {
+            VariantClear(&elements.back());
+            elements.pop_back();
+        }
+        while (elements.size() < count) {
+            VARIANT pad;
+            VariantInit(&pad);
+            V_VT(&pad) = padType;
+            if (padType == VT_BSTR)
+                V_BSTR(&pad) = SysAllocString(L"");
+            else
+                V_I4(&pad) = 0;
+            elements.push_back(pad);
+        }
+    }
+    put(elements);
+    VariantClear(pArray);
+    if (single)
+        VariantCopy(pArray, &elements[0]);
+    else
+        MakeVariantArray(elements, pArray);
+    ClearAll(elements);
+}
+
 } // namespace
 
 FakeDriverServer::FakeDriverServer()
@@ -63,6 +252,10 @@ FakeDriverServer::FakeDriverServer()
 
 FakeDriverServer::~FakeDriverServer()
 {
+    for (const auto& replies : m_replies) {
+        EXPECT_TRUE(replies.second.empty()) << replies.second.size() << " scripted " << DriverMethodName(replies.first)
+                                            << " repl(y/ies) not taken by a call";
+    }
     m_logSource->Release();
     m_object->Release();
 }
@@ -77,9 +270,34 @@ IDriverLogSource* FakeDriverServer::LogSource() const
     return m_logSource;
 }
 
-void FakeDriverServer::FailNext(DriverMethod method, HRESULT hr)
+long FakeDriverServer::AddChannel()
 {
-    m_failNext[method] = hr;
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddChannel({}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
+long FakeDriverServer::AddDevice(long nChannelId)
+{
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddDevice(nChannelId, {}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
+long FakeDriverServer::AddDataBlock(long nDeviceId)
+{
+    std::vector<DrvResult> codes;
+    long id = 0;
+    EXPECT_EQ(m_core.AddDataBlock(nDeviceId, {}, {}, codes, id), DRV_S_OK);
+    return id;
+}
+
+FakeReply& FakeDriverServer::Next(DriverMethod method)
+{
+    m_replies[method].emplace_back();
+    return m_replies[method].back();
 }
 
 int FakeDriverServer::CallCount(DriverMethod method) const
@@ -102,36 +320,88 @@ void FakeDriverServer::FlushLog()
 
 HRESULT FakeDriverServer::OnCall(const DriverCall& call)
 {
-    FakeCall record = { call.method, call.ids, {}, {}, call.text };
+    FakeCall record;
+    record.method = call.method;
+    record.ids = call.ids;
+    record.text = call.text;
     // Names as sent: one BSTR or an array of them.
     if (call.names && V_VT(call.names) != VT_EMPTY) {
         std::vector<VARIANT> names = Elements(*call.names);
         for (VARIANT& n : names) {
             record.names.push_back(Describe(n).text);
-            VariantClear(&n);
+            record.nameTypes.push_back(V_VT(&n));
         }
+        ClearAll(names);
         // One value per name: an array of values goes with an array of names.
         bool arrayOfNames = (V_VT(call.names) & VT_ARRAY) != 0;
         if (call.values && V_VT(call.values) != VT_EMPTY) {
             if (arrayOfNames) {
                 std::vector<VARIANT> values = Elements(*call.values);
-                for (VARIANT& v : values) {
+                for (VARIANT& v : values)
                     record.values.push_back(Describe(v));
-                    VariantClear(&v);
-                }
+                ClearAll(values);
             } else
                 record.values.push_back(Describe(*call.values));
         }
     }
     m_calls.push_back(record);
+    Timeline::Note("call", DriverMethodName(call.method));
 
-    if (m_gone)
-        return HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
-    auto it = m_failNext.find(call.method);
-    if (it != m_failNext.end()) {
-        HRESULT hr = it->second;
-        m_failNext.erase(it);
-        return hr;
+    m_inCall = true;
+    m_current = FakeReply();
+    auto replies = m_replies.find(call.method);
+    if (replies != m_replies.end() && !replies->second.empty()) {
+        m_current = replies->second.front();
+        replies->second.pop_front();
     }
-    return S_OK;
+    HRESULT hr = S_OK;
+    if (m_gone)
+        hr = HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+    else if (m_current.m_instead)
+        hr = m_current.m_hr;
+    // The log source's calls do not end through Finish.
+    m_calls.back().result = hr;
+    return hr;
+}
+
+HRESULT FakeDriverServer::Finish(HRESULT hr, VARIANT* pValues, VARIANT* pCodes)
+{
+    // A call refused before it reached the hook (a null out pointer) has no record.
+    if (!m_inCall)
+        return hr;
+    m_inCall = false;
+    const FakeReply& reply = m_current;
+    if (!m_gone && !reply.m_instead) {
+        Reshape(pCodes, reply.m_resize, reply.m_count, VT_I4, [&reply](std::vector<VARIANT>& codes) {
+            for (const auto& scripted : reply.m_codes) {
+                if (scripted.first >= codes.size())
+                    continue;
+                VARIANT& code = codes[scripted.first];
+                VariantClear(&code);
+                V_VT(&code) = scripted.second.vt;
+                V_UI4(&code) = static_cast<ULONG>(scripted.second.code);
+            }
+        });
+        Reshape(pValues, reply.m_resize, reply.m_count, VT_BSTR, [&reply](std::vector<VARIANT>& values) {
+            for (const auto& scripted : reply.m_values) {
+                if (scripted.first < values.size())
+                    VariantCopy(&values[scripted.first], const_cast<VARIANT*>(&scripted.second.v));
+            }
+        });
+        if (pCodes && reply.m_codesWhole) {
+            VariantClear(pCodes);
+            VariantCopy(pCodes, const_cast<VARIANT*>(&reply.m_wholeCodes.v));
+        }
+        if (pValues && reply.m_valuesWhole) {
+            VariantClear(pValues);
+            VariantCopy(pValues, const_cast<VARIANT*>(&reply.m_wholeValues.v));
+        }
+        if (reply.m_answer)
+            hr = reply.m_hr;
+    }
+    FakeCall& record = m_calls.back();
+    record.result = hr;
+    if (pCodes)
+        record.codes = CodesOf(*pCodes);
+    return hr;
 }

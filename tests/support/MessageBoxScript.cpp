@@ -1,5 +1,6 @@
 #include "MessageBoxScript.h"
 #include <gtest/gtest.h>
+#include "Timeline.h"
 
 MessageBoxScript::MessageBoxScript() : m_previous(AfxSeams().messageBox)
 {
@@ -30,6 +31,7 @@ std::vector<std::string> MessageBoxScript::Texts() const
 int MessageBoxScript::Show(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     m_boxes.push_back({ owner, text ? text : "", caption ? caption : "", type });
+    Timeline::Note("box", m_boxes.back().text);
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected message box: \"" << m_boxes.back().text << "\"";
         return IDCANCEL;

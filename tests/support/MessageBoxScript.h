@@ -1,6 +1,7 @@
 // Answers the message boxes of a test in place of the user: each box takes
-// the next queued answer and is recorded. A box without a queued answer
-// fails the test and answers IDCANCEL; no real box ever shows.
+// the next queued answer and is recorded (also on the standing Timeline, as
+// "box: <text>"). A box without a queued answer fails the test and answers
+// IDCANCEL; no real box ever shows.
 #pragma once
 #include "AfxSeams.h"
 #include <deque>

@@ -72,16 +72,21 @@ void ClearAll(std::vector<VARIANT>& elements)
 
 HRESULT ReadArrayElements(const VARIANT& v, std::vector<VARIANT>& out)
 {
-    VARTYPE element = V_VT(&v) & VT_TYPEMASK;
-    if (!(V_VT(&v) & VT_ARRAY) || (element != VT_VARIANT && element != VT_BSTR))
+    out.clear();
+    VARTYPE label = V_VT(&v) & VT_TYPEMASK;
+    if (!(V_VT(&v) & VT_ARRAY) || (label != VT_VARIANT && label != VT_BSTR))
         return E_INVALIDARG;
     SAFEARRAY* array = (V_VT(&v) & VT_BYREF) ? *V_ARRAYREF(&v) : V_ARRAY(&v);
-    // The element type of the array itself decides how it is read; a caller
-    // may label an array of VARIANT as VT_ARRAY|VT_BSTR.
+    // The element type stored in the array itself decides how it is read (a
+    // caller may label an array of VARIANT as VT_ARRAY|VT_BSTR); any other
+    // element type, whatever the label says, is refused before an element
+    // is read into a VARIANT it would not fill.
     VARTYPE stored = VT_EMPTY;
-    if (array && SUCCEEDED(SafeArrayGetVartype(array, &stored)))
-        element = stored;
-    return ReadArray(array, element, out);
+    if (!array || FAILED(SafeArrayGetVartype(array, &stored)) || (stored != VT_VARIANT && stored != VT_BSTR))
+        return E_INVALIDARG;
+    if (SafeArrayGetElemsize(array) != (stored == VT_VARIANT ? sizeof(VARIANT) : sizeof(BSTR)))
+        return E_INVALIDARG;
+    return ReadArray(array, stored, out);
 }
 
 

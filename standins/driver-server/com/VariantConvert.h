@@ -24,7 +24,8 @@ HRESULT ReadNames(const VARIANT& names, std::vector<std::string>& out, bool& sin
 HRESULT ReadValues(const VARIANT& values, bool single, std::vector<PropValue>& out);
 
 // Copies of the elements of a one-dimensional array of VARIANT or BSTR (the
-// caller clears them); E_INVALIDARG for anything else.
+// caller clears them); E_INVALIDARG for anything else: another stored
+// element type, whatever the label, or more dimensions.
 HRESULT ReadArrayElements(const VARIANT& array, std::vector<VARIANT>& out);
 
 // A VT_ARRAY|VT_VARIANT over the given elements, lower bound 0.

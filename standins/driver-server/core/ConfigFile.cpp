@@ -5,8 +5,26 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
+
+// The file system's name of a path held as text of the ANSI code page, as
+// every text of the server is. The standard library would take the text for
+// UTF-8 and refuse a name with an accented letter of that code page.
+std::filesystem::path FilePath(const std::string& path)
+{
+#ifdef _WIN32
+    int chars = MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
+    std::wstring wide(chars, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), &wide[0], chars);
+    return std::filesystem::path(wide);
+#else
+    return std::filesystem::path(path);
+#endif
+}
 
 // Builds a configuration from the records of either format, in file order,
 // and checks their sequence: version, the driver object, channels, devices
@@ -412,7 +430,7 @@ bool CConfigFile::IsCsv(const std::string& path)
 
 DrvResult CConfigFile::Read(const std::string& path, CDriverConfig& config)
 {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    std::ifstream in(FilePath(path), std::ios::binary);
     if (!in)
         return KVB_E_FILE_OPEN;
     CConfigBuilder builder;
@@ -424,7 +442,7 @@ DrvResult CConfigFile::Read(const std::string& path, CDriverConfig& config)
 
 DrvResult CConfigFile::Write(const std::string& path, const CDriverConfig& config)
 {
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = FilePath(path);
     std::filesystem::path temp = target;
     temp += ".tmp";
     {

@@ -1,7 +1,8 @@
 // Configuration files: our own ".KVB" text format and a CSV form of the same
 // records (see KVB-FORMAT.md). Reading is strict: the first fault refuses the
 // whole file with its code. Writing goes to a temporary file that is renamed
-// over the target only when it is complete.
+// over the target only when it is complete. Paths are text of the ANSI code
+// page, like every text of the server.
 #pragma once
 #include <string>
 #include "DriverConfig.h"

@@ -1,0 +1,84 @@
+#include "KeyInput.h"
+#include <string>
+#include "AfxApp.h"
+
+namespace {
+
+std::string Describe(HWND hWnd)
+{
+    if (!hWnd)
+        return "no window";
+    char className[64] = {}, text[64] = {};
+    GetClassNameA(hWnd, className, sizeof(className));
+    GetWindowTextA(hWnd, text, sizeof(text));
+    return std::string("window ") + className + " id " + std::to_string(GetDlgCtrlID(hWnd)) + " \"" + text + "\"";
+}
+
+// The window that takes typed keys; fails the test without one.
+HWND FocusForTyping()
+{
+    HWND hFocus = GetFocus();
+    if (!hFocus)
+        ADD_FAILURE() << "no window has the focus to type into";
+    return hFocus;
+}
+
+} // namespace
+
+testing::AssertionResult HasFocus(HWND hWnd)
+{
+    HWND hFocus = GetFocus();
+    if (hWnd && hFocus == hWnd)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << Describe(hWnd) << " lacks the focus; " << Describe(hFocus) << " has it";
+}
+
+testing::AssertionResult GiveFocus(HWND hWnd)
+{
+    if (!IsWindow(hWnd))
+        return testing::AssertionFailure() << "no window to give the focus to";
+    HWND hTop = GetAncestor(hWnd, GA_ROOT);
+    SetForegroundWindow(hTop);
+    SetActiveWindow(hTop);
+    SetFocus(hWnd);
+    RunPendingMessages();
+    return HasFocus(hWnd);
+}
+
+void RunPendingMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // The quit belongs to the loop that runs around the test.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!AfxPreTranslateMessage(&msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+void TypeKey(UINT nVirtKey)
+{
+    HWND hFocus = FocusForTyping();
+    if (!hFocus)
+        return;
+    UINT scan = MapVirtualKeyA(nVirtKey, MAPVK_VK_TO_VSC);
+    PostMessageA(hFocus, WM_KEYDOWN, nVirtKey, 1 | (scan << 16));
+    PostMessageA(hFocus, WM_KEYUP, nVirtKey, 1 | (scan << 16) | 0xC0000000);
+    RunPendingMessages();
+}
+
+void TypeText(const char* pszText)
+{
+    for (const char* p = pszText; *p; ++p) {
+        HWND hFocus = FocusForTyping();
+        if (!hFocus)
+            return;
+        PostMessageA(hFocus, WM_CHAR, static_cast<unsigned char>(*p), 1);
+        RunPendingMessages();
+    }
+}
