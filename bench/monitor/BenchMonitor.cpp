@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "BenchSupport.h"
 #include "ChannelObj.h"
 #include "DeviceObj.h"
 #include "DriverServerCore.h"
@@ -22,30 +23,12 @@ const int kBlocks = 20;
 const int kVariablesPerBlock = 10;
 const int kVisibleRows = 50;
 
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 VARIANT TextArray(const std::vector<std::string>& texts)
 {
-    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(texts.size()));
-    for (LONG i = 0; i < static_cast<LONG>(texts.size()); ++i) {
-        VARIANT item;
-        VariantInit(&item);
-        V_VT(&item) = VT_BSTR;
-        V_BSTR(&item) = CString(texts[i].c_str()).AllocSysString();
-        SafeArrayPutElement(array, &i, &item);
-        VariantClear(&item);
-    }
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&v) = array;
-    return v;
+    std::vector<const char*> pointers;
+    for (const std::string& text : texts)
+        pointers.push_back(text.c_str());
+    return ::TextArray(pointers.data(), static_cast<LONG>(pointers.size()));
 }
 
 long Add(IDriverServer* server, int kind, long parent, const std::vector<std::string>& names,
@@ -130,10 +113,12 @@ TickCost MeasureTicks(IDriverServer* server, int rounds, const std::function<voi
     CUserInterfaceDoc doc;
     doc.m_pDriver = counting;
     doc.m_nRefreshRate = 60000;
+    // The current objects as a selection in the tree leaves them.
     doc.m_pCurChannel->SetId(channel);
-    doc.m_pCurChannel->Load();
+    doc.m_pCurChannel->SetEnabled(TRUE);
     doc.m_pCurDevice->SetId(device);
-    doc.m_pCurDevice->Load();
+    doc.m_pCurDevice->SetName("PLC1");
+    doc.m_pCurDevice->SetEnabled(TRUE);
 
     TickCost cost;
     CMonitorDlg monitor;

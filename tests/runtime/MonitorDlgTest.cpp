@@ -37,11 +37,6 @@ CMonitorDlg::RowRecord Record(const CMonitorDlg& monitor, HTREEITEM row)
     return *monitor.RecordOf(row);
 }
 
-void Click(CWnd& dialog, int nID)
-{
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
-}
-
 // A mouse button pressed and released at a point of the tree-list.
 void Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point)
 {

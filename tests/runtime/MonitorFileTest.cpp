@@ -99,11 +99,6 @@ const char kTwoBlocks[] =
     "</VARIABLE>\r\n"
     "</DEVICE>\r\n";
 
-void Click(CWnd& dialog, int nID)
-{
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
-}
-
 std::string Caption(const CMonitorDlg& monitor)
 {
     CString text;

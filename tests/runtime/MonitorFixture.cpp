@@ -2,6 +2,11 @@
 #include "ChannelObj.h"
 #include "DeviceObj.h"
 
+void Click(CWnd& dialog, int nID)
+{
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
+}
+
 void MonitorTest::SetUp()
 {
     DocumentFixture::SetUp();

@@ -19,6 +19,9 @@
 #include "DocumentFixture.h"
 #include "MonitorDlg.h"
 
+// A button of a dialog clicked, as its notification reaches the dialog.
+void Click(CWnd& dialog, int nID);
+
 class MonitorTest : public DocumentFixture {
 protected:
     void SetUp() override;

@@ -68,8 +68,7 @@ TEST_F(MonitorTest, Pictures)
             dialog.GetDlgItem(IDC_VARADD_ADDRESS)->SetWindowText("DB10.DBW12");
             SavePicture(dialog, base + "add.bmp");
         });
-        monitor.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MONITOR_ADD_VAR, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(monitor.GetDlgItem(IDC_MONITOR_ADD_VAR)->m_hWnd));
+        Click(monitor, IDC_MONITOR_ADD_VAR);
     });
 }
 

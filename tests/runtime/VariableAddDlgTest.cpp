@@ -15,11 +15,6 @@ namespace {
 
 typedef std::vector<std::string> Lines;
 
-void Click(CWnd& dialog, int nID)
-{
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
-}
-
 class VariableAddTest : public MonitorTest {
 protected:
     // Runs the dialog for PLC1; body runs once it stands. Answers DoModal's result.
