@@ -12,7 +12,8 @@ namespace {
 UINT_PTR g_nRefreshTimer = 0;
 
 const char kUnresolved[] = "Unresolved adresses";
-
+// The image of rows that show none.
+const int kNoImage = -2;
 
 }
 
@@ -104,28 +105,28 @@ BOOL CMonitorDlg::OnInitDialog()
         m_tree.SetItemText(m_hRootItem, m_strDeviceName + kDeviceDisabledSuffix);
     }
     m_hUnresolvedItem = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, kUnresolved,
-                                          -2, -2, STATE_NONE, STATE_IMAGE_MASK, 0, m_hRootItem, TVI_LAST);
+                                          kNoImage, kNoImage, STATE_NONE, STATE_IMAGE_MASK, 0, m_hRootItem, TVI_LAST);
     RecordOf(m_hUnresolvedItem)->nKind = ROW_UNRESOLVED;
 
-    InsertBlocks();
-    return TRUE;
+    return InsertBlocks();
 }
 
 // The device's blocks under the root, each with its address; then the
-// first refresh and the timer. Without blocks there is no timer.
-void CMonitorDlg::InsertBlocks()
+// first refresh and the timer. FALSE, and no timer, when the blocks could
+// not be listed.
+BOOL CMonitorDlg::InsertBlocks()
 {
     static const LPCSTR kAddressNames[] = { "MemAreaString", "StartAddress", "Length", "EnabledNum" };
     CReplyVariant names;
     if (!BuildNameArray(kAddressNames, 4, &names.v))
-        return;
+        return FALSE;
     IDriverServer* pDriver = m_pDoc->m_pDriver;
     CReplyVariant ids, blockNames;
     long nCount = 0;
     if (!pDriver || FAILED(pDriver->GetDataBlocks(m_pDoc->m_pCurDevice->GetId(), &ids.v, &blockNames.v, &nCount))
         || nCount < 0) {
         AfxMessageBox("Error getting data blocks", MB_OK);
-        return;
+        return FALSE;
     }
     m_pBlockItems = new HTREEITEM[nCount > 0 ? nCount : 1]();
 
@@ -164,6 +165,7 @@ void CMonitorDlg::InsertBlocks()
         if (!m_bRefreshStopped)
             StartRefreshTimer();
     }
+    return TRUE;
 }
 
 void CMonitorDlg::StartRefreshTimer()
@@ -379,8 +381,8 @@ HTREEITEM CMonitorDlg::AddVariable(LPCSTR pszText, long nBlockId, DWORD dwAddres
     }
     if (!hParent)
         return nullptr;
-    HTREEITEM hItem = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, pszText, -2, -2,
-                                        0, 0, static_cast<LPARAM>(nBlockId), hParent, TVI_LAST);
+    HTREEITEM hItem = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, pszText, kNoImage,
+                                        kNoImage, 0, 0, static_cast<LPARAM>(nBlockId), hParent, TVI_LAST);
     if (!hItem)
         return nullptr;
     RowRecord* pRecord = RecordOf(hItem);

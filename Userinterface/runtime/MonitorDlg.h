@@ -95,7 +95,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void InsertBlocks();
+    BOOL InsertBlocks();
     // Stops the refresh for good after a failure: the timer goes and
     // "Stats Error" is shown once.
     void StopRefresh();
