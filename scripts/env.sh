@@ -22,9 +22,12 @@ ostrel_configure() {
     || { cat "$OSTREL_LOGS/configure.log" >&2; return 1; }
 }
 
+# Starts no new compile while the machine is already loaded as many times
+# over as it has cores, so that builds running side by side don't run out
+# of memory.
 ostrel_build() {
   ostrel_configure || return 1
-  cmake --build "$OSTREL_BUILD" -j "$(nproc)" "$@"
+  cmake --build "$OSTREL_BUILD" -j "$(nproc)" "$@" -- -l "$(nproc)"
 }
 
 # Starts a private Xvfb display and exports DISPLAY. Never touches a user's
