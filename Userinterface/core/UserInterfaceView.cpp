@@ -92,8 +92,28 @@ void CUserInterfaceView::CreateDataBlockStatsDlg()
 {
 }
 
+// Modify works on the selected channel, device or data block; Copy Device
+// on the selected device or the device of the selected data block.
 void CUserInterfaceView::SetMenuFlags(int nKind)
 {
+    CUserInterfaceDoc* pDoc = GetDocument();
+    if (!pDoc->m_bConfigMode) {
+        pDoc->m_bCanAddChannel = FALSE;
+        pDoc->m_bCanAddDevice = FALSE;
+        pDoc->m_bCanAddDataBlock = FALSE;
+        pDoc->m_bCanDelete = FALSE;
+        pDoc->m_bCanModify = FALSE;
+        pDoc->m_bCanCopyDevice = FALSE;
+        return;
+    }
+    if (nKind < 0 || nKind > 3)
+        return;
+    pDoc->m_bCanAddChannel = TRUE;
+    pDoc->m_bCanAddDevice = nKind >= 1;
+    pDoc->m_bCanAddDataBlock = nKind >= 2;
+    pDoc->m_bCanDelete = nKind >= 1;
+    pDoc->m_bCanModify = nKind >= 1;
+    pDoc->m_bCanCopyDevice = nKind >= 2;
 }
 
 void CUserInterfaceView::OnRButtonDown(UINT nFlags, CPoint point)

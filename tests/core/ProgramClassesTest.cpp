@@ -18,6 +18,8 @@
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
 #include "MainFrm.h"
+#include "ModalDialogScript.h"
+#include "RegistrySandbox.h"
 #include "PropertyPageAdvanced.h"
 #include "PropertyPageBrowser.h"
 #include "PropertyPageDebug.h"
@@ -60,6 +62,10 @@ protected:
             IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame),
             RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(pTemplate);
+        // The connection dialog, left without a server; the settings of the
+        // server machine are then read from the sandbox.
+        ModalDialogScript dialogs;
+        dialogs.OnOpen(IDD_OLE_SERVER, IDOK);
         m_pDoc = pTemplate->OpenDocumentFile(nullptr, FALSE);
         ASSERT_NE(m_pDoc, nullptr);
         POSITION position = m_pDoc->GetFirstViewPosition();
@@ -76,6 +82,7 @@ protected:
         }
     }
 
+    RegistrySandbox m_registry;
     CWinApp m_app;
     CDocument* m_pDoc = nullptr;
     CUserInterfaceView* m_pView = nullptr;

@@ -1,10 +1,14 @@
 #include "ModelFixture.h"
+#include "DrvError.h"
 
 ModelTest::ModelTest()
 {
     // The document releases its server interface.
     doc.m_pDriver = fake.Server();
     doc.m_pDriver->AddRef();
+    // The document brings the driver's error texts; these tests name each
+    // code by its number.
+    SetDrvErrorLog(nullptr);
     g_pDriverBrowser = &browser;
 }
 
