@@ -1,6 +1,7 @@
 // The data monitor's watch-list files (".dmt"): saving the variables of the
 // blocks, loading them back through the driver's address resolution.
 #include "MonitorDlg.h"
+#include "ClientFileDialog.h"
 #include "Markup.h"
 #include "MonitorCalls.h"
 #include "MonitorText.h"
@@ -16,7 +17,7 @@ const DWORD kLoadFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 
 BOOL ChooseWatchFile(BOOL bOpen, const CString& strInitialDir, CString& strPath)
 {
-    CFileDialog dialog(bOpen, "DMT", "", bOpen ? kLoadFlags : kSaveFlags,
+    CClientFileDialog dialog(bOpen, "DMT", "", bOpen ? kLoadFlags : kSaveFlags,
                        "Data Monitor Var TableFiles (*.dmt)|*.dmt||", nullptr);
     dialog.m_ofn.lpstrInitialDir = strInitialDir.IsEmpty() ? nullptr : strInitialDir.GetString();
     dialog.m_ofn.lpstrTitle = "Select Data Monitor Var Table File Dialog";
