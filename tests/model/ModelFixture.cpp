@@ -19,14 +19,7 @@ ModelTest::~ModelTest()
 
 const FakeCall& ModelTest::LastCall(DriverMethod method)
 {
-    static const FakeCall none = {};
-    const std::vector<FakeCall>& calls = fake.Calls();
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-        if (it->method == method)
-            return *it;
-    }
-    ADD_FAILURE() << "no call of " << DriverMethodName(method);
-    return none;
+    return fake.LastCall(method);
 }
 
 std::vector<std::string> ModelTest::SentNames(DriverMethod method)
