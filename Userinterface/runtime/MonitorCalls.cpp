@@ -11,7 +11,7 @@ BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
         return FALSE;
     }
     for (LONG i = 0; i < nCount; ++i) {
-        CReplyVariant name;
+        CReplyElement name;
         V_VT(&name.v) = VT_BSTR;
         V_BSTR(&name.v) = CString(ppszNames[i]).AllocSysString();
         if (!V_BSTR(&name.v) || FAILED(SafeArrayPutElement(psa, &i, &name.v))) {
@@ -25,56 +25,10 @@ BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
     return TRUE;
 }
 
-HRESULT TakeElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
-{
-    VariantClear(pElement);
-    SAFEARRAY* psa = (V_VT(&array) & VT_ARRAY) ? V_ARRAY(&array) : nullptr;
-    if (!psa)
-        return E_INVALIDARG;
-    const VARTYPE vtElement = V_VT(&array) & ~VT_ARRAY;
-    VARTYPE vtStored = VT_EMPTY;
-    if ((vtElement != VT_VARIANT && vtElement != VT_I4 && vtElement != VT_BSTR) || SafeArrayGetDim(psa) != 1
-        || FAILED(SafeArrayGetVartype(psa, &vtStored)) || vtStored != vtElement)
-        return DISP_E_TYPEMISMATCH;
-    LONG nLower = 0, nUpper = -1;
-    if (FAILED(SafeArrayGetLBound(psa, 1, &nLower)) || FAILED(SafeArrayGetUBound(psa, 1, &nUpper))
-        || nIndex < nLower || nIndex > nUpper)
-        return DISP_E_BADINDEX;
-    if (vtElement == VT_VARIANT)
-        return SafeArrayGetElement(psa, &nIndex, pElement);
-    if (vtElement == VT_I4) {
-        V_VT(pElement) = VT_I4;
-        return SafeArrayGetElement(psa, &nIndex, &V_I4(pElement));
-    }
-    BSTR bstr = nullptr;
-    HRESULT hr = SafeArrayGetElement(psa, &nIndex, &bstr);
-    if (SUCCEEDED(hr)) {
-        V_VT(pElement) = VT_BSTR;
-        V_BSTR(pElement) = bstr;
-    }
-    return hr;
-}
-
-BOOL ReadResultCode(const VARIANT& element, HRESULT* pCode)
-{
-    switch (V_VT(&element)) {
-    case VT_I1: case VT_UI1: case VT_I2: case VT_UI2: case VT_I4: case VT_UI4: case VT_INT: case VT_UINT:
-        break;
-    default:
-        return FALSE;
-    }
-    CReplyVariant number;
-    if (FAILED(VariantChangeType(&number.v, const_cast<VARIANT*>(&element), 0,
-                                 V_VT(&element) == VT_UI4 || V_VT(&element) == VT_UINT ? VT_UI4 : VT_I4)))
-        return FALSE;
-    *pCode = static_cast<HRESULT>(V_UI4(&number.v));
-    return TRUE;
-}
-
 BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 {
-    CReplyVariant element;
-    if (FAILED(TakeElement(array, nIndex, &element.v))
+    CReplyElement element;
+    if (FAILED(TakeReplyElement(array, nIndex, &element.v))
         || FAILED(VariantChangeType(&element.v, &element.v, 0, VT_BSTR)))
         return FALSE;
     strText = V_BSTR(&element.v);
@@ -84,7 +38,7 @@ BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& names, BlockAddress& address,
                       BOOL* pEnabled)
 {
-    CReplyVariant values, results;
+    CReplyElement values, results;
     if (pDriver->GetProperty(nBlockId, names, &values.v, &results.v) != S_OK) {
         AfxMessageBox("Error getting address properties of data block", MB_OK);
         return FALSE;
@@ -93,16 +47,16 @@ BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& name
     CString strPiece[3];
     BOOL bRead[3] = { FALSE, FALSE, FALSE };
     for (LONG k = 0; k < nPieces; ++k) {
-        CReplyVariant result;
-        if (FAILED(TakeElement(results.v, k, &result.v)))
+        CReplyElement result;
+        if (FAILED(TakeReplyElement(results.v, k, &result.v)))
             break;
         HRESULT code = E_FAIL;
-        if (!ReadResultCode(result.v, &code) || code != S_OK) {
+        if (!ReadReplyCode(result.v, &code) || code != S_OK) {
             AfxMessageBox("Error getting property", MB_OK);
             continue;
         }
-        CReplyVariant value;
-        if (FAILED(TakeElement(values.v, k, &value.v))) {
+        CReplyElement value;
+        if (FAILED(TakeReplyElement(values.v, k, &value.v))) {
             AfxMessageBox("Error getting property from safe array", MB_OK);
             continue;
         }

@@ -1,35 +1,19 @@
 // The calls on the outside that the data monitor, its watch-variable dialog
-// and the symbol dialogs share: the names array of a GetProperty, the
-// elements of the arrays the driver answers (checked before one is taken), a
-// data block's address properties, the resolution of an address, and help.
+// and the symbol dialogs share: the names array of a GetProperty, the text
+// of an element of an answer, a data block's address properties, the
+// resolution of an address, and help. The elements of the driver's answers
+// are taken as the statistics panes take them (StatsExchange.h), checked
+// before one is taken.
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
 #include "MonitorText.h"
-
-// A VARIANT that clears itself.
-struct CReplyVariant
-{
-    VARIANT v;
-    CReplyVariant() { VariantInit(&v); }
-    ~CReplyVariant() { VariantClear(&v); }
-    CReplyVariant(const CReplyVariant&) = delete;
-    CReplyVariant& operator=(const CReplyVariant&) = delete;
-};
+#include "StatsExchange.h"
 
 // A one-dimensional VT_ARRAY | VT_VARIANT array (lower bound 0) of the names
 // as VT_BSTR. A failure shows "SafeArrayCreate() failed" or
 // "SafeArrayPutElement() failed" and leaves pNames VT_EMPTY.
 BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames);
-
-// Element nIndex of an array the driver answered, copied into pElement. The
-// answer must be one dimension of VARIANT, VT_I4 or VT_BSTR elements:
-// anything else gives DISP_E_TYPEMISMATCH (E_INVALIDARG when it is no array
-// at all), an index outside the bounds DISP_E_BADINDEX.
-HRESULT TakeElement(const VARIANT& array, LONG nIndex, VARIANT* pElement);
-
-// The code a result element holds, of any integer type; FALSE for another type.
-BOOL ReadResultCode(const VARIANT& element, HRESULT* pCode);
 
 // Element nIndex of an answer as text; FALSE when it can't be taken or
 // turned into text.

@@ -117,11 +117,11 @@ BOOL CMonitorDlg::OnInitDialog()
 BOOL CMonitorDlg::InsertBlocks()
 {
     static const LPCSTR kAddressNames[] = { "MemAreaString", "StartAddress", "Length", "EnabledNum" };
-    CReplyVariant names;
+    CReplyElement names;
     if (!BuildNameArray(kAddressNames, 4, &names.v))
         return FALSE;
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    CReplyVariant ids, blockNames;
+    CReplyElement ids, blockNames;
     long nCount = 0;
     if (!pDriver || FAILED(pDriver->GetDataBlocks(m_pDoc->m_pCurDevice->GetId(), &ids.v, &blockNames.v, &nCount))
         || nCount < 0) {
@@ -131,9 +131,9 @@ BOOL CMonitorDlg::InsertBlocks()
     m_pBlockItems = new HTREEITEM[nCount > 0 ? nCount : 1]();
 
     for (long i = 0; i < nCount; ++i) {
-        CReplyVariant id, name;
-        if (FAILED(TakeElement(ids.v, i, &id.v)) || FAILED(VariantChangeType(&id.v, &id.v, 0, VT_I4))
-            || FAILED(TakeElement(blockNames.v, i, &name.v)) || FAILED(VariantChangeType(&name.v, &name.v, 0, VT_BSTR)))
+        CReplyElement id, name;
+        if (FAILED(TakeReplyElement(ids.v, i, &id.v)) || FAILED(VariantChangeType(&id.v, &id.v, 0, VT_I4))
+            || FAILED(TakeReplyElement(blockNames.v, i, &name.v)) || FAILED(VariantChangeType(&name.v, &name.v, 0, VT_BSTR)))
             continue;
         const long nBlockId = V_I4(&id.v);
         const CString strName = V_BSTR(&name.v);
@@ -218,7 +218,7 @@ void CMonitorDlg::OnTimer(UINT_PTR nIDEvent)
 BOOL CMonitorDlg::ReadStatePair(long nId, const VARIANT& names, HTREEITEM hRow, BOOL* pGood)
 {
     *pGood = FALSE;
-    CReplyVariant values, results;
+    CReplyElement values, results;
     if (m_pDoc->m_pDriver->GetProperty(nId, names, &values.v, &results.v) != S_OK) {
         StopRefresh();
         return FALSE;
@@ -226,12 +226,12 @@ BOOL CMonitorDlg::ReadStatePair(long nId, const VARIANT& names, HTREEITEM hRow, 
     CString strValue[2];
     LONG nRead = 0;
     for (; nRead < 2; ++nRead) {
-        CReplyVariant result;
-        const HRESULT hrTake = TakeElement(results.v, nRead, &result.v);
+        CReplyElement result;
+        const HRESULT hrTake = TakeReplyElement(results.v, nRead, &result.v);
         if (hrTake == DISP_E_BADINDEX)
             break;
         HRESULT code = E_FAIL;
-        if (FAILED(hrTake) || !ReadResultCode(result.v, &code) || code != S_OK
+        if (FAILED(hrTake) || !ReadReplyCode(result.v, &code) || code != S_OK
             || !TakeElementText(values.v, nRead, strValue[nRead])) {
             StopRefresh();
             return FALSE;
@@ -250,7 +250,7 @@ BOOL CMonitorDlg::ReadStatePair(long nId, const VARIANT& names, HTREEITEM hRow, 
 BOOL CMonitorDlg::RefreshDeviceState()
 {
     static const LPCSTR kStateNames[] = { "ConStateNum", "ConStateText" };
-    CReplyVariant names;
+    CReplyElement names;
     BOOL bConnected = FALSE;
     if (BuildNameArray(kStateNames, 2, &names.v))
         ReadStatePair(m_pDoc->m_pCurDevice->GetId(), names.v, m_hRootItem, &bConnected);
@@ -278,7 +278,7 @@ void CMonitorDlg::RefreshDataBlocks()
         m_pDoc->m_bRefreshRateChanged = FALSE;
     }
     static const LPCSTR kErrorNames[] = { "LastError", "LastErrorString" };
-    CReplyVariant names;
+    CReplyElement names;
     if (!BuildNameArray(kErrorNames, 2, &names.v))
         return;
     const std::vector<ShownVariable> shown = ShownVariables();
@@ -348,7 +348,7 @@ void CMonitorDlg::ReadVariableValue(HTREEITEM hItem, long nBlockId, long nStart,
 {
     const WatchReadRequest request = DecodeTypeWord(dwTypeWord, dwAddressWord);
     const long nRelative = static_cast<long>(dwAddressWord & 0xFFFF) - nStart;
-    CReplyVariant out1, out2, values;
+    CReplyElement out1, out2, values;
     if (m_pDoc->m_pDriver->ReadVariable(nBlockId, request.vt, nRelative, request.nBit, request.nCount, 0, 0.0f,
                                         0.0f, &out1.v, &out2.v, &values.v) != S_OK)
         return;

@@ -1,4 +1,5 @@
 #include "MonitorText.h"
+#include "StatsExchange.h"
 
 namespace {
 
@@ -63,28 +64,19 @@ BlockAddress MakeBlockAddress(LPCSTR pszArea, LPCSTR pszStart, LPCSTR pszLength)
 
 BOOL JoinValues(const VARIANT& values, CString& strText)
 {
-    SAFEARRAY* psa = (V_VT(&values) & VT_ARRAY) ? V_ARRAY(&values) : nullptr;
-    VARTYPE vtElement = VT_EMPTY;
-    if (V_VT(&values) != (VT_ARRAY | VT_VARIANT) || !psa || SafeArrayGetDim(psa) != 1
-        || FAILED(SafeArrayGetVartype(psa, &vtElement)) || vtElement != VT_VARIANT)
-        return FALSE;
-    LONG nLower = 0, nUpper = -1;
-    SafeArrayGetLBound(psa, 1, &nLower);
-    SafeArrayGetUBound(psa, 1, &nUpper);
-
-    strText.Empty();
-    for (LONG i = 0; i >= nLower && i <= nUpper; ++i) {
-        VARIANT element;
-        VariantInit(&element);
-        if (FAILED(SafeArrayGetElement(psa, &i, &element)))
+    CString strJoined;
+    for (LONG i = 0;; ++i) {
+        CReplyElement element;
+        const HRESULT hr = TakeReplyElement(values, i, &element.v);
+        if (hr == E_INVALIDARG || hr == DISP_E_TYPEMISMATCH)
+            return FALSE;
+        if (FAILED(hr))
             break;
-        if (SUCCEEDED(VariantChangeType(&element, &element, VARIANT_ALPHABOOL, VT_BSTR)))
-            strText += CString(V_BSTR(&element));
-        VariantClear(&element);
-        strText += ", ";
+        if (SUCCEEDED(VariantChangeType(&element.v, &element.v, VARIANT_ALPHABOOL, VT_BSTR)))
+            strJoined += CString(V_BSTR(&element.v));
+        strJoined += ", ";
     }
-    if (!strText.IsEmpty())
-        strText = strText.Left(strText.GetLength() - 2);
+    strText = strJoined.IsEmpty() ? strJoined : strJoined.Left(strJoined.GetLength() - 2);
     return TRUE;
 }
 

@@ -1,11 +1,12 @@
 // The monitor's pure helpers: how a type word is read, how a block's address
 // is written, how read values are joined, which text is resolved and how a
-// state shows; and how an answer's array elements are taken.
+// state shows; and how an element of an answer array is taken.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "MonitorCalls.h"
 #include "MonitorText.h"
+#include "StatsExchange.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST(MonitorText, ValuesAreJoinedBySeparators)
         { "bits", { Bool(true), Bool(false) }, "True, False" },
     };
     for (Case& c : cases) {
-        CReplyVariant values;
+        CReplyElement values;
         values.v = Answer(c.elements);
         CString text = "old";
         EXPECT_TRUE(JoinValues(values.v, text)) << c.what;
@@ -149,15 +150,15 @@ TEST(MonitorText, ValuesAreJoinedBySeparators)
 
 TEST(MonitorText, AnswersThatAreNoArrayOfVariantsJoinNothing)
 {
-    CReplyVariant number;
+    CReplyElement number;
     number.v = Long(5);
-    CReplyVariant longs;
+    CReplyElement longs;
     V_VT(&longs.v) = VT_ARRAY | VT_I4;
     V_ARRAY(&longs.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    CReplyVariant mislabelled;
+    CReplyElement mislabelled;
     V_VT(&mislabelled.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&mislabelled.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    CReplyVariant twoDimensions;
+    CReplyElement twoDimensions;
     SAFEARRAYBOUND bounds[2] = { { 2, 0 }, { 2, 0 } };
     V_VT(&twoDimensions.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&twoDimensions.v) = SafeArrayCreate(VT_VARIANT, 2, bounds);
@@ -167,26 +168,24 @@ TEST(MonitorText, AnswersThatAreNoArrayOfVariantsJoinNothing)
         EXPECT_STREQ(text, "old");
     }
     // Index 0 is outside an array that starts at 1: no element is taken.
-    CReplyVariant fromOne;
+    CReplyElement fromOne;
     fromOne.v = Answer({ Long(1), Long(2) }, 1);
     CString text = "old";
     EXPECT_TRUE(JoinValues(fromOne.v, text));
     EXPECT_STREQ(text, "");
 }
 
-TEST(MonitorText, ElementsAreTakenOnlyFromArraysOfTheirType)
+TEST(MonitorText, ElementsAreTakenOnlyFromArraysOfVariants)
 {
-    CReplyVariant variants;
+    CReplyElement variants;
     variants.v = Answer({ Long(4), Long(5) });
-    CReplyVariant longs;
+    CReplyElement longs;
     V_VT(&longs.v) = VT_ARRAY | VT_I4;
     V_ARRAY(&longs.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    LONG index = 1, stored = 42;
-    SafeArrayPutElement(V_ARRAY(&longs.v), &index, &stored);
-    CReplyVariant mislabelled;
+    CReplyElement mislabelled;
     V_VT(&mislabelled.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&mislabelled.v) = SafeArrayCreateVector(VT_BSTR, 0, 2);
-    CReplyVariant number;
+    CReplyElement number;
     number.v = Long(5);
 
     struct Case {
@@ -194,21 +193,20 @@ TEST(MonitorText, ElementsAreTakenOnlyFromArraysOfTheirType)
         const VARIANT* array;
         LONG index;
         HRESULT hr;
-        LONG value;
     } cases[] = {
-        { "a VARIANT element", &variants.v, 1, S_OK, 5 },
-        { "a VT_I4 element", &longs.v, 1, S_OK, 42 },
-        { "past the end", &variants.v, 2, DISP_E_BADINDEX, 0 },
-        { "before the start", &longs.v, -1, DISP_E_BADINDEX, 0 },
-        { "an array whose elements are not its type's", &mislabelled.v, 0, DISP_E_TYPEMISMATCH, 0 },
-        { "no array", &number.v, 0, E_INVALIDARG, 0 },
+        { "an element", &variants.v, 1, S_OK },
+        { "past the end", &variants.v, 2, DISP_E_BADINDEX },
+        { "before the start", &variants.v, -1, DISP_E_BADINDEX },
+        { "an array of another type", &longs.v, 0, DISP_E_TYPEMISMATCH },
+        { "an array whose elements are not its type's", &mislabelled.v, 0, DISP_E_TYPEMISMATCH },
+        { "no array", &number.v, 0, E_INVALIDARG },
     };
     for (const Case& c : cases) {
-        CReplyVariant element;
-        EXPECT_EQ(TakeElement(*c.array, c.index, &element.v), c.hr) << c.what;
+        CReplyElement element;
+        EXPECT_EQ(TakeReplyElement(*c.array, c.index, &element.v), c.hr) << c.what;
         if (c.hr == S_OK) {
             EXPECT_EQ(V_VT(&element.v), VT_I4) << c.what;
-            EXPECT_EQ(V_I4(&element.v), c.value) << c.what;
+            EXPECT_EQ(V_I4(&element.v), 5) << c.what;
         }
     }
 }
