@@ -39,7 +39,6 @@ void SavePicture(CWnd& window, const std::string& path)
     ReleaseDC(nullptr, screen);
 }
 
-
 TEST_F(MonitorTest, Pictures)
 {
     const char* folder = std::getenv("OSTREL_SHOT_DIR");
