@@ -80,10 +80,34 @@ HRESULT ReadElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
 
 // The 32-bit code of element nIndex of a results array; FALSE when there is
 // no such element (past the last one, for instance) or it holds no integer.
-// Signed and unsigned forms carry the same code: 0xC103xxxx sent as VT_UI4
-// is a refusal like its VT_I4 twin.
 BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
 {
+    return SUCCEEDED(ReadResultCode(results, nIndex, pCode));
+}
+
+// After S_FALSE: one box for each rejected element, in element order.
+// Answers whether element 0 was read and accepted.
+BOOL ShowRejected(const VARIANT& results, int nCount)
+{
+    BOOL bFirstAccepted = FALSE;
+    for (int i = 0; i < nCount; ++i) {
+        HRESULT code = S_OK;
+        if (!ReadCode(results, i, &code))
+            continue;
+        if (code != S_OK)
+            ShowDrvError(code);
+        else if (i == 0)
+            bFirstAccepted = TRUE;
+    }
+    return bFirstAccepted;
+}
+
+} // namespace
+
+HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
+{
+    if (!IsVariantVector(results))
+        return DISP_E_TYPEMISMATCH;
     VARIANT element;
     VariantInit(&element);
     HRESULT hr = ReadElement(results, nIndex, &element);
@@ -108,27 +132,14 @@ BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
     if (SUCCEEDED(hr))
         *pCode = static_cast<HRESULT>(V_UI4(&element));
     VariantClear(&element);
-    return SUCCEEDED(hr);
+    return hr;
 }
 
-// After S_FALSE: one box for each rejected element, in element order.
-// Answers whether element 0 was read and accepted.
-BOOL ShowRejected(const VARIANT& results, int nCount)
+void ShowRejectedResults(const VARIANT& results, int nCount)
 {
-    BOOL bFirstAccepted = FALSE;
-    for (int i = 0; i < nCount; ++i) {
-        HRESULT code = S_OK;
-        if (!ReadCode(results, i, &code))
-            continue;
-        if (code != S_OK)
-            ShowDrvError(code);
-        else if (i == 0)
-            bFirstAccepted = TRUE;
-    }
-    return bFirstAccepted;
+    if (CheckAnswer(results))
+        ShowRejected(results, nCount);
 }
-
-} // namespace
 
 IDriverServer* PropertyDriver(const CUserInterfaceDoc* pDoc)
 {
