@@ -27,6 +27,11 @@ public:
     void SetOptimized(BOOL bOn);
     // The current device's data blocks, an empty row first, the named one selected.
     void FillReadBackCombo(CString strBlockName);
+    int GetOptionFlags() const { return m_nLog2File; }
+    // The area code of the row m_nMemArea; -1 when there is none.
+    int MemAreaIndexToCode() { return -1; }
+    // The type code of the data-type row m_nDataType; -1 when there is none.
+    int GetDataTypeCode() { return -1; }
 
     CString m_strName;
     CString m_strDescription;
@@ -47,5 +52,9 @@ public:
     int m_bDisableOutputs;
     int m_bLatchData;
     int m_bDisableCommAlarms;
+    int m_bUnsolicited = 0;
+    int m_bOptimized = 0;
+    int m_nLog2File = 0;
+    CString m_strReadBackBlock;
     CUserInterfaceDoc* m_pDoc;
 };

@@ -58,5 +58,40 @@ public:
     void SetAutoSwitchBack(int bAutoSwitchBack);
     void SetReadUnsolicited(int bReadUnsolicited);
 
+    // Values of the fields, read and written by the owners.
+    CString m_strName;
+    CString m_strDescription;
+    int m_bEnabled = 0;
+    CString m_strPrimaryStation;
+    CString m_strPrimaryIpAddr;
+    CString m_strPrimarySrcIpAddr;
+    CString m_strParam2;    // rack, local read TSAP
+    CString m_strParam3;    // slot, remote read TSAP, parallel services
+    CString m_strParam4;    // TCP port, local write TSAP
+    CString m_strParam5;    // resource id, remote write TSAP
+    int m_nPlcTypeIndex = -1;
+    CString m_strPrimaryTimeout;
+    CString m_strPrimaryRetries;
+    CString m_strPrimaryDelay;
+    CString m_strBackupStation;
+    CString m_strBackupIpAddr;
+    CString m_strBackupSrcIpAddr;
+    CString m_strBackupParam2;
+    CString m_strBackupParam3;
+    CString m_strBackupParam4;
+    CString m_strBackupParam5;
+    int m_nBackupPlcTypeIndex = -1;
+    CString m_strBackupTimeout;
+    CString m_strBackupRetries;
+    CString m_strBackupDelay;
+    int m_bHSeries = 0;
+    int m_bHSeriesAsb = 0;
+    int m_bAutoSwitchBack = 0;
+    int m_bReadUnsolicited = 0;
+    int m_bProfibusFdl = 0;
+
     CUserInterfaceDoc* m_pDoc;
+
+    CSpinButtonCtrl m_spinPrimaryRetries;
+    CSpinButtonCtrl m_spinBackupRetries;
 };
