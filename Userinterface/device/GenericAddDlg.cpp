@@ -1,6 +1,7 @@
 #include "GenericAddDlg.h"
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
+#include "CommWay.h"
 #include "DataBlockCfgDlg.h"
 #include "DataBlockObj.h"
 #include "DeviceCfgDlg.h"
@@ -20,13 +21,9 @@ const int kButtonGap = 15;
 
 // The communication ways on which the device form's shared edits carry the
 // properties that OK takes from them.
-const int kWayMpiCif = 3;
-const int kWayTcpIp = 4;
-const int kWayPcCp = 6;
-const int kWayFmsCif = 8;
-const int kRackSlotWays[] = { kWayMpiCif, kWayTcpIp, kWayPcCp, 0 };
-const int kPortWays[] = { kWayTcpIp, 0 };
-const int kParallelServicesWays[] = { kWayFmsCif, 0 };
+const int kRackSlotWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
+const int kPortWays[] = { WAY_TCPIP, 0 };
+const int kParallelServicesWays[] = { WAY_FMS_CIF, 0 };
 
 // The form shows an empty station, rack, slot or parallel services as
 // "None"; the device keeps it as the empty text.
