@@ -5,11 +5,9 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
-#include "DeviceObj.h"
 #include "DeviceRASConnectionDlg.h"
-#include "DocumentFixture.h"
 #include "DriverErrors.h"
+#include "PaneFixture.h"
 #include "ServerTestHelpers.h"
 #include "TestPaths.h"
 #include "WindowShot.h"
@@ -20,13 +18,13 @@ namespace {
 const std::vector<std::string> kNames = { "RASDeviceName", "RASDeviceType", "RASUsedID",
                                           "RASPassword",   "RASCountryCode", "RASPhoneNumber" };
 
-class RasDialogTest : public DocumentFixture {
+class RasDialogTest : public PaneFixture {
 protected:
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        long channel = fake.AddChannel();
-        device = fake.AddDevice(channel);
+        PaneFixture::SetUp();
+        long channel = Channel(WAY_TCPIP);
+        device = Device(channel);
         Doc().m_pCurChannel->SetId(channel);
         Doc().m_pCurDevice->SetId(device);
         fake.ClearCalls();
@@ -35,16 +33,16 @@ protected:
     // The device's six settings as the driver holds them, in record order.
     void Configure(const std::vector<std::string>& values)
     {
-        std::vector<HRESULT> codes;
-        ASSERT_EQ(SetTexts(fake.Server(), device, kNames, values, codes), S_OK);
-        fake.ClearCalls();
+        for (size_t i = 0; i < kNames.size(); ++i)
+            SetValue(device, kNames[i], values[i]);
     }
 
     std::vector<std::string> Stored()
     {
-        std::vector<std::string> texts;
-        EXPECT_EQ(GetTexts(fake.Server(), device, kNames, texts), S_OK);
-        return texts;
+        std::vector<std::string> values;
+        for (const std::string& name : kNames)
+            values.push_back(Value(device, name));
+        return values;
     }
 
     // The settings are read as the server has them; the modem list answers these entries.
@@ -66,50 +64,6 @@ protected:
         return dialog.DoModal();
     }
 
-    static std::string Text(CDialog& dialog, int nID)
-    {
-        CString text;
-        dialog.GetDlgItemText(nID, text);
-        return text.GetString();
-    }
-
-    static std::vector<std::string> Items(CDeviceRASConnectionDlg& dialog)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < dialog.m_cbModem.GetCount(); ++i) {
-            CString item;
-            dialog.m_cbModem.GetLBText(i, item);
-            items.push_back(item.GetString());
-        }
-        return items;
-    }
-
-    static std::string Selected(CDeviceRASConnectionDlg& dialog)
-    {
-        int nItem = dialog.m_cbModem.GetCurSel();
-        if (nItem < 0)
-            return "(none)";
-        CString item;
-        dialog.m_cbModem.GetLBText(nItem, item);
-        return item.GetString();
-    }
-
-    static void Select(CDeviceRASConnectionDlg& dialog, const std::string& name)
-    {
-        for (int i = 0; i < dialog.m_cbModem.GetCount(); ++i) {
-            CString item;
-            dialog.m_cbModem.GetLBText(i, item);
-            if (item == name.c_str())
-                dialog.m_cbModem.SetCurSel(i);
-        }
-    }
-
-    static void Click(CDialog& dialog, int nID)
-    {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog.m_hWnd, nID)));
-    }
-
     long device = 0;
 };
 
@@ -122,7 +76,7 @@ TEST_F(RasDialogTest, ShowsTheSettingsAndSelectsTheConfiguredModemInTheSortedLis
     // name that differs only in case sorts beside it.
     Modems({ "Modem B;isdn", "Modem A;modem", "modem b;modem" });
     Run([&](CDeviceRASConnectionDlg& dialog) {
-        EXPECT_EQ(Selected(dialog), "Modem B");
+        EXPECT_EQ(Selected(dialog, IDC_RAS_MODEM), "Modem B");
         EXPECT_EQ(Text(dialog, IDC_RAS_USER_ID), "user7");
         EXPECT_EQ(Text(dialog, IDC_RAS_PASSWORD), "secret");
         EXPECT_EQ(Text(dialog, IDC_RAS_COUNTRY_CODE), "49");
@@ -155,12 +109,12 @@ TEST_F(RasDialogTest, EachEntryGivesTheNameBeforeItsFirstSemicolonAndTheTypeAfte
         Configure({ "", "", "", "", "", "" });
         Modems({ c.entry });
         Run([&](CDeviceRASConnectionDlg& dialog) {
-            ASSERT_EQ(Items(dialog), std::vector<std::string>{ c.name });
+            ASSERT_EQ(Rows(dialog, IDC_RAS_MODEM), std::vector<std::string>{ c.name });
             ASSERT_EQ(dialog.m_devices.GetSize(), 1);
             EXPECT_STREQ(dialog.m_devices[0].szDeviceName, c.name);
             EXPECT_STREQ(dialog.m_devices[0].szDeviceType, c.type);
             dialog.m_cbModem.SetCurSel(0);
-            Click(dialog, IDC_RAS_EXIT);
+            Press(dialog, IDC_RAS_EXIT);
         });
         std::vector<std::string> stored = Stored();
         EXPECT_EQ(stored[0], c.name);
@@ -173,12 +127,12 @@ TEST_F(RasDialogTest, ExitSendsTheSixSettingsInRecordOrderAndCloses)
     Configure({ "Old", "modem", "", "", "", "" });
     Modems({ "Old;modem", "New;isdn" });
     INT_PTR nResult = Run([&](CDeviceRASConnectionDlg& dialog) {
-        Select(dialog, "New");
+        Choose(dialog, IDC_RAS_MODEM, 0);
         dialog.SetDlgItemText(IDC_RAS_USER_ID, "admin");
         dialog.SetDlgItemText(IDC_RAS_PASSWORD, "pw");
         dialog.SetDlgItemText(IDC_RAS_PHONE_NUMBER, "0815");
         dialog.SetDlgItemText(IDC_RAS_COUNTRY_CODE, "41");
-        Click(dialog, IDC_RAS_EXIT);
+        Press(dialog, IDC_RAS_EXIT);
         EXPECT_FALSE(dialog.ContinueModal());
     }, IDOK);
     // Closed as by the window's close command.
@@ -203,8 +157,8 @@ TEST_F(RasDialogTest, ExitWithoutAChosenModemWritesNothingAndStaysOpen)
     Configure({ "Gone", "modem", "u", "p", "1", "2" });
     Modems({ "Modem A;modem" });
     Run([&](CDeviceRASConnectionDlg& dialog) {
-        EXPECT_EQ(Selected(dialog), "(none)");
-        Click(dialog, IDC_RAS_EXIT);
+        EXPECT_EQ(Selected(dialog, IDC_RAS_MODEM), "(none)");
+        Press(dialog, IDC_RAS_EXIT);
         EXPECT_TRUE(dialog.ContinueModal());
     });
     EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
@@ -216,42 +170,48 @@ TEST_F(RasDialogTest, CancelWritesNothing)
     Modems({ "Modem A;modem" });
     INT_PTR nResult = Run([&](CDeviceRASConnectionDlg& dialog) {
         dialog.SetDlgItemText(IDC_RAS_USER_ID, "changed");
-        Click(dialog, IDCANCEL);
+        Press(dialog, IDCANCEL);
     }, IDOK);
     EXPECT_EQ(nResult, IDCANCEL);
     EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
     EXPECT_EQ(Stored()[2], "u");
 }
 
-// A refused write is reported and leaves the dialog open with what the user typed.
+// A refused write is reported and leaves the dialog open with what the
+// user typed: one box per refused setting, or the failed call's box.
 TEST_F(RasDialogTest, ARefusedWriteKeepsTheDialogOpenWithTheUsersValues)
 {
     const struct {
         const char* name;
         std::function<void(FakeReply&)> reply;
-        size_t boxes;
+        std::vector<HRESULT> shown;
     } cases[] = {
         { "SomeRefused",
-          [](FakeReply& r) { r.Answer(S_FALSE).Code(2, KVB_E_INVALID_VALUE).Code(4, KVB_E_TEXT_TOO_LONG); }, 2 },
-        { "CallFailed", [](FakeReply& r) { r.Instead(E_FAIL); }, 1 },
-        { "UnexpectedSuccessCode", [](FakeReply& r) { r.Answer(static_cast<HRESULT>(2)); }, 1 },
+          [](FakeReply& r) { r.Answer(S_FALSE).Code(2, KVB_E_INVALID_VALUE).Code(4, KVB_E_TEXT_TOO_LONG); },
+          { KVB_E_INVALID_VALUE, KVB_E_TEXT_TOO_LONG } },
+        { "CallFailed", [](FakeReply& r) { r.Instead(KVB_E_CONFIG_LOCKED); }, { KVB_E_CONFIG_LOCKED } },
+        { "OtherSuccessCode", [](FakeReply& r) { r.Answer(static_cast<HRESULT>(2)); }, { 2 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Configure({ "Modem A", "modem", "u", "p", "1", "2" });
         Modems({ "Modem A;modem" });
         c.reply(fake.Next(DriverMethod::SetProperty));
-        for (size_t i = 0; i < c.boxes; ++i)
+        std::vector<std::string> expected;
+        for (HRESULT hr : c.shown) {
             boxes.Answer(IDOK);
-        size_t nBoxesBefore = boxes.Boxes().size();
+            expected.push_back(DriverText(hr));
+        }
+        size_t nBoxesBefore = boxes.Texts().size();
         Run([&](CDeviceRASConnectionDlg& dialog) {
             dialog.SetDlgItemText(IDC_RAS_USER_ID, "typed");
-            Click(dialog, IDC_RAS_EXIT);
+            Press(dialog, IDC_RAS_EXIT);
             EXPECT_TRUE(dialog.ContinueModal());
             EXPECT_EQ(Text(dialog, IDC_RAS_USER_ID), "typed");
-            EXPECT_EQ(Selected(dialog), "Modem A");
+            EXPECT_EQ(Selected(dialog, IDC_RAS_MODEM), "Modem A");
         });
-        EXPECT_EQ(boxes.Boxes().size() - nBoxesBefore, c.boxes);
+        std::vector<std::string> texts = boxes.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + nBoxesBefore, texts.end()), expected);
     }
 }
 
@@ -305,8 +265,8 @@ TEST_F(RasDialogTest, AFailedReadStopsWithItsMessage)
         boxes.Answer(IDOK);
         size_t nBoxesBefore = boxes.Boxes().size();
         Run([&](CDeviceRASConnectionDlg& dialog) {
-            EXPECT_EQ(Items(dialog), c.items);
-            EXPECT_EQ(Selected(dialog), "(none)");
+            EXPECT_EQ(Rows(dialog, IDC_RAS_MODEM), c.items);
+            EXPECT_EQ(Selected(dialog, IDC_RAS_MODEM), "(none)");
             for (int nID : { IDC_RAS_USER_ID, IDC_RAS_PASSWORD, IDC_RAS_PHONE_NUMBER, IDC_RAS_COUNTRY_CODE })
                 EXPECT_EQ(Text(dialog, nID), "") << nID;
         });
@@ -323,7 +283,7 @@ TEST_F(RasDialogTest, AnAnswerOfSevenElementsFillsTheSixRecords)
     fake.Next(DriverMethod::GetProperty).Elements(7).Code(6, KVB_E_INVALID_VALUE).Value(6, TextVariant("extra").v);
     fake.Next(DriverMethod::GetProperty).ValuesAre(TextArray({ "Modem A;modem" }).v);
     Run([&](CDeviceRASConnectionDlg& dialog) {
-        EXPECT_EQ(Selected(dialog), "Modem A");
+        EXPECT_EQ(Selected(dialog, IDC_RAS_MODEM), "Modem A");
         EXPECT_EQ(Text(dialog, IDC_RAS_PHONE_NUMBER), "2");
         EXPECT_EQ(dialog.m_props[CDeviceRASConnectionDlg::PROP_PHONE_NUMBER].m_strName, "RASPhoneNumber");
     });
@@ -338,7 +298,7 @@ TEST_F(RasDialogTest, EntriesTooLongForTheirFieldsAreLeftOut)
     Configure({ "", "", "", "", "", "" });
     Modems({ name128 + ";" + type16, name128 + "n;modem", "Short;" + type16 + "t", "Fits;modem" });
     Run([&](CDeviceRASConnectionDlg& dialog) {
-        EXPECT_EQ(Items(dialog), (std::vector<std::string>{ "Fits", name128 }));
+        EXPECT_EQ(Rows(dialog, IDC_RAS_MODEM), (std::vector<std::string>{ "Fits", name128 }));
         ASSERT_EQ(dialog.m_devices.GetSize(), 2);
         EXPECT_EQ(dialog.m_devices[0].szDeviceName, name128);
         EXPECT_EQ(dialog.m_devices[0].szDeviceType, type16);

@@ -1,18 +1,16 @@
 // The modify and copy dialog through the document's commands, against the
 // fake server: its caption, size and buttons by kind and mode, the form it
-// embeds, the local-edit flag while it stands and after it, and the root,
-// which has no form.
+// embeds, what OK takes from the form into the current object and saves,
+// the local-edit flag while it stands and after it, and the root, which has
+// no form.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include <vector>
 #include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
-#include "DocumentFixture.h"
+#include "DriverErrors.h"
 #include "GenericAddDlg.h"
+#include "PaneFixture.h"
 #include "TestPaths.h"
 #include "WindowShot.h"
 #include "resource.h"
@@ -21,18 +19,19 @@ namespace {
 
 enum { ROOT = 0, CHANNEL = 1, DEVICE = 2, DATABLOCK = 3 };
 
-class GenericAddDlgTest : public DocumentFixture {
+class GenericAddDlgTest : public PaneFixture {
 protected:
-    void SetUp() override
+    // A channel of the way with a device and a data block, the document's
+    // current objects on them as the tree's selection leaves them.
+    void Objects(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
     {
-        DocumentFixture::SetUp();
-        channel = fake.AddChannel();
-        device = fake.AddDevice(channel);
-        block = fake.AddDataBlock(device);
-        Doc().m_pCurChannel->SetId(channel);
+        this->channel = Channel(nWay, channel);
+        this->device = Device(this->channel, device);
+        this->block = Block(this->device, block);
+        Doc().m_pCurChannel->SetId(this->channel);
         Doc().m_pCurChannel->Load();
-        Doc().m_pCurDevice->SetId(device);
-        Doc().m_pCurDataBlock->SetId(block);
+        Doc().m_pCurDevice->SetId(this->device);
+        Doc().m_pCurDataBlock->SetId(this->block);
         Doc().m_pCurDataBlock->Load();
         fake.ClearCalls();
     }
@@ -46,13 +45,26 @@ protected:
         View().SetMenuFlags(nKind);
     }
 
-    // Sends the command; the action works the dialog while it stands, then
-    // it ends with nResult unless the action ended it.
-    void Run(UINT nCommand, int nResult, std::function<void(CGenericAddDlg&)> action)
+    // Sends the command; the action works the dialog while it stands (the
+    // calls of the form's fill are cleared first), then it ends with
+    // IDCANCEL unless the action ended it.
+    void Run(UINT nCommand, std::function<void(CGenericAddDlg&)> action)
     {
-        dialogs.OnOpen(IDD_GENERIC_ADD, nResult,
-                       [&](CDialog& shown) { action(static_cast<CGenericAddDlg&>(shown)); });
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL, [&](CDialog& shown) {
+            fake.ClearCalls();
+            action(static_cast<CGenericAddDlg&>(shown));
+        });
         Command(nCommand);
+    }
+
+    // The names and value texts of the SetProperty calls since the fill.
+    std::vector<std::vector<std::string>> SavedNames() const
+    {
+        std::vector<std::vector<std::string>> calls;
+        for (const FakeCall& call : fake.Calls())
+            if (call.method == DriverMethod::SetProperty)
+                calls.push_back(call.names);
+        return calls;
     }
 
     static CDialog* Form(CGenericAddDlg& dialog)
@@ -92,12 +104,13 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
         { "modify-datablock", ID_MODIFY, DATABLOCK, "Modify Data Block", DATABLOCK, IDD_DATABLOCK_CFG },
         { "copy-device", ID_COPY_DEVICE, DATABLOCK, "Copy Device", DEVICE, IDD_DEVICE_CFG },
     };
+    Objects(WAY_TCPIP);
     CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Select(c.nSelected);
         bool bRan = false;
-        Run(c.nCommand, IDCANCEL, [&](CGenericAddDlg& dialog) {
+        Run(c.nCommand, [&](CGenericAddDlg& dialog) {
             bRan = true;
             CString caption;
             dialog.GetWindowText(caption);
@@ -130,7 +143,7 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             EXPECT_EQ(ok.Size(), buttonSize.Size());
             EXPECT_EQ(cancel.Size(), buttonSize.Size());
             EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp"));
-            dialog.SendMessage(WM_COMMAND, IDCANCEL);
+            Press(dialog, IDCANCEL);
         });
         EXPECT_TRUE(bRan);
         EXPECT_FALSE(Doc().m_bLocalEdit);
@@ -141,6 +154,7 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
 // changes nothing.
 TEST_F(GenericAddDlgTest, TheRootEndsTheDialogAtOnce)
 {
+    Objects(WAY_TCPIP);
     Doc().m_nCurObjKind = ROOT;
     CGenericAddDlg dialog;
     dialog.m_pDoc = &Doc();
@@ -155,50 +169,233 @@ TEST_F(GenericAddDlgTest, TheRootEndsTheDialogAtOnce)
 }
 
 // A copy never reaches the driver: its form keeps every edit while the
-// dialog stands; a modification of a device or block writes at once.
-TEST_F(GenericAddDlgTest, TheLocalEditFlagHoldsOnlyWhileACopyStands)
+// dialog stands, and OK puts them into the current device object only.
+// A cancelled copy gives the selection its kind back.
+TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
 {
-    const struct {
-        const char* name;
-        UINT nCommand;
-        int nSelected;
-        int nResult;
-        BOOL bLocalWhileOpen;
-    } cases[] = {
-        { "copy-ok", ID_COPY_DEVICE, DEVICE, IDOK, TRUE },
-        { "copy-cancel", ID_COPY_DEVICE, DATABLOCK, IDCANCEL, TRUE },
-        { "modify-device", ID_MODIFY, DEVICE, IDCANCEL, FALSE },
-        { "modify-datablock", ID_MODIFY, DATABLOCK, IDCANCEL, FALSE },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Select(c.nSelected);
-        BOOL bLocal = -1;
-        Run(c.nCommand, c.nResult, [&](CGenericAddDlg& dialog) {
-            bLocal = Doc().m_bLocalEdit;
-            dialog.SendMessage(WM_COMMAND, c.nResult);
+    Objects(WAY_TCPIP);
+    for (int nButton : { IDOK, IDCANCEL }) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        Select(DATABLOCK);
+        BOOL bLocalWhileOpen = FALSE;
+        Run(ID_COPY_DEVICE, [&](CGenericAddDlg& dialog) {
+            bLocalWhileOpen = Doc().m_bLocalEdit;
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            Type(form, IDC_DEV_NAME, "Copy2");
+            Type(form, IDC_DEV_DESCRIPTION, "the copy");
+            Type(form, IDC_DEV_PRIMARY_IPADDR, "10.0.0.9");
+            Choose(form, IDC_DEV_PLCTYPE, 2);
+            Press(dialog, nButton);
+            EXPECT_FALSE(dialog.ContinueModal());
         });
-        EXPECT_EQ(bLocal, c.bLocalWhileOpen);
+        EXPECT_TRUE(bLocalWhileOpen);
         EXPECT_FALSE(Doc().m_bLocalEdit);
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        EXPECT_EQ(Value(device, "Name"), "Device1");
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(Doc().m_nCurObjKind, nButton == IDOK ? DEVICE : DATABLOCK);
+        if (nButton == IDOK) {
+            EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
+            EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
+            EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
+        }
     }
 }
 
-// Copy Device sends nothing and leaves the configuration unmodified; a
-// cancelled copy gives the selection its kind back.
-TEST_F(GenericAddDlgTest, CopyDeviceSendsNothing)
+// OK puts all 23 values of the form into the block and saves what then
+// differs in one call; a disabled rate is stored empty, the data type as
+// the code of its row.
+TEST_F(GenericAddDlgTest, ModifyDataBlockTakesTheWholeFormIntoTheBlock)
 {
-    for (int nResult : { IDOK, IDCANCEL }) {
-        SCOPED_TRACE(nResult == IDOK ? "OK" : "Cancel");
-        Select(DATABLOCK);
-        fake.ClearCalls();
-        INT_PTR nEnded = -1;
-        Run(ID_COPY_DEVICE, nResult, [&](CGenericAddDlg& dialog) {
-            dialog.SendMessage(WM_COMMAND, nResult);
-            nEnded = dialog.ContinueModal() ? -1 : nResult;
-        });
-        EXPECT_EQ(nEnded, nResult);
-        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
-        EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Doc().m_nCurObjKind, nResult == IDOK ? DEVICE : DATABLOCK);
+    // Under the compatibility syntax the user chooses the data type of flags.
+    Objects(WAY_TCPIP, { { "IOAddrSyntax", "V1.X" } }, {}, { { "MemArea", "1" }, { "DataTypeNum", "2" } });
+    Select(DATABLOCK);
+    INT_PTR nRows = 0;
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        EXPECT_FALSE(Doc().m_bLocalEdit);
+        CDataBlockCfgDlg& form = *dialog.m_pDataBlockForm;
+        EXPECT_EQ(Selected(form, IDC_DB_DATA_TYPE), "WORD");
+        nRows = form.m_comboMemArea.GetCount();
+        // Typed and chosen without leaving the fields: OK alone carries them.
+        const struct {
+            UINT nCtrl;
+            const char* text;
+        } texts[] = {
+            { IDC_DB_NAME, "Tank2" },       { IDC_DB_DESCRIPTION, "Level" },  { IDC_DB_START_ADDRESS, "4" },
+            { IDC_DB_LENGTH, "8" },         { IDC_DB_PRIMARY_RATE, "Disabled" }, { IDC_DB_PHASE, "02" },
+            { IDC_DB_SECONDARY_RATE, "30" }, { IDC_DB_ACCESS_TIME, "Disabled" }, { IDC_DB_DEADBAND, "1.5" },
+            { IDC_DB_TRANSFER_DB, "7" },
+        };
+        for (const auto& t : texts)
+            form.SetDlgItemText(t.nCtrl, t.text);
+        for (UINT nCheck : { IDC_DB_LATCH_DATA, IDC_DB_DISABLE_OUTPUTS, IDC_DB_DISABLE_COMM_ALARMS })
+            form.CheckDlgButton(nCheck, BST_CHECKED);
+        form.CheckDlgButton(IDC_DB_ENABLE, BST_UNCHECKED);
+        form.SendDlgItemMessage(IDC_DB_BLOCK_WRITE_MODE, CB_SETCURSEL, 2);
+        form.SendDlgItemMessage(IDC_DB_DATA_TYPE, CB_SETCURSEL, 4);   // DINT, type 7
+        form.SendDlgItemMessage(IDC_DB_MEM_AREA, CB_SETCURSEL, 3);    // I, area 3
+        Press(dialog, IDOK);
+        EXPECT_FALSE(dialog.ContinueModal());
+    });
+    ASSERT_GT(nRows, 3);
+    EXPECT_EQ(SavedNames(), (std::vector<std::vector<std::string>>{
+                                { "Name", "Description", "StartAddress", "Length", "PrimaryPollTime", "Phase",
+                                  "SecondaryPollTime", "AccessTime", "LatchDataNum", "OutputDisabledNum", "EnabledNum",
+                                  "DeadBand", "BlockWriteModeNum", "DataTypeNum", "MemArea", "CommAlarmingNum",
+                                  "TransferDB" } }));
+    const Props stored = {
+        { "Name", "Tank2" },          { "Description", "Level" },    { "StartAddress", "4" },
+        { "EndAddress", "1" },        { "Length", "8" },             { "PrimaryPollTime", "" },
+        { "Phase", "02" },            { "SecondaryPollTime", "30" }, { "AccessTime", "" },
+        { "LatchDataNum", "1" },      { "OutputDisabledNum", "1" },  { "EnabledNum", "0" },
+        { "DeadBand", "1.5" },        { "BlockWriteModeNum", "2" },  { "DataTypeNum", "7" },
+        { "MemArea", "3" },           { "Log2FileNum", "0" },        { "CommAlarmingNum", "1" },
+        { "TransferDB", "7" },        { "ByteOrderNum", "0" },       { "UnsolNum", "0" },
+        { "OptimizedNum", "0" },      { "ReadAfterWriteBlock", "" },
+    };
+    for (const auto& prop : stored) {
+        EXPECT_EQ(Value(block, prop.first), prop.second) << prop.first;
+        EXPECT_EQ(Doc().m_pCurDataBlock->m_props[&prop - &stored[0]].m_strValue, prop.second.c_str()) << prop.first;
     }
+    EXPECT_EQ(Doc().m_pCurDataBlock->GetPollTime(TRUE), "Disabled");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// Codes the form has no list entry for stay as the object holds them:
+// the backup PLC type (its list is never filled), a memory area outside
+// the way's list and a data type outside the area's list.
+TEST_F(GenericAddDlgTest, OkKeepsTheCodesTheFormCannotShow)
+{
+    const struct {
+        const char* name;
+        int nWay;
+        int nKind;
+        Props device;
+        Props block;
+        UINT nDescription;
+        std::vector<std::pair<long*, Props>> kept;
+    } cases[] = {
+        { "device", WAY_TCPIP, DEVICE, { { "BackupPLCTypeNum", "128" } }, {}, IDC_DEV_DESCRIPTION,
+          { { &device, { { "BackupPLCTypeNum", "128" }, { "PrimaryPLCTypeNum", "64" } } } } },
+        // On FMS/CIF the user chooses the type: nothing forces a row on it.
+        { "datablock", WAY_FMS_CIF, DATABLOCK, {}, { { "MemArea", "9" }, { "DataTypeNum", "0" } }, IDC_DB_DESCRIPTION,
+          { { &block, { { "MemArea", "9" }, { "DataTypeNum", "0" } } } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, {}, c.device, c.block);
+        Select(c.nKind);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            Form(dialog)->SetDlgItemText(c.nDescription, "changed");
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        for (const auto& object : c.kept) {
+            EXPECT_EQ(Value(*object.first, "Description"), "changed");
+            for (const auto& prop : object.second)
+                EXPECT_EQ(Value(*object.first, prop.first), prop.second) << prop.first;
+        }
+    }
+}
+
+// The device's shared edits carry rack, slot, port and parallel services
+// on some ways only; OK takes each from the edit that shows it on the
+// channel's way and leaves the others as the device holds them.
+TEST_F(GenericAddDlgTest, ModifyDeviceTakesTheSharedEditsByTheWay)
+{
+    const struct {
+        const char* name;
+        int nWay;
+        Props expected;
+    } cases[] = {
+        { "TcpIp", WAY_TCPIP,
+          { { "PrimaryRack", "1" }, { "PrimarySlot", "3" }, { "PrimaryPort", "4" }, { "BackupRack", "5" },
+            { "BackupSlot", "6" }, { "BackupPort", "8" }, { "ParallelServices", "" } } },
+        { "MpiCif", WAY_MPI_CIF,
+          { { "PrimaryRack", "1" }, { "PrimarySlot", "3" }, { "PrimaryPort", "102" }, { "BackupRack", "5" },
+            { "BackupSlot", "6" }, { "BackupPort", "102" }, { "ParallelServices", "" } } },
+        { "S5TcpIp", WAY_S5_TCPIP,
+          { { "PrimaryRack", "0" }, { "PrimarySlot", "2" }, { "PrimaryPort", "102" }, { "BackupRack", "" },
+            { "BackupSlot", "" }, { "BackupPort", "102" }, { "ParallelServices", "" },
+            { "PrimaryLocalReadTSAP", "" } } },
+        { "FmsCif", WAY_FMS_CIF,
+          { { "PrimaryRack", "0" }, { "PrimarySlot", "2" }, { "PrimaryPort", "102" }, { "BackupRack", "" },
+            { "BackupSlot", "" }, { "BackupPort", "102" }, { "ParallelServices", "3" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, {}, { { "BackupStation", "2" } });
+        Select(DEVICE);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            const struct {
+                UINT nCtrl;
+                const char* text;
+            } edits[] = {
+                { IDC_DEV_PARAM2, "1" },        { IDC_DEV_PARAM3, "3" },        { IDC_DEV_PARAM4, "4" },
+                { IDC_DEV_BACKUP_PARAM2, "5" }, { IDC_DEV_BACKUP_PARAM3, "6" }, { IDC_DEV_BACKUP_PARAM4, "8" },
+            };
+            for (const auto& e : edits)
+                form.SetDlgItemText(e.nCtrl, e.text);
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        for (const auto& prop : c.expected)
+            EXPECT_EQ(Value(device, prop.first), prop.second) << prop.first;
+    }
+}
+
+// A device as the server makes it shows its empty stations, backup rack
+// and slot and parallel services as "None"; OK gives them back empty, so
+// the save goes through. An address typed in the form reaches the driver
+// at once and stays.
+TEST_F(GenericAddDlgTest, ModifyDeviceSavesADeviceWithTheServersDefaults)
+{
+    for (int nWay : { WAY_TCPIP, WAY_FMS_CIF }) {
+        SCOPED_TRACE(nWay);
+        Objects(nWay);
+        Select(DEVICE);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            EXPECT_FALSE(Doc().m_bLocalEdit);
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            EXPECT_EQ(Text(form, IDC_DEV_BACKUP_STATION), "None");
+            Type(form, IDC_DEV_PRIMARY_IPADDR, "10.1.2.3");
+            EXPECT_EQ(Sets(), (Writes{ { "PrimaryIPAddr", VT_BSTR, "10.1.2.3" } }));
+            form.SetDlgItemText(IDC_DEV_DESCRIPTION, "saved");
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(fake.LastCall(DriverMethod::SetProperty).result, S_OK);
+        EXPECT_EQ(Value(device, "Description"), "saved");
+        EXPECT_EQ(Value(device, "PrimaryIPAddr"), "10.1.2.3");
+        for (const char* empty : { "BackupStation", "BackupRack", "BackupSlot", "ParallelServices" })
+            EXPECT_EQ(Value(device, empty), "") << empty;
+        EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+// A save that the server refuses keeps the dialog open as the user left
+// it, without the wait cursor; its refusals are the save's own boxes.
+TEST_F(GenericAddDlgTest, ARefusedSaveKeepsTheDialogOpen)
+{
+    Objects(WAY_TCPIP);
+    Select(DATABLOCK);
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(0, KVB_E_NAME_IN_USE);
+        boxes.Answer(IDOK);
+        dialog.m_pDataBlockForm->SetDlgItemText(IDC_DB_NAME, "Taken");
+        Press(dialog, IDOK);
+        EXPECT_TRUE(dialog.ContinueModal());
+        EXPECT_FALSE(AfxWaitCursorShown());
+        EXPECT_EQ(Text(*dialog.m_pDataBlockForm, IDC_DB_NAME), "Taken");
+        EXPECT_FALSE(Doc().IsModified());
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DriverText(KVB_E_NAME_IN_USE) });
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
 }
