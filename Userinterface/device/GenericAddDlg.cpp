@@ -7,6 +7,7 @@
 #include "DeviceCfgDlg.h"
 #include "DeviceObj.h"
 #include "Dictionary.h"
+#include "FormFill.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -190,57 +191,9 @@ void CGenericAddDlg::CreateDeviceForm()
     m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
     m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
     m_pDeviceForm->m_spinBackupRetries.SetRange(0, 9);
-    FillDeviceForm();
+    FillDeviceForm(*m_pDeviceForm, *m_pDoc->m_pCurDevice);
     m_pDeviceForm->UpdateData(FALSE);
     m_pDeviceForm->ShowWindow(SW_SHOW);
-}
-
-// The device as its object holds it, through the form's setters in the
-// order the view gives them.
-void CGenericAddDlg::FillDeviceForm()
-{
-    const CDeviceObj& device = *m_pDoc->m_pCurDevice;
-    CDeviceCfgDlg& form = *m_pDeviceForm;
-    form.SetName(device.GetName());
-    form.SetDescription(device.GetDescription());
-    form.SetEnabled(device.IsEnabled());
-    form.SetPrimaryStation(device.GetStation(TRUE));
-    form.SetPrimaryIpAddr(device.GetIpAddr(TRUE));
-    form.SetPrimarySrcIpAddr(device.GetSrcIpAddr(TRUE));
-    form.SetPrimaryPort(device.GetPort(TRUE));
-    form.SetPrimaryPlcType(device.GetPlcType(TRUE));
-    form.SetPrimaryResId(device.GetResId(TRUE));
-    form.SetPrimaryLocalReadTsap(device.GetLocalReadTsap(TRUE));
-    form.SetPrimaryRemoteReadTsap(device.GetRemoteReadTsap(TRUE));
-    form.SetPrimaryLocalWriteTsap(device.GetLocalWriteTsap(TRUE));
-    form.SetPrimaryRemoteWriteTsap(device.GetRemoteWriteTsap(TRUE));
-    form.SetRasConnection(device.IsRasConnection());
-    form.SetProfibusFdl(device.IsProfibusFdl());
-    form.SetParallelServices(device.GetParallelServices());
-    form.SetPrimarySlot(device.GetSlot(TRUE));
-    form.SetPrimaryRack(device.GetRack(TRUE));
-    form.SetPrimaryTimeout(device.GetReplyTimeout(TRUE));
-    form.SetPrimaryRetries(device.GetRetries(TRUE));
-    form.SetPrimaryDelay(device.GetDelay(TRUE));
-    form.SetBackupStation(device.GetStation(FALSE));
-    form.SetBackupIpAddr(device.GetIpAddr(FALSE));
-    form.SetBackupSrcIpAddr(device.GetSrcIpAddr(FALSE));
-    form.SetBackupPort(device.GetPort(FALSE));
-    form.SetBackupPlcType(device.GetPlcType(FALSE));
-    form.SetBackupResId(device.GetResId(FALSE));
-    form.SetBackupLocalReadTsap(device.GetLocalReadTsap(FALSE));
-    form.SetBackupRemoteReadTsap(device.GetRemoteReadTsap(FALSE));
-    form.SetBackupLocalWriteTsap(device.GetLocalWriteTsap(FALSE));
-    form.SetBackupRemoteWriteTsap(device.GetRemoteWriteTsap(FALSE));
-    form.SetBackupSlot(device.GetSlot(FALSE));
-    form.SetBackupRack(device.GetRack(FALSE));
-    form.SetBackupTimeout(device.GetReplyTimeout(FALSE));
-    form.SetBackupRetries(device.GetRetries(FALSE));
-    form.SetBackupDelay(device.GetDelay(FALSE));
-    form.SetHSeries(device.IsHSeries());
-    form.SetHSeriesAsb(device.IsHSeriesAsb());
-    form.SetAutoSwitchBack(device.IsAutoSwitchBack());
-    form.SetReadUnsolicited(device.IsReadUnsolicited());
 }
 
 void CGenericAddDlg::CreateDataBlockForm()
@@ -248,41 +201,9 @@ void CGenericAddDlg::CreateDataBlockForm()
     m_pDataBlockForm = new CDataBlockCfgDlg(this);
     m_pDataBlockForm->m_pDoc = m_pDoc;
     m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
-    FillDataBlockForm();
+    FillDataBlockForm(*m_pDataBlockForm, *m_pDoc->m_pCurDataBlock);
     m_pDataBlockForm->UpdateData(FALSE);
     m_pDataBlockForm->ShowWindow(SW_SHOW);
-}
-
-// The block as its object holds it, in the form's fill order: the type code
-// and the area code become list rows as the lists are filled.
-void CGenericAddDlg::FillDataBlockForm()
-{
-    const CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
-    CDataBlockCfgDlg& form = *m_pDataBlockForm;
-    form.m_strName = block.GetName();
-    form.m_strDescription = block.GetDescription();
-    form.m_bEnable = block.IsEnabled();
-    form.m_strStartAddress = block.GetStartAddress();
-    form.m_strEndAddress = block.GetEndAddress();
-    form.m_strLength = block.GetLength();
-    form.m_strPrimaryRate = block.GetPollTime(TRUE);
-    form.m_strPhase = block.GetPhase();
-    form.m_strSecondaryRate = block.GetPollTime(FALSE);
-    form.m_strAccessTime = block.GetAccessTime();
-    form.m_bLatchData = block.IsLatchData();
-    form.m_bDisableOutputs = block.IsOutputDisabled();
-    form.m_strDeadband = block.GetDeadBand();
-    form.m_nDataType = block.GetDataType();
-    form.m_nBlockWriteMode = block.GetBlockWriteMode();
-    form.m_nMemArea = form.MemAreaCodeToIndex(block.GetMemArea());
-    form.FillMemAreaCombo();
-    form.SetLog2File(block.GetLog2File());
-    form.m_bDisableCommAlarms = block.IsCommAlarming();
-    form.m_strTransferDB = block.GetTransferDB();
-    form.SetUnsolicited(block.IsUnsolicited());
-    form.m_nByteOrder = block.GetByteOrder();
-    form.SetOptimized(block.IsOptimized());
-    form.FillReadBackCombo(block.GetReadAfterWriteBlock());
 }
 
 // Under the form, each button keeping its size: "Cancel" at the right,

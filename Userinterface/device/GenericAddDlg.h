@@ -54,8 +54,6 @@ private:
     void CreateChannelForm();
     void CreateDeviceForm();
     void CreateDataBlockForm();
-    void FillDeviceForm();
-    void FillDataBlockForm();
     void PlaceButtons();
 
     // The form's values into the current object, then its save; TRUE when
