@@ -11,16 +11,6 @@ const LPCSTR kPropNames[CDeviceRASConnectionDlg::PROP_COUNT] = {
     "RASDeviceName", "RASDeviceType", "RASUsedID", "RASPassword", "RASCountryCode", "RASPhoneNumber",
 };
 
-// A VARIANT for one call, cleared when the call is done.
-struct CCallVariant
-{
-    VARIANT v;
-    CCallVariant() { VariantInit(&v); }
-    ~CCallVariant() { VariantClear(&v); }
-    CCallVariant(const CCallVariant&) = delete;
-    CCallVariant& operator=(const CCallVariant&) = delete;
-};
-
 // Element nIndex of an answer array as text; DISP_E_BADINDEX past its end.
 // Any other failure has been shown.
 HRESULT TakeText(const VARIANT& answer, LONG nIndex, CString& strText)

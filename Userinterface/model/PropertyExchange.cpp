@@ -5,16 +5,6 @@
 
 namespace {
 
-// A VARIANT for one call, cleared when the call is done.
-struct CCallVariant
-{
-    VARIANT v;
-    CCallVariant() { VariantInit(&v); }
-    ~CCallVariant() { VariantClear(&v); }
-    CCallVariant(const CCallVariant&) = delete;
-    CCallVariant& operator=(const CCallVariant&) = delete;
-};
-
 // The names (bNames) or the value texts of the given slots as one array
 // VARIANT (VT_ARRAY | VT_VARIANT, lower bound 0). When it can't be built the
 // failure is shown and nothing is left to free.

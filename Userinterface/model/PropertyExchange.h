@@ -56,3 +56,13 @@ HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode);
 // elements whose code is not 0, in element order; an answer that is no
 // array of VARIANT is shown as the failed call it is.
 void ShowRejectedResults(const VARIANT& results, int nCount);
+
+// A VARIANT for one call, cleared when the call is done.
+struct CCallVariant
+{
+    VARIANT v;
+    CCallVariant() { VariantInit(&v); }
+    ~CCallVariant() { VariantClear(&v); }
+    CCallVariant(const CCallVariant&) = delete;
+    CCallVariant& operator=(const CCallVariant&) = delete;
+};
