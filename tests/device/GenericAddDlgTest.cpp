@@ -187,18 +187,20 @@ TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
             Choose(form, IDC_DEV_PLCTYPE, 2);
             Press(dialog, nButton);
             EXPECT_FALSE(dialog.ContinueModal());
+            // Seen before the views refill, which may load the device again.
+            if (nButton == IDOK) {
+                EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
+                EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
+                EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
+            }
         });
         EXPECT_TRUE(bLocalWhileOpen);
         EXPECT_FALSE(Doc().m_bLocalEdit);
         EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
         EXPECT_EQ(Value(device, "Name"), "Device1");
+        EXPECT_EQ(Value(device, "PrimaryIPAddr"), "0.0.0.0");
         EXPECT_FALSE(Doc().IsModified());
         EXPECT_EQ(Doc().m_nCurObjKind, nButton == IDOK ? DEVICE : DATABLOCK);
-        if (nButton == IDOK) {
-            EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
-            EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
-            EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
-        }
     }
 }
 
@@ -298,6 +300,35 @@ TEST_F(GenericAddDlgTest, OkKeepsTheCodesTheFormCannotShow)
                 EXPECT_EQ(Value(*object.first, prop.first), prop.second) << prop.first;
         }
     }
+}
+
+// The channel form shows the five values OK gives back; it keeps its edits
+// while the dialog stands, and OK sends only what then differs from the
+// loaded channel. Afterwards the panes write to the driver again.
+TEST_F(GenericAddDlgTest, ModifyChannelSendsOnlyWhatChanged)
+{
+    Objects(WAY_TCPIP, { { "Description", "Line 1" }, { "EnabledNum", "0" }, { "IOAddrSyntax", "S7-German" },
+                         { "RegOffsetAsc", "E" } });
+    Select(CHANNEL);
+    BOOL bLocalWhileOpen = FALSE;
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        bLocalWhileOpen = Doc().m_bLocalEdit;
+        CChannelCfgDlg& form = *dialog.m_pChannelForm;
+        EXPECT_EQ(Text(form, IDC_CHANNEL_NAME), Value(channel, "Name"));
+        EXPECT_EQ(Text(form, IDC_CHANNEL_DESCRIPTION), "Line 1");
+        EXPECT_FALSE(Checked(form, IDC_CHANNEL_ENABLE));
+        EXPECT_TRUE(Checked(form, IDC_SYNTAX_GERMAN));
+        EXPECT_FALSE(Checked(form, IDC_REGOFFSET_BYTE));
+        Type(form, IDC_CHANNEL_DESCRIPTION, "Line 2");
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        Press(dialog, IDOK);
+        EXPECT_FALSE(dialog.ContinueModal());
+    });
+    EXPECT_TRUE(bLocalWhileOpen);
+    EXPECT_EQ(SavedNames(), (std::vector<std::vector<std::string>>{ { "Description" } }));
+    EXPECT_EQ(Value(channel, "Description"), "Line 2");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
 }
 
 // The device's shared edits carry rack, slot, port and parallel services
