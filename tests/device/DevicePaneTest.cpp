@@ -546,7 +546,8 @@ TEST_F(DevicePane, ButtonsOpenTheirDialogsOnlyWithAServer)
         Press(pane, nButton);
     EXPECT_EQ(dialogs.Opened(), (std::vector<UINT>{ IDD_SYMBOL, IDD_MONITOR, IDD_DEVICE_RAS_CONNECTION }));
 
-    // The dialogs that opened asked the server for what they show.
+    // The dialogs that opened asked the server for what they show; without
+    // a server nothing more is called.
     fake.ClearCalls();
     IDriverServer* pDriver = Doc().m_pDriver;
     Doc().m_pDriver = nullptr;
