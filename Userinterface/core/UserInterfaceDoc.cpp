@@ -747,14 +747,7 @@ void CUserInterfaceDoc::RenewLogSink()
     // A sink on the log source in force serves on; its subscription stays.
     if (g_pLogViewerSink && g_pLogViewerSink->GetLogSource() == m_pLogSource)
         return;
-    CLogViewerSink* pSink = nullptr;
-    if (m_pLogSource) {
-        pSink = new CLogViewerSink;
-        if (!pSink->Init(m_pLogSource)) {
-            delete pSink;
-            pSink = nullptr;
-        }
-    }
+    CLogViewerSink* pSink = CLogViewerSink::Create(m_pLogSource);
     // The earlier sink's source may no longer answer: a failing Unadvise
     // does not keep it, and no call from that source reaches it afterwards.
     if (CLogViewerSink* pOldSink = g_pLogViewerSink) {

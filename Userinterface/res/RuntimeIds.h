@@ -14,6 +14,7 @@
 
 // Dialogs
 #define IDD_SYMBOL                      199
+#define IDD_MONITOR                     8304
 
 // Pages of the setup sheet
 #define IDD_PROPPAGE_BROWSER            106

@@ -315,6 +315,8 @@ TEST_F(DocumentCommandTest, OleServerConnectsAgainAndRenewsALogSinkOfAnotherSour
         ASSERT_TRUE(g_pLogViewerSink->Advise());
         CLogViewerSink* pOldSink = g_pLogViewerSink;
         Doc().m_nLastChangeCount = 5;
+        // Connect makes a new connection, not finding the local server connected already.
+        Doc().m_bConnectedLocal = FALSE;
         dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
         fake.ClearCalls();
         otherServer.ClearCalls();

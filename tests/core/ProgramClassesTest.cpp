@@ -14,9 +14,11 @@
 #include "DataBlockObj.h"
 #include "DataBlockStatsDlg.h"
 #include "DeviceCfgDlg.h"
+#include "DeviceRASConnectionDlg.h"
 #include "DeviceObj.h"
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
+#include "MonitorDlg.h"
 #include "MainFrm.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
@@ -122,6 +124,8 @@ const WindowClass kWindowClasses[] = {
     { "CGenericAddDlg", 2900, Kind::Modal, "", Make<CGenericAddDlg>() },
     { "CTemplatesDlg", 157, Kind::Modal, "Templates", Make<CTemplatesDlg>() },
     { "CSymbolDlg", 199, Kind::Modal, "Symbol Dialog", Make<CSymbolDlg>() },
+    { "CMonitorDlg", 8304, Kind::Modal, "Data Monitor", Make<CMonitorDlg>() },
+    { "CDeviceRASConnectionDlg", 8305, Kind::Modal, "eWON RAS Connection", Make<CDeviceRASConnectionDlg>() },
     { "CPropertyPageBrowser", 106, Kind::Page, "Display Setup", MakePage(RUNTIME_CLASS(CPropertyPageBrowser)) },
     { "CPropertyPagePath", 8300, Kind::Page, "Default Path", MakePage(RUNTIME_CLASS(CPropertyPagePath)) },
     { "CPropertyPageAdvanced", 8002, Kind::Page, "Advanced", MakePage(RUNTIME_CLASS(CPropertyPageAdvanced)) },
