@@ -1,4 +1,5 @@
 #include "AfxSeams.h"
+#include <oleauto.h>
 
 AfxSeamSet& AfxSeams()
 {
@@ -88,4 +89,11 @@ LONG AfxRegCreateKey(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phRe
         return AfxSeams().createRegistryKey(hKey, lpszSubKey, samDesired, phResult);
     return ::RegCreateKeyExA(hKey, lpszSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE, samDesired, nullptr, phResult,
                              nullptr);
+}
+
+BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength)
+{
+    if (AfxSeams().sysAllocStringLen)
+        return AfxSeams().sysAllocStringLen(pszText, nLength);
+    return ::SysAllocStringLen(pszText, nLength);
 }

@@ -45,6 +45,9 @@ struct AfxSeamSet {
     // Opens a registry key below hKey, creating it when it is missing, as
     // RegCreateKeyExA with default options; answers the system's error code.
     std::function<LONG(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phResult)> createRegistryKey;
+    // A new BSTR holding the wide text, as SysAllocStringLen; null when it
+    // cannot be made.
+    std::function<BSTR(const OLECHAR* pszText, UINT nLength)> sysAllocStringLen;
 };
 
 // The seams in force.
@@ -64,3 +67,4 @@ BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, L
 HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                               MULTI_QI* pResults);
 LONG AfxRegCreateKey(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phResult);
+BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength);
