@@ -11,6 +11,9 @@
 // document's object and mode commands.
 #define IDR_CONFIG_POPUP                156
 
+// The templates dialog's tab control.
+#define IDC_TEMPLATES_TAB               1001
+
 // Labels of the device pane's rows, set by the layout of the channel's way.
 // The pairs name the primary and the backup label.
 #define IDS_DEV_MPI_ADDRESS             224
