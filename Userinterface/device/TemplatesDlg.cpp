@@ -75,7 +75,8 @@ constexpr ChannelTemplateRow Quad()
              } };
 }
 
-#define PAIR(Name, primary, backup) Pair<&C::Set##Name, &C::primary, &C::backup, &O::Set##Name, &O::Get##Name, BOTH_SETS>()
+#define PAIR(Name, primary, backup) \
+    Pair<&C::Set##Name, &C::primary, &C::backup, &O::Set##Name, &O::Get##Name, BOTH_SETS>()
 #define PAIR_PRIMARY(Name, primary, backup) \
     Pair<&C::Set##Name, &C::primary, &C::backup, &O::Set##Name, &O::Get##Name, PRIMARY_SET>()
 #define SINGLE(Name, member) Single<&C::Set##Name, &C::member, &O::Set##Name, &O::Get##Name>()
@@ -192,6 +193,32 @@ const ChannelTemplateRow kChannelRows[] = {
 #undef SINGLE
 #undef QUAD
 
+// The device pane's fields of the primary and of the backup station.
+struct DeviceSide {
+    BOOL bPrimary;
+    CString CDeviceCfgDlg::*station;
+    CString CDeviceCfgDlg::*ipAddr;
+    CString CDeviceCfgDlg::*srcIpAddr;
+    CString CDeviceCfgDlg::*port;
+    int CDeviceCfgDlg::*plcTypeIndex;
+    CString CDeviceCfgDlg::*slot;
+    CString CDeviceCfgDlg::*rack;
+    CString CDeviceCfgDlg::*timeout;
+    CString CDeviceCfgDlg::*retries;
+    CString CDeviceCfgDlg::*delay;
+};
+
+using D = CDeviceCfgDlg;
+
+const DeviceSide kDeviceSides[] = {
+    { TRUE, &D::m_strPrimaryStation, &D::m_strPrimaryIpAddr, &D::m_strPrimarySrcIpAddr, &D::m_strParam4,
+      &D::m_nPlcTypeIndex, &D::m_strParam3, &D::m_strParam2, &D::m_strPrimaryTimeout, &D::m_strPrimaryRetries,
+      &D::m_strPrimaryDelay },
+    { FALSE, &D::m_strBackupStation, &D::m_strBackupIpAddr, &D::m_strBackupSrcIpAddr, &D::m_strBackupParam4,
+      &D::m_nBackupPlcTypeIndex, &D::m_strBackupParam3, &D::m_strBackupParam2, &D::m_strBackupTimeout,
+      &D::m_strBackupRetries, &D::m_strBackupDelay },
+};
+
 // The normal size of a pane, as its placement gives it.
 CSize PlacedSize(const CWnd& wnd)
 {
@@ -278,6 +305,8 @@ BOOL CTemplatesDlg::OnInitDialog()
     GetWindowPlacement(&placement);
     placement.rcNormalPosition.right = placement.rcNormalPosition.left + nWidth + 50;
     placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + nHeight + 135;
+    // The dialog shows when the dialog manager shows it, not before.
+    placement.showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
     SetWindowPlacement(&placement);
     CenterWindow();
 
@@ -401,6 +430,8 @@ void CTemplatesDlg::DeleteForms()
 
 void CTemplatesDlg::LoadChannelTemplate()
 {
+    if (!m_pDoc || !m_pChannelForm)
+        return;
     const CChannelObj& channel = *m_pDoc->m_pChannelTemplate;
     CChannelCfgDlg& pane = *m_pChannelForm;
     pane.m_strName = channel.GetName();
@@ -416,41 +447,37 @@ void CTemplatesDlg::LoadChannelTemplate()
     pane.UpdateData(FALSE);
 }
 
-// The port and the PLC type go into the members whatever the current way,
-// as the rack and slot do: a save without an edit keeps them.
 void CTemplatesDlg::LoadDeviceTemplate()
 {
+    if (!m_pDoc || !m_pDeviceForm)
+        return;
     const CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     CDeviceCfgDlg& pane = *m_pDeviceForm;
     pane.m_strName = device.GetName();
     pane.m_strDescription = device.GetDescription();
     DisableControl(pane, IDC_DEV_ENABLE);
     pane.m_bEnabled = 0;
-
-    pane.m_strPrimaryStation = device.GetStation(TRUE);
-    pane.m_strPrimaryIpAddr = device.GetIpAddr(TRUE);
-    pane.m_strPrimarySrcIpAddr = device.GetSrcIpAddr(TRUE);
+    for (const DeviceSide& side : kDeviceSides) {
+        pane.*side.station = device.GetStation(side.bPrimary);
+        pane.*side.ipAddr = device.GetIpAddr(side.bPrimary);
+        pane.*side.srcIpAddr = device.GetSrcIpAddr(side.bPrimary);
+        pane.*side.slot = device.GetSlot(side.bPrimary);
+        pane.*side.rack = device.GetRack(side.bPrimary);
+        pane.*side.timeout = device.GetReplyTimeout(side.bPrimary);
+        pane.*side.retries = device.GetRetries(side.bPrimary);
+        pane.*side.delay = device.GetDelay(side.bPrimary);
+    }
+    // The primary port and PLC type go into the members whatever the current
+    // way, as the rack and slot do: a save without an edit keeps them.
     pane.m_strParam4 = device.GetPort(TRUE);
     pane.m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, device.GetPlcType(TRUE));
-    pane.m_strParam3 = device.GetSlot(TRUE);
-    pane.m_strParam2 = device.GetRack(TRUE);
-    pane.m_strPrimaryTimeout = device.GetReplyTimeout(TRUE);
-    pane.m_strPrimaryRetries = device.GetRetries(TRUE);
-    pane.m_strPrimaryDelay = device.GetDelay(TRUE);
-
-    pane.m_strBackupStation = device.GetStation(FALSE);
-    pane.m_strBackupIpAddr = device.GetIpAddr(FALSE);
-    pane.m_strBackupSrcIpAddr = device.GetSrcIpAddr(FALSE);
-    pane.m_strBackupParam3 = device.GetSlot(FALSE);
-    pane.m_strBackupParam2 = device.GetRack(FALSE);
-    pane.m_strBackupTimeout = device.GetReplyTimeout(FALSE);
-    pane.m_strBackupRetries = device.GetRetries(FALSE);
-    pane.m_strBackupDelay = device.GetDelay(FALSE);
     pane.UpdateData(FALSE);
 }
 
 void CTemplatesDlg::LoadDataBlockTemplate()
 {
+    if (!m_pDoc || !m_pDataBlockForm)
+        return;
     const CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
     pane.m_strName = block.GetName();
@@ -506,6 +533,8 @@ void CTemplatesDlg::WriteTemplate(LPCSTR lpszSubKey, void (*pfnWrite)(CRegistry&
 
 void CTemplatesDlg::SaveChannelTemplate()
 {
+    if (!m_pDoc || !m_pChannelForm)
+        return;
     CChannelCfgDlg& pane = *m_pChannelForm;
     CChannelObj& channel = *m_pDoc->m_pChannelTemplate;
     pane.UpdateData(TRUE);
@@ -523,6 +552,8 @@ void CTemplatesDlg::SaveChannelTemplate()
 
 void CTemplatesDlg::SaveDeviceTemplate()
 {
+    if (!m_pDoc || !m_pDeviceForm)
+        return;
     CDeviceCfgDlg& pane = *m_pDeviceForm;
     CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     pane.UpdateData(TRUE);
@@ -530,27 +561,18 @@ void CTemplatesDlg::SaveDeviceTemplate()
     device.SetDescription(pane.m_strDescription);
     device.SetEnabled(FALSE);
 
-    device.SetStation(pane.m_strPrimaryStation, TRUE);
-    device.SetIpAddr(pane.m_strPrimaryIpAddr, TRUE);
-    device.SetSrcIpAddr(pane.m_strPrimarySrcIpAddr, TRUE);
-    device.SetPort(pane.m_strParam4, TRUE);
-    device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.m_nPlcTypeIndex), TRUE);
-    device.SetSlot(pane.m_strParam3, TRUE);
-    device.SetRack(pane.m_strParam2, TRUE);
-    device.SetReplyTimeout(pane.m_strPrimaryTimeout, TRUE);
-    device.SetRetries(pane.m_strPrimaryRetries, TRUE);
-    device.SetDelay(pane.m_strPrimaryDelay, TRUE);
-
-    device.SetStation(pane.m_strBackupStation, FALSE);
-    device.SetIpAddr(pane.m_strBackupIpAddr, FALSE);
-    device.SetSrcIpAddr(pane.m_strBackupSrcIpAddr, FALSE);
-    device.SetPort(pane.m_strBackupParam4, FALSE);
-    device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.m_nBackupPlcTypeIndex), FALSE);
-    device.SetSlot(pane.m_strBackupParam3, FALSE);
-    device.SetRack(pane.m_strBackupParam2, FALSE);
-    device.SetReplyTimeout(pane.m_strBackupTimeout, FALSE);
-    device.SetRetries(pane.m_strBackupRetries, FALSE);
-    device.SetDelay(pane.m_strBackupDelay, FALSE);
+    for (const DeviceSide& side : kDeviceSides) {
+        device.SetStation(pane.*side.station, side.bPrimary);
+        device.SetIpAddr(pane.*side.ipAddr, side.bPrimary);
+        device.SetSrcIpAddr(pane.*side.srcIpAddr, side.bPrimary);
+        device.SetPort(pane.*side.port, side.bPrimary);
+        device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.*side.plcTypeIndex), side.bPrimary);
+        device.SetSlot(pane.*side.slot, side.bPrimary);
+        device.SetRack(pane.*side.rack, side.bPrimary);
+        device.SetReplyTimeout(pane.*side.timeout, side.bPrimary);
+        device.SetRetries(pane.*side.retries, side.bPrimary);
+        device.SetDelay(pane.*side.delay, side.bPrimary);
+    }
 
     device.SetHSeries(pane.m_bHSeries);
     device.SetHSeriesAsb(pane.m_bHSeriesAsb);
@@ -564,6 +586,8 @@ void CTemplatesDlg::SaveDeviceTemplate()
 
 void CTemplatesDlg::SaveDataBlockTemplate()
 {
+    if (!m_pDoc || !m_pDataBlockForm)
+        return;
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
     CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     pane.UpdateData(TRUE);

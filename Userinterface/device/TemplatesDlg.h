@@ -42,6 +42,7 @@ public:
     CRegistry* m_pRegistry;
 
     void DeleteForms();
+    // Without a document or a pane there is nothing to carry.
     void LoadChannelTemplate();
     void LoadDeviceTemplate();
     void LoadDataBlockTemplate();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "ChannelObj.h"
 #include "DocumentTest.h"
 #include "DriverErrors.h"
 #include "LogViewerSink.h"

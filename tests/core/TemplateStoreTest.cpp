@@ -7,15 +7,12 @@
 #include "DeviceObj.h"
 #include "DocumentFixture.h"
 #include "Registry.h"
+#include "RegistryOpenScript.h"
 #include "TemplateStore.h"
+#include "TemplateStoreKeys.h"
 #include "resource.h"
 
 namespace {
-
-const std::string kDriverKey = "Software\\Mervane\\Drivers\\KVB\\";
-const std::string kChannelKey = kDriverKey + "ChannelDefaults";
-const std::string kDeviceKey = kDriverKey + "DeviceDefaults";
-const std::string kBlockKey = kDriverKey + "DataBlockDefaults";
 
 const char kPermissionText[] =
     "The current user permissions do not allow to make changes in the Ostrel Setup!\n"
@@ -35,20 +32,7 @@ enum Kind { CHANNEL, DEVICE, BLOCK };
 
 const std::string& KeyOf(Kind kind)
 {
-    return kind == CHANNEL ? kChannelKey : kind == DEVICE ? kDeviceKey : kBlockKey;
-}
-
-// A template property's text by its key.
-template <class TObj>
-CString& Prop(TObj& obj, const char* pszKey)
-{
-    for (CDataObj& prop : obj.m_props) {
-        if (prop.m_strName == pszKey)
-            return prop.m_strValue;
-    }
-    ADD_FAILURE() << "no property " << pszKey;
-    static CString none;
-    return none;
+    return kind == CHANNEL ? kChannelDefaultsPath : kind == DEVICE ? kDeviceDefaultsPath : kDataBlockDefaultsPath;
 }
 
 // What a value holds in the registry: a REG_DWORD, or a text.
@@ -82,12 +66,6 @@ void PutRaw(const std::string& key, const char* pszName, DWORD dwType, const voi
 
 class TemplateStoreTest : public DocumentFixture {
 protected:
-    void TearDown() override
-    {
-        AfxSeams().createRegistryKey = nullptr;
-        DocumentFixture::TearDown();
-    }
-
     CChannelObj& Channel() { return *Doc().m_pChannelTemplate; }
     CDeviceObj& Device() { return *Doc().m_pDeviceTemplate; }
     CDataBlockObj& Block() { return *Doc().m_pDataBlockTemplate; }
@@ -126,18 +104,7 @@ protected:
         }
     }
 
-    // The registry refuses to open the keys whose path ends in one of the names.
-    void RefuseKeys(std::vector<std::string> refused)
-    {
-        AfxSeams().createRegistryKey = [refused](HKEY hKey, LPCSTR lpszSubKey, REGSAM sam, HKEY* phResult) {
-            std::string path = lpszSubKey;
-            for (const std::string& name : refused) {
-                if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
-                    return static_cast<LONG>(ERROR_ACCESS_DENIED);
-            }
-            return RegCreateKeyExA(hKey, lpszSubKey, 0, nullptr, 0, sam, nullptr, phResult, nullptr);
-        };
-    }
+    RegistryOpenScript opens;
 };
 
 TEST_F(TemplateStoreTest, AnEmptyRegistryGetsTheKeysAndEveryTemplateItsDefaults)
@@ -153,9 +120,9 @@ TEST_F(TemplateStoreTest, AnEmptyRegistryGetsTheKeysAndEveryTemplateItsDefaults)
 
     ReadAll();
 
-    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kChannelKey));
-    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kDeviceKey));
-    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kBlockKey));
+    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kChannelDefaultsPath));
+    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath));
+    EXPECT_TRUE(registry.KeyExists(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath));
     EXPECT_FALSE(Doc().m_bSetupLocked);
     const struct {
         Kind kind;
@@ -288,7 +255,7 @@ TEST_F(TemplateStoreTest, EveryKindOfValueIsStoredAndReadBack)
         ReadAll();
         EXPECT_EQ(Value(c.kind, c.pszKey).GetString(), std::string(c.pszReadBack));
     }
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimaryReserve"), 0);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimaryReserve"), 0);
 }
 
 TEST_F(TemplateStoreTest, APlcTypeIsReadFromTheTextOfItsRow)
@@ -311,12 +278,12 @@ TEST_F(TemplateStoreTest, APlcTypeIsReadFromTheTextOfItsRow)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pszName) + " " + (c.pszStored ? c.pszStored : "(none)"));
         HKEY hKey = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDeviceKey.c_str(), 0, KEY_ALL_ACCESS, &hKey) == ERROR_SUCCESS) {
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath.c_str(), 0, KEY_ALL_ACCESS, &hKey) == ERROR_SUCCESS) {
             RegDeleteValueA(hKey, c.pszName);
             RegCloseKey(hKey);
         }
         if (c.pszStored)
-            registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, c.pszName, c.pszStored);
+            registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, c.pszName, c.pszStored);
         Doc().ReadDeviceDefaults();
         bool bPrimary = std::string(c.pszName) == "DevicePrimaryPLCType";
         EXPECT_EQ(Prop(Device(), bPrimary ? "PrimaryPLCTypeNum" : "BackupPLCTypeNum").GetString(),
@@ -326,15 +293,15 @@ TEST_F(TemplateStoreTest, APlcTypeIsReadFromTheTextOfItsRow)
 
 TEST_F(TemplateStoreTest, AValueOfTheOtherTypeGivesTheDefaultOrItsNumberAsDecimalText)
 {
-    registry.SetText(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPIBaudrate", "19200");
-    registry.SetText(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelCommunicationWay", "9");
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelMPINLIPAddr", 255);
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimRetries", 1000);
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimaryPLCType", 65);
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockPhase", 0xFFFFFFFF);
+    registry.SetText(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPIBaudrate", "19200");
+    registry.SetText(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelCommunicationWay", "9");
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelMPINLIPAddr", 255);
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimRetries", 1000);
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimaryPLCType", 65);
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockPhase", 0xFFFFFFFF);
     const BYTE binary[] = { 'B', 'i', 'n' };
-    PutRaw(kDeviceKey, "DeviceName", REG_BINARY, binary, sizeof(binary));
-    PutRaw(kBlockKey, "DataBlockName", REG_EXPAND_SZ, "Expand", 7);
+    PutRaw(kDeviceDefaultsPath, "DeviceName", REG_BINARY, binary, sizeof(binary));
+    PutRaw(kDataBlockDefaultsPath, "DataBlockName", REG_EXPAND_SZ, "Expand", 7);
 
     ReadAll();
 
@@ -361,7 +328,8 @@ TEST_F(TemplateStoreTest, ATextLongerThan127CharactersIsMissingAndNeverCut)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.nLength) + (c.bZero ? " with zero" : ""));
         std::string text(c.nLength, 'x');
-        PutRaw(kDeviceKey, "DeviceName", REG_SZ, text.c_str(), static_cast<DWORD>(text.size() + (c.bZero ? 1 : 0)));
+        PutRaw(kDeviceDefaultsPath, "DeviceName", REG_SZ, text.c_str(),
+               static_cast<DWORD>(text.size() + (c.bZero ? 1 : 0)));
         Doc().ReadDeviceDefaults();
         EXPECT_EQ(Prop(Device(), "Name").GetString(), c.bRead ? text : std::string("Device"));
     }
@@ -369,14 +337,14 @@ TEST_F(TemplateStoreTest, ATextLongerThan127CharactersIsMissingAndNeverCut)
 
 TEST_F(TemplateStoreTest, ValuesTheSaversNeverWriteSurviveASave)
 {
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelTCPIPMaxGap", 33);
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelTCPIPOptimized", 1);
-    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPINLTmo", 4444);
-    registry.SetText(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPINLIPAddrBackup", "10.9.8.7");
-    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimarySrcIPAddr", "10.1.1.1");
-    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceBackupSrcIPAddr", "10.1.1.2");
-    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceBackupPort", "2001");
-    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceBackupPLCType", "S7 1200");
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPMaxGap", 33);
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPOptimized", 1);
+    registry.SetNumber(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPINLTmo", 4444);
+    registry.SetText(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPINLIPAddrBackup", "10.9.8.7");
+    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimarySrcIPAddr", "10.1.1.1");
+    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceBackupSrcIPAddr", "10.1.1.2");
+    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceBackupPort", "2001");
+    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceBackupPLCType", "S7 1200");
     Prop(Channel(), "TCPMaxGap") = "1";
     Prop(Channel(), "TCPOptimizedNum") = "0";
     Prop(Channel(), "PPINLTmo") = "1";
@@ -389,11 +357,11 @@ TEST_F(TemplateStoreTest, ValuesTheSaversNeverWriteSurviveASave)
     WriteAll();
     ReadAll();
 
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelTCPIPMaxGap"), 33);
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelTCPIPOptimized"), 1);
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPINLTmo"), 4444);
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPINLIPAddrBackup"), "10.9.8.7");
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceBackupPLCType"), "S7 1200");
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPMaxGap"), 33);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPOptimized"), 1);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPINLTmo"), 4444);
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPINLIPAddrBackup"), "10.9.8.7");
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceBackupPLCType"), "S7 1200");
     const struct {
         Kind kind;
         const char* pszKey;
@@ -428,7 +396,7 @@ TEST_F(TemplateStoreTest, ARefusedChannelKeyLocksTheSetupAfterOneMessage)
         Prop(Channel(), "Name") = "old";
         Prop(Device(), "Name") = "old";
         Prop(Block(), "Name") = "old";
-        RefuseKeys(c.refused);
+        opens.Refuse(c.refused);
         size_t nBoxes = boxes.Texts().size();
         if (c.bLocked)
             boxes.Answer(IDOK);
@@ -459,8 +427,8 @@ TEST_F(TemplateStoreTest, TheServerMachineIsReachedByItsNameAndAnUnknownOneIsRef
     for (const char* pszKey : { "ActiveComputerName", "ComputerName" })
         registry.SetText(HKEY_LOCAL_MACHINE, std::string("System\\CurrentControlSet\\Control\\ComputerName\\") + pszKey,
                          "ComputerName", g_computerName);
-    registry.SetText(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelName", "Remote line");
-    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceName", "Remote PLC");
+    registry.SetText(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelName", "Remote line");
+    registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceName", "Remote PLC");
     Doc().m_bUseRemote = TRUE;
 
     Doc().m_strRemoteMachine = g_computerName.c_str();

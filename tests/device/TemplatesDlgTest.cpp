@@ -9,29 +9,15 @@
 #include <vector>
 #include "ChannelCfgDlg.h"
 #include "PaneFixture.h"
+#include "RegistryOpenScript.h"
 #include "TemplatesDlg.h"
+#include "TemplateStoreKeys.h"
 #include "TestPaths.h"
 #include "WindowShot.h"
 #include "resource.h"
 
 namespace {
 
-const std::string kDriverKey = "Software\\Mervane\\Drivers\\KVB\\";
-const std::string kChannelKey = kDriverKey + "ChannelDefaults";
-const std::string kDeviceKey = kDriverKey + "DeviceDefaults";
-const std::string kBlockKey = kDriverKey + "DataBlockDefaults";
-
-template <class TObj>
-CString& Prop(TObj& obj, const char* pszKey)
-{
-    for (CDataObj& prop : obj.m_props) {
-        if (prop.m_strName == pszKey)
-            return prop.m_strValue;
-    }
-    ADD_FAILURE() << "no property " << pszKey;
-    static CString none;
-    return none;
-}
 
 template <class TObj>
 std::string Held(TObj& obj, const char* pszKey)
@@ -91,11 +77,7 @@ CRect InParent(const CWnd& wnd)
 
 class TemplatesDialog : public PaneFixture {
 protected:
-    void TearDown() override
-    {
-        AfxSeams().createRegistryKey = nullptr;
-        PaneFixture::TearDown();
-    }
+    RegistryOpenScript opens;
 
     CChannelObj& ChannelTemplate() { return *Doc().m_pChannelTemplate; }
     CDeviceObj& DeviceTemplate() { return *Doc().m_pDeviceTemplate; }
@@ -173,7 +155,7 @@ TEST_F(TemplatesDialog, OpensOnTheChannelTabAndCancelChangesNeitherTemplatesNorS
     EXPECT_EQ(Values(ChannelTemplate()), channel);
     EXPECT_EQ(Values(DeviceTemplate()), device);
     EXPECT_EQ(Values(BlockTemplate()), block);
-    for (const std::string& key : { kChannelKey, kDeviceKey, kBlockKey })
+    for (const std::string& key : { kChannelDefaultsPath, kDeviceDefaultsPath, kDataBlockDefaultsPath })
         EXPECT_EQ(ValueCount(key), 0u) << key;
     EXPECT_TRUE(Sets().empty());
 }
@@ -213,11 +195,11 @@ TEST_F(TemplatesDialog, EnableAddressAndLogFieldsAreOffAndSavedAsZero)
     EXPECT_EQ(Held(BlockTemplate(), "EnabledNum"), "0");
     for (const char* pszKey : { "StartAddress", "EndAddress", "Length", "Log2FileNum" })
         EXPECT_EQ(Held(BlockTemplate(), pszKey), "0") << pszKey;
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelEnabled"), 0);
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceEnabled"), 0);
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockEnabled"), 0);
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockStartAddress"), "0");
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockLog2File"), 0);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelEnabled"), 0);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceEnabled"), 0);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockEnabled"), 0);
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockStartAddress"), "0");
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockLog2File"), 0);
     EXPECT_TRUE(Sets().empty());
 }
 
@@ -280,9 +262,9 @@ TEST_F(TemplatesDialog, TheChannelTemplateComesBackAsItWentButForTheCopiedEdits)
     auto actual = Values(channel);
     for (int i = 0; i < CHANNEL_PROP_COUNT; ++i)
         EXPECT_EQ(actual[i], expected[i]) << channel.m_props[i].m_strName.GetString();
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelName"), "Line 3");
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelPPIBaudrate"), 110);
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelTCPIPTimeoutBackup"), 1);
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelName"), "Line 3");
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPIBaudrate"), 110);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPTimeoutBackup"), 1);
 }
 
 TEST_F(TemplatesDialog, EmptyStationsSlotRackAndRatesShowNoneAndDisabled)
@@ -331,9 +313,9 @@ TEST_F(TemplatesDialog, EditsSurviveATabSwitchAndOkWritesTheThreeKeys)
     EXPECT_EQ(Held(ChannelTemplate(), "Name"), "Line9");
     EXPECT_EQ(Held(DeviceTemplate(), "Name"), "Press");
     EXPECT_EQ(Held(BlockTemplate(), "Name"), "Inputs");
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelKey, "ChannelName"), "Line9");
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceKey, "DeviceName"), "Press");
-    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockName"), "Inputs");
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelName"), "Line9");
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DeviceName"), "Press");
+    EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockName"), "Inputs");
     EXPECT_TRUE(Sets().empty());
 }
 
@@ -419,8 +401,8 @@ TEST_F(TemplatesDialog, TheDeviceTemplateKeepsItsPortAndPlcTypeOnEveryWay)
 
         EXPECT_EQ(Held(DeviceTemplate(), "PrimaryPort"), c.pszPort);
         EXPECT_EQ(Held(DeviceTemplate(), "PrimaryPLCTypeNum"), c.pszSavedType);
-        EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimaryPort"), c.pszPort);
-        EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceKey, "DevicePrimaryPLCType"), c.pszStoredType);
+        EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimaryPort"), c.pszPort);
+        EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, "DevicePrimaryPLCType"), c.pszStoredType);
     }
 }
 
@@ -460,17 +442,18 @@ TEST_F(TemplatesDialog, TheBlockTemplateKeepsItsOwnAreaTypeAndOptimization)
 
         EXPECT_EQ(Held(BlockTemplate(), "MemArea"), c.pszArea);
         EXPECT_EQ(Held(BlockTemplate(), "DataTypeNum"), std::to_string(c.dwSavedType));
-        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockMemoryArea"),
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockMemoryArea"),
                   static_cast<DWORD>(atoi(c.pszArea)));
-        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockDataType"), c.dwSavedType);
-        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kBlockKey, "DataBlockOptimized"), c.dwSavedOptimized);
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), c.dwSavedType);
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockOptimized"),
+                  c.dwSavedOptimized);
     }
 }
 
 TEST_F(TemplatesDialog, WhenTheKeysCannotBeOpenedEachValueSaysSoAndTheDialogCloses)
 {
     Select(WAY_TCPIP);
-    AfxSeams().createRegistryKey = [](HKEY, LPCSTR, REGSAM, HKEY*) { return static_cast<LONG>(ERROR_ACCESS_DENIED); };
+    opens.Refuse({ "ChannelDefaults", "DeviceDefaults", "DataBlockDefaults" });
     std::vector<std::string> expected;
     expected.push_back("Open registry failed");
     expected.insert(expected.end(), 159, "Unable to write to registry");
