@@ -47,8 +47,11 @@ TEST_F(GlobalSymbolTest, GlobalSymbolsStandUnderTheirBlocksWithThePathColouredAn
         "G2;PLC2:DB1.DBW0",      // a block of PLC2
         "G3;PLC1:ENABLE",        // a control tag: the device's id
         "G4;PLC1:DB9.DBW0",      // in no block: 0, the first device's folder
-        "nothing here",          // no name
+        "G5;PLC1:MW20",          // a name the driver can't resolve
     });
+    for (int i = 0; i < 4; ++i)
+        fake.Next(DriverMethod::ResolveAddress);
+    fake.FailNext(DriverMethod::ResolveAddress, KVB_E_UNKNOWN_SYMBOL);
     boxes.Answer(IDOK);
     RunGlobal([&](CGlobalSymbolDlg& symbols) {
         EXPECT_EQ(Painted(symbols.m_tree), (Lines{
@@ -77,7 +80,7 @@ TEST_F(GlobalSymbolTest, GlobalSymbolsStandUnderTheirBlocksWithThePathColouredAn
     });
     EXPECT_EQ(boxes.Texts(), Lines{ "Error parsing symbol name" });
     EXPECT_EQ(List(0), (Lines{ "G4;PLC1:DB9.DBW0", "G3;PLC1:ENABLE", "G1;PLC1:DB1.DBW0", "G2;PLC2:DB1.DBW0",
-                               "nothing here" }));
+                               "G5;PLC1:MW20" }));
     EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 1) << "no device list was shown";
 }
 
@@ -207,7 +210,7 @@ TEST_F(GlobalSymbolTest, AGlobalListThatWasNotReadIsNeverWritten)
         boxes.Answer(IDOK);
         boxes.Answer(IDYES);
         boxes.Answer(IDOK);
-        const size_t nBefore = boxes.Texts().size();
+        const size_t nBefore = boxes.Boxes().size();
         RunGlobal([&](CGlobalSymbolDlg& symbols) {
             OnAddDialog(IDOK, [&](CSymbolAddDlg& dialog) {
                 dialog.GetDlgItem(IDC_SYMADD_NAME)->SetWindowText("New");
@@ -219,7 +222,8 @@ TEST_F(GlobalSymbolTest, AGlobalListThatWasNotReadIsNeverWritten)
             Click(symbols, IDC_SYMBOL_SAVE_EXIT);
             EXPECT_TRUE(symbols.ContinueModal());
         });
-        EXPECT_EQ(Lines(boxes.Texts().begin() + static_cast<long>(nBefore), boxes.Texts().end()),
+        const Lines texts = boxes.Texts();
+        EXPECT_EQ(Lines(texts.begin() + static_cast<long>(nBefore), texts.end()),
                   (Lines{ c.failure, kNoDataBlockQuestion, kSymbolListNotRead }));
         EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
     }

@@ -32,9 +32,12 @@ TEST_F(DeviceSymbolTest, EachEntryStandsUnderTheRowOfItsBlockAndSavingWritesTheR
         "PLC1:Run;ENABLE",        // a control tag: the device's id
         "Spare;PLC1:DB9.DBW0",    // a name whose address lies in no block: 0
         "PLC1:Far;!PLC2:DB1.DBW0",// a block of another device: an id of no row
-        "abc",                    // no name: the driver knows no such symbol
+        "PLC1:Gone;DB1.DBW8",     // a name the driver can't resolve
         "PLC1:Level;MW20",
     });
+    for (int i = 0; i < 4; ++i)
+        fake.Next(DriverMethod::ResolveAddress);
+    fake.FailNext(DriverMethod::ResolveAddress, KVB_E_UNKNOWN_SYMBOL);
     boxes.Answer(IDOK);
     RunDevice([&](CSymbolDlg& symbols) {
         EXPECT_EQ(Rows(symbols.m_tree), (Lines{
@@ -56,7 +59,7 @@ TEST_F(DeviceSymbolTest, EachEntryStandsUnderTheRowOfItsBlockAndSavingWritesTheR
     });
     EXPECT_EQ(boxes.Texts(), Lines{ "Error parsing symbol name" });
     EXPECT_EQ(List(device1), (Lines{ "Spare;PLC1:DB9.DBW0", "PLC1:Run;ENABLE", "PLC1:Tank1;DB1.DBW0",
-                                     "PLC1:Level;MW20", "PLC1:Far;!PLC2:DB1.DBW0", "abc" }));
+                                     "PLC1:Level;MW20", "PLC1:Far;!PLC2:DB1.DBW0", "PLC1:Gone;DB1.DBW8" }));
     EXPECT_EQ(fake.LastCall(DriverMethod::SetProperty).ids.at(0), device1);
 }
 
@@ -91,7 +94,7 @@ TEST_F(DeviceSymbolTest, AListThatWasNotReadIsNeverWritten)
         fake.FailNext(c.method, E_FAIL);
         boxes.Answer(IDOK);
         boxes.Answer(IDOK);
-        const size_t nBefore = boxes.Texts().size();
+        const size_t nBefore = boxes.Boxes().size();
         fake.ClearCalls();
         RunDevice([&](CSymbolDlg& symbols) {
             OnAddDialog(IDOK, [&](CSymbolAddDlg& dialog) {
@@ -104,7 +107,8 @@ TEST_F(DeviceSymbolTest, AListThatWasNotReadIsNeverWritten)
             Click(symbols, IDC_SYMBOL_SAVE_EXIT);
             EXPECT_TRUE(symbols.ContinueModal()) << c.what;
         });
-        EXPECT_EQ(Lines(boxes.Texts().begin() + static_cast<long>(nBefore), boxes.Texts().end()),
+        const Lines texts = boxes.Texts();
+        EXPECT_EQ(Lines(texts.begin() + static_cast<long>(nBefore), texts.end()),
                   (Lines{ c.failure, kSymbolListNotRead })) << c.what;
         EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0) << c.what;
         EXPECT_EQ(List(device1), Lines{ "PLC1:Tank1;DB1.DBW0" });
@@ -141,9 +145,9 @@ TEST_F(DeviceSymbolTest, RenamingInPlaceRefusesANameInUseOrWithTheSeparator)
         Retype(tree, Row(tree, "PLC1:Tank1"), 0, "PLC1:Tank2");
         Retype(tree, Row(tree, "PLC1:Tank1"), 0, "PLC1:Tag");
         Retype(tree, Row(tree, "PLC1:Tank1"), 0, "PLC1:T;1");
-        EXPECT_EQ(Rows(tree)[6], "    PLC1:Tank1 | DB1.DBW0");
+        EXPECT_EQ(Rows(tree)[5], "    PLC1:Tank1 | DB1.DBW0");
         Retype(tree, Row(tree, "PLC1:Tank1"), 0, "PLC1:Pump");
-        EXPECT_EQ(Rows(tree)[6], "    PLC1:Pump | DB1.DBW0");
+        EXPECT_EQ(Rows(tree)[5], "    PLC1:Pump | DB1.DBW0");
         Click(symbols, IDC_SYMBOL_SAVE_EXIT);
     });
     EXPECT_EQ(boxes.Texts(), (Lines{ kSymbolInUse, kSymbolInUse, kSymbolNameRefused }));

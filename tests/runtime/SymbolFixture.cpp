@@ -90,6 +90,9 @@ void SymbolTest::Press(CTreeListCtrl& tree, HTREEITEM row, UINT down, int column
 
 void SymbolTest::Retype(CTreeListCtrl& tree, HTREEITEM row, int column, const char* text)
 {
+    // The root first, so that the cell's selection is a change even when it
+    // was selected already.
+    tree.SendMessage(TLM_SELECTCELL, 0, reinterpret_cast<LPARAM>(tree.GetRootItem()));
     tree.SendMessage(TLM_SELECTCELL, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(row));
     HWND editor = reinterpret_cast<HWND>(tree.SendMessage(TVM_GETEDITCONTROL));
     ASSERT_TRUE(editor && IsWindowVisible(editor)) << "no edit started";
