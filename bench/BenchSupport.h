@@ -5,6 +5,7 @@
 #include <oleauto.h>
 #include <cstring>
 #include <string>
+#include <vector>
 
 // Seconds since an arbitrary start, from the performance counter.
 inline double Seconds()
@@ -33,4 +34,12 @@ inline VARIANT TextArray(const char* const* texts, LONG count)
     V_VT(&v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&v) = array;
     return v;
+}
+
+inline VARIANT TextArray(const std::vector<std::string>& texts)
+{
+    std::vector<const char*> pointers;
+    for (const std::string& text : texts)
+        pointers.push_back(text.c_str());
+    return TextArray(pointers.data(), static_cast<LONG>(pointers.size()));
 }

@@ -97,11 +97,3 @@ void ShowHelpTopic(HWND hWnd, DWORD nTopic)
     CWinApp* pApp = AfxGetApp();
     HtmlHelpA(hWnd, pApp ? pApp->m_pszHelpFilePath : nullptr, HH_HELP_CONTEXT, nTopic);
 }
-
-BOOL ShowControlHelp(const HELPINFO* pHelpInfo)
-{
-    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
-        return FALSE;
-    ShowHelpTopic(static_cast<HWND>(pHelpInfo->hItemHandle), static_cast<DWORD>(pHelpInfo->iCtrlId));
-    return TRUE;
-}

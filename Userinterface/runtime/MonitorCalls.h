@@ -9,6 +9,7 @@
 #include "DriverServer.h"
 #include "MonitorText.h"
 #include "StatsExchange.h"
+#include "SetupPageSupport.h"
 
 // A one-dimensional VT_ARRAY | VT_VARIANT array (lower bound 0) of the names
 // as VT_BSTR. A failure shows "SafeArrayCreate() failed" or
@@ -39,8 +40,6 @@ struct ResolvedWords
 };
 HRESULT ResolveDriverAddress(IDriverServer* pDriver, const CString& strAddress, ResolvedWords& resolved);
 
-// Topic nTopic of the application's help file, for window hWnd.
+// Topic nTopic of the application's help file, for window hWnd. Help on a
+// control (ShowControlHelp) is the setup pages'.
 void ShowHelpTopic(HWND hWnd, DWORD nTopic);
-// WM_HELP on a control shows the topic of the control's id; FALSE for help
-// on anything else, which takes the default handling.
-BOOL ShowControlHelp(const HELPINFO* pHelpInfo);

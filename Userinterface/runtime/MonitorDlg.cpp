@@ -94,6 +94,10 @@ BOOL CMonitorDlg::OnInitDialog()
     m_tree.InsertColumn(1, "Value(s)", LVCFMT_LEFT, -1);
     m_tree.SetExtendedStyle(TLXS_CELLSELECT | TLXS_GRIDLINES);
     m_tree.SetUserDataSize(256);
+    // The openers always give a document; without one there is no device
+    // to show.
+    if (!m_pDoc)
+        return TRUE;
 
     CDeviceObj* pDevice = m_pDoc->m_pCurDevice;
     m_strDeviceName = pDevice->GetName();

@@ -209,7 +209,7 @@ void CMonitorDlg::AddListedVariables(CMarkup& xml)
 // leaves the list, the file name and the caption as they were.
 void CMonitorDlg::LoadVarTable()
 {
-    if (!m_pDoc->m_pDriver)
+    if (!m_pDoc || !m_pDoc->m_pDriver)
         return;
     CString strPath;
     if (!ChooseWatchFile(TRUE, m_strInitialDir, strPath))

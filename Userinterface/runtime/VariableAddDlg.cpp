@@ -3,11 +3,6 @@
 #include "MonitorText.h"
 #include "UserInterfaceDoc.h"
 
-namespace {
-
-
-}
-
 BEGIN_MESSAGE_MAP(CVariableAddDlg, CDialog)
     ON_EN_CHANGE(IDC_VARADD_ADDRESS, OnChangePhysAddr)
     ON_BN_CLICKED(IDC_VARADD_VALIDATE, OnSymValidate)

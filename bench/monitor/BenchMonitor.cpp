@@ -23,14 +23,6 @@ const int kBlocks = 20;
 const int kVariablesPerBlock = 10;
 const int kVisibleRows = 50;
 
-VARIANT TextArray(const std::vector<std::string>& texts)
-{
-    std::vector<const char*> pointers;
-    for (const std::string& text : texts)
-        pointers.push_back(text.c_str());
-    return ::TextArray(pointers.data(), static_cast<LONG>(pointers.size()));
-}
-
 long Add(IDriverServer* server, int kind, long parent, const std::vector<std::string>& names,
          const std::vector<std::string>& values)
 {
