@@ -15,6 +15,17 @@ namespace {
 struct DataExchangeFailure {
 };
 
+// Save passes that are reporting a refused field. Their message box and the
+// focus they put back take the focus from other fields, whose kill-focus
+// handlers read the controls again: such a nested pass would refuse the
+// same field once more, with a second message.
+int g_nReportingPasses = 0;
+
+struct ReportingPass {
+    ReportingPass() { ++g_nReportingPasses; }
+    ~ReportingPass() { --g_nReportingPasses; }
+};
+
 // The dialog manager needs a dialog procedure; the dialog's messages reach
 // the object through its subclassed window procedure instead.
 INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM)
@@ -324,6 +335,8 @@ void CDialog::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRec
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
+    if (bSaveAndValidate && g_nReportingPasses > 0)
+        return FALSE;
     CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
@@ -387,6 +400,7 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC)
 
 void CDataExchange::Fail()
 {
+    ReportingPass reporting;
     if (m_bSaveAndValidate && m_idLastControl) {
         HWND hWndLast = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl);
         ::SetFocus(hWndLast);
@@ -398,6 +412,7 @@ void CDataExchange::Fail()
 
 void CDataExchange::Fail(LPCSTR lpszMessage)
 {
+    ReportingPass reporting;
     AfxMessageBox(lpszMessage, MB_ICONEXCLAMATION);
     Fail();
 }

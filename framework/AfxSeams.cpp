@@ -1,4 +1,5 @@
 #include "AfxSeams.h"
+#include <oleauto.h>
 
 AfxSeamSet& AfxSeams()
 {
@@ -80,4 +81,11 @@ HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pSe
     if (AfxSeams().createInstance)
         return AfxSeams().createInstance(rclsid, dwClsCtx, pServerInfo, dwCount, pResults);
     return ::CoCreateInstanceEx(rclsid, nullptr, dwClsCtx, pServerInfo, dwCount, pResults);
+}
+
+BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength)
+{
+    if (AfxSeams().sysAllocStringLen)
+        return AfxSeams().sysAllocStringLen(pszText, nLength);
+    return ::SysAllocStringLen(pszText, nLength);
 }

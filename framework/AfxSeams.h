@@ -41,6 +41,9 @@ struct AfxSeamSet {
     // Creates a COM object, as CoCreateInstanceEx without aggregation.
     std::function<HRESULT(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                           MULTI_QI* pResults)> createInstance;
+    // A new BSTR holding the wide text, as SysAllocStringLen; null when it
+    // cannot be made.
+    std::function<BSTR(const OLECHAR* pszText, UINT nLength)> sysAllocStringLen;
 };
 
 // The seams in force.
@@ -59,3 +62,4 @@ BOOL AfxKillTimer(HWND hWnd, UINT_PTR nIDEvent);
 BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, LPCRECT lpRect);
 HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                               MULTI_QI* pResults);
+BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength);

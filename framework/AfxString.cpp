@@ -1,6 +1,8 @@
 #include "AfxString.h"
 #include "AfxApp.h"
+#include "AfxSeams.h"
 #include <algorithm>
+#include <string>
 #include <string.h>
 
 CString::CString(LPCWSTR pwsz)
@@ -244,8 +246,8 @@ BOOL CString::LoadString(UINT nID)
 BSTR CString::AllocSysString() const
 {
     int wideLength = MultiByteToWideChar(CP_ACP, 0, m_str.data(), GetLength(), nullptr, 0);
-    BSTR bstr = SysAllocStringLen(nullptr, wideLength);
-    if (bstr && wideLength > 0)
-        MultiByteToWideChar(CP_ACP, 0, m_str.data(), GetLength(), bstr, wideLength);
-    return bstr;
+    std::wstring wide(wideLength, L'\0');
+    if (wideLength > 0)
+        MultiByteToWideChar(CP_ACP, 0, m_str.data(), GetLength(), &wide[0], wideLength);
+    return AfxSysAllocStringLen(wide.data(), static_cast<UINT>(wideLength));
 }

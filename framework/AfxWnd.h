@@ -164,7 +164,9 @@ public:
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
 
     // Data exchange between the members and the controls (DoDataExchange);
-    // FALSE when a field was refused, after its message was shown.
+    // FALSE when a field was refused, after its message was shown. A save
+    // pass asked for while another reports its refused field answers FALSE
+    // and reads nothing.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     // Fills list and combo boxes from the dialog-init resource of that name.
     BOOL ExecuteDlgInit(LPCSTR lpszResourceName);

@@ -1,34 +1,513 @@
 // CChannelCfgDlg: the configuration pane of one channel, a modeless child
 // dialog. The form view shows one for the selected channel; the add, modify
 // and copy dialog and the templates dialog embed one of their own. The host
-// stores the document before it creates the window and fills the pane
-// through SetCommWay, the setters of the way parameters and the members
-// below, then UpdateData(FALSE).
+// stores the document into m_pDoc before it creates the window, fills the
+// pane through SetCommWay, the setters of the way parameters and the
+// members below, then calls UpdateData(FALSE).
+//
+// Every field the user changes is written to the driver at once, one
+// property of the document's current channel at a time; while the
+// document's local-edit flag is 1 nothing is sent and the values stay in
+// the members, where the templates and modify dialogs read them back.
+//
+// The way parameters. Each property has a value member named after its key
+// (m_n<key>, m_str<key> for the texts, one-byte m_bTCPOptimizedNum), a
+// setter Set<key> through which a value enters the pane, and a writer
+// On<key>Changed through which a page passes a value on; an MPI/PB NetLink
+// bus parameter drops the trailing "MPI" from its key in both names.
+//   - A setter stores the value in the member of the set it names, then
+//     hands the member of the set the pages edit to that set's page (Set
+//     operation of the page). Quadruples and the MPI/CIF bus parameters are
+//     only stored: their pages read the members when they are shown.
+//   - A writer sends the value under the key of the edited set (for a
+//     quadruple, of that set's profile: MPI for profile 0, PROFIBUS else)
+//     and keeps it in the member when the driver takes it. It sends nothing
+//     for the value the member already holds, and nothing in local-edit
+//     mode (it keeps the value). It answers FALSE when the value was not
+//     taken: the driver refused it (its report shown: a fixed box, the
+//     driver's error text, with a range or a limit) or a BSTR could not be
+//     made ("Error creating bstring for " and the property's label).
+// One row per property (ChannelWriters.cpp) holds its slot, kind, members,
+// label, report and the page operation its setter feeds; the named setters
+// and writers below are one line each over it.
 #pragma once
 #include "Afx.h"
+#include "ChannelCatalog.h"
+#include "DataObj.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
+class CChannelObj;
+class CChannelWayPage;
+struct ChannelParam;
 
 class CChannelCfgDlg : public CDialog
 {
 public:
     enum { IDD = IDD_CHANNEL_CFG };
 
+    // The pages of the ways, each with a page of the primary and of the
+    // backup set (the MPI/CIF bus-parameter page has no backup page). The
+    // NetLink roles of the MPI/PB way (code 5) and of the PPI way (code 9)
+    // are pages of the same classes.
+    enum PageRole {
+        PAGE_PPI, PAGE_MPISER, PAGE_MPICIF, PAGE_MPICIF2, PAGE_MPINL1, PAGE_MPINL2, PAGE_TCP, PAGE_PCCP,
+        PAGE_S5TCP, PAGE_FMSCIF, PAGE_PPINL1, PAGE_PPINL2, PAGE_DPCIFX, PAGE_PNCIFX, PAGE_CCCIFX, PAGE_DNCIFX,
+        PAGE_ROLE_COUNT,
+        PAGE_NONE = PAGE_ROLE_COUNT
+    };
+
     explicit CChannelCfgDlg(CWnd* pParent = nullptr);
+    // Deletes the pages, destroying the pane's window first.
+    ~CChannelCfgDlg() override;
 
     // Selects the way of the code (a KVB_CommWay_dct value) for the primary
-    // or the backup set, and shows its pages.
+    // or the backup set and shows the pages of the primary way; no way when
+    // the table lacks the code. The combo shows it at the next UpdateData(FALSE).
     void SetCommWay(int nCode, BOOL bBackup);
     // The code of the selected primary or backup way; -1 when none is.
     int GetCommWay(BOOL bBackup);
     // The primary set's first page in front.
     void ResetToFirstTab();
+    // Reloads the document's current channel and shows it (outside local-edit
+    // mode); a channel whose load did not complete leaves the members alone.
+    void RefreshFromChannel();
+    // The tabs of the primary way, the first selected.
+    void RebuildTabs();
+    // Shows the page of the selected tab and hides every other.
+    void ShowCurrentPage();
+    // Writes the communication way; TRUE when it was taken (or kept locally).
+    BOOL OnCommWayChanged(int nCode);
+    // Writes the address syntax (0, 1, 2); TRUE when it was taken.
+    BOOL OnIOAddrSyntaxChanged(int nValue);
+    void EnableSymbolListButton();
+    // The MPI/PB NetLink profile of the set the pages edit.
+    int GetCurrentMPINLProfile() const;
 
+    // The pane's key table: the keys its writes send, by slot.
+    void InitPropertyTable();
+    void SetPropName(CString strName, int nIndex, VARTYPE vt);
+
+    // The page of a role and set (0 primary, 1 backup); null before the
+    // window is created.
+    template <class TPage>
+    TPage* GetPage(PageRole role, int nSet) const
+    {
+        return static_cast<TPage*>(m_pPages[role][nSet]);
+    }
+
+    // Setters and writers of the way parameters
+    // PPI
+    void SetPortPPI(int nValue, BOOL bBackup) { SetParam(8, nValue, bBackup); }
+    BOOL OnPortPPIChanged(int nValue) { return WriteParam(8, nValue); }
+    void SetBaudPPI(int nValue, BOOL bBackup) { SetParam(10, nValue, bBackup); }
+    BOOL OnBaudPPIChanged(int nValue) { return WriteParam(10, nValue); }
+    void SetTmoPPI(int nValue, BOOL bBackup) { SetParam(12, nValue, bBackup); }
+    BOOL OnTmoPPIChanged(int nValue) { return WriteParam(12, nValue); }
+    void SetSMTypePPI(int nValue, BOOL bBackup) { SetParam(14, nValue, bBackup); }
+    BOOL OnSMTypePPIChanged(int nValue) { return WriteParam(14, nValue); }
+    void SetSMDBPPI(int nValue, BOOL bBackup) { SetParam(16, nValue, bBackup); }
+    BOOL OnSMDBPPIChanged(int nValue) { return WriteParam(16, nValue); }
+    void SetSMBasePPI(int nValue, BOOL bBackup) { SetParam(18, nValue, bBackup); }
+    BOOL OnSMBasePPIChanged(int nValue) { return WriteParam(18, nValue); }
+    void SetSMLenPPI(int nValue, BOOL bBackup) { SetParam(20, nValue, bBackup); }
+    BOOL OnSMLenPPIChanged(int nValue) { return WriteParam(20, nValue); }
+    void SetVSTypePPI(int nValue, BOOL bBackup) { SetParam(22, nValue, bBackup); }
+    BOOL OnVSTypePPIChanged(int nValue) { return WriteParam(22, nValue); }
+    void SetVSDBPPI(int nValue, BOOL bBackup) { SetParam(24, nValue, bBackup); }
+    BOOL OnVSDBPPIChanged(int nValue) { return WriteParam(24, nValue); }
+    void SetVSBasePPI(int nValue, BOOL bBackup) { SetParam(26, nValue, bBackup); }
+    BOOL OnVSBasePPIChanged(int nValue) { return WriteParam(26, nValue); }
+    void SetVSLenPPI(int nValue, BOOL bBackup) { SetParam(28, nValue, bBackup); }
+    BOOL OnVSLenPPIChanged(int nValue) { return WriteParam(28, nValue); }
+    // MPI serial
+    void SetPortMPISer(int nValue, BOOL bBackup) { SetParam(32, nValue, bBackup); }
+    BOOL OnPortMPISerChanged(int nValue) { return WriteParam(32, nValue); }
+    void SetMinBaudMPISer(int nValue, BOOL bBackup) { SetParam(34, nValue, bBackup); }
+    BOOL OnMinBaudMPISerChanged(int nValue) { return WriteParam(34, nValue); }
+    void SetMaxBaudMPISer(int nValue, BOOL bBackup) { SetParam(36, nValue, bBackup); }
+    BOOL OnMaxBaudMPISerChanged(int nValue) { return WriteParam(36, nValue); }
+    void SetOwnAddrMPISer(int nValue, BOOL bBackup) { SetParam(38, nValue, bBackup); }
+    BOOL OnOwnAddrMPISerChanged(int nValue) { return WriteParam(38, nValue); }
+    void SetTmoMPISer(int nValue, BOOL bBackup) { SetParam(40, nValue, bBackup); }
+    BOOL OnTmoMPISerChanged(int nValue) { return WriteParam(40, nValue); }
+    void SetOnlyMstMPISer(int nValue, BOOL bBackup) { SetParam(42, nValue, bBackup); }
+    BOOL OnOnlyMstMPISerChanged(int nValue) { return WriteParam(42, nValue); }
+    void SetMPIBaudMPISer(int nValue, BOOL bBackup) { SetParam(44, nValue, bBackup); }
+    BOOL OnMPIBaudMPISerChanged(int nValue) { return WriteParam(44, nValue); }
+    void SetHSAMPISer(int nValue, BOOL bBackup) { SetParam(46, nValue, bBackup); }
+    BOOL OnHSAMPISerChanged(int nValue) { return WriteParam(46, nValue); }
+    // MPI/CIF
+    void SetBoardMPICif(int nValue, BOOL bBackup) { SetParam(48, nValue, bBackup); }
+    BOOL OnBoardMPICifChanged(int nValue) { return WriteParam(48, nValue); }
+    void SetOwnAddrMPICif(int nValue, BOOL bBackup) { SetParam(50, nValue, bBackup); }
+    BOOL OnOwnAddrMPICifChanged(int nValue) { return WriteParam(50, nValue); }
+    void SetTmoMPICif(int nValue, BOOL bBackup) { SetParam(52, nValue, bBackup); }
+    BOOL OnTmoMPICifChanged(int nValue) { return WriteParam(52, nValue); }
+    void SetOnlyMstMPICif(int nValue, BOOL bBackup) { SetParam(54, nValue, bBackup); }
+    BOOL OnOnlyMstMPICifChanged(int nValue) { return WriteParam(54, nValue); }
+    void SetMPIBaudMPICif(int nValue, BOOL bBackup) { SetParam(56, nValue, bBackup); }
+    BOOL OnMPIBaudMPICifChanged(int nValue) { return WriteParam(56, nValue); }
+    void SetHSAMPICif(int nValue, BOOL bBackup) { SetParam(58, nValue, bBackup); }
+    BOOL OnHSAMPICifChanged(int nValue) { return WriteParam(58, nValue); }
+    void SetConnTypeMPICifNum(int nValue, BOOL bBackup) { SetParam(60, nValue, bBackup); }
+    BOOL OnConnTypeMPICifNumChanged(int nValue) { return WriteParam(60, nValue); }
+    void SetProfileMPICifNum(int nValue, BOOL bBackup);
+    BOOL OnProfileMPICifNumChanged(int nValue);
+    // MPI/CIF bus parameters, one set
+    void SetMPICifSlotTime(int nValue) { SetParam(64, nValue, FALSE); }
+    BOOL OnMPICifSlotTimeChanged(int nValue) { return WriteParam(64, nValue); }
+    void SetMPICifStatDlyMin(int nValue) { SetParam(65, nValue, FALSE); }
+    BOOL OnMPICifStatDlyMinChanged(int nValue) { return WriteParam(65, nValue); }
+    void SetMPICifStatDlyMax(int nValue) { SetParam(66, nValue, FALSE); }
+    BOOL OnMPICifStatDlyMaxChanged(int nValue) { return WriteParam(66, nValue); }
+    void SetMPICifQuietTime(int nValue) { SetParam(67, nValue, FALSE); }
+    BOOL OnMPICifQuietTimeChanged(int nValue) { return WriteParam(67, nValue); }
+    void SetMPICifSetupTime(int nValue) { SetParam(68, nValue, FALSE); }
+    BOOL OnMPICifSetupTimeChanged(int nValue) { return WriteParam(68, nValue); }
+    void SetMPICifTRTime(int nValue) { SetParam(69, nValue, FALSE); }
+    BOOL OnMPICifTRTimeChanged(int nValue) { return WriteParam(69, nValue); }
+    void SetMPICifGap(int nValue) { SetParam(70, nValue, FALSE); }
+    BOOL OnMPICifGapChanged(int nValue) { return WriteParam(70, nValue); }
+    void SetMPICifRetries(int nValue) { SetParam(71, nValue, FALSE); }
+    BOOL OnMPICifRetriesChanged(int nValue) { return WriteParam(71, nValue); }
+    // MPI/PB NetLink
+    void SetMPINLAdapter(int nValue, BOOL bBackup) { SetParam(72, nValue, bBackup); }
+    void SetMPINLProfile(int nValue, BOOL bBackup) { SetParam(74, nValue, bBackup); }
+    BOOL OnMPINLProfileChanged(int nValue) { return WriteParam(74, nValue); }
+    void SetMPINLTmo(int nValue, BOOL bBackup) { SetParam(76, nValue, bBackup); }
+    BOOL OnMPINLTmoChanged(int nValue) { return WriteParam(76, nValue); }
+    BOOL OnMPINLIPAddrTempChanged(CString strValue) { return WriteParamText(78, strValue); }
+    void SetMPINLIPAddr(CString strValue, BOOL bBackup) { SetParamText(80, strValue, bBackup); }
+    BOOL OnMPINLIPAddrChanged(CString strValue) { return WriteParamText(80, strValue); }
+    void SetMPINLSubnetMask(CString strValue, BOOL bBackup) { SetParamText(82, strValue, bBackup); }
+    BOOL OnMPINLSubnetMaskChanged(CString strValue) { return WriteParamText(82, strValue); }
+    void SetMPINLGateway(CString strValue, BOOL bBackup) { SetParamText(84, strValue, bBackup); }
+    BOOL OnMPINLGatewayChanged(CString strValue) { return WriteParamText(84, strValue); }
+    void SetMPINLTCPPort(int nValue, BOOL bBackup) { SetParam(86, nValue, bBackup); }
+    BOOL OnMPINLTCPPortChanged(int nValue) { return WriteParam(86, nValue); }
+    // MPI/PB NetLink bus parameters: MPI, MPI backup, PROFIBUS, PROFIBUS backup
+    void SetMPINLOwnAddr(int nValue, BOOL bPB, BOOL bBackup) { SetParam(88, nValue, bBackup, bPB); }
+    BOOL OnMPINLOwnAddrChanged(int nValue) { return WriteParam(88, nValue); }
+    void SetMPINLSlotTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(92, nValue, bBackup, bPB); }
+    BOOL OnMPINLSlotTimeChanged(int nValue) { return WriteParam(92, nValue); }
+    void SetMPINLBaudRate(int nValue, BOOL bPB, BOOL bBackup) { SetParam(96, nValue, bBackup, bPB); }
+    BOOL OnMPINLBaudRateChanged(int nValue) { return WriteParam(96, nValue); }
+    void SetMPINLHSA(int nValue, BOOL bPB, BOOL bBackup) { SetParam(100, nValue, bBackup, bPB); }
+    BOOL OnMPINLHSAChanged(int nValue) { return WriteParam(100, nValue); }
+    void SetMPINLStatDlyMin(int nValue, BOOL bPB, BOOL bBackup) { SetParam(104, nValue, bBackup, bPB); }
+    BOOL OnMPINLStatDlyMinChanged(int nValue) { return WriteParam(104, nValue); }
+    void SetMPINLStatDlyMax(int nValue, BOOL bPB, BOOL bBackup) { SetParam(108, nValue, bBackup, bPB); }
+    BOOL OnMPINLStatDlyMaxChanged(int nValue) { return WriteParam(108, nValue); }
+    void SetMPINLQuietTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(112, nValue, bBackup, bPB); }
+    BOOL OnMPINLQuietTimeChanged(int nValue) { return WriteParam(112, nValue); }
+    void SetMPINLSetupTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(116, nValue, bBackup, bPB); }
+    BOOL OnMPINLSetupTimeChanged(int nValue) { return WriteParam(116, nValue); }
+    void SetMPINLTRTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(120, nValue, bBackup, bPB); }
+    BOOL OnMPINLTRTimeChanged(int nValue) { return WriteParam(120, nValue); }
+    void SetMPINLGap(int nValue, BOOL bPB, BOOL bBackup) { SetParam(124, nValue, bBackup, bPB); }
+    BOOL OnMPINLGapChanged(int nValue) { return WriteParam(124, nValue); }
+    void SetMPINLRetries(int nValue, BOOL bPB, BOOL bBackup) { SetParam(128, nValue, bBackup, bPB); }
+    BOOL OnMPINLRetriesChanged(int nValue) { return WriteParam(128, nValue); }
+    // S7 TCP/IP
+    void SetTmoTCP(int nValue, BOOL bBackup) { SetParam(132, nValue, bBackup); }
+    BOOL OnTmoTCPChanged(int nValue) { return WriteParam(132, nValue); }
+    void SetConnTypeTCPNum(int nValue, BOOL bBackup) { SetParam(134, nValue, bBackup); }
+    BOOL OnConnTypeTCPNumChanged(int nValue) { return WriteParam(134, nValue); }
+    void SetTCPMaxGap(int nValue) { SetParam(136, nValue, FALSE); }
+    BOOL OnTCPMaxGapChanged(int nValue) { return WriteParam(136, nValue); }
+    void SetTCPOptimizedNum(int nValue) { SetParam(137, nValue, FALSE); }
+    BOOL OnTCPOptimizedNumChanged(int nValue) { return WriteParam(137, nValue); }
+    // PC/CP
+    void SetPCCPProtocolNum(int nValue, BOOL bBackup) { SetParam(138, nValue, bBackup); }
+    BOOL OnPCCPProtocolNumChanged(int nValue) { return WriteParam(138, nValue); }
+    void SetPCCPAccessPoint(CString strValue, BOOL bBackup) { SetParamText(140, strValue, bBackup); }
+    BOOL OnPCCPAccessPointChanged(CString strValue) { return WriteParamText(140, strValue); }
+    void SetPCCPTimeout(int nValue, BOOL bBackup) { SetParam(142, nValue, bBackup); }
+    BOOL OnPCCPTimeoutChanged(int nValue) { return WriteParam(142, nValue); }
+    void SetPCCPConnTypeNum(int nValue, BOOL bBackup) { SetParam(144, nValue, bBackup); }
+    BOOL OnPCCPConnTypeNumChanged(int nValue) { return WriteParam(144, nValue); }
+    // S5 TCP/IP
+    void SetS5TCPTimeout(int nValue, BOOL bBackup) { SetParam(146, nValue, bBackup); }
+    BOOL OnS5TCPTimeoutChanged(int nValue) { return WriteParam(146, nValue); }
+    // FMS/CIF
+    void SetBoardFMSCif(int nValue, BOOL bBackup) { SetParam(148, nValue, bBackup); }
+    BOOL OnBoardFMSCifChanged(int nValue) { return WriteParam(148, nValue); }
+    void SetTmoFMSCif(int nValue, BOOL bBackup) { SetParam(150, nValue, bBackup); }
+    BOOL OnTmoFMSCifChanged(int nValue) { return WriteParam(150, nValue); }
+    // PPI NetLink
+    void SetPPINLType(int nValue, BOOL /*bBackup*/) { SetParam(152, nValue, FALSE); }
+    BOOL OnPPINLTypeChanged(int nValue) { return WriteParam(152, nValue); }
+    void SetPPINLTmo(int nValue, BOOL bBackup) { SetParam(153, nValue, bBackup); }
+    BOOL OnPPINLTmoChanged(int nValue) { return WriteParam(153, nValue); }
+    BOOL OnPPINLIPAddrTempChanged(CString strValue) { return WriteParamText(155, strValue); }
+    void SetPPINLIPAddr(CString strValue, BOOL bBackup) { SetParamText(157, strValue, bBackup); }
+    BOOL OnPPINLIPAddrChanged(CString strValue) { return WriteParamText(157, strValue); }
+    void SetPPINLSubnetMask(CString strValue, BOOL bBackup) { SetParamText(159, strValue, bBackup); }
+    BOOL OnPPINLSubnetMaskChanged(CString strValue) { return WriteParamText(159, strValue); }
+    void SetPPINLGateway(CString strValue, BOOL bBackup) { SetParamText(161, strValue, bBackup); }
+    BOOL OnPPINLGatewayChanged(CString strValue) { return WriteParamText(161, strValue); }
+    void SetPPINLTCPPort(int nValue, BOOL bBackup) { SetParam(163, nValue, bBackup); }
+    BOOL OnPPINLTCPPortChanged(int nValue) { return WriteParam(163, nValue); }
+    void SetPPINLOwnAddr(int nValue, BOOL bBackup) { SetParam(165, nValue, bBackup); }
+    BOOL OnPPINLOwnAddrChanged(int nValue) { return WriteParam(165, nValue); }
+    void SetPPINLSlotTime(int nValue, BOOL bBackup) { SetParam(167, nValue, bBackup); }
+    BOOL OnPPINLSlotTimeChanged(int nValue) { return WriteParam(167, nValue); }
+    void SetPPINLBaudRate(int nValue, BOOL bBackup) { SetParam(169, nValue, bBackup); }
+    BOOL OnPPINLBaudRateChanged(int nValue) { return WriteParam(169, nValue); }
+    void SetPPINLHSA(int nValue, BOOL bBackup) { SetParam(171, nValue, bBackup); }
+    BOOL OnPPINLHSAChanged(int nValue) { return WriteParam(171, nValue); }
+    void SetPPINLStatDlyMin(int nValue, BOOL bBackup) { SetParam(173, nValue, bBackup); }
+    BOOL OnPPINLStatDlyMinChanged(int nValue) { return WriteParam(173, nValue); }
+    void SetPPINLStatDlyMax(int nValue, BOOL bBackup) { SetParam(175, nValue, bBackup); }
+    BOOL OnPPINLStatDlyMaxChanged(int nValue) { return WriteParam(175, nValue); }
+    void SetPPINLQuietTime(int nValue, BOOL bBackup) { SetParam(177, nValue, bBackup); }
+    BOOL OnPPINLQuietTimeChanged(int nValue) { return WriteParam(177, nValue); }
+    void SetPPINLSetupTime(int nValue, BOOL bBackup) { SetParam(179, nValue, bBackup); }
+    BOOL OnPPINLSetupTimeChanged(int nValue) { return WriteParam(179, nValue); }
+    void SetPPINLTRTime(int nValue, BOOL bBackup) { SetParam(181, nValue, bBackup); }
+    BOOL OnPPINLTRTimeChanged(int nValue) { return WriteParam(181, nValue); }
+    void SetPPINLGap(int nValue, BOOL bBackup) { SetParam(183, nValue, bBackup); }
+    BOOL OnPPINLGapChanged(int nValue) { return WriteParam(183, nValue); }
+    void SetPPINLRetries(int nValue, BOOL bBackup) { SetParam(185, nValue, bBackup); }
+    BOOL OnPPINLRetriesChanged(int nValue) { return WriteParam(185, nValue); }
+    // DP cifX
+    void SetBoardDPCifX(int nValue, BOOL bBackup) { SetParam(187, nValue, bBackup); }
+    BOOL OnBoardDPCifXChanged(int nValue) { return WriteParam(187, nValue); }
+    void SetTmoDPCifX(int nValue, BOOL bBackup) { SetParam(189, nValue, bBackup); }
+    BOOL OnTmoDPCifXChanged(int nValue) { return WriteParam(189, nValue); }
+    void SetBusStartupDPCifX(int nValue, BOOL bBackup) { SetParam(191, nValue, bBackup); }
+    BOOL OnBusStartupDPCifXChanged(int nValue) { return WriteParam(191, nValue); }
+    // Real-time Ethernet cifX (PROFINET, EtherCAT, EtherNet/IP)
+    void SetBoardPNCifX(int nValue, BOOL bBackup) { SetParam(193, nValue, bBackup); }
+    BOOL OnBoardPNCifXChanged(int nValue) { return WriteParam(193, nValue); }
+    void SetTmoPNCifX(int nValue, BOOL bBackup) { SetParam(195, nValue, bBackup); }
+    BOOL OnTmoPNCifXChanged(int nValue) { return WriteParam(195, nValue); }
+    void SetBusStartupPNCifX(int nValue, BOOL bBackup) { SetParam(197, nValue, bBackup); }
+    BOOL OnBusStartupPNCifXChanged(int nValue) { return WriteParam(197, nValue); }
+    // CC-Link cifX
+    void SetBoardCCCifX(int nValue, BOOL bBackup) { SetParam(199, nValue, bBackup); }
+    BOOL OnBoardCCCifXChanged(int nValue) { return WriteParam(199, nValue); }
+    void SetTmoCCCifX(int nValue, BOOL bBackup) { SetParam(201, nValue, bBackup); }
+    BOOL OnTmoCCCifXChanged(int nValue) { return WriteParam(201, nValue); }
+    void SetBusStartupCCCifX(int nValue, BOOL bBackup) { SetParam(203, nValue, bBackup); }
+    BOOL OnBusStartupCCCifXChanged(int nValue) { return WriteParam(203, nValue); }
+    // DeviceNet cifX
+    void SetBoardDNCifX(int nValue, BOOL bBackup) { SetParam(205, nValue, bBackup); }
+    BOOL OnBoardDNCifXChanged(int nValue) { return WriteParam(205, nValue); }
+    void SetTmoDNCifX(int nValue, BOOL bBackup) { SetParam(207, nValue, bBackup); }
+    BOOL OnTmoDNCifXChanged(int nValue) { return WriteParam(207, nValue); }
+    void SetBusStartupDNCifX(int nValue, BOOL bBackup) { SetParam(209, nValue, bBackup); }
+    BOOL OnBusStartupDNCifXChanged(int nValue) { return WriteParam(209, nValue); }
+
+    // Controls
+    CButton m_btnSyntaxCompat;
+    CButton m_btnSyntaxGerman;
+    CButton m_btnSyntaxIEC;
+    CTabCtrl m_tabWays;
+    CComboBox m_cbCommWay;
+    CComboBox m_cbBupCommWay;
+    CButton m_chkEnable;
+    CButton m_rbByteOffset;
+    CEdit m_edDescription;
+    CEdit m_edName;
+
+    // General fields
     CString m_strDescription;
     CString m_strName;
-    int m_bEnabled;
+    int m_bEnabled;         // 1 ticked
     int m_nRegOffset;       // 0 byte offset, 1 element offset
+    CButton m_btnSymbolList;
+    int m_nCommWay;         // KVB_CommWay_dct index; -2 way code 1, -1 none
+    int m_nBupCommWay;
     int m_dUDAddrSyntax;    // 0 "V1.X", 1 "S7-German", 2 "S7-IEC"
+
+    // Way parameters: primary, then backup
+    // PPI
+    int m_nPortPPI = 0, m_nBupPortPPI = 0;
+    int m_nBaudPPI = 0, m_nBupBaudPPI = 0;
+    int m_nTmoPPI = 0, m_nBupTmoPPI = 0;
+    int m_nSMTypePPI = 0, m_nBupSMTypePPI = 0;
+    int m_nSMDBPPI = 0, m_nBupSMDBPPI = 0;
+    int m_nSMBasePPI = 0, m_nBupSMBasePPI = 0;
+    int m_nSMLenPPI = 0, m_nBupSMLenPPI = 0;
+    int m_nVSTypePPI = 0, m_nBupVSTypePPI = 0;
+    int m_nVSDBPPI = 0, m_nBupVSDBPPI = 0;
+    int m_nVSBasePPI = 0, m_nBupVSBasePPI = 0;
+    int m_nVSLenPPI = 0, m_nBupVSLenPPI = 0;
+    // MPI serial
+    int m_nPortMPISer = 0, m_nBupPortMPISer = 0;
+    int m_nMinBaudMPISer = 0, m_nBupMinBaudMPISer = 0;
+    int m_nMaxBaudMPISer = 0, m_nBupMaxBaudMPISer = 0;
+    int m_nOwnAddrMPISer = 0, m_nBupOwnAddrMPISer = 0;
+    int m_nTmoMPISer = 0, m_nBupTmoMPISer = 0;
+    int m_nOnlyMstMPISer = 0, m_nBupOnlyMstMPISer = 0;
+    int m_nMPIBaudMPISer = 0, m_nBupMPIBaudMPISer = 0;
+    int m_nHSAMPISer = 0, m_nBupHSAMPISer = 0;
+    // MPI/CIF
+    int m_nBoardMPICif = 0, m_nBupBoardMPICif = 0;
+    int m_nOwnAddrMPICif = 0, m_nBupOwnAddrMPICif = 0;
+    int m_nTmoMPICif = 0, m_nBupTmoMPICif = 0;
+    int m_nOnlyMstMPICif = 0, m_nBupOnlyMstMPICif = 0;
+    int m_nMPIBaudMPICif = 0, m_nBupMPIBaudMPICif = 0;
+    int m_nHSAMPICif = 0, m_nBupHSAMPICif = 0;
+    int m_nConnTypeMPICifNum = 0, m_nBupConnTypeMPICifNum = 0;
+    int m_nProfileMPICifNum = 0, m_nBupProfileMPICifNum = 0;
+    // MPI/CIF bus parameters, one set
+    int m_nMPICifSlotTime = 0;
+    int m_nMPICifStatDlyMin = 0;
+    int m_nMPICifStatDlyMax = 0;
+    int m_nMPICifQuietTime = 0;
+    int m_nMPICifSetupTime = 0;
+    int m_nMPICifTRTime = 0;
+    int m_nMPICifGap = 0;
+    int m_nMPICifRetries = 0;
+    // MPI/PB NetLink
+    int m_nMPINLAdapter = 0, m_nMPINLAdapterBup = 0;
+    int m_nMPINLProfile = 0, m_nMPINLProfileBup = 0;
+    int m_nMPINLTmo = 0, m_nMPINLTmoBup = 0;
+    CString m_strMPINLIPAddrTemp, m_strMPINLIPAddrTempBup;
+    CString m_strMPINLIPAddr, m_strMPINLIPAddrBup;
+    CString m_strMPINLSubnetMask, m_strMPINLSubnetMaskBup;
+    CString m_strMPINLGateway, m_strMPINLGatewayBup;
+    int m_nMPINLTCPPort = 0, m_nMPINLTCPPortBup = 0;
+    // MPI/PB NetLink bus parameters: MPI, MPI backup, PROFIBUS, PROFIBUS backup
+    int m_nMPINLOwnAddrMPI = 0, m_nMPINLOwnAddrMPIBup = 0, m_nMPINLOwnAddrPB = 0, m_nMPINLOwnAddrPBBup = 0;
+    int m_nMPINLSlotTimeMPI = 0, m_nMPINLSlotTimeMPIBup = 0, m_nMPINLSlotTimePB = 0, m_nMPINLSlotTimePBBup = 0;
+    int m_nMPINLBaudRateMPI = 0, m_nMPINLBaudRateMPIBup = 0, m_nMPINLBaudRatePB = 0, m_nMPINLBaudRatePBBup = 0;
+    int m_nMPINLHSAMPI = 0, m_nMPINLHSAMPIBup = 0, m_nMPINLHSAPB = 0, m_nMPINLHSAPBBup = 0;
+    int m_nMPINLStatDlyMinMPI = 0, m_nMPINLStatDlyMinMPIBup = 0, m_nMPINLStatDlyMinPB = 0, m_nMPINLStatDlyMinPBBup = 0;
+    int m_nMPINLStatDlyMaxMPI = 0, m_nMPINLStatDlyMaxMPIBup = 0, m_nMPINLStatDlyMaxPB = 0, m_nMPINLStatDlyMaxPBBup = 0;
+    int m_nMPINLQuietTimeMPI = 0, m_nMPINLQuietTimeMPIBup = 0, m_nMPINLQuietTimePB = 0, m_nMPINLQuietTimePBBup = 0;
+    int m_nMPINLSetupTimeMPI = 0, m_nMPINLSetupTimeMPIBup = 0, m_nMPINLSetupTimePB = 0, m_nMPINLSetupTimePBBup = 0;
+    int m_nMPINLTRTimeMPI = 0, m_nMPINLTRTimeMPIBup = 0, m_nMPINLTRTimePB = 0, m_nMPINLTRTimePBBup = 0;
+    int m_nMPINLGapMPI = 0, m_nMPINLGapMPIBup = 0, m_nMPINLGapPB = 0, m_nMPINLGapPBBup = 0;
+    int m_nMPINLRetriesMPI = 0, m_nMPINLRetriesMPIBup = 0, m_nMPINLRetriesPB = 0, m_nMPINLRetriesPBBup = 0;
+    // S7 TCP/IP
+    int m_nTmoTCP = 0, m_nBupTmoTCP = 0;
+    int m_nConnTypeTCPNum = 0, m_nBupConnTypeTCPNum = 0;
+    int m_nTCPMaxGap = 0;
+    BYTE m_bTCPOptimizedNum = 0;
+    // PC/CP
+    int m_nPCCPProtocolNum = 0, m_nPCCPProtocolNumBup = 0;
+    CString m_strPCCPAccessPoint, m_strPCCPAccessPointBup;
+    int m_nPCCPTimeout = 0, m_nPCCPTimeoutBup = 0;
+    int m_nPCCPConnTypeNum = 0, m_nPCCPConnTypeNumBup = 0;
+    // S5 TCP/IP
+    int m_nS5TCPTimeout = 0, m_nS5TCPTimeoutBup = 0;
+    // FMS/CIF
+    int m_nBoardFMSCif = 0, m_nBupBoardFMSCif = 0;
+    int m_nTmoFMSCif = 0, m_nBupTmoFMSCif = 0;
+    // PPI NetLink
+    int m_nPPINLType = 0;
+    int m_nPPINLTmo = 0, m_nPPINLTmoBup = 0;
+    CString m_strPPINLIPAddrTemp, m_strPPINLIPAddrTempBup;
+    CString m_strPPINLIPAddr, m_strPPINLIPAddrBup;
+    CString m_strPPINLSubnetMask, m_strPPINLSubnetMaskBup;
+    CString m_strPPINLGateway, m_strPPINLGatewayBup;
+    int m_nPPINLTCPPort = 0, m_nPPINLTCPPortBup = 0;
+    int m_nPPINLOwnAddr = 0, m_nPPINLOwnAddrBup = 0;
+    int m_nPPINLSlotTime = 0, m_nPPINLSlotTimeBup = 0;
+    int m_nPPINLBaudRate = 0, m_nPPINLBaudRateBup = 0;
+    int m_nPPINLHSA = 0, m_nPPINLHSABup = 0;
+    int m_nPPINLStatDlyMin = 0, m_nPPINLStatDlyMinBup = 0;
+    int m_nPPINLStatDlyMax = 0, m_nPPINLStatDlyMaxBup = 0;
+    int m_nPPINLQuietTime = 0, m_nPPINLQuietTimeBup = 0;
+    int m_nPPINLSetupTime = 0, m_nPPINLSetupTimeBup = 0;
+    int m_nPPINLTRTime = 0, m_nPPINLTRTimeBup = 0;
+    int m_nPPINLGap = 0, m_nPPINLGapBup = 0;
+    int m_nPPINLRetries = 0, m_nPPINLRetriesBup = 0;
+    // DP cifX
+    int m_nBoardDPCifX = 0, m_nBupBoardDPCifX = 0;
+    int m_nTmoDPCifX = 0, m_nBupTmoDPCifX = 0;
+    int m_nBusStartupDPCifX = 0, m_nBupBusStartupDPCifX = 0;
+    // Real-time Ethernet cifX (PROFINET, EtherCAT, EtherNet/IP)
+    int m_nBoardPNCifX = 0, m_nBupBoardPNCifX = 0;
+    int m_nTmoPNCifX = 0, m_nBupTmoPNCifX = 0;
+    int m_nBusStartupPNCifX = 0, m_nBupBusStartupPNCifX = 0;
+    // CC-Link cifX
+    int m_nBoardCCCifX = 0, m_nBupBoardCCCifX = 0;
+    int m_nTmoCCCifX = 0, m_nBupTmoCCCifX = 0;
+    int m_nBusStartupCCCifX = 0, m_nBupBusStartupCCCifX = 0;
+    // DeviceNet cifX
+    int m_nBoardDNCifX = 0, m_nBupBoardDNCifX = 0;
+    int m_nTmoDNCifX = 0, m_nBupTmoDNCifX = 0;
+    int m_nBusStartupDNCifX = 0, m_nBupBusStartupDNCifX = 0;
+
     CUserInterfaceDoc* m_pDoc;
+    CChannelWayPage* m_pPages[PAGE_ROLE_COUNT][2];
+    int m_nEditedSet;       // 0 the pages edit the primary set, 1 the backup set
+    CDataObj m_keyTable[CHANNEL_PROP_COUNT];
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Enter and Esc never close the pane.
+    void OnOK() override;
+    void OnCancel() override;
+
+    afx_msg void OnKillfocusName();
+    afx_msg void OnKillfocusDescription();
+    afx_msg void OnClickedEnable();
+    afx_msg void OnSelchangeCommWay();
+    afx_msg void OnClickedSyntaxCompat();
+    afx_msg void OnClickedSyntaxGerman();
+    afx_msg void OnClickedSyntaxIEC();
+    afx_msg void OnClickedRegOffset();
+    afx_msg void OnClickedSymbolList();
+    afx_msg void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    // WM_USER, which the dialog manager sends as DM_GETDEFID: the pane has no
+    // default button (DC_HASDEFID with id 0), so Enter in a field presses none.
+    afx_msg LRESULT OnUserMessage(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // How one write of the pane ended.
+    enum WriteOutcome {
+        WRITE_UNCHANGED,  // the member holds the value: nothing sent
+        WRITE_ACCEPTED,   // the driver took it
+        WRITE_KEPT,       // local-edit mode: kept, nothing sent
+        WRITE_REFUSED,    // the driver answered other than S_OK
+        WRITE_NOT_MADE,   // a BSTR could not be made: nothing sent
+    };
+    static const ChannelParam& ParamAt(int nSlot);
+    // The generic setters and writers of the way parameters.
+    void SetParam(int nSlot, int nValue, BOOL bBackup, BOOL bPB = FALSE);
+    void SetParamText(int nSlot, const CString& strValue, BOOL bBackup);
+    BOOL WriteParam(int nSlot, int nValue) { return Taken(WriteNumberParam(ParamAt(nSlot), nValue)); }
+    BOOL WriteParamText(int nSlot, const CString& strValue);
+    WriteOutcome WriteNumberParam(const ChannelParam& param, int nValue);
+    // The member of the set the pages edit: its index among the param's members.
+    int EditedMember(const ChannelParam& param) const;
+    int NumberAt(const ChannelParam& param, int nIndex) const;
+    // A flag takes 1 for any value but 0.
+    void StoreNumber(const ChannelParam& param, int nIndex, int nValue);
+    void FeedPage(const ChannelParam& param, int nSet, int nValue);
+    static void ReportRefusal(const ChannelParam& param, HRESULT hr);
+    static BOOL Taken(WriteOutcome outcome) { return outcome != WRITE_REFUSED && outcome != WRITE_NOT_MADE; }
+
+    // One property of the current channel to the driver under the pane's
+    // key of the slot; the value VARIANT is cleared afterwards.
+    WriteOutcome WriteProperty(int nSlot, VARIANT& value, LPCSTR pszAllocMessage, HRESULT& hr);
+    WriteOutcome WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage, HRESULT& hr);
+    WriteOutcome WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage, HRESULT& hr);
+    BOOL IsLocalEdit() const;
+
+    // The way parameters from the channel object: most straight into the
+    // members, the NetLink adapter values through their setters.
+    void CopyWayParameters(const CChannelObj& channel);
+    void OnClickedSyntax(int nSyntax);
+    // The name or description after the user left its edit: written, or
+    // restored with the message when the driver refuses it.
+    WriteOutcome WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRefusedMessage,
+                                 CEdit& edit);
+    // Sets the current channel's item in the configuration tree: its text,
+    // or its images by the enable state.
+    void SetTreeText(const CString& strText);
+    void SetTreeImage(BOOL bEnabled);
+    void CreatePages();
+    void EnableMPICifBusPage(BOOL bEnable);
 };

@@ -1,0 +1,20 @@
+// CPropPageChanPNCifXCfg: the page of the real-time Ethernet cifX ways,
+// PROFINET, EtherCAT and EtherNet/IP (codes 11, 12, 15): board, timeout and
+// bus start-up by the driver.
+// The pane's setters of these properties call its Set operations.
+#pragma once
+#include "ChannelWayPage.h"
+#include "resource.h"
+
+class CPropPageChanPNCifXCfg : public CChannelWayPage
+{
+    DECLARE_DYNAMIC(CPropPageChanPNCifXCfg)
+public:
+    enum { IDD = IDD_CHAN_PNCIFX_CFG };
+
+    explicit CPropPageChanPNCifXCfg(CChannelCfgDlg* pPane);
+
+    void SetBoard(int nValue);
+    void SetTimeout(int nValue);
+    void SetBusStartup(int nValue);
+};

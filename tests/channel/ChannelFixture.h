@@ -1,0 +1,62 @@
+// The channel pane as the form view shows it: hosted on the document
+// fixture's connected document, filled from a channel of the fake server
+// and writing to it field by field. The channel has an item in a
+// configuration tree of the test's own (images 1 and 2, enabled), and the
+// driver's error texts come from the stand-in error library, so that a
+// refusal's box shows the text with its range.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "ChannelCfgDlg.h"
+#include "ChannelObj.h"
+#include "ChannelWayPage.h"
+#include "DriverErrors.h"
+#include "DocumentFixture.h"
+#include "EventLog.h"
+#include "PaneHost.h"
+
+// The text of KVB_E_TCP_TIMEOUT_RANGE in the stand-in error library.
+#define TEXT_TCP_TIMEOUT_RANGE "The TCP/IP timeout must lie between %d and %d ms."
+
+class ChannelPaneTest : public DocumentFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CChannelCfgDlg& Pane() const { return m_host->Pane(); }
+
+    // The pane filled from the server's channel, as the view fills it.
+    void Fill();
+    // The user types the text into an edit (of the pane or a page) and
+    // leaves it with Tab.
+    void EditText(CWnd& dialog, UINT nID, const char* pszText);
+    // The user picks a row of a combo box.
+    void ChooseRow(CWnd& dialog, UINT nID, int nRow);
+    // The user clicks a button.
+    void Click(CWnd& dialog, UINT nID);
+
+    std::vector<std::string> TabTexts() const;
+    // The page on screen, null when none is.
+    CChannelWayPage* ShownPage() const;
+    int SelectedRow(CWnd& dialog, UINT nID) const;
+    CString ItemText(CWnd& dialog, UINT nID) const;
+    std::vector<int> TreeImages() const;
+    CString TreeText() const;
+
+    // The calls of SetProperty since the test began.
+    std::vector<FakeCall> SetCalls() const;
+
+    long channelId = 0;
+    CTreeCtrl tree;
+    HTREEITEM item = nullptr;
+
+private:
+    std::unique_ptr<PaneHost<CChannelCfgDlg>> m_host;
+    CEventLog* m_pTexts = nullptr;
+};
+
+// The driver-error box text of a code that the error library lacks.
+std::string UnknownErrorBox(HRESULT hr);
+// A text of the error library with its placeholders filled.
+std::string Filled(const char* pszFormat, int nFirst, int nSecond);
