@@ -92,7 +92,6 @@ private:
     void RemoveGlobalRow(HTREEITEM hItem);
     BOOL HasGlobalChild(HTREEITEM hParent) const;
     void ClearGlobalColor(HTREEITEM hItem);
-    void EndAddressEdit(HTREEITEM hItem, const CString& strAddress, LRESULT* pResult);
     void EnableDelete(BOOL bEnable);
     void AddBlockRow(HTREEITEM hRow, long nData);
 

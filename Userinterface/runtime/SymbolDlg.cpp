@@ -155,91 +155,49 @@ void CSymbolDlg::EnableDelete(BOOL bEnable)
 BOOL CSymbolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const BOOL bHandled = CDialog::OnNotify(wParam, lParam, pResult);
-    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
-    const UINT nCode = pHeader->code;
-    if (pHeader->idFrom != IDC_SYMBOL_TREE || !m_tree.m_hWnd
-        || (nCode != static_cast<UINT>(NM_CLICK) && nCode != static_cast<UINT>(NM_RCLICK)))
+    BOOL bRight = FALSE;
+    if (!TakeTreeClick(m_tree, IDC_SYMBOL_TREE, lParam, &bRight, &m_hHitItem))
         return bHandled;
-    m_hHitItem = ClickedRow(m_tree, lParam);
     const DWORD nKind = RowKind(m_tree, m_hHitItem);
-    if (nCode == static_cast<UINT>(NM_CLICK)) {
-        if (nKind == ROW_DEVICE || nKind == ROW_BLOCK) {
-            EnableDelete(FALSE);
-            m_hHitItem = nullptr;
-        } else if (nKind == ROW_SYMBOL) {
-            EnableDelete(TRUE);
-        }
-        return bHandled;
+    if (bRight) {
+        if (nKind == ROW_DEVICE)
+            TrackRowMenu(m_tree, m_menuDevice, lParam, this);
+        else if (nKind == ROW_SYMBOL)
+            TrackRowMenu(m_tree, m_menuSymbol, lParam, this);
+    } else if (nKind == ROW_DEVICE || nKind == ROW_BLOCK) {
+        EnableDelete(FALSE);
+        m_hHitItem = nullptr;
+    } else if (nKind == ROW_SYMBOL) {
+        EnableDelete(TRUE);
     }
-    CMenu* pMenu = nKind == ROW_DEVICE ? &m_menuDevice : nKind == ROW_SYMBOL ? &m_menuSymbol : nullptr;
-    if (!pMenu || !pMenu->m_hMenu)
-        return bHandled;
-    CPoint point(reinterpret_cast<const NMTREEVIEWA*>(lParam)->ptDrag);
-    m_tree.ClientToScreen(&point);
-    pMenu->GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
     return bHandled;
 }
 
 void CSymbolDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const auto* pNM = reinterpret_cast<const NMTREEVIEWA*>(pNMHDR);
     *pResult = 0;
-    HTREEITEM hItem = pNM->itemNew.hItem;
-    if (RowKind(m_tree, hItem) != ROW_SYMBOL)
-        return;
-    const int nColumn = pNM->itemNew.cChildren;
-    m_strEditText = RowText(m_tree, hItem, nColumn);
-    m_tree.EditLabel(hItem, nColumn, FALSE);
+    StartSymbolEdit(m_tree, pNMHDR, ROW_SYMBOL, m_strEditText);
 }
 
+// A new address of a symbol is this device's unless it names its own
+// device with "!"; it moves the symbol to the block that holds it, or, when
+// the user keeps an address in no block, to "Unresolved Symbols".
 void CSymbolDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const auto* pNM = reinterpret_cast<const NMTVDISPINFOA*>(pNMHDR);
     *pResult = 0;
-    if (!pNM->item.pszText || m_strEditText == pNM->item.pszText)
+    SymbolCellEdit edit;
+    if (!TakeSymbolCellEdit(pNMHDR, m_strEditText, edit))
         return;
-    HTREEITEM hItem = pNM->item.hItem;
-    const CString strNew = pNM->item.pszText;
-    if (pNM->item.cChildren == 1) {
-        EndAddressEdit(hItem, strNew, pResult);
-        return;
+    if (edit.nColumn == 0) {
+        EndSymbolNameEdit(m_tree, edit, IsSymbolInUse(edit.strNew, edit.hItem), m_strEditText, pResult);
+    } else if (edit.nColumn == 1) {
+        EndSymbolAddressEdit(m_tree, edit, m_pDoc ? m_pDoc->m_pDriver : nullptr,
+                             AddressToResolve(DeviceText(), edit.strNew), m_strEditText,
+                             [this, &edit](long nBlockId) {
+                                 return MoveSymbol(edit.hItem, nBlockId, RowText(m_tree, edit.hItem), edit.strNew);
+                             },
+                             pResult);
     }
-    if (pNM->item.cChildren != 0)
-        return;
-    const char* pszRefusal = !IsValidSymbolName(strNew) ? kSymbolNameRefused
-                           : IsSymbolInUse(strNew, hItem) ? kSymbolInUse
-                           : nullptr;
-    if (!pszRefusal)
-        return;
-    m_tree.SetItemText(hItem, strNew);
-    AfxMessageBox(pszRefusal, MB_OK);
-    RefuseEdit(m_tree, hItem, 0, m_strEditText, pResult);
-}
-
-// A new address moves the symbol to the block that holds it, or, when the
-// user keeps an address in no block, to "Unresolved Symbols".
-void CSymbolDlg::EndAddressEdit(HTREEITEM hItem, const CString& strAddress, LRESULT* pResult)
-{
-    IDriverServer* pDriver = m_pDoc ? m_pDoc->m_pDriver : nullptr;
-    if (!pDriver) {
-        RefuseEdit(m_tree, hItem, 1, m_strEditText, pResult);
-        return;
-    }
-    ResolvedWords resolved;
-    long nBlockId = -1;
-    if (ResolveDriverAddress(pDriver, AddressToResolve(DeviceText(), strAddress), resolved) == S_OK) {
-        nBlockId = resolved.nBlockId;
-        if (RowData(m_tree, m_tree.GetParentItem(hItem)) == nBlockId)
-            return;
-    } else {
-        m_tree.SetItemText(hItem, strAddress, 1);
-        if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            RefuseEdit(m_tree, hItem, 1, m_strEditText, pResult);
-            return;
-        }
-    }
-    if (!MoveSymbol(hItem, nBlockId, RowText(m_tree, hItem), strAddress))
-        RefuseEdit(m_tree, hItem, 1, m_strEditText, pResult);
 }
 
 void CSymbolDlg::OnAddSymbol()

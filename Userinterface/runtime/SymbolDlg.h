@@ -67,7 +67,6 @@ private:
     // the new row stands; FALSE, with hOld left as it is, when no row holds
     // that block.
     BOOL MoveSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress);
-    void EndAddressEdit(HTREEITEM hItem, const CString& strAddress, LRESULT* pResult);
     void EnableDelete(BOOL bEnable);
     // The device's name that the symbols' names and addresses carry.
     CString DeviceText() const;

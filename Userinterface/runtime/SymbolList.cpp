@@ -1,4 +1,5 @@
 #include "SymbolList.h"
+#include "MonitorCalls.h"
 #include "StatsExchange.h"
 
 namespace {
@@ -60,27 +61,7 @@ BOOL ReadSymbolList(IDriverServer* pDriver, long nId, std::vector<CString>& entr
 
 BOOL BuildSymbolListValue(const std::vector<CString>& entries, VARIANT* pValue)
 {
-    VariantInit(pValue);
-    SAFEARRAYBOUND bound = { static_cast<ULONG>(entries.size()), 0 };
-    SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
-    if (!psa) {
-        AfxMessageBox("SafeArrayCreate() failed", MB_OK);
-        return FALSE;
-    }
-    for (LONG i = 0; i < static_cast<LONG>(entries.size()); ++i) {
-        CReplyElement entry;
-        V_BSTR(&entry.v) = entries[static_cast<size_t>(i)].AllocSysString();
-        if (V_BSTR(&entry.v))
-            V_VT(&entry.v) = VT_BSTR;
-        if (!V_BSTR(&entry.v) || FAILED(SafeArrayPutElement(psa, &i, &entry.v))) {
-            SafeArrayDestroy(psa);
-            AfxMessageBox("SafeArrayPutElement() failed", MB_OK);
-            return FALSE;
-        }
-    }
-    V_VT(pValue) = VT_ARRAY | VT_BSTR;
-    V_ARRAY(pValue) = psa;
-    return TRUE;
+    return BuildTextArray(entries.data(), static_cast<int>(entries.size()), VT_BSTR, pValue);
 }
 
 BOOL WriteSymbolList(IDriverServer* pDriver, long nId, const std::vector<CString>& entries, HRESULT* phr)

@@ -1,5 +1,6 @@
 #include "SymbolTree.h"
 #include "MonitorCalls.h"
+#include "MonitorText.h"
 #include "SymbolList.h"
 #include "resource.h"
 
@@ -70,11 +71,95 @@ HTREEITEM FindChildByData(const CTreeListCtrl& tree, HTREEITEM hParent, long nDa
     return nullptr;
 }
 
-HTREEITEM ClickedRow(CTreeListCtrl& tree, LPARAM lParam)
+BOOL TakeTreeClick(CTreeListCtrl& tree, UINT nID, LPARAM lParam, BOOL* pbRight, HTREEITEM* phRow)
 {
+    const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    const UINT nCode = pHeader->code;
+    if (pHeader->idFrom != nID || !tree.m_hWnd
+        || (nCode != static_cast<UINT>(NM_CLICK) && nCode != static_cast<UINT>(NM_RCLICK)))
+        return FALSE;
+    *pbRight = nCode == static_cast<UINT>(NM_RCLICK);
     TVHITTESTINFO hit = {};
     hit.pt = reinterpret_cast<const NMTREEVIEWA*>(lParam)->ptDrag;
-    return tree.HitTest(&hit);
+    *phRow = tree.HitTest(&hit);
+    return TRUE;
+}
+
+void TrackRowMenu(CTreeListCtrl& tree, CMenu& menu, LPARAM lParam, CWnd* pOwner)
+{
+    if (!menu.m_hMenu)
+        return;
+    CPoint point(reinterpret_cast<const NMTREEVIEWA*>(lParam)->ptDrag);
+    tree.ClientToScreen(&point);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, pOwner);
+}
+
+void StartSymbolEdit(CTreeListCtrl& tree, const NMHDR* pNMHDR, DWORD nEditable, CString& strEditText)
+{
+    const auto* pNM = reinterpret_cast<const NMTREEVIEWA*>(pNMHDR);
+    HTREEITEM hItem = pNM->itemNew.hItem;
+    if (RowKind(tree, hItem) != nEditable)
+        return;
+    const int nColumn = pNM->itemNew.cChildren;
+    strEditText = RowText(tree, hItem, nColumn);
+    tree.EditLabel(hItem, nColumn, FALSE);
+}
+
+BOOL TakeSymbolCellEdit(const NMHDR* pNMHDR, const CString& strEditText, SymbolCellEdit& edit)
+{
+    const auto* pNM = reinterpret_cast<const NMTVDISPINFOA*>(pNMHDR);
+    if (!pNM->item.pszText || strEditText == pNM->item.pszText)
+        return FALSE;
+    edit = { pNM->item.hItem, pNM->item.cChildren, CString(pNM->item.pszText) };
+    return TRUE;
+}
+
+namespace {
+
+// A refused in-place edit: the cell shows its old text again and the
+// tree-list is told to keep it.
+void RefuseEdit(CTreeListCtrl& tree, const SymbolCellEdit& edit, const CString& strOld, LRESULT* pResult)
+{
+    tree.SetItemText(edit.hItem, strOld, edit.nColumn);
+    *pResult = 1;
+}
+
+}
+
+void EndSymbolNameEdit(CTreeListCtrl& tree, const SymbolCellEdit& edit, BOOL bInUse, const CString& strOld,
+                       LRESULT* pResult)
+{
+    const char* pszRefusal = !IsValidSymbolName(edit.strNew) ? kSymbolNameRefused : bInUse ? kSymbolInUse : nullptr;
+    if (!pszRefusal)
+        return;
+    tree.SetItemText(edit.hItem, edit.strNew);
+    AfxMessageBox(pszRefusal, MB_OK);
+    RefuseEdit(tree, edit, strOld, pResult);
+}
+
+void EndSymbolAddressEdit(CTreeListCtrl& tree, const SymbolCellEdit& edit, IDriverServer* pDriver,
+                          const CString& strResolve, const CString& strOld,
+                          const std::function<BOOL(long nBlockId)>& place, LRESULT* pResult)
+{
+    if (!pDriver) {
+        RefuseEdit(tree, edit, strOld, pResult);
+        return;
+    }
+    ResolvedWords resolved;
+    long nBlockId = -1;
+    if (ResolveDriverAddress(pDriver, strResolve, resolved) == S_OK) {
+        nBlockId = resolved.nBlockId;
+        if (RowData(tree, tree.GetParentItem(edit.hItem)) == nBlockId)
+            return;
+    } else {
+        tree.SetItemText(edit.hItem, edit.strNew, 1);
+        if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            RefuseEdit(tree, edit, strOld, pResult);
+            return;
+        }
+    }
+    if (!place(nBlockId))
+        RefuseEdit(tree, edit, strOld, pResult);
 }
 
 void AppendSymbolEntries(const CTreeListCtrl& tree, HTREEITEM hParent, DWORD nKind, std::vector<CString>& entries)
@@ -107,10 +192,4 @@ CString ReadBlockAddressText(IDriverServer* pDriver, long nBlockId)
     if (!BuildNameArray(kAddressNames, 3, &names.v) || !ReadBlockAddress(pDriver, nBlockId, names.v, address, nullptr))
         return CString();
     return address.strText;
-}
-
-void RefuseEdit(CTreeListCtrl& tree, HTREEITEM hItem, int nColumn, const CString& strOld, LRESULT* pResult)
-{
-    tree.SetItemText(hItem, strOld, nColumn);
-    *pResult = 1;
 }

@@ -7,6 +7,7 @@
 #include "Afx.h"
 #include "DriverServer.h"
 #include "TreeListCtrl.h"
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -37,9 +38,38 @@ HTREEITEM InsertSymbolTreeRow(CTreeListCtrl& tree, HTREEITEM hParent, LPCSTR psz
 // The first child of hParent whose item data is nData; null when none.
 HTREEITEM FindChildByData(const CTreeListCtrl& tree, HTREEITEM hParent, long nData);
 
-// The row under the click that a tree-list's NM_CLICK or NM_RCLICK
-// notification reports; null outside every row.
-HTREEITEM ClickedRow(CTreeListCtrl& tree, LPARAM lParam);
+// A click of the tree-list nID as its dialog's OnNotify sees it: TRUE for
+// an NM_CLICK or NM_RCLICK (*pbRight), with the row under the click (null
+// outside every row).
+BOOL TakeTreeClick(CTreeListCtrl& tree, UINT nID, LPARAM lParam, BOOL* pbRight, HTREEITEM* phRow);
+// The menu's first popup where the click was, the right button tracking,
+// the commands going to pOwner.
+void TrackRowMenu(CTreeListCtrl& tree, CMenu& menu, LPARAM lParam, CWnd* pOwner);
+
+// A new caret row of kind nEditable starts the edit of the cell clicked,
+// its text kept in strEditText.
+void StartSymbolEdit(CTreeListCtrl& tree, const NMHDR* pNMHDR, DWORD nEditable, CString& strEditText);
+
+// What an in-place edit ended with; FALSE when it changed nothing.
+struct SymbolCellEdit
+{
+    HTREEITEM hItem;
+    int nColumn;
+    CString strNew;
+};
+BOOL TakeSymbolCellEdit(const NMHDR* pNMHDR, const CString& strEditText, SymbolCellEdit& edit);
+// A new name stays unless it holds the separator or bInUse: then the cell
+// shows it, the reason is shown and the old name comes back.
+void EndSymbolNameEdit(CTreeListCtrl& tree, const SymbolCellEdit& edit, BOOL bInUse, const CString& strOld,
+                       LRESULT* pResult);
+// A new address, sent to the driver as strResolve: when it lies in the
+// block of the row's parent the row stays; otherwise place (block id, -1
+// for an address the user keeps although no block holds it) puts the
+// symbol anew. A refusal of the user, a missing server or a place that
+// finds no row bring the old address back.
+void EndSymbolAddressEdit(CTreeListCtrl& tree, const SymbolCellEdit& edit, IDriverServer* pDriver,
+                          const CString& strResolve, const CString& strOld,
+                          const std::function<BOOL(long nBlockId)>& place, LRESULT* pResult);
 
 // Appends the "name;address" entry of every child of hParent of that kind
 // (of any kind for kNoRow).
@@ -58,7 +88,3 @@ std::vector<ListedObject> TakeListedObjects(const VARIANT& ids, const VARIANT& n
 // "MemAreaString", "StartAddress" and "Length"; empty when they could not
 // be read (the reason shown).
 CString ReadBlockAddressText(IDriverServer* pDriver, long nBlockId);
-
-// A refused in-place edit: the cell shows its old text again and the
-// tree-list is told to keep it.
-void RefuseEdit(CTreeListCtrl& tree, HTREEITEM hItem, int nColumn, const CString& strOld, LRESULT* pResult);

@@ -77,12 +77,6 @@ private:
     IDriverServer* m_target;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct TickCost {
     int vars = 0;
     long calls = 0;

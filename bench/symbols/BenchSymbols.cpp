@@ -110,12 +110,6 @@ private:
     IDriverServer* m_target;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct OpenCost {
     long calls = 0;
     double ms = 0;
