@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "BenchObjects.h"
 #include "BenchSupport.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
@@ -22,14 +23,6 @@ const int kChannels = 8;
 const int kDevicesPerChannel = 16;
 const int kBlocksPerDevice = 32;
 
-VARIANT TextArray(const std::vector<std::string>& texts)
-{
-    std::vector<const char*> pointers;
-    for (const std::string& text : texts)
-        pointers.push_back(text.c_str());
-    return ::TextArray(pointers.data(), static_cast<LONG>(pointers.size()));
-}
-
 VARIANT Text(const std::string& text)
 {
     VARIANT v;
@@ -37,23 +30,6 @@ VARIANT Text(const std::string& text)
     V_VT(&v) = VT_BSTR;
     V_BSTR(&v) = CString(text.c_str()).AllocSysString();
     return v;
-}
-
-long Add(IDriverServer* server, int kind, long parent, const std::vector<std::string>& names,
-         const std::vector<std::string>& values)
-{
-    VARIANT n = TextArray(names), v = TextArray(values), codes;
-    VariantInit(&codes);
-    LONG id = 0;
-    HRESULT hr = kind == 0 ? server->AddChannel(n, v, &codes, &id)
-               : kind == 1 ? server->AddDevice(parent, n, v, &codes, &id)
-               : server->AddDataBlock(parent, n, v, &codes, &id);
-    VariantClear(&n);
-    VariantClear(&v);
-    VariantClear(&codes);
-    if (FAILED(hr))
-        std::fprintf(stderr, "bench: adding an object failed (0x%08lx)\n", static_cast<unsigned long>(hr));
-    return id;
 }
 
 void SetGlobalList(IDriverServer* server, const std::vector<std::string>& entries)
@@ -122,13 +98,13 @@ OpenCost MeasureOpening(IDriverServer* server, int rounds)
     std::vector<std::string> entries;
     long someBlock = 0;
     for (int c = 0; c < kChannels; ++c) {
-        const long channel = Add(server, 0, 0, { "Name" }, { "Line" + std::to_string(c) });
+        const long channel = AddObject(server, 0, 0, { "Name" }, { "Line" + std::to_string(c) });
         channels.push_back(channel);
         for (int d = 0; d < kDevicesPerChannel; ++d) {
             const std::string device = "D" + std::to_string(c) + "x" + std::to_string(d);
-            const long deviceId = Add(server, 1, channel, { "Name" }, { device });
+            const long deviceId = AddObject(server, 1, channel, { "Name" }, { device });
             for (int b = 1; b <= kBlocksPerDevice; ++b) {
-                someBlock = Add(server, 2, deviceId, { "Name", "StartAddress", "Length" },
+                someBlock = AddObject(server, 2, deviceId, { "Name", "StartAddress", "Length" },
                                 { "B" + std::to_string(b), std::to_string(b) + ".0", "10" });
                 entries.push_back("S" + std::to_string(c) + "x" + std::to_string(d) + "x" + std::to_string(b) + ";" +
                                   device + ":DB" + std::to_string(b) + ".DBW0");
