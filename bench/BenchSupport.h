@@ -3,7 +3,9 @@
 #pragma once
 #include <windows.h>
 #include <oleauto.h>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,13 @@ inline double Seconds()
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
     return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The middle of the measured values.
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // Texts as a one-dimensional VT_ARRAY | VT_VARIANT of VT_BSTR from index 0.

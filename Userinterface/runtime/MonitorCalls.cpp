@@ -1,9 +1,10 @@
 #include "MonitorCalls.h"
 #include "HtmlHelp.h"
+#include <vector>
 
-BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
+BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray)
 {
-    VariantInit(pNames);
+    VariantInit(pArray);
     SAFEARRAYBOUND bound = { static_cast<ULONG>(nCount), 0 };
     SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
     if (!psa) {
@@ -11,18 +12,25 @@ BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
         return FALSE;
     }
     for (LONG i = 0; i < nCount; ++i) {
-        CReplyElement name;
-        V_VT(&name.v) = VT_BSTR;
-        V_BSTR(&name.v) = CString(ppszNames[i]).AllocSysString();
-        if (!V_BSTR(&name.v) || FAILED(SafeArrayPutElement(psa, &i, &name.v))) {
+        CReplyElement text;
+        V_BSTR(&text.v) = pTexts[i].AllocSysString();
+        if (V_BSTR(&text.v))
+            V_VT(&text.v) = VT_BSTR;
+        if (!V_BSTR(&text.v) || FAILED(SafeArrayPutElement(psa, &i, &text.v))) {
             SafeArrayDestroy(psa);
             AfxMessageBox("SafeArrayPutElement() failed", MB_OK);
             return FALSE;
         }
     }
-    V_VT(pNames) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(pNames) = psa;
+    V_VT(pArray) = VT_ARRAY | vtLabel;
+    V_ARRAY(pArray) = psa;
     return TRUE;
+}
+
+BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
+{
+    std::vector<CString> names(ppszNames, ppszNames + nCount);
+    return BuildTextArray(names.data(), nCount, VT_VARIANT, pNames);
 }
 
 BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)

@@ -11,9 +11,12 @@
 #include "StatsExchange.h"
 #include "SetupPageSupport.h"
 
-// A one-dimensional VT_ARRAY | VT_VARIANT array (lower bound 0) of the names
-// as VT_BSTR. A failure shows "SafeArrayCreate() failed" or
-// "SafeArrayPutElement() failed" and leaves pNames VT_EMPTY.
+// A one-dimensional array of VARIANT elements (lower bound 0) holding the
+// texts as VT_BSTR, its VARIANT typed VT_ARRAY | vtLabel. A failure shows
+// "SafeArrayCreate() failed" or "SafeArrayPutElement() failed" and leaves
+// pArray VT_EMPTY.
+BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray);
+// The names as a VT_ARRAY | VT_VARIANT array of that kind.
 BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames);
 
 // Element nIndex of an answer as text; FALSE when it can't be taken or

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "BenchObjects.h"
 #include "BenchSupport.h"
 #include "ChannelObj.h"
 #include "DeviceObj.h"
@@ -22,23 +23,6 @@ namespace {
 const int kBlocks = 20;
 const int kVariablesPerBlock = 10;
 const int kVisibleRows = 50;
-
-long Add(IDriverServer* server, int kind, long parent, const std::vector<std::string>& names,
-         const std::vector<std::string>& values)
-{
-    VARIANT n = TextArray(names), v = TextArray(values), codes;
-    VariantInit(&codes);
-    LONG id = 0;
-    HRESULT hr = kind == 0 ? server->AddChannel(n, v, &codes, &id)
-               : kind == 1 ? server->AddDevice(parent, n, v, &codes, &id)
-               : server->AddDataBlock(parent, n, v, &codes, &id);
-    VariantClear(&n);
-    VariantClear(&v);
-    VariantClear(&codes);
-    if (FAILED(hr))
-        std::fprintf(stderr, "bench: adding an object failed (0x%08lx)\n", static_cast<unsigned long>(hr));
-    return id;
-}
 
 // The server under the monitor, counting the calls a tick makes.
 class CCountingServer : public CDriverServerObject {
@@ -77,12 +61,6 @@ private:
     IDriverServer* m_target;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 struct TickCost {
     int vars = 0;
     long calls = 0;
@@ -93,10 +71,10 @@ struct TickCost {
 // The monitor of a device of 20 blocks with 10 checked variables each.
 TickCost MeasureTicks(IDriverServer* server, int rounds, const std::function<void()>& between)
 {
-    long channel = Add(server, 0, 0, { "Name" }, { "Bench" });
-    long device = Add(server, 1, channel, { "Name" }, { "PLC1" });
+    long channel = AddObject(server, 0, 0, { "Name" }, { "Bench" });
+    long device = AddObject(server, 1, channel, { "Name" }, { "PLC1" });
     for (int b = 1; b <= kBlocks; ++b)
-        Add(server, 2, device, { "Name", "StartAddress", "Length" },
+        AddObject(server, 2, device, { "Name", "StartAddress", "Length" },
             { "Block" + std::to_string(b), std::to_string(b) + ".0", "100" });
     server->StartDriver();
 
