@@ -31,11 +31,6 @@ void PrintTo(const ChangeRow& row, std::ostream* os)
     *os << row.pszName;
 }
 
-std::string RowName(const testing::TestParamInfo<ChangeRow>& info)
-{
-    return info.param.pszName;
-}
-
 class PageChanges : public WayPagesTest, public testing::WithParamInterface<ChangeRow> {
 };
 
@@ -94,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeRow{ "PpiNetLinkStationDelayMinRefused", 9, 1, IDC_NLBUS_STAT_DLY_MIN, "40", 0, 0,
                    { "PPINLStatDlyMin=40" }, Filled(TEXT_STATION_DELAY_MIN_RANGE, 20, 30), "20" },
         ChangeRow{ "PpiNetLinkRetries", 9, 1, IDC_NLBUS_RETRIES, "5", 0, 0, { "PPINLRetries=5" }, "", "5" }),
-    RowName);
+    RowName<ChangeRow>);
 
 // A mapping's data block number follows its area; filling the page shows
 // the number it only displays and writes nothing but what the pane holds.

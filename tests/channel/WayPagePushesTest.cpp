@@ -28,11 +28,6 @@ void PrintTo(const PushRow& row, std::ostream* os)
     *os << row.pszName;
 }
 
-std::string RowName(const testing::TestParamInfo<PushRow>& info)
-{
-    return info.param.pszName;
-}
-
 class PagePushes : public WayPagesTest, public testing::WithParamInterface<PushRow> {
 };
 
@@ -81,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  { "VSBasePPI=0" }, IDC_PPI_VS_INDEX, "0" },
         PushRow{ "VsLengthOutOfRange", 1, 0, &C::SetVSLenPPI, 0, "Configured VS Mapping length is out of range!",
                  { "VSLenPPI=1" }, IDC_PPI_VS_LENGTH, "1" }),
-    RowName);
+    RowName<PushRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     MpiSerial, PagePushes,
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         PushRow{ "HighestStation", 2, 0, &C::SetHSAMPISer, 126, "", {}, IDC_MPISER_HSA, "126" },
         PushRow{ "HighestStationNotInTheList", 2, 0, &C::SetHSAMPISer, 16, TEXT_HIGHEST_STATION, { "HSAMPISer=15" },
                  IDC_MPISER_HSA, "15" }),
-    RowName);
+    RowName<PushRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     MpiCif, PagePushes,
@@ -132,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         PushRow{ "ProfileWithoutARow", 3, 0, &C::SetProfileMPICifNum, 2, "", {}, IDC_MPICIF_PROFILE, "" },
         PushRow{ "ProfileOutOfRange", 3, 0, &C::SetProfileMPICifNum, 5, TEXT_MPICIF_PROFILE,
                  { "ProfileMPICifNum=0" }, IDC_MPICIF_PROFILE, "MPI" }),
-    RowName);
+    RowName<PushRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     PpiNetLinkBus, PagePushes,
@@ -162,4 +157,4 @@ INSTANTIATE_TEST_SUITE_P(
                  Filled(TEXT_ROTATION_TIME_RANGE, 255, 100000), { "PPINLTRTime=25600" }, IDC_NLBUS_TR_TIME, "25600" },
         PushRow{ "RetriesOutOfRangeLeaveTheGapFactor", 9, 1, &C::SetPPINLRetries, 0,
                  Filled(TEXT_RETRIES_RANGE, 1, 10), { "PPINLRetries=1" }, IDC_NLBUS_GAP, "10" }),
-    RowName);
+    RowName<PushRow>);

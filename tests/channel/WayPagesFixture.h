@@ -2,6 +2,7 @@
 // filled through the pane's setters as the form view fills them, and the
 // driver error texts these pages show.
 #pragma once
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "ChannelFixture.h"
@@ -25,6 +26,13 @@
 #define TEXT_RETRIES_RANGE "The number of retries must lie between %d and %d."
 #define TEXT_MPICIF_CONN_TYPE "The MPI/CIF connection type must be PG (0), OP (1) or Other (2)."
 #define TEXT_MPICIF_PROFILE "The bus profile must be MPI (0), DP (1), FMS (3) or User (4)."
+
+// The name a row of a table of cases gives its test.
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& info)
+{
+    return info.param.pszName;
+}
 
 class WayPagesTest : public ChannelPaneTest {
 protected:
