@@ -174,31 +174,6 @@ void CALLBACK CUserInterfaceDoc::ServerWatchTimerProc(HWND hWnd, UINT nMsg, UINT
 {
 }
 
-BOOL CUserInterfaceDoc::ReloadTree()
-{
-    return FALSE;
-}
-
-BOOL CUserInterfaceDoc::FillTreeSelectRoot()
-{
-    return FALSE;
-}
-
-BOOL CUserInterfaceDoc::FillChannelSubtree(long nChannelId)
-{
-    return FALSE;
-}
-
-BOOL CUserInterfaceDoc::FillDeviceSubtree(long nDeviceId)
-{
-    return FALSE;
-}
-
-BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
-{
-    return FALSE;
-}
-
 void CUserInterfaceDoc::OnFileNew()
 {
 }

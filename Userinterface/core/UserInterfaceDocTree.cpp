@@ -1,0 +1,216 @@
+// The document's fills of the configuration tree from the server's channel,
+// device and data-block lists, through the tree maintainer. The current
+// objects are the maintainer's cursor: each added channel or device becomes
+// the current one, so that its children go under its item.
+//
+// The fill flag m_bTreeLoaded is 0 only while a fill runs, so that the tree
+// control refills nothing from inside a fill; a fill that failed sets it
+// back as well, so that the user can always rebuild the tree.
+#include "UserInterfaceDoc.h"
+#include "BaseDriverBrowser.h"
+#include "ChannelObj.h"
+#include "ConfigTree.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "DrvError.h"
+#include "IODrvTreeCtrl.h"
+
+namespace {
+
+enum Level { CHANNELS, DEVICES, DATABLOCKS };
+
+// A list answer: the ids and the names, freed with it.
+struct DriverList {
+    VARIANT ids;
+    VARIANT names;
+    long nCount = 0;
+    DriverList()
+    {
+        VariantInit(&ids);
+        VariantInit(&names);
+    }
+    ~DriverList()
+    {
+        VariantClear(&ids);
+        VariantClear(&names);
+    }
+    DriverList(const DriverList&) = delete;
+    DriverList& operator=(const DriverList&) = delete;
+};
+
+HRESULT AskList(IDriverServer* pDriver, Level level, long nParent, DriverList& list)
+{
+    switch (level) {
+    case CHANNELS:
+        return pDriver->GetChannels(&list.ids, &list.names, &list.nCount);
+    case DEVICES:
+        return pDriver->GetDevices(nParent, &list.ids, &list.names, &list.nCount);
+    default:
+        return pDriver->GetDataBlocks(nParent, &list.ids, &list.names, &list.nCount);
+    }
+}
+
+// Element nIndex of a list array, turned into vt.
+HRESULT ReadListElement(const VARIANT& array, long nIndex, VARTYPE vt, VARIANT& value)
+{
+    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&array) || SafeArrayGetDim(V_ARRAY(&array)) != 1)
+        return DISP_E_TYPEMISMATCH;
+    VARIANT element;
+    VariantInit(&element);
+    HRESULT hr = SafeArrayGetElement(V_ARRAY(&array), &nIndex, &element);
+    if (SUCCEEDED(hr))
+        hr = VariantChangeType(&value, &element, 0, vt);
+    VariantClear(&element);
+    return hr;
+}
+
+// Entry nIndex of a list: its name, then its id.
+HRESULT ReadListEntry(const DriverList& list, long nIndex, CString& strName, long& nId)
+{
+    VARIANT name, id;
+    VariantInit(&name);
+    VariantInit(&id);
+    HRESULT hr = ReadListElement(list.names, nIndex, VT_BSTR, name);
+    if (SUCCEEDED(hr))
+        hr = ReadListElement(list.ids, nIndex, VT_I4, id);
+    if (SUCCEEDED(hr)) {
+        strName = CString(V_BSTR(&name));
+        nId = V_I4(&id);
+    }
+    VariantClear(&name);
+    VariantClear(&id);
+    return hr;
+}
+
+// Adds every object of the level below nParent, each one's children after
+// it; FALSE at the first failure, shown.
+BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
+{
+    DriverList list;
+    HRESULT hr = AskList(doc.m_pDriver, level, nParent, list);
+    for (long i = 0; SUCCEEDED(hr) && i < list.nCount; ++i) {
+        CString strName;
+        long nId = 0;
+        hr = ReadListEntry(list, i, strName, nId);
+        if (FAILED(hr))
+            break;
+        switch (level) {
+        case CHANNELS:
+            g_pDriverBrowser->AddChannel(strName, nId);
+            doc.m_pCurChannel->SetId(nId);
+            if (!FillLevel(doc, DEVICES, nId))
+                return FALSE;
+            break;
+        case DEVICES:
+            g_pDriverBrowser->AddDevice(nParent, strName, nId);
+            doc.m_pCurDevice->SetId(nId);
+            if (!FillLevel(doc, DATABLOCKS, nId))
+                return FALSE;
+            break;
+        case DATABLOCKS:
+            g_pDriverBrowser->AddDataBlock(nParent, strName, nId);
+            doc.m_pCurDataBlock->SetId(nId);
+            break;
+        }
+    }
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// One fill, with the fill flag 0 while it runs.
+BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent)
+{
+    if (!doc.m_pDriver || !g_pDriverBrowser)
+        return FALSE;
+    doc.m_bTreeLoaded = FALSE;
+    BOOL bFilled = FillLevel(doc, level, nParent);
+    doc.m_bTreeLoaded = TRUE;
+    return bFilled;
+}
+
+// Selects the root, shows its first child and selects the root again.
+void SelectRoot()
+{
+    CTreeCtrl* pTree = GetConfigTree();
+    if (!pTree || !pTree->m_hWnd)
+        return;
+    HTREEITEM hRoot = pTree->GetRootItem();
+    if (!hRoot)
+        return;
+    pTree->SelectItem(hRoot);
+    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
+        pTree->EnsureVisible(hFirstChild);
+        pTree->SelectItem(hRoot);
+    }
+}
+
+// Whether the id names an object of the kind the probe asks for: S_OK yes,
+// E_INVALIDARG no, anything else a failure.
+HRESULT Probe(IDriverServer* pDriver, Level level, long nId)
+{
+    DriverList list;
+    return AskList(pDriver, level, nId, list);
+}
+
+} // namespace
+
+BOOL CUserInterfaceDoc::ReloadTree()
+{
+    if (!m_pDriver || !g_pDriverBrowser)
+        return FALSE;
+    m_bTreeLoaded = FALSE;
+    g_pDriverBrowser->AddRoot();
+    return Fill(*this, CHANNELS, 0);
+}
+
+BOOL CUserInterfaceDoc::FillTreeSelectRoot()
+{
+    BOOL bFilled = Fill(*this, CHANNELS, 0);
+    SelectRoot();
+    return bFilled;
+}
+
+BOOL CUserInterfaceDoc::FillChannelSubtree(long nChannelId)
+{
+    return Fill(*this, DEVICES, nChannelId);
+}
+
+BOOL CUserInterfaceDoc::FillDeviceSubtree(long nDeviceId)
+{
+    return Fill(*this, DATABLOCKS, nDeviceId);
+}
+
+BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
+{
+    if (!m_pDriver)
+        return FALSE;
+    m_bTreeLoaded = FALSE;
+    if (hItem == TreeView_GetRoot(hTree)) {
+        FillTreeSelectRoot();
+        CollapseTreeChildren(hTree, hItem);
+        TreeView_SelectItem(hTree, hItem);
+        return TRUE;
+    }
+    HRESULT hr = Probe(m_pDriver, DEVICES, nId);
+    if (hr == S_OK) {
+        FillChannelSubtree(nId);
+        CollapseTreeChildren(hTree, hItem);
+        TreeView_SelectItem(hTree, hItem);
+        return TRUE;
+    }
+    if (hr == E_INVALIDARG) {
+        hr = Probe(m_pDriver, DATABLOCKS, nId);
+        if (hr == S_OK) {
+            FillDeviceSubtree(nId);
+            TreeView_SelectItem(hTree, hItem);
+            return TRUE;
+        }
+    }
+    m_bTreeLoaded = TRUE;
+    if (hr != E_INVALIDARG)
+        ShowDrvError(hr);
+    return FALSE;
+}

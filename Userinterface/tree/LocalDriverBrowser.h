@@ -1,0 +1,73 @@
+// CLocalDriverBrowser: the tree maintainer on the configuration tree of the
+// main frame's tree bar. Items carry their object's id as item data (0 for
+// the root) and an image pair that shows the object's state (TreeImages.h);
+// the images come from asking the driver for each object's enable and alarm
+// state. The document's current objects are its cursor: an added item is
+// recorded in the current object of its kind, a device goes under the
+// current channel's item and a data block under the current device's, and
+// delete and rename act on the current object's item.
+//
+// The state queries show a plain box when the driver refuses them and
+// answer whether they stored a value. Their outputs start at the values
+// that show a problem (not enabled, a summary alarm, a connection error, a
+// block error, a quality that is not good), so that a value that could not
+// be read gives its item the warning image rather than a guess.
+#pragma once
+#include "BaseDriverBrowser.h"
+#include "TreeImages.h"
+
+class CLocalDriverBrowser : public CBaseDriverBrowser
+{
+    DECLARE_DYNAMIC(CLocalDriverBrowser)
+public:
+    // Builds the image list and gives it to the tree, which stays the caller's.
+    explicit CLocalDriverBrowser(CTreeCtrl* pTree);
+
+    BOOL AddRoot() override;
+    BOOL AddChannel(CString strName, long nChannelId) override;
+    BOOL DeleteSelected(long nId) override;
+    BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) override;
+    BOOL AddDataBlock(long nDeviceId, CString strName, long nDataBlockId) override;
+    BOOL SetTreeStyle(DWORD dwStyleBit, BOOL bOn) override;
+    BOOL ClearTree() override;
+    BOOL RenameChannel(CString strNewName, long nId) override;
+    BOOL RenameDevice(CString strNewName, long nId) override;
+    BOOL RenameDataBlock(CString strNewName, long nId) override;
+
+    // The state and alarm images of the whole tree from the driver; only
+    // expanded items are descended into. A refresh that is asked for while
+    // one runs (from inside one of its boxes) does nothing. 0.
+    int RefreshStateImages();
+    // The plain images that show only whether an object is enabled. 0.
+    int RefreshEnableImages();
+
+    // "EnabledNum" of an object.
+    BOOL GetEnabled(long nId, long* pnEnabled);
+    // "DevSumAlarm" of a channel.
+    BOOL GetDevSumAlarm(long nChannelId, long* pnAlarm);
+    // "ConStateNum" and "DataBlockSumAlm" of a device.
+    BOOL GetDeviceState(long nDeviceId, long* pnConState, long* pnDataBlockSumAlarm);
+    // "LastError" and "Quality" of a data block.
+    BOOL GetDataBlockState(long nDataBlockId, long* pnLastError, long* pnQuality);
+
+    CTreeCtrl* m_pTree;
+    CImageList m_imageList;
+    int m_nImageIndex[IMG_COUNT];  // as the image list answered when each was added
+    HTREEITEM m_hRoot;             // null while the tree has no root
+
+private:
+    HTREEITEM InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage);
+    void SetImages(HTREEITEM hItem, int nImage);
+    long ItemId(HTREEITEM hItem) const;
+    BOOL IsExpanded(HTREEITEM hItem) const;
+    // Whether a device or block of the walk is in alarm or error.
+    BOOL RefreshDeviceImages(HTREEITEM hFirstDevice);
+    BOOL RefreshDataBlockImages(HTREEITEM hFirstDataBlock);
+    void RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnabledImage);
+    // A query's boxes let timers run, which may rebuild the tree: a walk
+    // stops when the items it holds may be gone.
+    BOOL TreeChangedSince(unsigned nGeneration) const { return m_nGeneration != nGeneration; }
+
+    BOOL m_bRefreshing;
+    unsigned m_nGeneration;        // counts the deletions done through the maintainer
+};
