@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the configuration tree's pictures into Userinterface/res: the icons
-of its images (channel, device and data block, each enabled, disabled and
-with its error or alarm mark) and the cursor over the tree bar's inner edge.
-Every icon is drawn at 16 x 16 and stored at 16 x 16 and, each pixel
-doubled, at 32 x 32, so that the system's default size scales back to the
-same picture. Run it again after changing a drawing:
+"""Draws the configuration tree's pictures into Userinterface/res: from the
+icons of the channel, the device and the data block (Channel.ico,
+Device.ico, DataBlock.ico) their disabled form and their forms with an
+error or alarm mark, and the cursor over the tree bar's inner edge. Each
+form keeps both sizes of its icon: the mark lies on the lower right quarter
+of either. Run it again after changing a drawing:
 
     python3 scripts/draw-tree-icons.py
 """
@@ -32,63 +32,6 @@ COLOURS = {
     'd': (60, 110, 185),    # cube side
     'i': (0, 70, 225),      # blue letter
 }
-
-PLUG = """
-.....gg..gg.....
-.....ss..ss.....
-.....ss..ss.....
-...kkkkkkkkkk...
-...kBBbbbbbbk...
-...kBbbbbbbbk...
-...kBbbbbbbbk...
-...kbbbbbbbbk...
-...kbbbbbbbbk...
-....kbbbbbbk....
-.....kbbbbk.....
-......kbbk......
-......kkk.......
-.......kk.......
-........kkk.....
-..........kkkk..
-"""
-
-RACK = """
-................
-................
-kkkkkkkkkkkkkkkk
-kssssssssssssssk
-kkkkkkkkkkkkkkkk
-knnnkGGGkGGGkGGk
-knLnkGLGkGLGkGLk
-knnnkGGGkGGGkGGk
-knynkGGGkGGGkGGk
-knnnkGGGkGGGkGGk
-knnnkGGGkGGGkGGk
-knnnkGGGkGGGkGGk
-kkkkkkkkkkkkkkkk
-kssssssssssssssk
-kkkkkkkkkkkkkkkk
-................
-"""
-
-CUBE = """
-................
-.....kkkkkkkkkk.
-....kttttttttkk.
-...kttttttttkdk.
-..kttttttttkddk.
-.kkkkkkkkkkdddk.
-.kfffffffffkddk.
-.kfkkkkffffkddk.
-.kfkffkkfffkddk.
-.kfkfffkfffkddk.
-.kfkfffkfffkddk.
-.kfkffkkfffkdk..
-.kfkkkkffffkk...
-.kfffffffffkk...
-.kkkkkkkkkkk....
-................
-"""
 
 # Marks drawn over the lower right quarter.
 CROSS = """
@@ -127,7 +70,30 @@ iwwiiwwi
 
 def grid(drawing):
     rows = [row for row in drawing.strip('\n').split('\n')]
-    return [[None if c == '.' else COLOURS[c] for c in row] for row in rows]
+    return [[None if c == '.' else COLOURS[c] + (255,) for c in row] for row in rows]
+
+
+def read_icon(path):
+    """Every image of an icon file as rows of (r, g, b, a), top row first."""
+    data = open(path, 'rb').read()
+    count = struct.unpack('<HHH', data[:6])[2]
+    images = []
+    for i in range(count):
+        size, offset = struct.unpack('<II', data[6 + 16 * i + 8:6 + 16 * i + 16])
+        header = struct.unpack('<IiiHHIIiiII', data[offset:offset + 40])
+        width, bpp = header[1], header[4]
+        if bpp != 32:
+            raise SystemExit('%s: only 32-bit images are read' % path)
+        pixels = data[offset + 40:offset + 40 + width * width * 4]
+        rows = []
+        for y in range(width - 1, -1, -1):
+            row = []
+            for x in range(width):
+                b, g, r, a = pixels[(y * width + x) * 4:(y * width + x) * 4 + 4]
+                row.append((r, g, b, a))
+            rows.append(row)
+        images.append(rows)
+    return images
 
 
 def grey(picture):
@@ -135,40 +101,38 @@ def grey(picture):
     out = []
     for row in picture:
         line = []
-        for px in row:
-            if px is None:
-                line.append(None)
-                continue
-            lum = 0.3 * px[0] + 0.59 * px[1] + 0.11 * px[2]
-            v = int(120 + lum * 0.45)
-            line.append((v, v, v))
+        for r, g, b, a in row:
+            v = int(120 + (0.3 * r + 0.59 * g + 0.11 * b) * 0.45)
+            line.append((v, v, v, a))
         out.append(line)
     return out
 
 
 def marked(picture, mark):
+    """The mark over the lower right quarter, scaled to the picture's size."""
     out = [list(row) for row in picture]
     m = grid(mark)
-    for y, row in enumerate(m):
-        for x, px in enumerate(row):
+    half = len(picture) // 2
+    scale = half // len(m)
+    for y in range(half):
+        for x in range(half):
+            px = m[y // scale][x // scale]
             if px is not None:
-                out[8 + y][8 + x] = px
+                out[half + y][half + x] = px
     return out
 
 
-def bitmap(picture, scale):
-    size = 16 * scale
+def bitmap(picture):
+    size = len(picture)
     pixels = b''
     mask_rows = []
     for y in range(size - 1, -1, -1):
         mask_bits = 0
         for x in range(size):
-            px = picture[y // scale][x // scale]
-            if px is None:
-                pixels += bytes((0, 0, 0, 0))
+            r, g, b, a = picture[y][x]
+            pixels += bytes((b, g, r, a))
+            if a == 0:
                 mask_bits |= 1 << (size - 1 - x)
-            else:
-                pixels += bytes((px[2], px[1], px[0], 255))
         row_bytes = mask_bits.to_bytes(size // 8, 'big')
         row_bytes += b'\0' * ((4 - len(row_bytes) % 4) % 4)
         mask_rows.append(row_bytes)
@@ -176,11 +140,12 @@ def bitmap(picture, scale):
     return header + pixels + b''.join(mask_rows)
 
 
-def write_icon(path, picture):
-    images = [bitmap(picture, 1), bitmap(picture, 2)]
+def write_icon(path, pictures):
+    images = [bitmap(picture) for picture in pictures]
     data = struct.pack('<HHH', 0, 1, len(images))
     offset = 6 + 16 * len(images)
-    for image, size in zip(images, (16, 32)):
+    for image, picture in zip(images, pictures):
+        size = len(picture)
         data += struct.pack('<BBBBHHII', size, size, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     with open(path, 'wb') as f:
@@ -251,22 +216,21 @@ def write_cursor(path, drawing, hotspot):
 
 def main():
     res = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'Userinterface', 'res')
-    plug, rack, cube = grid(PLUG), grid(RACK), grid(CUBE)
-    icons = {
-        'TreeChannel.ico': plug,
-        'TreeChannelDisabled.ico': grey(plug),
-        'TreeChannelAlarm.ico': marked(plug, EXCLAMATION),
-        'TreeDevice.ico': rack,
-        'TreeDeviceDisabled.ico': grey(rack),
-        'TreeDeviceConnError.ico': marked(rack, CROSS),
-        'TreeDeviceAlarm.ico': marked(rack, EXCLAMATION),
-        'TreeDataBlock.ico': cube,
-        'TreeDataBlockDisabled.ico': grey(cube),
-        'TreeDataBlockError.ico': marked(cube, CROSS),
-        'TreeDataBlockQuality.ico': marked(cube, INFO),
+    channel, device, block = (read_icon(os.path.join(res, name))
+                              for name in ('Channel.ico', 'Device.ico', 'DataBlock.ico'))
+    forms = {
+        'TreeChannelDisabled.ico': (channel, grey, None),
+        'TreeChannelAlarm.ico': (channel, None, EXCLAMATION),
+        'TreeDeviceDisabled.ico': (device, grey, None),
+        'TreeDeviceConnError.ico': (device, None, CROSS),
+        'TreeDeviceAlarm.ico': (device, None, EXCLAMATION),
+        'TreeDataBlockDisabled.ico': (block, grey, None),
+        'TreeDataBlockError.ico': (block, None, CROSS),
+        'TreeDataBlockQuality.ico': (block, None, INFO),
     }
-    for name, picture in icons.items():
-        write_icon(os.path.join(res, name), picture)
+    for name, (images, change, mark) in forms.items():
+        pictures = [change(image) if change else marked(image, mark) for image in images]
+        write_icon(os.path.join(res, name), pictures)
     write_cursor(os.path.join(res, 'TreeSplit.cur'), SPLIT, (15, 15))
 
 

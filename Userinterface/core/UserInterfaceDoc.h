@@ -47,10 +47,16 @@ public:
     void GetServerDefaultPaths();
     void SetServerDefaultPaths();
 
-    // The server watch on the main window's timer.
+    // The server watch on the main window's timer 7, at the refresh rate
+    // the watch had when it was started.
     void StartServerWatchTimer();
     void StopServerWatchTimer();
     static void CALLBACK ServerWatchTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
+    // The cyclic refresh of the tree's state images, on timer 6.
+    static void CALLBACK CyclicRefreshTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
+
+    // The active document of the main window; null without one.
+    static CUserInterfaceDoc* FromMainWnd();
 
     // The configuration tree from the server's lists, through g_pDriverBrowser.
     BOOL ReloadTree();
@@ -150,7 +156,40 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The save question of New, Open and closing, on a configuration the
+    // server reports unsaved: FALSE when the command is to stop (Cancel, or
+    // Yes and the configuration is still not saved afterwards).
+    BOOL QuerySaveConfiguration(BOOL bGoOnWhenUnknown);
+    // The server's configuration file name becomes the path name and title.
+    void TakeConfigFileName(const CString& strName);
+    BOOL AskConfigFileName(CString& strName);
+    // Clears the tree, fills it from the server and selects the root.
+    void RebuildTree();
+    // Selects the root, shows its first child, selects the root again.
+    void SelectTreeRoot();
+    void ServerWatchTick();
+    // The server process is gone: a new connection and a new tree.
+    void Reconnect();
+    void StartCyclicRefreshTimer();
+    void StopCyclicRefreshTimer();
+    // A log-viewer sink on another log source than the connection's goes
+    // (unsubscribed as far as its source answers); one on the current log
+    // source takes its place.
+    void RenewLogSink();
+    // The open dialog (bOpen) or the save dialog of configuration files;
+    // FALSE when cancelled.
+    BOOL ChooseConfigFile(BOOL bOpen, CString& strPath);
+    // m_pRegistry on the key "Software\Mervane\Drivers\KVB\<subkey>" of
+    // the server machine; FALSE when it can't be opened. CloseServerKey
+    // deletes the wrapper in every case.
+    BOOL OpenServerKey(LPCSTR lpszSubKey);
+    void CloseServerKey();
 };
 
 // The one document, from the end of start-up on.
 extern CUserInterfaceDoc* g_pDoc;
+// The ids of the document's timers on the main window; 0 while off.
+extern UINT_PTR g_nServerWatchTimer;   // the server watch, timer 7
+extern UINT_PTR g_nCyclicRefreshTimer; // the cyclic tree refresh, timer 6

@@ -9,9 +9,9 @@
 #include "UserInterfaceDoc.h"
 #include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
-#include "ConfigTree.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
+#include "DriverList.h"
 #include "DrvError.h"
 #include "IODrvTreeCtrl.h"
 
@@ -50,38 +50,6 @@ HRESULT AskList(IDriverServer* pDriver, Level level, long nParent, DriverList& l
     }
 }
 
-// Element nIndex of a list array, turned into vt.
-HRESULT ReadListElement(const VARIANT& array, long nIndex, VARTYPE vt, VARIANT& value)
-{
-    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&array) || SafeArrayGetDim(V_ARRAY(&array)) != 1)
-        return DISP_E_TYPEMISMATCH;
-    VARIANT element;
-    VariantInit(&element);
-    HRESULT hr = SafeArrayGetElement(V_ARRAY(&array), &nIndex, &element);
-    if (SUCCEEDED(hr))
-        hr = VariantChangeType(&value, &element, 0, vt);
-    VariantClear(&element);
-    return hr;
-}
-
-// Entry nIndex of a list: its name, then its id.
-HRESULT ReadListEntry(const DriverList& list, long nIndex, CString& strName, long& nId)
-{
-    VARIANT name, id;
-    VariantInit(&name);
-    VariantInit(&id);
-    HRESULT hr = ReadListElement(list.names, nIndex, VT_BSTR, name);
-    if (SUCCEEDED(hr))
-        hr = ReadListElement(list.ids, nIndex, VT_I4, id);
-    if (SUCCEEDED(hr)) {
-        strName = CString(V_BSTR(&name));
-        nId = V_I4(&id);
-    }
-    VariantClear(&name);
-    VariantClear(&id);
-    return hr;
-}
-
 // Adds every object of the level below nParent, each one's children after
 // it; FALSE at the first failure, shown.
 BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
@@ -91,7 +59,7 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
     for (long i = 0; SUCCEEDED(hr) && i < list.nCount; ++i) {
         CString strName;
         long nId = 0;
-        hr = ReadListEntry(list, i, strName, nId);
+        hr = ReadListEntry(list.ids, list.names, i, nId, strName);
         if (FAILED(hr))
             break;
         switch (level) {
@@ -131,22 +99,6 @@ BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent)
     return bFilled;
 }
 
-// Selects the root, shows its first child and selects the root again.
-void SelectRoot()
-{
-    CTreeCtrl* pTree = GetConfigTree();
-    if (!pTree || !pTree->m_hWnd)
-        return;
-    HTREEITEM hRoot = pTree->GetRootItem();
-    if (!hRoot)
-        return;
-    pTree->SelectItem(hRoot);
-    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
-        pTree->EnsureVisible(hFirstChild);
-        pTree->SelectItem(hRoot);
-    }
-}
-
 // Whether the id names an object of the kind the probe asks for: S_OK yes,
 // E_INVALIDARG no, anything else a failure.
 HRESULT Probe(IDriverServer* pDriver, Level level, long nId)
@@ -169,7 +121,7 @@ BOOL CUserInterfaceDoc::ReloadTree()
 BOOL CUserInterfaceDoc::FillTreeSelectRoot()
 {
     BOOL bFilled = Fill(*this, CHANNELS, 0);
-    SelectRoot();
+    SelectTreeRoot();
     return bFilled;
 }
 

@@ -1,41 +1,783 @@
 #include "DataBlockCfgDlg.h"
+#include "ChannelObj.h"
+#include "CommWay.h"
+#include "DataBlockAreas.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "DrvError.h"
+#include "MonitorDlg.h"
+#include "UserInterfaceDoc.h"
+
+namespace {
+
+// Slots of the block's properties (the data-block object's order).
+enum DataBlockSlot
+{
+    SLOT_NAME = 0,
+    SLOT_DESCRIPTION = 1,
+    SLOT_START_ADDRESS = 2,
+    SLOT_LENGTH = 4,
+    SLOT_PRIMARY_RATE = 5,
+    SLOT_PHASE = 6,
+    SLOT_SECONDARY_RATE = 7,
+    SLOT_ACCESS_TIME = 8,
+    SLOT_LATCH_DATA = 9,
+    SLOT_OUTPUT_DISABLED = 10,
+    SLOT_ENABLED = 11,
+    SLOT_DEADBAND = 12,
+    SLOT_BLOCK_WRITE_MODE = 13,
+    SLOT_DATA_TYPE = 14,
+    SLOT_MEM_AREA = 15,
+    SLOT_LOG2FILE = 16,
+    SLOT_COMM_ALARMING = 17,
+    SLOT_TRANSFER_DB = 18,
+    SLOT_BYTE_ORDER = 19,
+    SLOT_UNSOLICITED = 20,
+    SLOT_READ_AFTER_WRITE = 22,
+};
+
+const HRESULT kTransferDbOutOfRange = static_cast<HRESULT>(0xC103037C);
+const int kTransferDbLow = 1;
+const int kTransferDbHigh = 65535;
+const char kDisabled[] = "Disabled";
+const int kDigitalSignals = 14;
+// The memory area that every FMS/CIF block has.
+const int kFmsArea = 11;
+// The tree images of a data block: enabled 11 and 12, disabled 13 and 14.
+const int kImageEnabled = 11;
+const int kImageDisabled = 13;
+const int kLogReads = 1;
+const int kLogWrites = 2;
+
+// One element of an object list as the server answers it: an array of
+// VARIANTs, or of the element type itself.
+BOOL ReadListElement(const VARIANT& list, long nIndex, VARTYPE vt, VARIANT& element)
+{
+    if (!(V_VT(&list) & VT_ARRAY) || !V_ARRAY(&list))
+        return FALSE;
+    VARTYPE vtArray = VT_EMPTY;
+    if (FAILED(SafeArrayGetVartype(V_ARRAY(&list), &vtArray)))
+        return FALSE;
+    VARIANT item;
+    VariantInit(&item);
+    if (vtArray == VT_VARIANT) {
+        if (SafeArrayGetElement(V_ARRAY(&list), &nIndex, &item) != S_OK)
+            return FALSE;
+    } else {
+        if (vtArray != VT_BSTR && vtArray != VT_I4)
+            return FALSE;
+        if (SafeArrayGetElement(V_ARRAY(&list), &nIndex, &item.lVal) != S_OK)
+            return FALSE;
+        V_VT(&item) = vtArray;
+    }
+    HRESULT hr = VariantChangeType(&element, &item, 0, vt);
+    VariantClear(&item);
+    return hr == S_OK;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDataBlockCfgDlg, CDialog)
+    ON_WM_SHOWWINDOW()
+    ON_WM_HELPINFO()
+    ON_WM_RBUTTONDOWN()
+    ON_EN_KILLFOCUS(IDC_DB_NAME, OnKillFocusName)
+    ON_EN_KILLFOCUS(IDC_DB_DESCRIPTION, OnKillFocusDescription)
+    ON_EN_KILLFOCUS(IDC_DB_START_ADDRESS, OnKillFocusStartAddress)
+    ON_EN_KILLFOCUS(IDC_DB_LENGTH, OnKillFocusLength)
+    ON_EN_KILLFOCUS(IDC_DB_TRANSFER_DB, OnKillFocusTransferDB)
+    ON_EN_KILLFOCUS(IDC_DB_PRIMARY_RATE, OnKillFocusPrimaryRate)
+    ON_EN_KILLFOCUS(IDC_DB_ACCESS_TIME, OnKillFocusAccessTime)
+    ON_EN_KILLFOCUS(IDC_DB_SECONDARY_RATE, OnKillFocusSecondaryRate)
+    ON_EN_KILLFOCUS(IDC_DB_PHASE, OnKillFocusPhase)
+    ON_EN_KILLFOCUS(IDC_DB_DEADBAND, OnKillFocusDeadband)
+    ON_BN_CLICKED(IDC_DB_ENABLE, OnClickedEnable)
+    ON_BN_CLICKED(IDC_DB_LATCH_DATA, OnClickedLatchData)
+    ON_BN_CLICKED(IDC_DB_DISABLE_OUTPUTS, OnClickedDisableOutputs)
+    ON_BN_CLICKED(IDC_DB_DISABLE_COMM_ALARMS, OnClickedDisableCommAlarms)
+    ON_BN_CLICKED(IDC_DB_LOG_READS, OnClickedLogReads)
+    ON_BN_CLICKED(IDC_DB_LOG_WRITES, OnClickedLogWrites)
+    ON_BN_CLICKED(IDC_DB_UNSOLICITED, OnClickedUnsolicited)
+    ON_BN_CLICKED(IDC_DB_MONITOR, OnClickedMonitor)
+    ON_CBN_SELCHANGE(IDC_DB_BLOCK_WRITE_MODE, OnSelChangeBlockWriteMode)
+    ON_CBN_SELCHANGE(IDC_DB_MEM_AREA, OnSelChangeMemArea)
+    ON_CBN_SELCHANGE(IDC_DB_DATA_TYPE, OnSelChangeDataType)
+    ON_CBN_SELCHANGE(IDC_DB_BYTE_ORDER, OnSelChangeByteOrder)
+    ON_CBN_SELCHANGE(IDC_DB_READ_BACK_BLOCK, OnSelChangeReadBackBlock)
+END_MESSAGE_MAP()
 
 CDataBlockCfgDlg::CDataBlockCfgDlg(CWnd* pParent)
     : CDialog(IDD, pParent),
       m_bEnable(1),
       m_nMemArea(-1),
       m_nDataType(-1),
+      m_bUnsolicited(0),
+      m_bOptimized(0),
       m_nByteOrder(0),
-      m_strAccessTime("Disabled"),
+      m_strAccessTime(kDisabled),
       m_nBlockWriteMode(-1),
       m_bDisableOutputs(0),
       m_bLatchData(0),
       m_bDisableCommAlarms(0),
-      m_pDoc(nullptr)
+      m_bLogReads(0),
+      m_bLogWrites(0),
+      m_nReadBackBlock(-1),
+      m_nLog2File(0),
+      m_pDoc(nullptr),
+      m_bWriting(FALSE)
+{
+    BuildPropNames();
+}
+
+void CDataBlockCfgDlg::BuildPropNames()
+{
+    const LPCSTR* keys = CDataBlockObj::PropKeys();
+    for (int nSlot = 0; nSlot < PROP_COUNT; ++nSlot)
+        SetPropName(keys[nSlot], nSlot, VT_BSTR);
+}
+
+void CDataBlockCfgDlg::SetPropName(CString strName, int nSlot, VARTYPE vt)
+{
+    m_props[nSlot].m_strName = strName;
+    m_props[nSlot].m_vt = vt;
+}
+
+void CDataBlockCfgDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_DB_NAME, m_editName);
+    DDX_Control(pDX, IDC_DB_DESCRIPTION, m_editDescription);
+    DDX_Control(pDX, IDC_DB_ENABLE, m_checkEnable);
+    DDX_Control(pDX, IDC_DB_MEM_AREA, m_comboMemArea);
+    DDX_Control(pDX, IDC_DB_START_ADDRESS, m_editStartAddress);
+    DDX_Control(pDX, IDC_DB_END_ADDRESS, m_editEndAddress);
+    DDX_Control(pDX, IDC_DB_LENGTH, m_editLength);
+    DDX_Control(pDX, IDC_DB_DATA_TYPE, m_comboDataType);
+    DDX_Control(pDX, IDC_DB_TRANSFER_DB_LABEL, m_staticTransferDB);
+    DDX_Control(pDX, IDC_DB_TRANSFER_DB, m_editTransferDB);
+    DDX_Control(pDX, IDC_DB_UNSOLICITED, m_checkUnsolicited);
+    DDX_Control(pDX, IDC_DB_OPTIMIZED, m_checkOptimized);
+    DDX_Control(pDX, IDC_DB_BYTE_ORDER, m_comboByteOrder);
+    DDX_Control(pDX, IDC_DB_PRIMARY_RATE, m_editPrimaryRate);
+    DDX_Control(pDX, IDC_DB_SECONDARY_RATE, m_editSecondaryRate);
+    DDX_Control(pDX, IDC_DB_PHASE, m_editPhase);
+    DDX_Control(pDX, IDC_DB_ACCESS_TIME, m_editAccessTime);
+    DDX_Control(pDX, IDC_DB_DEADBAND, m_editDeadband);
+    DDX_Control(pDX, IDC_DB_BLOCK_WRITE_MODE, m_comboBlockWriteMode);
+    DDX_Control(pDX, IDC_DB_DISABLE_OUTPUTS, m_checkDisableOutputs);
+    DDX_Control(pDX, IDC_DB_LATCH_DATA, m_checkLatchData);
+    DDX_Control(pDX, IDC_DB_DISABLE_COMM_ALARMS, m_checkDisableCommAlarms);
+    DDX_Control(pDX, IDC_DB_LOG_READS, m_checkLogReads);
+    DDX_Control(pDX, IDC_DB_LOG_WRITES, m_checkLogWrites);
+    DDX_Control(pDX, IDC_DB_MONITOR, m_btnMonitor);
+    DDX_Control(pDX, IDC_DB_READ_BACK_BLOCK, m_comboReadBackBlock);
+
+    DDX_Text(pDX, IDC_DB_NAME, m_strName);
+    DDV_MaxChars(pDX, m_strName, 20);
+    DDX_Text(pDX, IDC_DB_DESCRIPTION, m_strDescription);
+    DDV_MaxChars(pDX, m_strDescription, 40);
+    DDX_Check(pDX, IDC_DB_ENABLE, m_bEnable);
+    DDX_CBIndex(pDX, IDC_DB_MEM_AREA, m_nMemArea);
+    DDX_Text(pDX, IDC_DB_START_ADDRESS, m_strStartAddress);
+    DDX_Text(pDX, IDC_DB_END_ADDRESS, m_strEndAddress);
+    DDX_Text(pDX, IDC_DB_LENGTH, m_strLength);
+    DDX_CBIndex(pDX, IDC_DB_DATA_TYPE, m_nDataType);
+    DDX_Text(pDX, IDC_DB_TRANSFER_DB, m_strTransferDB);
+    DDX_Check(pDX, IDC_DB_UNSOLICITED, m_bUnsolicited);
+    DDX_Check(pDX, IDC_DB_OPTIMIZED, m_bOptimized);
+    DDX_CBIndex(pDX, IDC_DB_BYTE_ORDER, m_nByteOrder);
+    DDX_Text(pDX, IDC_DB_PRIMARY_RATE, m_strPrimaryRate);
+    DDX_Text(pDX, IDC_DB_SECONDARY_RATE, m_strSecondaryRate);
+    DDX_Text(pDX, IDC_DB_PHASE, m_strPhase);
+    DDX_Text(pDX, IDC_DB_ACCESS_TIME, m_strAccessTime);
+    DDX_Text(pDX, IDC_DB_DEADBAND, m_strDeadband);
+    DDX_CBIndex(pDX, IDC_DB_BLOCK_WRITE_MODE, m_nBlockWriteMode);
+    DDX_Check(pDX, IDC_DB_DISABLE_OUTPUTS, m_bDisableOutputs);
+    DDX_Check(pDX, IDC_DB_LATCH_DATA, m_bLatchData);
+    DDX_Check(pDX, IDC_DB_DISABLE_COMM_ALARMS, m_bDisableCommAlarms);
+    DDX_Check(pDX, IDC_DB_LOG_READS, m_bLogReads);
+    DDX_Check(pDX, IDC_DB_LOG_WRITES, m_bLogWrites);
+    DDX_CBIndex(pDX, IDC_DB_READ_BACK_BLOCK, m_nReadBackBlock);
+}
+
+BOOL CDataBlockCfgDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    return FALSE;
+}
+
+// Enter and Esc never close the pane.
+void CDataBlockCfgDlg::OnOK()
 {
 }
 
-int CDataBlockCfgDlg::MemAreaCodeToIndex(int nCode)
-{
-    return -1;
-}
-
-void CDataBlockCfgDlg::FillMemAreaCombo()
+void CDataBlockCfgDlg::OnCancel()
 {
 }
 
-void CDataBlockCfgDlg::SetLog2File(int nMask)
+void CDataBlockCfgDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 {
+    CDialog::OnShowWindow(bShow, nStatus);
 }
+
+BOOL CDataBlockCfgDlg::ReloadChannel()
+{
+    return m_pDoc && m_pDoc->m_pCurChannel->Load();
+}
+
+int CDataBlockCfgDlg::Way() const
+{
+    return m_pDoc ? m_pDoc->m_pCurChannel->GetCommWay(FALSE) : 0;
+}
+
+BOOL CDataBlockCfgDlg::IsFdlDevice() const
+{
+    return m_pDoc && m_pDoc->m_pCurDevice->IsProfibusFdl();
+}
+
+long CDataBlockCfgDlg::BlockId() const
+{
+    return m_pDoc ? m_pDoc->m_pCurDataBlock->GetId() : 0;
+}
+
+void CDataBlockCfgDlg::RestoreFocus(UINT nCtrl)
+{
+    if (CWnd* pCtrl = GetDlgItem(nCtrl))
+        pCtrl->SetFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Text fields
+
+void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+                                      BOOL bDisabledRule)
+{
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
+    CString strOld = strMember;
+    UpdateData(TRUE);
+    if (strMember == strOld)
+        return;
+    CString strShown = strMember;
+    if (bDisabledRule && (strMember.CompareNoCase("disabled") == 0 || strMember.CompareNoCase("d") == 0)) {
+        strMember.Empty();
+        strShown = kDisabled;
+    }
+    // Every FMS/CIF block lies in the FMS objects: the area goes first.
+    if (nSlot == SLOT_START_ADDRESS && Way() == WAY_FMS_CIF) {
+        PaneWriteOutcome area = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_MEM_AREA],
+                                                  PaneValue::Short(kFmsArea),
+                                                  "Error creating bstring for datablock memory area");
+        if (area.result == WRITE_REJECTED) {
+            ShowDrvError(area.hr);
+            UpdateData(FALSE);
+            RestoreFocus(IDC_DB_MEM_AREA);
+        }
+    }
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[nSlot], PaneValue::Text(strMember),
+                                                 pszAllocMessage);
+    if (outcome.result == WRITE_REJECTED) {
+        if (nSlot == SLOT_TRANSFER_DB && outcome.hr == kTransferDbOutOfRange)
+            ShowDrvErrorRange(outcome.hr, kTransferDbLow, kTransferDbHigh);
+        else
+            ShowDrvError(outcome.hr);
+        strMember = strOld;
+        strShown = strOld;
+        UpdateData(FALSE);
+        RestoreFocus(nCtrl);
+    } else if (outcome.result == WRITE_ACCEPTED && nSlot == SLOT_NAME) {
+        SetConfigTreeItem(m_pDoc->m_pCurDataBlock->m_hItem, m_strName, -1);
+    }
+    if (bDisabledRule)
+        strMember = strShown;
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnKillFocusName()
+{
+    WriteTextField(IDC_DB_NAME, m_strName, SLOT_NAME, "Error creating bstring for datablock name");
+}
+
+void CDataBlockCfgDlg::OnKillFocusDescription()
+{
+    WriteTextField(IDC_DB_DESCRIPTION, m_strDescription, SLOT_DESCRIPTION,
+                   "Error creating bstring for datablock description");
+}
+
+void CDataBlockCfgDlg::OnKillFocusStartAddress()
+{
+    WriteTextField(IDC_DB_START_ADDRESS, m_strStartAddress, SLOT_START_ADDRESS,
+                   "Error creating bstring for datablock start address");
+}
+
+void CDataBlockCfgDlg::OnKillFocusLength()
+{
+    WriteTextField(IDC_DB_LENGTH, m_strLength, SLOT_LENGTH, "Error creating bstring for datablock address length");
+}
+
+void CDataBlockCfgDlg::OnKillFocusTransferDB()
+{
+    WriteTextField(IDC_DB_TRANSFER_DB, m_strTransferDB, SLOT_TRANSFER_DB,
+                   "Error creating bstring for datablock transfer db no");
+}
+
+void CDataBlockCfgDlg::OnKillFocusPrimaryRate()
+{
+    WriteTextField(IDC_DB_PRIMARY_RATE, m_strPrimaryRate, SLOT_PRIMARY_RATE,
+                   "Error creating bstring for datablock poll rate", TRUE);
+}
+
+void CDataBlockCfgDlg::OnKillFocusSecondaryRate()
+{
+    WriteTextField(IDC_DB_SECONDARY_RATE, m_strSecondaryRate, SLOT_SECONDARY_RATE,
+                   "Error creating bstring for datablock secondary poll rate", TRUE);
+}
+
+void CDataBlockCfgDlg::OnKillFocusPhase()
+{
+    WriteTextField(IDC_DB_PHASE, m_strPhase, SLOT_PHASE, "Error creating bstring for datablock phase");
+}
+
+void CDataBlockCfgDlg::OnKillFocusAccessTime()
+{
+    WriteTextField(IDC_DB_ACCESS_TIME, m_strAccessTime, SLOT_ACCESS_TIME,
+                   "Error creating bstring for datablock access time", TRUE);
+}
+
+void CDataBlockCfgDlg::OnKillFocusDeadband()
+{
+    WriteTextField(IDC_DB_DEADBAND, m_strDeadband, SLOT_DEADBAND, "Error creating bstring for datablock deadband");
+}
+
+// ---------------------------------------------------------------------------
+// Check boxes and lists
+
+PaneWriteResult CDataBlockCfgDlg::WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot,
+                                                const PaneValue& value, LPCSTR pszAllocMessage, LPCSTR pszRejected)
+{
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[nSlot], value, pszAllocMessage);
+    if (outcome.result == WRITE_REJECTED) {
+        if (pszRejected)
+            AfxMessageBox(pszRejected);
+        else
+            ShowDrvError(outcome.hr);
+        nMember = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(nCtrl);
+    }
+    return outcome.result;
+}
+
+void CDataBlockCfgDlg::WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected)
+{
+    int nOld = nMember;
+    UpdateData(TRUE);
+    if (nMember == nOld)
+        return;
+    WriteIntField(nCtrl, nMember, nOld, nSlot, PaneValue::Short(nMember ? 1 : 0), pszAllocMessage, pszRejected);
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnClickedEnable()
+{
+    int nOld = m_bEnable;
+    UpdateData(TRUE);
+    if (m_bEnable == nOld)
+        return;
+    PaneWriteResult result = WriteIntField(IDC_DB_ENABLE, m_bEnable, nOld, SLOT_ENABLED,
+                                           PaneValue::Short(m_bEnable ? 1 : 0),
+                                           "Error creating bstring for enabled check box");
+    if (result == WRITE_ACCEPTED || result == WRITE_REJECTED)
+        SetConfigTreeItem(m_pDoc->m_pCurDataBlock->m_hItem, m_strName,
+                          m_bEnable == 1 ? kImageEnabled : kImageDisabled);
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnClickedLatchData()
+{
+    WriteFlag(IDC_DB_LATCH_DATA, m_bLatchData, SLOT_LATCH_DATA, "Error creating bstring for datablock latch data");
+}
+
+void CDataBlockCfgDlg::OnClickedDisableOutputs()
+{
+    WriteFlag(IDC_DB_DISABLE_OUTPUTS, m_bDisableOutputs, SLOT_OUTPUT_DISABLED,
+              "Error creating bstring for datablock disable outputs");
+}
+
+void CDataBlockCfgDlg::OnClickedDisableCommAlarms()
+{
+    WriteFlag(IDC_DB_DISABLE_COMM_ALARMS, m_bDisableCommAlarms, SLOT_COMM_ALARMING,
+              "Error creating bstring for Comm Alarm Disable check box", "Error setting Comm Alarm Disable check box");
+}
+
+// One bit of the log mask; the pane keeps the new mask unless the driver
+// refused it.
+void CDataBlockCfgDlg::WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage)
+{
+    int nOld = nMember;
+    UpdateData(TRUE);
+    if (nMember == nOld)
+        return;
+    int nMask = nMember ? (m_nLog2File | nBit) : (m_nLog2File & ~nBit);
+    if (WriteIntField(nCtrl, nMember, nOld, SLOT_LOG2FILE, PaneValue::Short(nMask), pszAllocMessage,
+                      "Error setting log file check box") != WRITE_REJECTED)
+        m_nLog2File = nMask;
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnClickedLogReads()
+{
+    WriteLogBit(IDC_DB_LOG_READS, m_bLogReads, kLogReads, "Error creating bstring for Log Reads check box");
+}
+
+void CDataBlockCfgDlg::OnClickedLogWrites()
+{
+    WriteLogBit(IDC_DB_LOG_WRITES, m_bLogWrites, kLogWrites, "Error creating bstring for Log Writes check box");
+}
+
+void CDataBlockCfgDlg::OnClickedUnsolicited()
+{
+    int nOld = m_bUnsolicited;
+    UpdateData(TRUE);
+    if (m_bUnsolicited == nOld)
+        return;
+    if (WriteIntField(IDC_DB_UNSOLICITED, m_bUnsolicited, nOld, SLOT_UNSOLICITED, PaneValue::Bool(m_bUnsolicited),
+                      "Error creating bstring for datablock unsolicited flag") == WRITE_ACCEPTED)
+        EnableUnsolicitedRates();
+    RefreshFromObject();
+}
+
+// An unsolicited block is not polled: its secondary rate, phase and access
+// time do not apply.
+void CDataBlockCfgDlg::EnableUnsolicitedRates()
+{
+    BOOL bPolled = m_bUnsolicited ? FALSE : TRUE;
+    m_editSecondaryRate.EnableWindow(bPolled);
+    m_editPhase.EnableWindow(bPolled);
+    m_editAccessTime.EnableWindow(bPolled);
+}
+
+void CDataBlockCfgDlg::OnSelChangeBlockWriteMode()
+{
+    int nOld = m_nBlockWriteMode;
+    UpdateData(TRUE);
+    if (m_nBlockWriteMode == nOld)
+        return;
+    WriteIntField(IDC_DB_BLOCK_WRITE_MODE, m_nBlockWriteMode, nOld, SLOT_BLOCK_WRITE_MODE,
+                  PaneValue::Short(m_nBlockWriteMode), "Error creating bstring for datablock block write mode");
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnSelChangeByteOrder()
+{
+    int nOld = m_nByteOrder;
+    UpdateData(TRUE);
+    if (m_nByteOrder == nOld)
+        return;
+    WriteIntField(IDC_DB_BYTE_ORDER, m_nByteOrder, nOld, SLOT_BYTE_ORDER, PaneValue::Long(m_nByteOrder),
+                  "Error creating bstring for datablock byte order");
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnSelChangeMemArea()
+{
+    int nOld = m_nMemArea;
+    UpdateData(TRUE);
+    if (m_nMemArea == nOld)
+        return;
+    int nCode = static_cast<int>(m_comboMemArea.GetItemData(m_nMemArea));
+    if (WriteIntField(IDC_DB_MEM_AREA, m_nMemArea, nOld, SLOT_MEM_AREA, PaneValue::Short(nCode),
+                      "Error creating bstring for datablock memory area") == WRITE_ACCEPTED)
+        FillDataTypeCombo(MemAreaIndexToCode());
+    ShowAreaFields(Way());
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnSelChangeDataType()
+{
+    int nOld = m_nDataType;
+    UpdateData(TRUE);
+    if (m_nDataType == nOld)
+        return;
+    HRESULT hr = WriteDataType();
+    if (hr != S_OK) {
+        ShowDrvError(hr);
+        m_nDataType = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(IDC_DB_DATA_TYPE);
+    }
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnSelChangeReadBackBlock()
+{
+    int nOld = m_nReadBackBlock;
+    UpdateData(TRUE);
+    if (m_nReadBackBlock == nOld)
+        return;
+    CString strBlock;
+    if (m_nReadBackBlock >= 0)
+        m_comboReadBackBlock.GetLBText(m_nReadBackBlock, strBlock);
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_READ_AFTER_WRITE],
+                                                 PaneValue::Text(strBlock),
+                                                 "Error creating bstring for read back block name");
+    if (outcome.result == WRITE_REJECTED) {
+        ShowDrvError(outcome.hr);
+        m_nReadBackBlock = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(IDC_DB_READ_BACK_BLOCK);
+    } else if (outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_LOCAL) {
+        // Kept locally as well: the owners carry the name into the block.
+        m_strReadBackBlock = strBlock;
+    }
+    RefreshFromObject();
+}
+
+void CDataBlockCfgDlg::OnClickedMonitor()
+{
+    if (!m_pDoc || !m_pDoc->m_pDriver)
+        return;
+    CMonitorDlg dialog;
+    dialog.m_pDoc = m_pDoc;
+    dialog.DoModal();
+}
+
+BOOL CDataBlockCfgDlg::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return CDialog::OnHelpInfo(pHelpInfo);
+    ShowPaneHelp(static_cast<HWND>(pHelpInfo->hItemHandle), pHelpInfo->iCtrlId);
+    return TRUE;
+}
+
+void CDataBlockCfgDlg::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    ShowConfigPopup(this, point);
+    CDialog::OnRButtonDown(nFlags, point);
+}
+
+// ---------------------------------------------------------------------------
+// Filling by the owner
 
 void CDataBlockCfgDlg::SetUnsolicited(BOOL bOn)
 {
+    m_bUnsolicited = bOn;
+    if (!m_hWnd || !m_pDoc)
+        return;
+    m_checkUnsolicited.EnableWindow(m_pDoc->m_pCurDevice->IsReadUnsolicited());
+    EnableUnsolicitedRates();
 }
 
 void CDataBlockCfgDlg::SetOptimized(BOOL bOn)
 {
+    int nWay = Way();
+    if (m_hWnd && IsOptimizingWay(nWay) && OptimizedAllowed(nWay, MemAreaIndexToCode())) {
+        m_bOptimized = bOn;
+        m_checkOptimized.EnableWindow(TRUE);
+        return;
+    }
+    m_bOptimized = 0;
+    if (!m_hWnd)
+        return;
+    m_checkOptimized.EnableWindow(FALSE);
+    UpdateData(FALSE);
+}
+
+void CDataBlockCfgDlg::SetLog2File(int nMask)
+{
+    m_nLog2File = nMask;
+    m_bLogReads = (nMask & kLogReads) ? 1 : 0;
+    m_bLogWrites = (nMask & kLogWrites) ? 1 : 0;
+}
+
+// The Transfer DB edit or the byte-order list under their shared label, and
+// "Allow unsolicited", which a Digital Signals block does not have.
+void CDataBlockCfgDlg::ShowAreaFields(int nWay)
+{
+    if (IsByteOrderWay(nWay)) {
+        m_editTransferDB.ShowWindow(SW_HIDE);
+        m_comboByteOrder.ShowWindow(SW_SHOW);
+        m_staticTransferDB.SetWindowText("Byte Order");
+        m_staticTransferDB.ShowWindow(SW_SHOW);
+        m_checkUnsolicited.ShowWindow(SW_SHOW);
+        return;
+    }
+    m_comboByteOrder.ShowWindow(SW_HIDE);
+    BOOL bTransferDb = MemAreaIndexToCode() == kDigitalSignals;
+    m_staticTransferDB.SetWindowText("Transfer DB");
+    m_staticTransferDB.ShowWindow(bTransferDb ? SW_SHOW : SW_HIDE);
+    m_editTransferDB.ShowWindow(bTransferDb ? SW_SHOW : SW_HIDE);
+    m_checkUnsolicited.ShowWindow(bTransferDb ? SW_HIDE : SW_SHOW);
+}
+
+void CDataBlockCfgDlg::FillMemAreaCombo()
+{
+    if (!m_hWnd || !ReloadChannel())
+        return;
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    int nSyntax = channel.GetIOAddrSyntax();
+    int nWay = channel.GetCommWay(FALSE);
+    MemAreaSet set = MemAreaSetFor(nWay, channel.GetPCCPProtocolNum(FALSE), IsFdlDevice());
+    while (m_comboMemArea.DeleteString(0) != CB_ERR) {
+    }
+    for (const MemAreaEntry& entry : MemAreaEntries(set, nSyntax))
+        m_comboMemArea.SetItemData(m_comboMemArea.AddString(entry.strText), entry.nCode);
+    int nAreaCode = m_pDoc->m_pCurDataBlock->GetMemArea();
+    ShowAreaFields(nWay);
+    int nTypeIndex;
+    if (!LookUpDataType(m_nDataType, nTypeIndex))
+        return;
+    m_nDataType = nTypeIndex;
+    FillDataTypeCombo(nAreaCode);
+}
+
+HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)
+{
+    if (!m_hWnd || !m_pDoc)
+        return 0;
+    int nWay = Way();
+    int nSyntax = m_pDoc->m_pCurChannel->GetIOAddrSyntax();
+    DctFillCombo(&m_comboDataType, DataTypeListTable(nWay, nSyntax, IsFdlDevice()));
+    DataTypeRule rule = DataTypeRuleFor(nWay, nSyntax, nAreaCode);
+    if (rule.nForcedPosition >= 0)
+        m_nDataType = rule.nForcedPosition;
+    m_comboDataType.SetCurSel(m_nDataType);
+    m_comboDataType.EnableWindow(rule.bEnabled);
+    if (OptimizedAllowed(nWay, nAreaCode)) {
+        m_checkOptimized.EnableWindow(TRUE);
+    } else {
+        m_checkOptimized.EnableWindow(FALSE);
+        m_bOptimized = 0;
+        UpdateData(FALSE);
+    }
+    return WriteDataType();
+}
+
+HRESULT CDataBlockCfgDlg::WriteDataType()
+{
+    int nCode = GetDataTypeCode();
+    // No entry at the position: there is no type to send.
+    if (nCode == CB_ERR)
+        return 0;
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
+                                                 "Error creating bstring for datablock datatype");
+    return outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_REJECTED ? outcome.hr : 0;
+}
+
+int CDataBlockCfgDlg::GetDataTypeCode()
+{
+    if (!m_hWnd || m_nDataType < 0)
+        return CB_ERR;
+    return static_cast<int>(m_comboDataType.GetItemData(m_nDataType));
+}
+
+BOOL CDataBlockCfgDlg::LookUpMemArea(int nValue, BOOL bCodeToIndex, int& nResult)
+{
+    if (!ReloadChannel())
+        return FALSE;
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const DctRow* pTable = MemAreaTable(
+        MemAreaSetFor(channel.GetCommWay(FALSE), channel.GetPCCPProtocolNum(FALSE), IsFdlDevice()));
+    nResult = bCodeToIndex ? DctIndexFromValue(pTable, nValue) : DctValueFromIndex(pTable, nValue);
+    return TRUE;
+}
+
+BOOL CDataBlockCfgDlg::LookUpDataType(int nCode, int& nIndex)
+{
+    if (!ReloadChannel())
+        return FALSE;
+    nIndex = DctIndexFromValue(DataTypeCodeTable(Way(), IsFdlDevice()), nCode);
+    return TRUE;
+}
+
+int CDataBlockCfgDlg::MemAreaCodeToIndex(int nCode)
+{
+    int nIndex;
+    return LookUpMemArea(nCode, TRUE, nIndex) ? nIndex : -1;
+}
+
+int CDataBlockCfgDlg::MemAreaIndexToCode()
+{
+    int nCode;
+    return LookUpMemArea(m_nMemArea, FALSE, nCode) ? nCode : -1;
+}
+
+int CDataBlockCfgDlg::DataTypeCodeToIndex(int nCode)
+{
+    int nIndex;
+    return LookUpDataType(nCode, nIndex) ? nIndex : -1;
 }
 
 void CDataBlockCfgDlg::FillReadBackCombo(CString strBlockName)
 {
+    m_strReadBackBlock = strBlockName;
+    if (!m_hWnd || !m_pDoc || !m_pDoc->m_pDriver)
+        return;
+    VARIANT ids, names;
+    VariantInit(&ids);
+    VariantInit(&names);
+    long nCount = 0;
+    HRESULT hr = m_pDoc->m_pDriver->GetDataBlocks(m_pDoc->m_pCurDevice->GetId(), &ids, &names, &nCount);
+    if (FAILED(hr)) {
+        AfxMessageBox("Error getting data blocks");
+        VariantClear(&ids);
+        VariantClear(&names);
+        return;
+    }
+    m_comboReadBackBlock.ResetContent();
+    m_comboReadBackBlock.AddString("");
+    int nSelect = strBlockName.IsEmpty() ? 0 : -1;
+    for (long i = 0; i < nCount; ++i) {
+        VARIANT name, id;
+        VariantInit(&name);
+        VariantInit(&id);
+        if (ReadListElement(names, i, VT_BSTR, name) && ReadListElement(ids, i, VT_I4, id)) {
+            CString strName(V_BSTR(&name));
+            int nRow = m_comboReadBackBlock.AddString(strName);
+            if (nSelect < 0 && strName.CompareNoCase(strBlockName) == 0)
+                nSelect = nRow;
+        }
+        VariantClear(&name);
+        VariantClear(&id);
+    }
+    VariantClear(&ids);
+    VariantClear(&names);
+    m_nReadBackBlock = nSelect;
+    UpdateData(FALSE);
+}
+
+void CDataBlockCfgDlg::RefreshFromObject()
+{
+    if (m_pDoc && !IsLocalEdit(m_pDoc)) {
+        CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+        if (block.Load()) {
+            m_strName = block.GetName();
+            m_strDescription = block.GetDescription();
+            m_bEnable = block.IsEnabled();
+            m_strStartAddress = block.GetStartAddress();
+            m_strEndAddress = block.GetEndAddress();
+            m_strLength = block.GetLength();
+            m_strPrimaryRate = block.GetPollTime(TRUE);
+            m_strPhase = block.GetPhase();
+            m_strSecondaryRate = block.GetPollTime(FALSE);
+            m_strAccessTime = block.GetAccessTime();
+            m_bLatchData = block.IsLatchData();
+            m_bDisableOutputs = block.IsOutputDisabled();
+            m_strDeadband = block.GetDeadBand();
+            m_nDataType = DctIndexFromValue(DataTypeCodeTable(Way(), IsFdlDevice()), block.GetDataType());
+            m_nBlockWriteMode = block.GetBlockWriteMode();
+            int nIndex;
+            if (LookUpMemArea(block.GetMemArea(), TRUE, nIndex))
+                m_nMemArea = nIndex;
+        }
+    } else {
+        for (CString* pTime : { &m_strPrimaryRate, &m_strSecondaryRate, &m_strAccessTime })
+            if (pTime->IsEmpty())
+                *pTime = kDisabled;
+    }
+    if (!m_hWnd)
+        return;
+    UpdateData(FALSE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }

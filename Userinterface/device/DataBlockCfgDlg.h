@@ -3,8 +3,16 @@
 // add, modify and copy dialog and the templates dialog embed one of their
 // own. The host stores the document before it creates the window, writes
 // the value members and the lists below, then calls UpdateData(FALSE).
+//
+// Every changed field is written to the driver at once, one property per
+// call on the document's current data block, and the pane reloads the block
+// afterwards; while the document's m_bLocalEdit is 1 the pane sends nothing
+// and keeps the values in its members. The memory areas and data types
+// follow the current channel and device (see DataBlockAreas.h).
 #pragma once
 #include "Afx.h"
+#include "DataObj.h"
+#include "PaneServices.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
@@ -13,18 +21,42 @@ class CDataBlockCfgDlg : public CDialog
 {
 public:
     enum { IDD = IDD_DATABLOCK_CFG };
+    enum { PROP_COUNT = 23 };
 
     explicit CDataBlockCfgDlg(CWnd* pParent = nullptr);
 
-    // The row of the memory-area list for an area code; -1 when it has none.
-    int MemAreaCodeToIndex(int nCode);
-    // The memory-area list for the current channel and device; m_nDataType
-    // holds the block's type code when it is called.
-    void FillMemAreaCombo();
+    // Reloads the current block and shows its texts, flags, data type,
+    // write mode and memory area; the lists and the other members stay.
+    void RefreshFromObject();
+    // The "Allow unsolicited" box: checked by the block, enabled when the
+    // device reads unsolicited; a checked box disables the secondary rate,
+    // the phase and the access time.
+    void SetUnsolicited(BOOL bOn);
+    // "Optimized" for a data block on MPI/CIF or TCP/IP; cleared elsewhere.
+    void SetOptimized(BOOL bOn);
     // Log Reads (bit 0) and Log Writes (bit 1).
     void SetLog2File(int nMask);
-    void SetUnsolicited(BOOL bOn);
-    void SetOptimized(BOOL bOn);
+    int GetOptionFlags() const { return m_nLog2File; }
+
+    // The memory-area list for the current channel and device, the Transfer
+    // DB or byte-order field, and the data-type list for the block's area;
+    // m_nMemArea holds the block's list position and m_nDataType its type
+    // code when it is called.
+    void FillMemAreaCombo();
+    // The data-type list for an area, the forced type and "Optimized"; sends
+    // the data type and answers the server's result (0 when nothing was sent).
+    HRESULT FillDataTypeCombo(int nAreaCode);
+    // The row of the memory-area list for an area code; -1 when it has none.
+    int MemAreaCodeToIndex(int nCode);
+    // The area code of the row m_nMemArea; -1 when there is none.
+    int MemAreaIndexToCode();
+    // The list position of a type code; -1 when it has none.
+    int DataTypeCodeToIndex(int nCode);
+    // The type code of the data-type row m_nDataType; -1 when there is none.
+    int GetDataTypeCode();
+    // Sends the type code of the selected data type; the server's result, 0
+    // when nothing was sent.
+    HRESULT WriteDataType();
     // The current device's data blocks, an empty row first, the named one selected.
     void FillReadBackCombo(CString strBlockName);
 
@@ -35,8 +67,10 @@ public:
     CString m_strStartAddress;
     CString m_strEndAddress;
     CString m_strLength;
-    int m_nDataType;
+    int m_nDataType;         // the type code, then its row in the list
     CString m_strTransferDB;
+    int m_bUnsolicited;
+    int m_bOptimized;
     int m_nByteOrder;
     CString m_strPrimaryRate;
     CString m_strSecondaryRate;
@@ -47,5 +81,108 @@ public:
     int m_bDisableOutputs;
     int m_bLatchData;
     int m_bDisableCommAlarms;
+    int m_bLogReads;
+    int m_bLogWrites;
+    int m_nReadBackBlock;
+    CString m_strReadBackBlock;  // the read-back block's name as last filled or accepted
+    int m_nLog2File;
     CUserInterfaceDoc* m_pDoc;
+
+    // Property names and their VARTYPEs, in the data-block object's slot order.
+    CDataObj m_props[PROP_COUNT];
+
+    CEdit m_editName;
+    CEdit m_editDescription;
+    CButton m_checkEnable;
+    CComboBox m_comboMemArea;
+    CEdit m_editStartAddress;
+    CEdit m_editEndAddress;
+    CEdit m_editLength;
+    CComboBox m_comboDataType;
+    CStatic m_staticTransferDB;
+    CEdit m_editTransferDB;
+    CButton m_checkUnsolicited;
+    CButton m_checkOptimized;
+    CComboBox m_comboByteOrder;
+    CEdit m_editPrimaryRate;
+    CEdit m_editSecondaryRate;
+    CEdit m_editPhase;
+    CEdit m_editAccessTime;
+    CEdit m_editDeadband;
+    CComboBox m_comboBlockWriteMode;
+    CButton m_checkDisableOutputs;
+    CButton m_checkLatchData;
+    CButton m_checkDisableCommAlarms;
+    CButton m_checkLogReads;
+    CButton m_checkLogWrites;
+    CButton m_btnMonitor;
+    CComboBox m_comboReadBackBlock;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    virtual void OnShowWindow(BOOL bShow, UINT nStatus);
+
+    void BuildPropNames();
+    void SetPropName(CString strName, int nSlot, VARTYPE vt);
+
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKillFocusName();
+    afx_msg void OnKillFocusDescription();
+    afx_msg void OnKillFocusStartAddress();
+    afx_msg void OnKillFocusLength();
+    afx_msg void OnKillFocusTransferDB();
+    afx_msg void OnKillFocusPrimaryRate();
+    afx_msg void OnKillFocusAccessTime();
+    afx_msg void OnKillFocusSecondaryRate();
+    afx_msg void OnKillFocusPhase();
+    afx_msg void OnKillFocusDeadband();
+    afx_msg void OnClickedEnable();
+    afx_msg void OnClickedLatchData();
+    afx_msg void OnClickedDisableOutputs();
+    afx_msg void OnClickedDisableCommAlarms();
+    afx_msg void OnClickedLogReads();
+    afx_msg void OnClickedLogWrites();
+    afx_msg void OnClickedUnsolicited();
+    afx_msg void OnClickedMonitor();
+    afx_msg void OnSelChangeBlockWriteMode();
+    afx_msg void OnSelChangeMemArea();
+    afx_msg void OnSelChangeDataType();
+    afx_msg void OnSelChangeByteOrder();
+    afx_msg void OnSelChangeReadBackBlock();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // TRUE while a field is written: a field that the write's focus change
+    // reports as left has not changed.
+    BOOL m_bWriting;
+
+    // Reloads the current channel; FALSE when it did not come back whole.
+    BOOL ReloadChannel();
+    int Way() const;
+    // The conversions of the memory-area set and the data-type table; FALSE,
+    // and nothing looked up, when the channel did not reload.
+    BOOL LookUpMemArea(int nValue, BOOL bCodeToIndex, int& nResult);
+    BOOL LookUpDataType(int nCode, int& nIndex);
+    BOOL IsFdlDevice() const;
+    long BlockId() const;
+    void RestoreFocus(UINT nCtrl);
+
+    // The write protocol of a text field; bDisabledRule: "d" and "disabled"
+    // send an empty text and show "Disabled".
+    void WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+                        BOOL bDisabledRule = FALSE);
+    // The protocol of a check box or list whose int member changed from
+    // nOld: sends the value, restores on a rejection (with pszRejected in
+    // place of the driver's text when given).
+    PaneWriteResult WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot, const PaneValue& value,
+                                  LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
+    void WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
+    void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
+    // Transfer DB or byte order, and "Allow unsolicited", for the way and the area.
+    void ShowAreaFields(int nWay);
+    void EnableUnsolicitedRates();
 };

@@ -1,165 +1,1421 @@
 #include "DeviceCfgDlg.h"
+#include <stdlib.h>
+#include <string.h>
+#include <algorithm>
+#include "ChannelObj.h"
+#include "CommWay.h"
+#include "DeviceLayout.h"
+#include "DeviceObj.h"
+#include "DeviceRASConnectionDlg.h"
+#include "Dictionary.h"
+#include "DrvError.h"
+#include "MonitorDlg.h"
+#include "NameChars.h"
+#include "PaneServices.h"
+#include "SymbolDlg.h"
+#include "UserInterfaceDoc.h"
 
-CDeviceCfgDlg::CDeviceCfgDlg(CWnd* pParent) : CZPEDialog(IDD, pParent), m_pDoc(nullptr)
+namespace {
+
+// Slots of the device's properties (the device object's order); a backup
+// property lies BACKUP slots after its primary twin.
+enum DeviceSlot
+{
+    SLOT_NAME = 0,
+    SLOT_DESCRIPTION = 1,
+    SLOT_ENABLED = 2,
+    SLOT_STATION = 3,
+    SLOT_IPADDR = 4,
+    SLOT_SRCIPADDR = 5,
+    SLOT_PORT = 6,
+    SLOT_PLCTYPE = 7,
+    SLOT_RESID = 8,
+    SLOT_RACK = 9,
+    SLOT_SLOT = 10,
+    SLOT_LOCAL_READ_TSAP = 11,
+    SLOT_REMOTE_READ_TSAP = 12,
+    SLOT_LOCAL_WRITE_TSAP = 13,
+    SLOT_REMOTE_WRITE_TSAP = 14,
+    SLOT_TIMEOUT = 15,
+    SLOT_RETRIES = 16,
+    SLOT_DELAY = 17,
+    BACKUP = 15,
+    SLOT_HSERIES = 35,
+    SLOT_HSERIES_ASB = 36,
+    SLOT_AUTO_SWITCH_BACK = 37,
+    SLOT_READ_UNSOLICITED = 38,
+    SLOT_PROFIBUS_FDL = 39,
+    SLOT_PARALLEL_SERVICES = 40,
+};
+
+const HRESULT kInvalidValue = static_cast<HRESULT>(0xC1030312);
+const HRESULT kStationOutOfRange = static_cast<HRESULT>(0xC1030319);
+const int kHighestBackupStation = 126;
+const char kStationChars[] = "0123456789NOEnoe-";
+const char kNoStation[] = "None";
+
+// The tree images of a device: enabled 5 and 6, disabled 7 and 8.
+const int kImageEnabled = 5;
+const int kImageDisabled = 7;
+
+// The controls whose template places the pane keeps, in pane pixels.
+const UINT kSavedControls[CDeviceCfgDlg::SAVED_RECT_COUNT] = {
+    IDC_DEV_PRIMARY_STATION, IDC_DEV_PLCTYPE, IDC_DEV_PRIMARY_IPADDR, IDC_DEV_PRIMARY_IPADDR_LABEL,
+    IDC_DEV_PRIMARY_SRCIPADDR, IDC_DEV_PRIMARY_SRCIPADDR_LABEL, IDC_DEV_PARAM2, IDC_DEV_PARAM2_LABEL,
+    IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL, IDC_DEV_PARAM4, IDC_DEV_PARAM4_LABEL, IDC_DEV_PARAM5,
+    IDC_DEV_PARAM5_LABEL, IDC_DEV_BACKUP_STATION, IDC_DEV_BACKUP_PLCTYPE, IDC_DEV_BACKUP_IPADDR,
+    IDC_DEV_BACKUP_IPADDR_LABEL, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_BACKUP_SRCIPADDR_LABEL, IDC_DEV_BACKUP_PARAM2,
+    IDC_DEV_BACKUP_PARAM2_LABEL, IDC_DEV_BACKUP_PARAM3, IDC_DEV_BACKUP_PARAM3_LABEL, IDC_DEV_BACKUP_PARAM4,
+    IDC_DEV_BACKUP_PARAM4_LABEL, IDC_DEV_BACKUP_GROUP2, IDC_DEV_OPTION,
+};
+
+// The controls that every layout first puts back on their template places;
+// the source-address rows and the option box are placed anew when shown.
+const UINT kRestoredControls[] = {
+    IDC_DEV_PRIMARY_STATION, IDC_DEV_PLCTYPE, IDC_DEV_PRIMARY_IPADDR, IDC_DEV_PRIMARY_IPADDR_LABEL,
+    IDC_DEV_PARAM2, IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL, IDC_DEV_PARAM4,
+    IDC_DEV_PARAM4_LABEL, IDC_DEV_PARAM5, IDC_DEV_PARAM5_LABEL, IDC_DEV_BACKUP_STATION, IDC_DEV_BACKUP_PLCTYPE,
+    IDC_DEV_BACKUP_IPADDR, IDC_DEV_BACKUP_IPADDR_LABEL, IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM2_LABEL,
+    IDC_DEV_BACKUP_PARAM3, IDC_DEV_BACKUP_PARAM3_LABEL, IDC_DEV_BACKUP_PARAM4, IDC_DEV_BACKUP_PARAM4_LABEL,
+    IDC_DEV_BACKUP_GROUP2,
+};
+
+// The TCP/IP tab order after the description, each control after the one before.
+const UINT kTcpIpTabOrder[] = {
+    IDC_DEV_PRIMARY_IPADDR, IDC_DEV_PRIMARY_SRCIPADDR, IDC_DEV_PARAM4, IDC_DEV_PARAM2, IDC_DEV_PARAM3,
+    IDC_DEV_PLCTYPE, IDC_DEV_PARAM5, IDC_DEV_BACKUP_IPADDR, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_BACKUP_PARAM4,
+    IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3,
+};
+
+const UINT kTcpRackSlotRows[] = {
+    IDC_DEV_PARAM2, IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL,
+    IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM2_LABEL, IDC_DEV_BACKUP_PARAM3, IDC_DEV_BACKUP_PARAM3_LABEL,
+};
+
+const int kRowPitch = 25;
+
+// The ways on which each writer of a shared edit carries its property.
+const int kRackWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
+const int kTcpWays[] = { WAY_TCPIP, 0 };
+const int kS5Ways[] = { WAY_S5_TCPIP, 0 };
+const int kFmsWays[] = { WAY_FMS_CIF, 0 };
+
+struct SharedEditRow
+{
+    UINT nCtrl;
+    const int* pWays;
+    void (CDeviceCfgDlg::*pfnWriter)();
+    int nSlot;
+    LPCSTR pszAllocMessage;
+};
+
+const SharedEditRow kSharedEdits[] = {
+    { IDC_DEV_PARAM2, kRackWays, &CDeviceCfgDlg::WritePrimaryRack, SLOT_RACK,
+      "Error creating bstring for device primary rack" },
+    { IDC_DEV_PARAM2, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalReadTsap, SLOT_LOCAL_READ_TSAP,
+      "Error creating bstring for device primary local read TSAP" },
+    { IDC_DEV_PARAM3, kRackWays, &CDeviceCfgDlg::WritePrimarySlot, SLOT_SLOT,
+      "Error creating bstring for device primary slot" },
+    { IDC_DEV_PARAM3, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteReadTsap, SLOT_REMOTE_READ_TSAP,
+      "Error creating bstring for device primary remote read TSAP" },
+    { IDC_DEV_PARAM3, kFmsWays, &CDeviceCfgDlg::WriteParallelServices, SLOT_PARALLEL_SERVICES,
+      "Error creating bstring for device parallel serices" },
+    { IDC_DEV_PARAM4, kTcpWays, &CDeviceCfgDlg::WritePrimaryPort, SLOT_PORT,
+      "Error creating bstring for device primary TCP/IP port" },
+    { IDC_DEV_PARAM4, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalWriteTsap, SLOT_LOCAL_WRITE_TSAP,
+      "Error creating bstring for device primary local write TSAP" },
+    { IDC_DEV_PARAM5, kTcpWays, &CDeviceCfgDlg::WritePrimaryResId, SLOT_RESID,
+      "Error creating bstring for device primary TCP/IP resource ID" },
+    { IDC_DEV_PARAM5, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteWriteTsap, SLOT_REMOTE_WRITE_TSAP,
+      "Error creating bstring for device primary remote write TSAP" },
+    { IDC_DEV_BACKUP_PARAM2, kRackWays, &CDeviceCfgDlg::WriteBackupRack, SLOT_RACK + BACKUP,
+      "Error creating bstring for device backup rack" },
+    { IDC_DEV_BACKUP_PARAM2, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalReadTsap, SLOT_LOCAL_READ_TSAP + BACKUP,
+      "Error creating bstring for device backup local read TSAP" },
+    { IDC_DEV_BACKUP_PARAM3, kRackWays, &CDeviceCfgDlg::WriteBackupSlot, SLOT_SLOT + BACKUP,
+      "Error creating bstring for device backup slot" },
+    { IDC_DEV_BACKUP_PARAM3, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteReadTsap, SLOT_REMOTE_READ_TSAP + BACKUP,
+      "Error creating bstring for device backup remote read TSAP" },
+    { IDC_DEV_BACKUP_PARAM4, kTcpWays, &CDeviceCfgDlg::WriteBackupPort, SLOT_PORT + BACKUP,
+      "Error creating bstring for device backup TCP/IP port" },
+    { IDC_DEV_BACKUP_PARAM4, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalWriteTsap, SLOT_LOCAL_WRITE_TSAP + BACKUP,
+      "Error creating bstring for device backup local write TSAP" },
+    { IDC_DEV_BACKUP_PARAM5, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteWriteTsap, SLOT_REMOTE_WRITE_TSAP + BACKUP,
+      "Error creating bstring for device backup remote write TSAP" },
+};
+
+BOOL WayIn(const int* pWays, int nWay)
+{
+    for (; *pWays; ++pWays)
+        if (*pWays == nWay)
+            return TRUE;
+    return FALSE;
+}
+
+} // namespace
+
+// A flag check box: its member, its property and its two messages.
+struct CDeviceCfgDlg::CheckRow
+{
+    UINT nCtrl;
+    int CDeviceCfgDlg::*pMember;
+    int nSlot;
+    LPCSTR pszRejected;
+    LPCSTR pszAllocMessage;
+};
+
+BEGIN_MESSAGE_MAP(CDeviceCfgDlg, CZPEDialog)
+    ON_WM_HELPINFO()
+    ON_EN_KILLFOCUS(IDC_DEV_NAME, OnKillFocusName)
+    ON_EN_KILLFOCUS(IDC_DEV_DESCRIPTION, OnKillFocusDescription)
+    ON_BN_CLICKED(IDC_DEV_ENABLE, OnClickedEnable)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_STATION, OnKillFocusPrimaryStation)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_IPADDR, OnKillFocusPrimaryIpAddr)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_SRCIPADDR, OnKillFocusPrimarySrcIpAddr)
+    ON_CBN_SELCHANGE(IDC_DEV_PLCTYPE, OnSelChangePlcType)
+    ON_EN_KILLFOCUS(IDC_DEV_PARAM2, OnKillFocusParam2)
+    ON_EN_KILLFOCUS(IDC_DEV_PARAM3, OnKillFocusParam3)
+    ON_EN_KILLFOCUS(IDC_DEV_PARAM4, OnKillFocusParam4)
+    ON_EN_KILLFOCUS(IDC_DEV_PARAM5, OnKillFocusParam5)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_TIMEOUT, OnKillFocusPrimaryTimeout)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_RETRIES, OnKillFocusPrimaryRetries)
+    ON_EN_KILLFOCUS(IDC_DEV_PRIMARY_DELAY, OnKillFocusPrimaryDelay)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_STATION, OnKillFocusBackupStation)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_IPADDR, OnKillFocusBackupIpAddr)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_SRCIPADDR, OnKillFocusBackupSrcIpAddr)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_PARAM2, OnKillFocusBackupParam2)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_PARAM3, OnKillFocusBackupParam3)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_PARAM4, OnKillFocusBackupParam4)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_PARAM5, OnKillFocusBackupParam5)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_TIMEOUT, OnKillFocusBackupTimeout)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_RETRIES, OnKillFocusBackupRetries)
+    ON_EN_KILLFOCUS(IDC_DEV_BACKUP_DELAY, OnKillFocusBackupDelay)
+    ON_EN_SETFOCUS(IDC_DEV_BACKUP_RETRIES, OnSetFocusBackupRetries)
+    ON_EN_SETFOCUS(IDC_DEV_PRIMARY_RETRIES, OnSetFocusPrimaryRetries)
+    ON_BN_CLICKED(IDC_DEV_SORT_BLOCKS, OnClickedSortBlocks)
+    ON_BN_CLICKED(IDC_DEV_SYMBOL_LIST, OnClickedSymbolList)
+    ON_BN_CLICKED(IDC_DEV_DATA_MONITOR, OnClickedDataMonitor)
+    ON_BN_CLICKED(IDC_DEV_CONFIG_RAS, OnClickedConfigRas)
+    ON_BN_CLICKED(IDC_DEV_HSERIES, OnClickedHSeries)
+    ON_BN_CLICKED(IDC_DEV_HSERIES_ASB, OnClickedHSeriesAsb)
+    ON_BN_CLICKED(IDC_DEV_AUTO_SWITCH_BACK, OnClickedAutoSwitchBack)
+    ON_BN_CLICKED(IDC_DEV_OPTION, OnClickedReadUnsolicited)
+    ON_WM_RBUTTONDOWN()
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
+
+namespace {
+
+const CDeviceCfgDlg::CheckRow kHSeriesRow = {
+    IDC_DEV_HSERIES, &CDeviceCfgDlg::m_bHSeries, SLOT_HSERIES,
+    "Error setting H-Series check box", "Error creating bstring for H-Series check box" };
+const CDeviceCfgDlg::CheckRow kHSeriesAsbRow = {
+    IDC_DEV_HSERIES_ASB, &CDeviceCfgDlg::m_bHSeriesAsb, SLOT_HSERIES_ASB,
+    "Error setting H-Series ASB check box", "Error creating bstring for H-Series ASB check box" };
+const CDeviceCfgDlg::CheckRow kAutoSwitchBackRow = {
+    IDC_DEV_AUTO_SWITCH_BACK, &CDeviceCfgDlg::m_bAutoSwitchBack, SLOT_AUTO_SWITCH_BACK,
+    "Error setting Auto switch back check box", "Error creating bstring forAuto switch back check box" };
+const CDeviceCfgDlg::CheckRow kProfibusFdlRow = {
+    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, SLOT_PROFIBUS_FDL,
+    "Error setting FDL check box", "Error creating bstring for FDL check box" };
+const CDeviceCfgDlg::CheckRow kReadUnsolicitedRow = {
+    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, SLOT_READ_UNSOLICITED,
+    "Error setting Unsoliceted check box", "Error creating bstring for Unsoliceted check box" };
+
+} // namespace
+
+CDeviceCfgDlg::CDeviceCfgDlg(CWnd* pParent)
+    : CZPEDialog(IDD, pParent),
+      m_bEnabled(0),
+      m_nPlcTypeIndex(-1),
+      m_nBackupPlcTypeIndex(-1),
+      m_bHSeries(0),
+      m_bHSeriesAsb(0),
+      m_bAutoSwitchBack(0),
+      m_bOptionCheck(0),
+      m_bReadUnsolicited(0),
+      m_bProfibusFdl(0),
+      m_pDoc(nullptr),
+      m_bWriting(FALSE),
+      m_cols()
+{
+    BuildPropNames();
+}
+
+void CDeviceCfgDlg::BuildPropNames()
+{
+    const LPCSTR* keys = CDeviceObj::PropKeys();
+    for (int nSlot = 0; nSlot < PROP_COUNT; ++nSlot)
+        SetPropName(keys[nSlot], nSlot, VT_BSTR);
+}
+
+void CDeviceCfgDlg::SetPropName(CString strName, int nSlot, VARTYPE vt)
+{
+    m_props[nSlot].m_strName = strName;
+    m_props[nSlot].m_vt = vt;
+}
+
+void CDeviceCfgDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CZPEDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_DEV_NAME, m_editName);
+    DDX_Control(pDX, IDC_DEV_DESCRIPTION, m_editDescription);
+    DDX_Control(pDX, IDC_DEV_ENABLE, m_checkEnable);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_STATION, m_editPrimaryStation);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_IPADDR, m_ipPrimaryAddr);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_SRCIPADDR, m_ipPrimarySrcAddr);
+    DDX_Control(pDX, IDC_DEV_PARAM2, m_editParam2);
+    DDX_Control(pDX, IDC_DEV_PARAM3, m_editParam3);
+    DDX_Control(pDX, IDC_DEV_PARAM4, m_editParam4);
+    DDX_Control(pDX, IDC_DEV_PARAM5, m_editParam5);
+    DDX_Control(pDX, IDC_DEV_PLCTYPE, m_comboPlcType);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_TIMEOUT, m_editPrimaryTimeout);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_RETRIES, m_editPrimaryRetries);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_DELAY, m_editPrimaryDelay);
+    DDX_Control(pDX, IDC_DEV_BACKUP_STATION, m_editBackupStation);
+    DDX_Control(pDX, IDC_DEV_BACKUP_IPADDR, m_ipBackupAddr);
+    DDX_Control(pDX, IDC_DEV_BACKUP_SRCIPADDR, m_ipBackupSrcAddr);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM2, m_editBackupParam2);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM3, m_editBackupParam3);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM4, m_editBackupParam4);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM5, m_editBackupParam5);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PLCTYPE, m_comboBackupPlcType);
+    DDX_Control(pDX, IDC_DEV_BACKUP_TIMEOUT, m_editBackupTimeout);
+    DDX_Control(pDX, IDC_DEV_BACKUP_RETRIES, m_editBackupRetries);
+    DDX_Control(pDX, IDC_DEV_BACKUP_DELAY, m_editBackupDelay);
+    DDX_Control(pDX, IDC_DEV_HSERIES, m_checkHSeries);
+    DDX_Control(pDX, IDC_DEV_HSERIES_ASB, m_checkHSeriesAsb);
+    DDX_Control(pDX, IDC_DEV_AUTO_SWITCH_BACK, m_checkAutoSwitchBack);
+    DDX_Control(pDX, IDC_DEV_OPTION, m_checkOption);
+    DDX_Control(pDX, IDC_DEV_NAME_LABEL, m_staticName);
+    DDX_Control(pDX, IDC_DEV_PLCTYPE_LABEL, m_staticPlcType);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_STATION_LABEL, m_staticPrimaryStation);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_IPADDR_LABEL, m_staticPrimaryIpAddr);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_SRCIPADDR_LABEL, m_staticPrimarySrcIpAddr);
+    DDX_Control(pDX, IDC_DEV_PARAM2_LABEL, m_staticParam2);
+    DDX_Control(pDX, IDC_DEV_PARAM3_LABEL, m_staticParam3);
+    DDX_Control(pDX, IDC_DEV_PARAM4_LABEL, m_staticParam4);
+    DDX_Control(pDX, IDC_DEV_PARAM5_LABEL, m_staticParam5);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PLCTYPE_LABEL, m_staticBackupPlcType);
+    DDX_Control(pDX, IDC_DEV_BACKUP_STATION_LABEL, m_staticBackupStation);
+    DDX_Control(pDX, IDC_DEV_BACKUP_IPADDR_LABEL, m_staticBackupIpAddr);
+    DDX_Control(pDX, IDC_DEV_BACKUP_SRCIPADDR_LABEL, m_staticBackupSrcIpAddr);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM2_LABEL, m_staticBackupParam2);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM3_LABEL, m_staticBackupParam3);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM4_LABEL, m_staticBackupParam4);
+    DDX_Control(pDX, IDC_DEV_BACKUP_PARAM5_LABEL, m_staticBackupParam5);
+    DDX_Control(pDX, IDC_DEV_GROUP1, m_groupParam1);
+    DDX_Control(pDX, IDC_DEV_GROUP2, m_groupParam2);
+    DDX_Control(pDX, IDC_DEV_BACKUP_GROUP1, m_groupBackupParam1);
+    DDX_Control(pDX, IDC_DEV_BACKUP_GROUP2, m_groupBackupParam2);
+    DDX_Control(pDX, IDC_DEV_PRIMARY_RETRIES_SPIN, m_spinPrimaryRetries);
+    DDX_Control(pDX, IDC_DEV_BACKUP_RETRIES_SPIN, m_spinBackupRetries);
+    DDX_Control(pDX, IDC_DEV_SORT_BLOCKS, m_btnSortBlocks);
+    DDX_Control(pDX, IDC_DEV_SYMBOL_LIST, m_btnSymbolList);
+    DDX_Control(pDX, IDC_DEV_DATA_MONITOR, m_btnDataMonitor);
+    DDX_Control(pDX, IDC_DEV_CONFIG_RAS, m_btnConfigRas);
+
+    DDX_Text(pDX, IDC_DEV_NAME, m_strName);
+    DDV_MaxChars(pDX, m_strName, 12);
+    DDX_Text(pDX, IDC_DEV_DESCRIPTION, m_strDescription);
+    DDV_MaxChars(pDX, m_strDescription, 40);
+    DDX_Check(pDX, IDC_DEV_ENABLE, m_bEnabled);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_STATION, m_strPrimaryStation);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_IPADDR, m_strPrimaryIpAddr);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_SRCIPADDR, m_strPrimarySrcIpAddr);
+    DDX_Text(pDX, IDC_DEV_PARAM2, m_strParam2);
+    DDX_Text(pDX, IDC_DEV_PARAM3, m_strParam3);
+    DDX_Text(pDX, IDC_DEV_PARAM4, m_strParam4);
+    DDX_Text(pDX, IDC_DEV_PARAM5, m_strParam5);
+    DDX_CBIndex(pDX, IDC_DEV_PLCTYPE, m_nPlcTypeIndex);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_TIMEOUT, m_strPrimaryTimeout);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_RETRIES, m_strPrimaryRetries);
+    DDX_Text(pDX, IDC_DEV_PRIMARY_DELAY, m_strPrimaryDelay);
+    DDX_Text(pDX, IDC_DEV_BACKUP_STATION, m_strBackupStation);
+    DDX_Text(pDX, IDC_DEV_BACKUP_IPADDR, m_strBackupIpAddr);
+    DDX_Text(pDX, IDC_DEV_BACKUP_SRCIPADDR, m_strBackupSrcIpAddr);
+    DDX_Text(pDX, IDC_DEV_BACKUP_PARAM2, m_strBackupParam2);
+    DDX_Text(pDX, IDC_DEV_BACKUP_PARAM3, m_strBackupParam3);
+    DDX_Text(pDX, IDC_DEV_BACKUP_PARAM4, m_strBackupParam4);
+    DDX_Text(pDX, IDC_DEV_BACKUP_PARAM5, m_strBackupParam5);
+    DDX_CBIndex(pDX, IDC_DEV_BACKUP_PLCTYPE, m_nBackupPlcTypeIndex);
+    DDX_Text(pDX, IDC_DEV_BACKUP_TIMEOUT, m_strBackupTimeout);
+    DDX_Text(pDX, IDC_DEV_BACKUP_RETRIES, m_strBackupRetries);
+    DDX_Text(pDX, IDC_DEV_BACKUP_DELAY, m_strBackupDelay);
+    DDX_Check(pDX, IDC_DEV_HSERIES, m_bHSeries);
+    DDX_Check(pDX, IDC_DEV_HSERIES_ASB, m_bHSeriesAsb);
+    DDX_Check(pDX, IDC_DEV_AUTO_SWITCH_BACK, m_bAutoSwitchBack);
+    DDX_Check(pDX, IDC_DEV_OPTION, m_bOptionCheck);
+}
+
+BOOL CDeviceCfgDlg::OnInitDialog()
+{
+    CZPEDialog::OnInitDialog();
+    DctFillCombo(&m_comboPlcType, KVB_TCP_PLCType_dct);
+    for (int i = 0; i < SAVED_RECT_COUNT; ++i)
+        m_rcSaved[i] = WindowRect(kSavedControls[i]);
+    return TRUE;
+}
+
+// Enter and Esc never close the pane.
+void CDeviceCfgDlg::OnOK()
 {
 }
+
+void CDeviceCfgDlg::OnCancel()
+{
+}
+
+int CDeviceCfgDlg::Way() const
+{
+    return m_pDoc ? m_pDoc->m_pCurChannel->GetCommWay(FALSE) : 0;
+}
+
+BOOL CDeviceCfgDlg::ReloadChannel()
+{
+    return m_pDoc && m_pDoc->m_pCurChannel->Load();
+}
+
+BOOL CDeviceCfgDlg::IsDriverReady() const
+{
+    return m_pDoc && m_pDoc->m_pDriver;
+}
+
+long CDeviceCfgDlg::DeviceId() const
+{
+    return m_pDoc ? m_pDoc->m_pCurDevice->GetId() : 0;
+}
+
+void CDeviceCfgDlg::RestoreFocus(UINT nCtrl)
+{
+    if (CWnd* pCtrl = GetDlgItem(nCtrl))
+        pCtrl->SetFocus();
+}
+
+void CDeviceCfgDlg::RenameTreeItem()
+{
+    SetConfigTreeItem(m_pDoc->m_pCurDevice->m_hItem, m_strName, -1);
+}
+
+// ---------------------------------------------------------------------------
+// Text fields
+
+void CDeviceCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+                                   TextSuccess success)
+{
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
+    CString strOld = strMember;
+    UpdateData(TRUE);
+    if (nSlot == SLOT_NAME)
+        strMember.Trim();
+    if (strMember == strOld)
+        return;
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[nSlot], PaneValue::Text(strMember),
+                                                 pszAllocMessage);
+    if (outcome.result == WRITE_LOCAL) {
+        CheckLocalValue(nCtrl, strMember, strOld, nSlot);
+    } else if (outcome.result == WRITE_REJECTED) {
+        ShowDrvError(outcome.hr);
+        strMember = strOld;
+        UpdateData(FALSE);
+        RestoreFocus(nCtrl);
+    } else if (outcome.result == WRITE_ACCEPTED) {
+        if (success == AFTER_RENAME)
+            RenameTreeItem();
+        else if (success == AFTER_BACKUP_CONTROLS)
+            UpdateBackupControls();
+    }
+    RefreshFromDevice();
+}
+
+BOOL CDeviceCfgDlg::CheckLocalValue(UINT nCtrl, CString& strMember, const CString& strOld, int nSlot)
+{
+    BOOL bRefused = FALSE;
+    if (nSlot == SLOT_NAME) {
+        bRefused = strpbrk(strMember, g_strInvalidNameChars) != nullptr;
+    } else if (nSlot == SLOT_RETRIES || nSlot == SLOT_RETRIES + BACKUP) {
+        long nRetries = atol(strMember);
+        bRefused = nRetries < 0 || nRetries > 9;
+    }
+    if (!bRefused)
+        return TRUE;
+    ShowDrvError(kInvalidValue);
+    strMember = strOld;
+    UpdateData(FALSE);
+    RestoreFocus(nCtrl);
+    return FALSE;
+}
+
+void CDeviceCfgDlg::OnKillFocusName()
+{
+    WriteTextField(IDC_DEV_NAME, m_strName, SLOT_NAME, "Error creating bstring for device name", AFTER_RENAME);
+}
+
+void CDeviceCfgDlg::OnKillFocusDescription()
+{
+    WriteTextField(IDC_DEV_DESCRIPTION, m_strDescription, SLOT_DESCRIPTION,
+                   "Error creating bstring for device description");
+}
+
+void CDeviceCfgDlg::OnKillFocusPrimaryIpAddr()
+{
+    WriteTextField(IDC_DEV_PRIMARY_IPADDR, m_strPrimaryIpAddr, SLOT_IPADDR,
+                   "Error creating bstring for device primary IP address");
+}
+
+void CDeviceCfgDlg::OnKillFocusPrimarySrcIpAddr()
+{
+    WriteTextField(IDC_DEV_PRIMARY_SRCIPADDR, m_strPrimarySrcIpAddr, SLOT_SRCIPADDR,
+                   "Error creating bstring for device primary source IP address");
+}
+
+void CDeviceCfgDlg::OnKillFocusPrimaryTimeout()
+{
+    WriteTextField(IDC_DEV_PRIMARY_TIMEOUT, m_strPrimaryTimeout, SLOT_TIMEOUT,
+                   "Error creating bstring for primary timeout");
+}
+
+void CDeviceCfgDlg::OnKillFocusPrimaryRetries()
+{
+    WriteTextField(IDC_DEV_PRIMARY_RETRIES, m_strPrimaryRetries, SLOT_RETRIES,
+                   "Error creating bstring for primary retries");
+}
+
+void CDeviceCfgDlg::OnKillFocusPrimaryDelay()
+{
+    WriteTextField(IDC_DEV_PRIMARY_DELAY, m_strPrimaryDelay, SLOT_DELAY, "Error creating bstring for primary delay");
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupIpAddr()
+{
+    WriteTextField(IDC_DEV_BACKUP_IPADDR, m_strBackupIpAddr, SLOT_IPADDR + BACKUP,
+                   "Error creating bstring for device backup IP address", AFTER_BACKUP_CONTROLS);
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupSrcIpAddr()
+{
+    WriteTextField(IDC_DEV_BACKUP_SRCIPADDR, m_strBackupSrcIpAddr, SLOT_SRCIPADDR + BACKUP,
+                   "Error creating bstring for device backup source IP address", AFTER_BACKUP_CONTROLS);
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupTimeout()
+{
+    WriteTextField(IDC_DEV_BACKUP_TIMEOUT, m_strBackupTimeout, SLOT_TIMEOUT + BACKUP,
+                   "Error creating bstring for backup timeout");
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupRetries()
+{
+    WriteTextField(IDC_DEV_BACKUP_RETRIES, m_strBackupRetries, SLOT_RETRIES + BACKUP,
+                   "Error creating bstring for backup retries");
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupDelay()
+{
+    WriteTextField(IDC_DEV_BACKUP_DELAY, m_strBackupDelay, SLOT_DELAY + BACKUP,
+                   "Error creating bstring for backup delay");
+}
+
+// ---------------------------------------------------------------------------
+// Stations
+
+void CDeviceCfgDlg::OnKillFocusPrimaryStation()
+{
+    WriteStation(TRUE);
+}
+
+void CDeviceCfgDlg::OnKillFocusBackupStation()
+{
+    WriteStation(FALSE);
+}
+
+void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
+{
+    if (m_bWriting)
+        return;
+    CWritingGuard guard(m_bWriting);
+    UINT nCtrl = bPrimary ? IDC_DEV_PRIMARY_STATION : IDC_DEV_BACKUP_STATION;
+    CEdit& edit = bPrimary ? m_editPrimaryStation : m_editBackupStation;
+    CString& strMember = bPrimary ? m_strPrimaryStation : m_strBackupStation;
+    CString strOld = strMember;
+    UpdateData(TRUE);
+    if (!bPrimary && !StrHasOnlyChars(strMember, kStationChars)) {
+        AfxMessageBox("Backup station field value contains invalid character(s)!");
+        strMember = strOld;
+        UpdateData(FALSE);
+        RestoreFocus(nCtrl);
+        return;
+    }
+    if (strMember == strOld)
+        return;
+
+    CString strShown = strMember;
+    if (IsNoStationWord(strMember)) {
+        strMember.Empty();
+        strShown = kNoStation;
+    }
+    PaneWriteOutcome outcome = WritePaneProperty(
+        m_pDoc, DeviceId(), m_props[bPrimary ? SLOT_STATION : SLOT_STATION + BACKUP], PaneValue::Text(strMember),
+        bPrimary ? "Error creating bstring for device primary station" : "Error creating bstring for backup station");
+    if (outcome.result == WRITE_REJECTED) {
+        int nHighest = outcome.hr != kStationOutOfRange ? -1 : bPrimary ? HighestStation() : kHighestBackupStation;
+        if (nHighest >= 0)
+            ShowDrvErrorRange(outcome.hr, 0, nHighest);
+        else
+            ShowDrvError(outcome.hr);
+        strMember = strOld;
+        strShown = strOld;
+        UpdateData(FALSE);
+    } else if (outcome.result == WRITE_ACCEPTED && !bPrimary) {
+        UpdateBackupControls();
+        edit.SetFocus();
+        OnNextControl();
+    }
+    strMember = strShown;
+    RefreshFromDevice();
+    // The old text back, whole, to type over; after the reload, which sets
+    // the edit's text anew.
+    if (outcome.result == WRITE_REJECTED) {
+        edit.SetSel(0, -1);
+        edit.SetFocus();
+    }
+}
+
+// The highest station of the channel's primary parameter set, by way; -1
+// when the channel did not reload.
+int CDeviceCfgDlg::HighestStation()
+{
+    if (!ReloadChannel())
+        return -1;
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    switch (channel.GetCommWay(FALSE)) {
+    case WAY_MPI_SER: return channel.GetHSAMPISer(FALSE);
+    case WAY_MPI_CIF: return channel.GetHSAMPICif(FALSE);
+    case WAY_MPI_NETLINK: return channel.GetMPINLHSA(channel.GetMPINLProfile(FALSE) != 0, FALSE);
+    case WAY_PPI_NETLINK: return channel.GetPPINLHSA(FALSE);
+    default: return kHighestBackupStation;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Shared edits
+
+void CDeviceCfgDlg::RouteSharedEdit(UINT nCtrl)
+{
+    int nWay = Way();
+    for (const SharedEditRow& row : kSharedEdits) {
+        if (row.nCtrl == nCtrl && WayIn(row.pWays, nWay)) {
+            (this->*row.pfnWriter)();
+            return;
+        }
+    }
+}
+
+void CDeviceCfgDlg::WriteSharedEdit(void (CDeviceCfgDlg::*pfnWriter)())
+{
+    const SharedEditRow* pRow = std::find_if(std::begin(kSharedEdits), std::end(kSharedEdits),
+                                             [pfnWriter](const SharedEditRow& row) { return row.pfnWriter == pfnWriter; });
+    CString* pMember = nullptr;
+    switch (pRow->nCtrl) {
+    case IDC_DEV_PARAM2: pMember = &m_strParam2; break;
+    case IDC_DEV_PARAM3: pMember = &m_strParam3; break;
+    case IDC_DEV_PARAM4: pMember = &m_strParam4; break;
+    case IDC_DEV_PARAM5: pMember = &m_strParam5; break;
+    case IDC_DEV_BACKUP_PARAM2: pMember = &m_strBackupParam2; break;
+    case IDC_DEV_BACKUP_PARAM3: pMember = &m_strBackupParam3; break;
+    case IDC_DEV_BACKUP_PARAM4: pMember = &m_strBackupParam4; break;
+    default: pMember = &m_strBackupParam5; break;
+    }
+    WriteTextField(pRow->nCtrl, *pMember, pRow->nSlot, pRow->pszAllocMessage);
+}
+
+void CDeviceCfgDlg::OnKillFocusParam2() { RouteSharedEdit(IDC_DEV_PARAM2); }
+void CDeviceCfgDlg::OnKillFocusParam3() { RouteSharedEdit(IDC_DEV_PARAM3); }
+void CDeviceCfgDlg::OnKillFocusParam4() { RouteSharedEdit(IDC_DEV_PARAM4); }
+void CDeviceCfgDlg::OnKillFocusParam5() { RouteSharedEdit(IDC_DEV_PARAM5); }
+void CDeviceCfgDlg::OnKillFocusBackupParam2() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM2); }
+void CDeviceCfgDlg::OnKillFocusBackupParam3() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM3); }
+void CDeviceCfgDlg::OnKillFocusBackupParam4() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM4); }
+void CDeviceCfgDlg::OnKillFocusBackupParam5() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM5); }
+
+void CDeviceCfgDlg::WritePrimaryRack() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRack); }
+void CDeviceCfgDlg::WritePrimaryLocalReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryLocalReadTsap); }
+void CDeviceCfgDlg::WritePrimarySlot() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimarySlot); }
+void CDeviceCfgDlg::WritePrimaryRemoteReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRemoteReadTsap); }
+void CDeviceCfgDlg::WriteParallelServices() { WriteSharedEdit(&CDeviceCfgDlg::WriteParallelServices); }
+void CDeviceCfgDlg::WritePrimaryPort() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryPort); }
+void CDeviceCfgDlg::WritePrimaryLocalWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryLocalWriteTsap); }
+void CDeviceCfgDlg::WritePrimaryResId() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryResId); }
+void CDeviceCfgDlg::WritePrimaryRemoteWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRemoteWriteTsap); }
+void CDeviceCfgDlg::WriteBackupRack() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRack); }
+void CDeviceCfgDlg::WriteBackupLocalReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupLocalReadTsap); }
+void CDeviceCfgDlg::WriteBackupSlot() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupSlot); }
+void CDeviceCfgDlg::WriteBackupRemoteReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRemoteReadTsap); }
+void CDeviceCfgDlg::WriteBackupPort() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupPort); }
+void CDeviceCfgDlg::WriteBackupLocalWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupLocalWriteTsap); }
+void CDeviceCfgDlg::WriteBackupRemoteWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRemoteWriteTsap); }
+
+// ---------------------------------------------------------------------------
+// PLC type, Enable and the flag check boxes
+
+void CDeviceCfgDlg::OnSelChangePlcType()
+{
+    int nOld = m_nPlcTypeIndex;
+    UpdateData(TRUE);
+    if (m_nPlcTypeIndex == nOld)
+        return;
+    int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[SLOT_PLCTYPE],
+                                                 PaneValue::Short(nPlcType), "Error creating bstring for device PLC type");
+    if (outcome.result == WRITE_REJECTED) {
+        ShowDrvError(outcome.hr);
+        m_nPlcTypeIndex = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(IDC_DEV_PLCTYPE);
+    } else if (outcome.result == WRITE_ACCEPTED) {
+        UpdateTsapControls();
+    }
+}
+
+void CDeviceCfgDlg::OnClickedEnable()
+{
+    int nOld = m_bEnabled;
+    UpdateData(TRUE);
+    if (m_bEnabled == nOld)
+        return;
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[SLOT_ENABLED],
+                                                 PaneValue::Short(m_bEnabled ? 1 : 0),
+                                                 "Error creating bstring for enabled check box");
+    if (outcome.result == WRITE_REJECTED) {
+        AfxMessageBox("Error setting enabled check box");
+        m_bEnabled = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(IDC_DEV_ENABLE);
+    } else if (outcome.result == WRITE_ACCEPTED) {
+        SetConfigTreeItem(m_pDoc->m_pCurDevice->m_hItem, m_strName, m_bEnabled ? kImageEnabled : kImageDisabled);
+    }
+    RefreshFromDevice();
+}
+
+// Sends the flag's new value; a rejection shows the box's own message and
+// puts the old value back. The caller has seen that the value changed.
+PaneWriteResult CDeviceCfgDlg::WriteCheck(const CheckRow& row, int nOld)
+{
+    int& rValue = this->*row.pMember;
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[row.nSlot],
+                                                 PaneValue::Short(rValue ? 1 : 0), row.pszAllocMessage);
+    if (outcome.result == WRITE_REJECTED) {
+        AfxMessageBox(row.pszRejected);
+        rValue = nOld;
+        UpdateData(FALSE);
+        RestoreFocus(row.nCtrl);
+    }
+    return outcome.result;
+}
+
+// TRUE when the flag's box changed after the pane took the new values; the
+// handlers act only while the pane has a server.
+BOOL CDeviceCfgDlg::CheckChanged(int CDeviceCfgDlg::*pMember, int& nOld)
+{
+    if (!IsDriverReady())
+        return FALSE;
+    nOld = this->*pMember;
+    UpdateData(TRUE);
+    return this->*pMember != nOld;
+}
+
+void CDeviceCfgDlg::OnClickedHSeries()
+{
+    int nOld;
+    if (!CheckChanged(&CDeviceCfgDlg::m_bHSeries, nOld))
+        return;
+    if (WriteCheck(kHSeriesRow, nOld) == WRITE_ACCEPTED)
+        ApplyHSeriesEnabling();
+    RefreshFromDevice();
+}
+
+void CDeviceCfgDlg::OnClickedHSeriesAsb()
+{
+    int nOld;
+    if (!CheckChanged(&CDeviceCfgDlg::m_bHSeriesAsb, nOld))
+        return;
+    WriteCheck(kHSeriesAsbRow, nOld);
+    RefreshFromDevice();
+}
+
+void CDeviceCfgDlg::OnClickedAutoSwitchBack()
+{
+    int nOld;
+    if (!CheckChanged(&CDeviceCfgDlg::m_bAutoSwitchBack, nOld))
+        return;
+    PaneWriteResult result = WriteCheck(kAutoSwitchBackRow, nOld);
+    if (result == WRITE_ACCEPTED || result == WRITE_REJECTED)
+        m_checkHSeries.EnableWindow(m_bAutoSwitchBack ? FALSE : TRUE);
+    RefreshFromDevice();
+}
+
+// The option box: "S5 via FDL" on FMS/CIF, which the pane does not reload
+// after, "Receive unsolicited" on the other ways.
+void CDeviceCfgDlg::OnClickedReadUnsolicited()
+{
+    int nOld;
+    if (!CheckChanged(&CDeviceCfgDlg::m_bOptionCheck, nOld))
+        return;
+    if (Way() == WAY_FMS_CIF) {
+        int nOldFdl = m_bProfibusFdl;
+        m_bProfibusFdl = m_bOptionCheck;
+        if (WriteCheck(kProfibusFdlRow, nOld) == WRITE_REJECTED)
+            m_bProfibusFdl = nOldFdl;
+        return;
+    }
+    PaneWriteResult result = WriteCheck(kReadUnsolicitedRow, nOld);
+    // Kept locally as well, so that a template takes the box's new state.
+    if (result == WRITE_ACCEPTED || result == WRITE_LOCAL)
+        m_bReadUnsolicited = m_bOptionCheck;
+    RefreshFromDevice();
+}
+
+// ---------------------------------------------------------------------------
+// Buttons, help, menu and spins
+
+void CDeviceCfgDlg::OnClickedSortBlocks()
+{
+    if (!IsDriverReady())
+        return;
+    if (m_pDoc->m_pDriver->SortDataBlocks(DeviceId()) != S_OK)
+        AfxMessageBox("Error sorting data blocks");
+}
+
+void CDeviceCfgDlg::OnClickedSymbolList()
+{
+    if (!IsDriverReady())
+        return;
+    CSymbolDlg dialog;
+    dialog.m_pDoc = m_pDoc;
+    dialog.DoModal();
+}
+
+void CDeviceCfgDlg::OnClickedDataMonitor()
+{
+    if (!IsDriverReady())
+        return;
+    CMonitorDlg dialog;
+    dialog.m_pDoc = m_pDoc;
+    dialog.DoModal();
+}
+
+void CDeviceCfgDlg::OnClickedConfigRas()
+{
+    if (!IsDriverReady())
+        return;
+    CDeviceRASConnectionDlg dialog;
+    dialog.m_pDoc = m_pDoc;
+    dialog.DoModal();
+}
+
+BOOL CDeviceCfgDlg::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return CZPEDialog::OnHelpInfo(pHelpInfo);
+    ShowPaneHelp(static_cast<HWND>(pHelpInfo->hItemHandle), DeviceHelpId(pHelpInfo->iCtrlId, Way()));
+    return TRUE;
+}
+
+void CDeviceCfgDlg::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    ShowConfigPopup(this, point);
+    CZPEDialog::OnRButtonDown(nFlags, point);
+}
+
+void CDeviceCfgDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CZPEDialog::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        ArrangeControls();
+}
+
+void CDeviceCfgDlg::OnSetFocusPrimaryRetries()
+{
+    m_spinPrimaryRetries.SetRange(0, 9);
+}
+
+void CDeviceCfgDlg::OnSetFocusBackupRetries()
+{
+    m_spinBackupRetries.SetRange(0, 9);
+}
+
+// ---------------------------------------------------------------------------
+// Reload
+
+void CDeviceCfgDlg::RefreshFromDevice()
+{
+    if (m_pDoc && !IsLocalEdit(m_pDoc) && m_pDoc->m_pCurDevice->Load()) {
+        const CDeviceObj& device = *m_pDoc->m_pCurDevice;
+        m_strName = device.GetName();
+        m_strDescription = device.GetDescription();
+        m_bEnabled = device.IsEnabled();
+        m_strPrimaryStation = device.GetStation(TRUE);
+        m_strPrimaryTimeout = device.GetReplyTimeout(TRUE);
+        m_strPrimaryRetries = device.GetRetries(TRUE);
+        m_strPrimaryDelay = device.GetDelay(TRUE);
+        m_strBackupStation = device.GetStation(FALSE);
+        m_strBackupTimeout = device.GetReplyTimeout(FALSE);
+        m_strBackupRetries = device.GetRetries(FALSE);
+        m_strBackupDelay = device.GetDelay(FALSE);
+        m_bHSeries = device.IsHSeries();
+        m_bHSeriesAsb = device.IsHSeriesAsb();
+        m_bAutoSwitchBack = device.IsAutoSwitchBack();
+    }
+    if (m_strPrimaryStation.IsEmpty())
+        m_strPrimaryStation = kNoStation;
+    if (m_strBackupStation.IsEmpty())
+        m_strBackupStation = kNoStation;
+    if (!m_hWnd)
+        return;
+    UpdateData(FALSE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+// ---------------------------------------------------------------------------
+// Setters
 
 void CDeviceCfgDlg::SetName(CString strName)
 {
+    m_strName = strName;
+    ArrangeControls();
 }
 
-void CDeviceCfgDlg::SetDescription(CString strDescription)
-{
-}
-
-void CDeviceCfgDlg::SetEnabled(int bEnabled)
-{
-}
-
-void CDeviceCfgDlg::SetPrimaryStation(CString strStation)
-{
-}
-
-void CDeviceCfgDlg::SetPrimaryIpAddr(CString strIpAddr)
-{
-}
-
-void CDeviceCfgDlg::SetPrimarySrcIpAddr(CString strSrcIpAddr)
-{
-}
+void CDeviceCfgDlg::SetDescription(CString strDescription) { m_strDescription = strDescription; }
+void CDeviceCfgDlg::SetEnabled(int bEnabled) { m_bEnabled = bEnabled; }
+void CDeviceCfgDlg::SetPrimaryStation(CString strStation) { m_strPrimaryStation = strStation; }
+void CDeviceCfgDlg::SetPrimaryIpAddr(CString strIpAddr) { m_strPrimaryIpAddr = strIpAddr; }
+void CDeviceCfgDlg::SetPrimarySrcIpAddr(CString strSrcIpAddr) { m_strPrimarySrcIpAddr = strSrcIpAddr; }
 
 void CDeviceCfgDlg::SetPrimaryPort(CString strPort)
 {
+    if (Way() == WAY_TCPIP || Way() == WAY_MPI_NETLINK)
+        m_strParam4 = strPort;
 }
 
 void CDeviceCfgDlg::SetPrimaryPlcType(int nPlcType)
 {
+    m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, nPlcType);
+    UpdateTsapControls();
 }
 
 void CDeviceCfgDlg::SetPrimaryResId(CString strResId)
 {
+    if (Way() == WAY_TCPIP)
+        m_strParam5 = strResId;
 }
 
 void CDeviceCfgDlg::SetPrimaryLocalReadTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strParam2 = strTsap;
 }
 
 void CDeviceCfgDlg::SetPrimaryRemoteReadTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strParam3 = strTsap;
 }
 
 void CDeviceCfgDlg::SetPrimaryLocalWriteTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strParam4 = strTsap;
 }
 
 void CDeviceCfgDlg::SetPrimaryRemoteWriteTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strParam5 = strTsap;
 }
 
 void CDeviceCfgDlg::SetPrimaryRack(CString strRack)
 {
+    if (HasRackSlot())
+        m_strParam2 = strRack;
 }
 
 void CDeviceCfgDlg::SetPrimarySlot(CString strSlot)
 {
+    if (HasRackSlot())
+        m_strParam3 = strSlot;
 }
 
-void CDeviceCfgDlg::SetPrimaryTimeout(CString strTimeout)
-{
-}
-
-void CDeviceCfgDlg::SetPrimaryRetries(CString strRetries)
-{
-}
-
-void CDeviceCfgDlg::SetPrimaryDelay(CString strDelay)
-{
-}
-
-void CDeviceCfgDlg::SetRasConnection(int bRasConnection)
-{
-}
+void CDeviceCfgDlg::SetPrimaryTimeout(CString strTimeout) { m_strPrimaryTimeout = strTimeout; }
+void CDeviceCfgDlg::SetPrimaryRetries(CString strRetries) { m_strPrimaryRetries = strRetries; }
+void CDeviceCfgDlg::SetPrimaryDelay(CString strDelay) { m_strPrimaryDelay = strDelay; }
+void CDeviceCfgDlg::SetRasConnection(int bRasConnection) { m_bOptionCheck = bRasConnection; }
 
 void CDeviceCfgDlg::SetProfibusFdl(int bProfibusFdl)
 {
+    m_bProfibusFdl = bProfibusFdl;
+    if (Way() == WAY_FMS_CIF)
+        m_bOptionCheck = bProfibusFdl;
 }
 
 void CDeviceCfgDlg::SetParallelServices(CString strParallelServices)
 {
+    if (Way() == WAY_FMS_CIF)
+        m_strParam3 = strParallelServices;
 }
 
 void CDeviceCfgDlg::SetBackupStation(CString strStation)
 {
+    m_strBackupStation = strStation;
+    UpdateBackupControls();
 }
 
 void CDeviceCfgDlg::SetBackupIpAddr(CString strIpAddr)
 {
+    m_strBackupIpAddr = strIpAddr;
+    UpdateBackupControls();
 }
 
 void CDeviceCfgDlg::SetBackupSrcIpAddr(CString strSrcIpAddr)
 {
+    m_strBackupSrcIpAddr = strSrcIpAddr;
+    UpdateBackupControls();
 }
 
 void CDeviceCfgDlg::SetBackupPort(CString strPort)
 {
+    if (Way() == WAY_TCPIP || Way() == WAY_MPI_NETLINK)
+        m_strBackupParam4 = strPort;
 }
 
 void CDeviceCfgDlg::SetBackupPlcType(int nPlcType)
 {
+    m_nBackupPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, nPlcType);
 }
 
 void CDeviceCfgDlg::SetBackupResId(CString strResId)
 {
+    if (Way() == WAY_TCPIP)
+        m_strBackupParam5 = strResId;
 }
 
 void CDeviceCfgDlg::SetBackupLocalReadTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strBackupParam2 = strTsap;
 }
 
 void CDeviceCfgDlg::SetBackupRemoteReadTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strBackupParam3 = strTsap;
 }
 
 void CDeviceCfgDlg::SetBackupLocalWriteTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strBackupParam4 = strTsap;
 }
 
 void CDeviceCfgDlg::SetBackupRemoteWriteTsap(CString strTsap)
 {
+    if (Way() == WAY_S5_TCPIP)
+        m_strBackupParam5 = strTsap;
 }
 
 void CDeviceCfgDlg::SetBackupRack(CString strRack)
 {
+    if (HasRackSlot())
+        m_strBackupParam2 = strRack;
 }
 
 void CDeviceCfgDlg::SetBackupSlot(CString strSlot)
 {
+    if (HasRackSlot())
+        m_strBackupParam3 = strSlot;
 }
 
-void CDeviceCfgDlg::SetBackupTimeout(CString strTimeout)
-{
-}
-
-void CDeviceCfgDlg::SetBackupRetries(CString strRetries)
-{
-}
-
-void CDeviceCfgDlg::SetBackupDelay(CString strDelay)
-{
-}
+void CDeviceCfgDlg::SetBackupTimeout(CString strTimeout) { m_strBackupTimeout = strTimeout; }
+void CDeviceCfgDlg::SetBackupRetries(CString strRetries) { m_strBackupRetries = strRetries; }
+void CDeviceCfgDlg::SetBackupDelay(CString strDelay) { m_strBackupDelay = strDelay; }
 
 void CDeviceCfgDlg::SetHSeries(int bHSeries)
 {
+    m_bHSeries = bHSeries;
+    ApplyHSeriesEnabling();
 }
 
-void CDeviceCfgDlg::SetHSeriesAsb(int bHSeriesAsb)
-{
-}
+void CDeviceCfgDlg::SetHSeriesAsb(int bHSeriesAsb) { m_bHSeriesAsb = bHSeriesAsb; }
 
 void CDeviceCfgDlg::SetAutoSwitchBack(int bAutoSwitchBack)
 {
+    m_bAutoSwitchBack = bAutoSwitchBack;
+    if (!m_hWnd)
+        return;
+    if (bAutoSwitchBack == 1) {
+        m_checkHSeries.EnableWindow(FALSE);
+        m_checkHSeriesAsb.EnableWindow(FALSE);
+    } else {
+        m_checkHSeries.EnableWindow(HasRedundancy());
+    }
 }
 
 void CDeviceCfgDlg::SetReadUnsolicited(int bReadUnsolicited)
 {
+    m_bReadUnsolicited = bReadUnsolicited;
+    if (Way() == WAY_TCPIP)
+        m_bOptionCheck = bReadUnsolicited;
+}
+
+BOOL CDeviceCfgDlg::HasRackSlot() const
+{
+    int nWay = Way();
+    return nWay == WAY_MPI_CIF || nWay == WAY_TCPIP || nWay == WAY_PCCP;
+}
+
+// On TCP/IP the redundancy boxes are for a configured backup address only:
+// without one they stay disabled whatever the flags say.
+BOOL CDeviceCfgDlg::HasRedundancy() const
+{
+    return Way() != WAY_TCPIP || HasBackupAddress(m_strBackupIpAddr);
+}
+
+// "Autom. connect to master CPU" allows "switch back to master CPU" and
+// excludes "switch back to primary".
+void CDeviceCfgDlg::ApplyHSeriesEnabling()
+{
+    if (!m_hWnd)
+        return;
+    BOOL bHSeries = m_bHSeries == 1;
+    m_checkHSeriesAsb.EnableWindow(bHSeries && HasRedundancy());
+    m_checkAutoSwitchBack.EnableWindow(!bHSeries && HasRedundancy());
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+CRect CDeviceCfgDlg::SavedRect(UINT nCtrl) const
+{
+    for (int i = 0; i < SAVED_RECT_COUNT; ++i)
+        if (kSavedControls[i] == nCtrl)
+            return m_rcSaved[i];
+    return CurrentRect(nCtrl);
+}
+
+// A control's place during a layout pass: where the pass has put it, else
+// where its window stands.
+CRect CDeviceCfgDlg::CurrentRect(UINT nCtrl) const
+{
+    auto planned = m_planned.find(nCtrl);
+    if (planned != m_planned.end())
+        return planned->second;
+    return WindowRect(nCtrl);
+}
+
+CRect CDeviceCfgDlg::WindowRect(UINT nCtrl) const
+{
+    CRect rc;
+    GetDlgItem(nCtrl)->GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    return rc;
+}
+
+void CDeviceCfgDlg::Place(UINT nCtrl, const CRect& rc)
+{
+    m_planned[nCtrl] = rc;
+}
+
+// Moves the controls of a layout pass to their final places, each once;
+// one in place is left alone, and one whose size stays is only moved, so
+// that a list keeps the height of its drop-down part.
+void CDeviceCfgDlg::CommitPlaces()
+{
+    for (const auto& planned : m_planned) {
+        CRect rcWindow = WindowRect(planned.first);
+        const CRect& rc = planned.second;
+        if (rcWindow == rc)
+            continue;
+        UINT nFlags = SWP_NOZORDER | SWP_NOACTIVATE;
+        if (rcWindow.Size() == rc.Size())
+            nFlags |= SWP_NOSIZE;
+        GetDlgItem(planned.first)->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), nFlags);
+    }
+    m_planned.clear();
+}
+
+CRect CDeviceCfgDlg::PlacePrimaryEdit(UINT nCtrl, int y, int nWidth)
+{
+    CRect rc = SavedRect(nCtrl);
+    rc.OffsetRect(m_cols.E - rc.left, y - rc.top);
+    if (nWidth >= 0)
+        rc.right = rc.left + nWidth;
+    Place(nCtrl, rc);
+    return rc;
+}
+
+CRect CDeviceCfgDlg::PlaceBackupEdit(UINT nCtrl, int nTop, int nWidth)
+{
+    CRect rc = SavedRect(nCtrl);
+    rc.OffsetRect(m_cols.BE - rc.left, nTop - rc.top);
+    rc.right = nWidth >= 0 ? rc.left + nWidth : m_cols.BR;
+    Place(nCtrl, rc);
+    return rc;
+}
+
+void CDeviceCfgDlg::PlacePrimaryLabel(UINT nLabel, UINT nEdit)
+{
+    CRect rc = CurrentRect(nLabel);
+    rc.OffsetRect(m_cols.L - rc.left, CurrentRect(nEdit).top + 2 - rc.top);
+    Place(nLabel, rc);
+}
+
+void CDeviceCfgDlg::PlaceBackupLabel(UINT nLabel, UINT nPrimaryLabel, BOOL bSpan)
+{
+    CRect rc = CurrentRect(nLabel);
+    rc.OffsetRect(m_cols.BL - rc.left, CurrentRect(nPrimaryLabel).top - rc.top);
+    if (bSpan)
+        rc.right = m_cols.BLR;
+    Place(nLabel, rc);
+}
+
+void CDeviceCfgDlg::SetDigitsOnly(UINT nCtrl, BOOL bDigits)
+{
+    GetDlgItem(nCtrl)->ModifyStyle(bDigits ? 0 : ES_NUMBER, bDigits ? ES_NUMBER : 0);
+}
+
+void CDeviceCfgDlg::RestoreControlPositions()
+{
+    for (UINT nCtrl : kRestoredControls)
+        Place(nCtrl, SavedRect(nCtrl));
+}
+
+// Reloads the channel for the layout's decision; FALSE, and nothing read,
+// when a reload fails.
+BOOL CDeviceCfgDlg::ReadLayoutInput(DeviceLayoutInput& input)
+{
+    if (!ReloadChannel())
+        return FALSE;
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    input.nWay = channel.GetCommWay(FALSE);
+    input.bNetLinkProfibus = channel.GetMPINLProfile(FALSE) != 0;
+    input.bPccpPpi = channel.GetPCCPProtocolNum(FALSE) != 0;
+    input.bConnType3 = FALSE;
+    if (input.nWay == WAY_TCPIP) {
+        if (!ReloadChannel())
+            return FALSE;
+        input.bConnType3 = channel.GetConnTypeTCPNum(FALSE) == 3;
+    }
+    return TRUE;
+}
+
+void CDeviceCfgDlg::ArrangeControls()
+{
+    if (!m_hWnd || !m_pDoc)
+        return;
+    DeviceLayoutInput input;
+    if (!ReadLayoutInput(input))
+        return;
+    CRect rcName = CurrentRect(IDC_DEV_NAME);
+    CRect rcLabel = CurrentRect(IDC_DEV_NAME_LABEL);
+    CRect rcBackup = SavedRect(IDC_DEV_BACKUP_IPADDR);
+    m_cols.E = rcName.left;
+    m_cols.L = rcLabel.left;
+    m_cols.LR = rcLabel.right;
+    m_cols.BE = rcBackup.left;
+    m_cols.BR = rcBackup.right;
+    m_cols.BL = m_cols.BE - m_cols.E + m_cols.L;
+    m_cols.BLR = m_cols.BE - m_cols.E + m_cols.LR;
+
+    RestoreControlPositions();
+    DeviceLayout layout = DeviceLayoutFor(input);
+    if (layout.bArrange)
+        ApplyControlStates(layout);
+    switch (layout.bArrange ? layout.placement : PLACE_TEMPLATE) {
+    case PLACE_RACK_SLOT: {
+        int y = SavedRect(IDC_DEV_PRIMARY_STATION).top + kRowPitch;
+        LayoutRackSlotRow(y);
+        break;
+    }
+    case PLACE_NETLINK:
+        PlaceNetLinkStation();
+        break;
+    case PLACE_TCPIP:
+        PlaceTcpIpRows(input.bConnType3);
+        break;
+    case PLACE_FMS:
+        PlaceFmsRows();
+        break;
+    default:
+        break;
+    }
+    CommitPlaces();
+}
+
+// Sets what changes only: the pane is laid out at every fill, mostly for
+// the way it already shows.
+void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
+{
+    for (const DeviceControlState& state : layout.controls) {
+        CWnd* pCtrl = GetDlgItem(state.nId);
+        CString strText = state.pszText;
+        if (state.nTextId)
+            strText.LoadString(state.nTextId);
+        if (state.nTextId || state.pszText) {
+            CString strCurrent;
+            pCtrl->GetWindowText(strCurrent);
+            if (strCurrent != strText)
+                pCtrl->SetWindowText(strText);
+        }
+        if (state.digits != DIGITS_KEEP)
+            SetDigitsOnly(state.nId, state.digits == DIGITS_ONLY);
+        BOOL bEnabled = (pCtrl->GetStyle() & WS_DISABLED) == 0;
+        if (state.enable != ENABLE_KEEP && bEnabled != (state.enable == ENABLE_ON))
+            pCtrl->EnableWindow(state.enable == ENABLE_ON);
+        BOOL bShown = (pCtrl->GetStyle() & WS_VISIBLE) != 0;
+        if (state.show != SHOW_KEEP && bShown != (state.show == SHOW_SHOW))
+            pCtrl->ShowWindow(state.show == SHOW_SHOW ? SW_SHOW : SW_HIDE);
+    }
+}
+
+// The rack edit, and the slot edit 64 pixels further right behind a "/".
+void CDeviceCfgDlg::LayoutRackSlotRow(int& y)
+{
+    CRect rcRack = PlacePrimaryEdit(IDC_DEV_PARAM2, y, 33);
+    CRect rcBackupRack = PlaceBackupEdit(IDC_DEV_BACKUP_PARAM2, rcRack.top, 33);
+    y += kRowPitch;
+    PlacePrimaryLabel(IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM2);
+    PlaceBackupLabel(IDC_DEV_BACKUP_PARAM2_LABEL, IDC_DEV_PARAM2_LABEL, FALSE);
+    const struct { UINT nSlot, nSlash; CRect rcRack; } rows[] = {
+        { IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL, rcRack },
+        { IDC_DEV_BACKUP_PARAM3, IDC_DEV_BACKUP_PARAM3_LABEL, rcBackupRack },
+    };
+    for (const auto& row : rows) {
+        CRect rcSlot(row.rcRack.left + 64, row.rcRack.top, row.rcRack.left + 64 + 34, row.rcRack.bottom);
+        Place(row.nSlot, rcSlot);
+        Place(row.nSlash, CRect(rcSlot.left - 20, rcSlot.top + 2, rcSlot.left - 10, rcSlot.top + 17));
+    }
+}
+
+void CDeviceCfgDlg::LayoutConnResourceRow(int& y)
+{
+    PlacePrimaryEdit(IDC_DEV_PARAM5, y, 34);
+    y += kRowPitch;
+    PlacePrimaryLabel(IDC_DEV_PARAM5_LABEL, IDC_DEV_PARAM5);
+    CRect rc = SavedRect(IDC_DEV_OPTION);
+    rc.OffsetRect(m_cols.L - rc.left, y - rc.top);
+    Place(IDC_DEV_OPTION, rc);
+    y += kRowPitch;
+}
+
+void CDeviceCfgDlg::PlaceNetLinkStation()
+{
+    CRect rcPrimary = CurrentRect(IDC_DEV_PRIMARY_STATION);
+    rcPrimary.OffsetRect(m_cols.E - rcPrimary.left, 0);
+    Place(IDC_DEV_PRIMARY_STATION, rcPrimary);
+    CRect rcBackup = CurrentRect(IDC_DEV_BACKUP_STATION);
+    rcBackup.OffsetRect(m_cols.BE - rcBackup.left, rcPrimary.top - rcBackup.top);
+    Place(IDC_DEV_BACKUP_STATION, rcBackup);
+    CRect rcLabel = CurrentRect(IDC_DEV_PRIMARY_STATION_LABEL);
+    rcLabel.OffsetRect(m_cols.L - rcLabel.left, rcBackup.top + 2 - rcLabel.top);
+    Place(IDC_DEV_PRIMARY_STATION_LABEL, rcLabel);
+    CRect rcBackupLabel = CurrentRect(IDC_DEV_BACKUP_STATION_LABEL);
+    Place(IDC_DEV_BACKUP_STATION_LABEL,
+          CRect(m_cols.BL, rcLabel.top, m_cols.BLR, rcLabel.top + rcBackupLabel.Height()));
+}
+
+void CDeviceCfgDlg::PlaceTcpIpRows(BOOL bConnType3)
+{
+    const UINT rows[][4] = {
+        { IDC_DEV_PRIMARY_IPADDR, IDC_DEV_BACKUP_IPADDR, IDC_DEV_PRIMARY_IPADDR_LABEL, IDC_DEV_BACKUP_IPADDR_LABEL },
+        { IDC_DEV_PRIMARY_SRCIPADDR, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_PRIMARY_SRCIPADDR_LABEL,
+          IDC_DEV_BACKUP_SRCIPADDR_LABEL },
+    };
+    int y = SavedRect(IDC_DEV_PRIMARY_IPADDR).top;
+    for (const auto& row : rows) {
+        CRect rc = PlacePrimaryEdit(row[0], y);
+        PlaceBackupEdit(row[1], rc.top);
+        PlacePrimaryLabel(row[2], row[0]);
+        PlaceBackupLabel(row[3], row[2], FALSE);
+        y += kRowPitch;
+    }
+    CRect rcPort = PlacePrimaryEdit(IDC_DEV_PARAM4, y, 34);
+    PlaceBackupEdit(IDC_DEV_BACKUP_PARAM4, rcPort.top, 34);
+    PlacePrimaryLabel(IDC_DEV_PARAM4_LABEL, IDC_DEV_PARAM4);
+    PlaceBackupLabel(IDC_DEV_BACKUP_PARAM4_LABEL, IDC_DEV_PARAM4_LABEL, TRUE);
+    y += kRowPitch;
+    LayoutRackSlotRow(y);
+
+    CRect rcPlcType = PlacePrimaryEdit(IDC_DEV_PLCTYPE, y);
+    y += kRowPitch;
+    CRect rc = CurrentRect(IDC_DEV_BACKUP_PLCTYPE);
+    rc.OffsetRect(m_cols.BE - rc.left, rcPlcType.top - rc.top);
+    Place(IDC_DEV_BACKUP_PLCTYPE, rc);
+    PlacePrimaryLabel(IDC_DEV_PLCTYPE_LABEL, IDC_DEV_PLCTYPE);
+    rc = CurrentRect(IDC_DEV_BACKUP_PLCTYPE_LABEL);
+    rc.OffsetRect(m_cols.BL - rc.left, rcPlcType.top + 4 - rc.top);
+    Place(IDC_DEV_BACKUP_PLCTYPE_LABEL, rc);
+    if (bConnType3)
+        LayoutConnResourceRow(y);
+
+    // The S7-400H group beside the PLC type, with its three boxes.
+    CRect rcGroup = CurrentRect(IDC_DEV_BACKUP_GROUP2);
+    rcGroup.OffsetRect(m_cols.BL - 8 - rcGroup.left, rcPlcType.top - 1 - rcGroup.top);
+    rcGroup.bottom = rcGroup.top + 51;
+    Place(IDC_DEV_BACKUP_GROUP2, rcGroup);
+    const struct { UINT nCtrl; int nTop; } boxes[] = {
+        { IDC_DEV_HSERIES, rcGroup.top + 12 }, { IDC_DEV_HSERIES_ASB, rcGroup.top + 29 },
+    };
+    for (const auto& box : boxes) {
+        rc = CurrentRect(box.nCtrl);
+        rc.OffsetRect(rcGroup.left + 8 - rc.left, box.nTop - rc.top);
+        Place(box.nCtrl, rc);
+    }
+    rc = CurrentRect(IDC_DEV_AUTO_SWITCH_BACK);
+    rc.OffsetRect(m_cols.BL - rc.left, 0);
+    Place(IDC_DEV_AUTO_SWITCH_BACK, rc);
+
+    CWnd* pAfter = GetDlgItem(IDC_DEV_DESCRIPTION);
+    for (UINT nCtrl : kTcpIpTabOrder) {
+        CWnd* pCtrl = GetDlgItem(nCtrl);
+        if (pAfter->GetWindow(GW_HWNDNEXT) != pCtrl)
+            pCtrl->SetWindowPos(pAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        pAfter = pCtrl;
+    }
+}
+
+// The option box takes the first parameter label's place; the parallel
+// services row lies on the station column.
+void CDeviceCfgDlg::PlaceFmsRows()
+{
+    Place(IDC_DEV_OPTION, CurrentRect(IDC_DEV_PARAM2_LABEL));
+    CRect rc = SavedRect(IDC_DEV_PARAM3_LABEL);
+    rc.OffsetRect(CurrentRect(IDC_DEV_PRIMARY_STATION_LABEL).left - rc.left, 0);
+    Place(IDC_DEV_PARAM3_LABEL, rc);
+    CRect rcStation = CurrentRect(IDC_DEV_PRIMARY_STATION);
+    rc = SavedRect(IDC_DEV_PARAM3);
+    rc.left = rcStation.left;
+    rc.right = rcStation.right;
+    Place(IDC_DEV_PARAM3, rc);
+}
+
+void CDeviceCfgDlg::UpdateBackupControls()
+{
+    if (!m_hWnd || !ReloadChannel())
+        return;
+    BackupEnabling enabling = BackupEnablingFor(Way());
+    BOOL bPresent = enabling.bByAddress ? HasBackupAddress(m_strBackupIpAddr) : HasBackupStation(m_strBackupStation);
+    for (UINT nCtrl : enabling.ids)
+        if (!bPresent || nCtrl != enabling.nKeepDisabled)
+            GetDlgItem(nCtrl)->EnableWindow(bPresent);
+}
+
+void CDeviceCfgDlg::UpdateTsapControls()
+{
+    if (!m_hWnd || !ReloadChannel() || Way() != WAY_TCPIP)
+        return;
+    int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
+    int nShow = TcpRackSlotShown(nPlcType) ? SW_SHOW : SW_HIDE;
+    for (UINT nCtrl : kTcpRackSlotRows)
+        GetDlgItem(nCtrl)->ShowWindow(nShow);
 }

@@ -3,17 +3,30 @@
 // and copy dialog and the templates dialog embed one of their own. Each
 // setter stores one value in the pane and brings its controls and layout up
 // to date; the host then calls UpdateData(FALSE).
+//
+// Every changed field is written to the driver at once, one property per
+// call on the document's current device, and the pane reloads the device
+// afterwards; while the document's m_bLocalEdit is 1 the pane sends nothing
+// and keeps the values in its members for its owner. The station, address
+// and parameter rows follow the primary communication way of the document's
+// current channel (see DeviceLayout.h).
 #pragma once
 #include "Afx.h"
+#include <map>
+#include "DataObj.h"
+#include "PaneServices.h"
 #include "ZPEDialog.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
+struct DeviceLayoutInput;
+struct DeviceLayout;
 
 class CDeviceCfgDlg : public CZPEDialog
 {
 public:
     enum { IDD = IDD_DEVICE_CFG };
+    enum { PROP_COUNT = 41, SAVED_RECT_COUNT = 28 };
 
     explicit CDeviceCfgDlg(CWnd* pParent = nullptr);
 
@@ -58,5 +71,244 @@ public:
     void SetAutoSwitchBack(int bAutoSwitchBack);
     void SetReadUnsolicited(int bReadUnsolicited);
 
+    // The layout for the current channel's way, from the template places.
+    void ArrangeControls();
+    // The backup fields enabled while a backup station (or backup address)
+    // is configured.
+    void UpdateBackupControls();
+    // The TCP/IP rack and slot rows by the selected PLC type.
+    void UpdateTsapControls();
+    // Reloads the current device and shows its names, stations, timing and
+    // redundancy flags (only the empty stations as "None" in local edit).
+    void RefreshFromDevice();
+
+    // Values of the fields, read and written by the owners.
+    CString m_strName;
+    CString m_strDescription;
+    int m_bEnabled;
+    CString m_strPrimaryStation;
+    CString m_strPrimaryIpAddr;
+    CString m_strPrimarySrcIpAddr;
+    CString m_strParam2;    // rack, local read TSAP
+    CString m_strParam3;    // slot, remote read TSAP, parallel services
+    CString m_strParam4;    // TCP port, local write TSAP
+    CString m_strParam5;    // resource id, remote write TSAP
+    int m_nPlcTypeIndex;    // row of KVB_TCP_PLCType_dct
+    CString m_strPrimaryTimeout;
+    CString m_strPrimaryRetries;
+    CString m_strPrimaryDelay;
+    CString m_strBackupStation;
+    CString m_strBackupIpAddr;
+    CString m_strBackupSrcIpAddr;
+    CString m_strBackupParam2;
+    CString m_strBackupParam3;
+    CString m_strBackupParam4;
+    CString m_strBackupParam5;
+    int m_nBackupPlcTypeIndex;
+    CString m_strBackupTimeout;
+    CString m_strBackupRetries;
+    CString m_strBackupDelay;
+    int m_bHSeries;
+    int m_bHSeriesAsb;
+    int m_bAutoSwitchBack;
+    int m_bOptionCheck;     // "ReadUnsolicited" on TCP/IP, "ProfibusFDL" on FMS/CIF
+    int m_bReadUnsolicited;
+    int m_bProfibusFdl;
+
     CUserInterfaceDoc* m_pDoc;
+
+    // Property names and their VARTYPEs, in the device object's slot order.
+    CDataObj m_props[PROP_COUNT];
+    // The template places of the layout's controls, in pane client pixels.
+    CRect m_rcSaved[SAVED_RECT_COUNT];
+
+    // Controls
+    CEdit m_editName;
+    CEdit m_editDescription;
+    CButton m_checkEnable;
+    CEdit m_editPrimaryStation;
+    CIPAddressCtrl m_ipPrimaryAddr;
+    CIPAddressCtrl m_ipPrimarySrcAddr;
+    CEdit m_editParam2;
+    CEdit m_editParam3;
+    CEdit m_editParam4;
+    CEdit m_editParam5;
+    CComboBox m_comboPlcType;
+    CEdit m_editPrimaryTimeout;
+    CEdit m_editPrimaryRetries;
+    CEdit m_editPrimaryDelay;
+    CEdit m_editBackupStation;
+    CIPAddressCtrl m_ipBackupAddr;
+    CIPAddressCtrl m_ipBackupSrcAddr;
+    CEdit m_editBackupParam2;
+    CEdit m_editBackupParam3;
+    CEdit m_editBackupParam4;
+    CEdit m_editBackupParam5;
+    CComboBox m_comboBackupPlcType;
+    CEdit m_editBackupTimeout;
+    CEdit m_editBackupRetries;
+    CEdit m_editBackupDelay;
+    CButton m_checkHSeries;
+    CButton m_checkHSeriesAsb;
+    CButton m_checkAutoSwitchBack;
+    CButton m_checkOption;
+    CStatic m_staticName;
+    CStatic m_staticPlcType;
+    CStatic m_staticPrimaryStation;
+    CStatic m_staticPrimaryIpAddr;
+    CStatic m_staticPrimarySrcIpAddr;
+    CStatic m_staticParam2;
+    CStatic m_staticParam3;
+    CStatic m_staticParam4;
+    CStatic m_staticParam5;
+    CStatic m_staticBackupPlcType;
+    CStatic m_staticBackupStation;
+    CStatic m_staticBackupIpAddr;
+    CStatic m_staticBackupSrcIpAddr;
+    CStatic m_staticBackupParam2;
+    CStatic m_staticBackupParam3;
+    CStatic m_staticBackupParam4;
+    CStatic m_staticBackupParam5;
+    CButton m_groupParam1;
+    CButton m_groupParam2;
+    CButton m_groupBackupParam1;
+    CButton m_groupBackupParam2;
+    CSpinButtonCtrl m_spinPrimaryRetries;
+    CSpinButtonCtrl m_spinBackupRetries;
+    CButton m_btnSortBlocks;
+    CButton m_btnSymbolList;
+    CButton m_btnDataMonitor;
+    CButton m_btnConfigRas;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    void BuildPropNames();
+    void SetPropName(CString strName, int nSlot, VARTYPE vt);
+
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnKillFocusName();
+    afx_msg void OnKillFocusDescription();
+    afx_msg void OnClickedEnable();
+    afx_msg void OnKillFocusPrimaryStation();
+    afx_msg void OnKillFocusPrimaryIpAddr();
+    afx_msg void OnKillFocusPrimarySrcIpAddr();
+    afx_msg void OnSelChangePlcType();
+    afx_msg void OnKillFocusParam2();
+    afx_msg void OnKillFocusParam3();
+    afx_msg void OnKillFocusParam4();
+    afx_msg void OnKillFocusParam5();
+    afx_msg void OnKillFocusPrimaryTimeout();
+    afx_msg void OnKillFocusPrimaryRetries();
+    afx_msg void OnKillFocusPrimaryDelay();
+    afx_msg void OnKillFocusBackupStation();
+    afx_msg void OnKillFocusBackupIpAddr();
+    afx_msg void OnKillFocusBackupSrcIpAddr();
+    afx_msg void OnKillFocusBackupParam2();
+    afx_msg void OnKillFocusBackupParam3();
+    afx_msg void OnKillFocusBackupParam4();
+    afx_msg void OnKillFocusBackupParam5();
+    afx_msg void OnKillFocusBackupTimeout();
+    afx_msg void OnKillFocusBackupRetries();
+    afx_msg void OnKillFocusBackupDelay();
+    afx_msg void OnSetFocusBackupRetries();
+    afx_msg void OnSetFocusPrimaryRetries();
+    afx_msg void OnClickedSortBlocks();
+    afx_msg void OnClickedSymbolList();
+    afx_msg void OnClickedDataMonitor();
+    afx_msg void OnClickedConfigRas();
+    afx_msg void OnClickedHSeries();
+    afx_msg void OnClickedHSeriesAsb();
+    afx_msg void OnClickedAutoSwitchBack();
+    afx_msg void OnClickedReadUnsolicited();
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    DECLARE_MESSAGE_MAP()
+
+public:
+    // The writers of the shared edits: one property each, chosen by the way.
+    void WritePrimaryRack();
+    void WritePrimaryLocalReadTsap();
+    void WritePrimarySlot();
+    void WritePrimaryRemoteReadTsap();
+    void WriteParallelServices();
+    void WritePrimaryPort();
+    void WritePrimaryLocalWriteTsap();
+    void WritePrimaryResId();
+    void WritePrimaryRemoteWriteTsap();
+    void WriteBackupRack();
+    void WriteBackupLocalReadTsap();
+    void WriteBackupSlot();
+    void WriteBackupRemoteReadTsap();
+    void WriteBackupPort();
+    void WriteBackupLocalWriteTsap();
+    void WriteBackupRemoteWriteTsap();
+
+private:
+    // What a text field's accepted write does besides keeping the value.
+    enum TextSuccess { AFTER_NOTHING, AFTER_RENAME, AFTER_BACKUP_CONTROLS };
+public:
+    // A flag check box: its member, its property and its messages.
+    struct CheckRow;
+
+private:
+
+    // TRUE while a field is written: the focus that the write moves makes
+    // other fields report that they were left, and they have not changed.
+    BOOL m_bWriting;
+
+    // The primary communication way of the current channel, as last loaded.
+    int Way() const;
+    // Reloads the current channel; FALSE when it did not come back whole.
+    BOOL ReloadChannel();
+    BOOL IsDriverReady() const;
+    long DeviceId() const;
+
+    void WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+                        TextSuccess success = AFTER_NOTHING);
+    // The template-mode check of the name and the retries; FALSE after it refused.
+    BOOL CheckLocalValue(UINT nCtrl, CString& strMember, const CString& strOld, int nSlot);
+    void WriteStation(BOOL bPrimary);
+    int HighestStation();
+    void RouteSharedEdit(UINT nCtrl);
+    void WriteSharedEdit(void (CDeviceCfgDlg::*pfnWriter)());
+    BOOL CheckChanged(int CDeviceCfgDlg::*pMember, int& nOld);
+    PaneWriteResult WriteCheck(const CheckRow& row, int nOld);
+    void RestoreFocus(UINT nCtrl);
+    void RenameTreeItem();
+    BOOL HasRackSlot() const;
+    BOOL HasRedundancy() const;
+    void ApplyHSeriesEnabling();
+
+    // Layout
+    BOOL ReadLayoutInput(DeviceLayoutInput& input);
+    void RestoreControlPositions();
+    void ApplyControlStates(const DeviceLayout& layout);
+    void PlaceNetLinkStation();
+    void PlaceTcpIpRows(BOOL bConnType3);
+    void PlaceFmsRows();
+    void LayoutRackSlotRow(int& y);
+    void LayoutConnResourceRow(int& y);
+
+    // Geometry of one layout pass, in pane client pixels.
+    struct Columns
+    {
+        int E, L, LR, BE, BR, BL, BLR;
+    };
+    Columns m_cols;
+    // The places a layout pass gives the controls, set on the windows at its end.
+    std::map<UINT, CRect> m_planned;
+    CRect SavedRect(UINT nCtrl) const;
+    CRect WindowRect(UINT nCtrl) const;
+    CRect CurrentRect(UINT nCtrl) const;
+    void Place(UINT nCtrl, const CRect& rc);
+    void CommitPlaces();
+    CRect PlacePrimaryEdit(UINT nCtrl, int y, int nWidth = -1);
+    CRect PlaceBackupEdit(UINT nCtrl, int nTop, int nWidth = -1);
+    void PlacePrimaryLabel(UINT nLabel, UINT nEdit);
+    void PlaceBackupLabel(UINT nLabel, UINT nPrimaryLabel, BOOL bSpan);
+    void SetDigitsOnly(UINT nCtrl, BOOL bDigits);
 };

@@ -6,9 +6,35 @@
 
 // Dialog templates
 #define IDD_USERINTERFACE_FORM          102
+#define IDD_STATUS                      171
+#define IDD_OLE_SERVER                  8100
+
+// Controls of the status window and the connection dialog
+#define IDC_STATUS_TEXT                 1149
+#define IDC_CONNECT                     1159
+#define IDC_REMOTE_MACHINE              8101
+#define IDC_USE_LOCAL_SERVER            8103
+#define IDC_USE_REMOTE_SERVER           8104
+#define IDC_SHOW_ON_STARTUP             8105
 
 // Strings
+#define IDS_CONFIG_FILTER               131
 #define IDS_DRIVER_CODE                 150
+#define IDS_SAVE_CHANGES                213
+#define IDS_CONNECT_FAILED              218
+#define IDS_DELETE_CHANNEL              220
+#define IDS_DELETE_DEVICE               221
+#define IDS_DELETE_DATABLOCK            222
+// The connection settings in the application profile: section and keys
+#define IDS_PROFILE_SECTION             400
+#define IDS_PROFILE_REMOTE_LOCAL        401
+#define IDS_PROFILE_REMOTE_MACHINE      402
+#define IDS_PROFILE_SHOW_ON_STARTUP     403
+// Value names of the driver defaults in the registry of the server machine
+#define IDS_REG_DEFAULT_CONFIG_FILE     800
+#define IDS_REG_DEFAULT_CONFIG_PATH     801
+#define IDS_REG_REFRESH_RATE            802
+#define IDS_REG_DEFAULT_SYMBOL_FILE     803
 
 // Commands of the document
 #define ID_ADD_CHANNEL                  32771
@@ -36,12 +62,10 @@
 // Enter in a pane or page: the next field
 #define ID_NEXT_CONTROL                 32801
 
-// The configuration tree: the icons of its images, the cursor over the
-// tree bar's inner edge, the tree bar's sizes in the application profile
+// The configuration tree: the icons of its images besides those of the
+// kinds of object, the cursor over the tree bar's inner edge, the tree
+// bar's sizes in the application profile
 #define IDC_TREE_SPLIT                  105
-#define IDI_CHANNEL                     147
-#define IDI_DEVICE                      148
-#define IDI_DATABLOCK                   149
 #define IDI_CHANNEL_DISABLED            209
 #define IDI_DEVICE_DISABLED             226
 #define IDI_DEVICE_ALARM                228
@@ -56,10 +80,6 @@
 #define IDS_TREE_BAR_FLOATING_CY        203
 #define IDS_TREE_BAR_DOCKED_CX          204
 #define IDS_TREE_BAR_DOCKED_CY          205
-
-// The view's right-click menus: configuration mode, statistics mode
-#define IDR_CONFIG_POPUP                156
-#define IDR_STATS_MENU                  158
 
 // The tree bar and its tree
 #define IDD_TREE_BAR                    104

@@ -8,8 +8,13 @@
 #define IDD_DEVICE_STATS                6000
 #define IDD_DATABLOCK_STATS             8000
 
+// The two pages on the system statistics pane's tabs
+#define IDD_SYSSTATS_INFO               8308
+#define IDD_SYSSTATS_DEBUG              8309
+
 // Dialogs
 #define IDD_SYMBOL                      199
+#define IDD_MONITOR                     8304
 
 // Pages of the setup sheet
 #define IDD_PROPPAGE_BROWSER            106
@@ -17,3 +22,124 @@
 #define IDD_PROPPAGE_DEBUG              253
 #define IDD_PROPPAGE_ADVANCED           8002
 #define IDD_PROPPAGE_PATH               8300
+
+// Icons of the configuration's objects; the driver's own is IDR_MAINFRAME.
+#define IDI_CHANNEL                     147
+#define IDI_DEVICE                      148
+#define IDI_DATABLOCK                   149
+
+// The statistics panes' context menu
+#define IDR_STATS_MENU                  158
+
+// Failures of a statistics refresh
+#define IDS_SYSTEM_STATS_FAILED         300
+#define IDS_CHANNEL_STATS_FAILED        302
+#define IDS_CHANNEL_STATS_HANDLE        303
+#define IDS_DEVICE_STATS_FAILED         304
+#define IDS_DEVICE_STATS_HANDLE         305
+#define IDS_DATABLOCK_STATS_FAILED      306
+#define IDS_DATABLOCK_STATS_HANDLE      307
+
+// Controls every statistics pane has
+#define IDC_TROUBLESHOOTING             1163
+
+// The system pane
+#define IDC_GLOBAL_SYMBOL_LIST          2701
+#define IDC_SYSTEM_NAME                 2801
+#define IDC_SYSTEM_RUNNING_AS           2803
+#define IDC_SYSTEM_BITMAP_BUTTON        2805
+#define IDC_SYSTEM_PROGRAM_PATH         2832
+
+// The system statistics pane and its pages
+#define IDC_SYSSTATS_TAB                2804
+#define IDC_SYSSTATS_REQUESTED          2802
+#define IDC_SYSSTATS_SUCCESSFUL         2806
+#define IDC_SYSSTATS_TIMEOUTS           2807
+#define IDC_SYSSTATS_RETRIES            2808
+#define IDC_SYSSTATS_ERRORS             2809
+#define IDC_SYSSTATS_OVERRUNS           2810
+#define IDC_SYSSTATS_CHANNELS           2811
+#define IDC_SYSSTATS_DEVICES            2812
+#define IDC_SYSSTATS_BLOCKS             2813
+#define IDC_SYSSTATS_BYTES              2814
+#define IDC_SYSSTATS_TELEGRAMS          2815
+#define IDC_SYSSTATS_QUEUE_HIGH         2818
+#define IDC_SYSSTATS_TOTAL_WRITES_HIGH  2819
+#define IDC_SYSSTATS_POOL_CURR          2820
+#define IDC_SYSSTATS_QUEUE_CURR         2822
+#define IDC_SYSSTATS_TOTAL_WRITES       2824
+#define IDC_SYSSTATS_REFS_DUD           2826
+#define IDC_SYSSTATS_REFS_OPC           2827
+#define IDC_SYSSTATS_REFS_POLL          2828
+#define IDC_SYSSTATS_REFS_FIXSAC        2829
+#define IDC_SYSSTATS_HALF_OPEN          2830
+#define IDC_SYSSTATS_REFS_CIMDEV        2833
+
+// The channel statistics pane
+#define IDC_CHSTATS_TITLE               1155
+#define IDC_CHSTATS_REQUESTED           4002
+#define IDC_CHSTATS_SUCCESSFUL          4003
+#define IDC_CHSTATS_TIMEOUTS            4004
+#define IDC_CHSTATS_RETRIES             4005
+#define IDC_CHSTATS_READ_COUNT_MAX      4006
+#define IDC_CHSTATS_DEVICES             4007
+#define IDC_CHSTATS_BLOCKS              4008
+#define IDC_CHSTATS_ERRORS              4009
+#define IDC_CHSTATS_OVERRUNS            4010
+#define IDC_CHSTATS_ACTIVE_QUEUE        4011
+#define IDC_CHSTATS_READ_QUEUE          4013
+#define IDC_CHSTATS_BYTES               4015
+#define IDC_CHSTATS_TELEGRAMS           4016
+#define IDC_CHSTATS_REQ_BYTES           4017
+#define IDC_CHSTATS_PENDING_WRITES      1313
+#define IDC_CHSTATS_PENDING_WRITES_MAX  1314
+
+// The device statistics pane
+#define IDC_DEVSTATS_TITLE              1156
+#define IDC_DEVSTATS_BLOCKS             6001
+#define IDC_DEVSTATS_REQUESTED          6002
+#define IDC_DEVSTATS_SUCCESSFUL         6003
+#define IDC_DEVSTATS_ERRORS             6004
+#define IDC_DEVSTATS_OVERRUNS           6005
+#define IDC_DEVSTATS_TIMEOUTS           6006
+#define IDC_DEVSTATS_RETRIES            6007
+#define IDC_DEVSTATS_BYTES              6008
+#define IDC_DEVSTATS_TELEGRAMS          6009
+#define IDC_DEVSTATS_IN_USE             6010
+#define IDC_DEVSTATS_MASTER_CPU         6011
+#define IDC_DEVSTATS_SWITCHED           6012
+#define IDC_DEVSTATS_MASTER_CPU_LABEL   6013
+#define IDC_DEVSTATS_DATA_BYTES         6014
+#define IDC_DEVSTATS_UNUSED             6015
+#define IDC_DEVSTATS_REQ_BYTES          6016
+#define IDC_DEVSTATS_REQ_BYTES_MAX      6017
+#define IDC_DEVSTATS_PENDING_WRITES     6018
+#define IDC_DEVSTATS_PENDING_WRITES_MAX 6019
+#define IDC_DEVSTATS_BLOCK_SCANS        1319
+
+// The data-block statistics pane
+#define IDC_DBSTATS_TITLE               1157
+#define IDC_DBSTATS_REQUESTED           8003
+#define IDC_DBSTATS_SUCCESSFUL          8004
+#define IDC_DBSTATS_UNSOLICITED         8005
+#define IDC_DBSTATS_ERRORS              8006
+#define IDC_DBSTATS_LAST_ERROR          8007
+#define IDC_DBSTATS_OVERRUNS            8008
+#define IDC_DBSTATS_READ_TIME           8009
+#define IDC_DBSTATS_WRITE_TIME          8010
+#define IDC_DBSTATS_ERROR_TIME          8011
+#define IDC_DBSTATS_TIMEOUTS            8012
+#define IDC_DBSTATS_RETRIES             8013
+#define IDC_DBSTATS_QUALITY             8014
+#define IDC_DBSTATS_LAST_ERROR_TEXT     8015
+#define IDC_DBSTATS_RUNTIME             8016
+#define IDC_DBSTATS_UNSOL_TIME          8017
+#define IDC_DBSTATS_RUNTIME_MAX         8018
+#define IDC_DBSTATS_REG_EXCEPTIONS      8019
+#define IDC_DBSTATS_POLL_TIME_ACTUAL    8020
+#define IDC_DBSTATS_REQ_BYTES           8021
+#define IDC_DBSTATS_FRAGMENTS           8022
+#define IDC_DBSTATS_PENDING_WRITES      8023
+#define IDC_DBSTATS_PENDING_WRITES_MAX  8024
+#define IDC_DBSTATS_POLL_TIME_SET       8025
+#define IDC_DBSTATS_SCANS               8026

@@ -4,21 +4,17 @@
 // view sets the title prefix before it creates the window and stores the
 // document after.
 #pragma once
-#include "Afx.h"
+#include "ObjectStatsDlg.h"
 #include "resource.h"
 
-class CUserInterfaceDoc;
-
-class CChannelStatsDlg : public CDialog
+class CChannelStatsDlg : public CObjectStatsDlg
 {
+    DECLARE_DYNAMIC(CChannelStatsDlg)
 public:
     enum { IDD = IDD_CHANNEL_STATS };
 
     explicit CChannelStatsDlg(CWnd* pParent = nullptr);
 
-    // Sets every statistic of the current channel to 0.
-    void ResetStats();
-
-    CUserInterfaceDoc* m_pDoc;
-    CString m_strTitle;    // the title; the name of the object follows the prefix
+protected:
+    StatsObject CurrentObject() const override;
 };

@@ -4,21 +4,23 @@
 // view sets the title prefix before it creates the window and stores the
 // document after.
 #pragma once
-#include "Afx.h"
+#include "ObjectStatsDlg.h"
 #include "resource.h"
 
-class CUserInterfaceDoc;
-
-class CDeviceStatsDlg : public CDialog
+class CDeviceStatsDlg : public CObjectStatsDlg
 {
+    DECLARE_DYNAMIC(CDeviceStatsDlg)
 public:
     enum { IDD = IDD_DEVICE_STATS };
 
     explicit CDeviceStatsDlg(CWnd* pParent = nullptr);
 
-    // Sets every statistic of the current device to 0.
-    void ResetStats();
+    int m_nSwitchedDueToCommError;  // check state of "Switched due to comm error:"
+    BOOL m_bShowMasterCpu;          // the "Current Master CPU:" row shows while set
 
-    CUserInterfaceDoc* m_pDoc;
-    CString m_strTitle;    // the title; the name of the object follows the prefix
+protected:
+    StatsObject CurrentObject() const override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnShowPane() override;
+    void ShowStats() override;
 };

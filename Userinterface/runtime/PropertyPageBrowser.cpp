@@ -3,6 +3,6 @@
 IMPLEMENT_DYNCREATE(CPropertyPageBrowser, CPropertyPage)
 
 CPropertyPageBrowser::CPropertyPageBrowser()
-    : CPropertyPage(IDD), m_bHasButtons(0), m_bHasLines(0), m_bLinesAtRoot(0), m_nRefreshRate(1000)
+    : CPropertyPage(IDD), m_bShowButtons(0), m_bShowLines(0), m_bShowLinesAtRoot(0), m_nRefreshRate(1000)
 {
 }

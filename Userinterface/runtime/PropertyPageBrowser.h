@@ -13,8 +13,8 @@ public:
 
     CPropertyPageBrowser();
 
-    int m_bHasButtons;
-    int m_bHasLines;
-    int m_bLinesAtRoot;
+    int m_bShowButtons;
+    int m_bShowLines;
+    int m_bShowLinesAtRoot;
     UINT m_nRefreshRate;    // milliseconds, 10 to 60000
 };

@@ -13,7 +13,7 @@ public:
 
     CPropertyPagePath();
 
-    CString m_strConfigPath;
+    CString m_strDefaultPath;
     CString m_strConfigFileName;
     CString m_strSymbolFileName;
 };

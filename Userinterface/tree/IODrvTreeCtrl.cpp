@@ -2,7 +2,6 @@
 #include "ChannelObj.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
-#include "TreeDocument.h"
 #include "TreeImages.h"
 #include "UserInterfaceDoc.h"
 
@@ -133,7 +132,7 @@ void CIODrvTreeCtrl::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     HTREEITEM hItem = reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->itemNew.hItem;
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     TreeKind kind = TreeKindOfImage(ItemImage(hItem));
     if (!pDoc || kind == KIND_NONE)
         return;
@@ -169,7 +168,7 @@ void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
     *pResult = 0;
     NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
     HTREEITEM hItem = pTreeView->itemNew.hItem;
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc || !hItem)
         return;
     const BOOL bRefill = (pTreeView->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND && pDoc->m_bTreeLoaded == 1
@@ -214,7 +213,7 @@ void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
 void CIODrvTreeCtrl::OnDblClk(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     HTREEITEM hSelected = GetSelectedItem();
     if (pDoc && ItemImage(hSelected) == IMG_ROOT && pDoc->m_bTreeLoaded == 1 && !GetChildItem(hSelected))
         pDoc->FillTreeSelectRoot();
@@ -235,7 +234,7 @@ void CIODrvTreeCtrl::RefreshTree(NMHDR* pNMHDR, LRESULT* pResult, HWND hTree, HT
     item.hItem = hItem;
     if (!hItem || !::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
         return;
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (pDoc && pDoc->m_bTreeLoaded == 1 && hRoot) {
         while (HTREEITEM hChild = TreeView_GetChild(hTree, hRoot))
             TreeView_DeleteItem(hTree, hChild);

@@ -2,7 +2,6 @@
 #include "ChannelObj.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
-#include "TreeDocument.h"
 #include "UserInterfaceDoc.h"
 #include "resource.h"
 
@@ -32,7 +31,7 @@ HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
 
 IDriverServer* Driver()
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     return pDoc ? pDoc->m_pDriver : nullptr;
 }
 
@@ -180,7 +179,7 @@ CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree)
 
 HTREEITEM CLocalDriverBrowser::InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc || !hParent)
         return nullptr;
     return m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strName, nImage, nImage + 1,
@@ -216,7 +215,7 @@ BOOL CLocalDriverBrowser::AddRoot()
 
 BOOL CLocalDriverBrowser::AddChannel(CString strName, long nChannelId)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
     long nEnabled = 0;
@@ -230,7 +229,7 @@ BOOL CLocalDriverBrowser::AddChannel(CString strName, long nChannelId)
 
 BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDeviceId)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
     int nImage = IMG_DEVICE;
@@ -249,7 +248,7 @@ BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDevi
 
 BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
     long nEnabled = 0;
@@ -264,7 +263,7 @@ BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
 
 BOOL CLocalDriverBrowser::DeleteSelected(long)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return TRUE;
     HTREEITEM hItem = nullptr;
@@ -314,19 +313,19 @@ BOOL CLocalDriverBrowser::ClearTree()
 
 BOOL CLocalDriverBrowser::RenameChannel(CString strNewName, long)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     return pDoc && pDoc->m_pCurChannel->m_hItem && m_pTree->SetItemText(pDoc->m_pCurChannel->m_hItem, strNewName);
 }
 
 BOOL CLocalDriverBrowser::RenameDevice(CString strNewName, long)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     return pDoc && pDoc->m_pCurDevice->m_hItem && m_pTree->SetItemText(pDoc->m_pCurDevice->m_hItem, strNewName);
 }
 
 BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
 {
-    CUserInterfaceDoc* pDoc = TreeDocument();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     return pDoc && pDoc->m_pCurDataBlock->m_hItem
            && m_pTree->SetItemText(pDoc->m_pCurDataBlock->m_hItem, strNewName);
 }

@@ -14,10 +14,14 @@
 #include "DataBlockObj.h"
 #include "DataBlockStatsDlg.h"
 #include "DeviceCfgDlg.h"
+#include "DeviceRASConnectionDlg.h"
 #include "DeviceObj.h"
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
+#include "MonitorDlg.h"
 #include "MainFrm.h"
+#include "ModalDialogScript.h"
+#include "RegistrySandbox.h"
 #include "PropertyPageAdvanced.h"
 #include "PropertyPageBrowser.h"
 #include "PropertyPageDebug.h"
@@ -60,6 +64,10 @@ protected:
             IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame),
             RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(pTemplate);
+        // The connection dialog, left without a server; the settings of the
+        // server machine are then read from the sandbox.
+        ModalDialogScript dialogs;
+        dialogs.OnOpen(IDD_OLE_SERVER, IDOK);
         m_pDoc = pTemplate->OpenDocumentFile(nullptr, FALSE);
         ASSERT_NE(m_pDoc, nullptr);
         POSITION position = m_pDoc->GetFirstViewPosition();
@@ -76,6 +84,7 @@ protected:
         }
     }
 
+    RegistrySandbox m_registry;
     CWinApp m_app;
     CDocument* m_pDoc = nullptr;
     CUserInterfaceView* m_pView = nullptr;
@@ -115,6 +124,8 @@ const WindowClass kWindowClasses[] = {
     { "CGenericAddDlg", 2900, Kind::Modal, "", Make<CGenericAddDlg>() },
     { "CTemplatesDlg", 157, Kind::Modal, "Templates", Make<CTemplatesDlg>() },
     { "CSymbolDlg", 199, Kind::Modal, "Symbol Dialog", Make<CSymbolDlg>() },
+    { "CMonitorDlg", 8304, Kind::Modal, "Data Monitor", Make<CMonitorDlg>() },
+    { "CDeviceRASConnectionDlg", 8305, Kind::Modal, "eWON RAS Connection", Make<CDeviceRASConnectionDlg>() },
     { "CPropertyPageBrowser", 106, Kind::Page, "Display Setup", MakePage(RUNTIME_CLASS(CPropertyPageBrowser)) },
     { "CPropertyPagePath", 8300, Kind::Page, "Default Path", MakePage(RUNTIME_CLASS(CPropertyPagePath)) },
     { "CPropertyPageAdvanced", 8002, Kind::Page, "Advanced", MakePage(RUNTIME_CLASS(CPropertyPageAdvanced)) },

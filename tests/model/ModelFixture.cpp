@@ -1,10 +1,14 @@
 #include "ModelFixture.h"
+#include "DrvError.h"
 
 ModelTest::ModelTest()
 {
     // The document releases its server interface.
     doc.m_pDriver = fake.Server();
     doc.m_pDriver->AddRef();
+    // The document brings the driver's error texts; these tests name each
+    // code by its number.
+    SetDrvErrorLog(nullptr);
     g_pDriverBrowser = &browser;
 }
 
@@ -15,14 +19,7 @@ ModelTest::~ModelTest()
 
 const FakeCall& ModelTest::LastCall(DriverMethod method)
 {
-    static const FakeCall none = {};
-    const std::vector<FakeCall>& calls = fake.Calls();
-    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
-        if (it->method == method)
-            return *it;
-    }
-    ADD_FAILURE() << "no call of " << DriverMethodName(method);
-    return none;
+    return fake.LastCall(method);
 }
 
 std::vector<std::string> ModelTest::SentNames(DriverMethod method)

@@ -308,6 +308,17 @@ int FakeDriverServer::CallCount(DriverMethod method) const
     return count;
 }
 
+const FakeCall& FakeDriverServer::LastCall(DriverMethod method) const
+{
+    static const FakeCall none = {};
+    for (auto it = m_calls.rbegin(); it != m_calls.rend(); ++it) {
+        if (it->method == method)
+            return *it;
+    }
+    ADD_FAILURE() << "no call of " << DriverMethodName(method);
+    return none;
+}
+
 void FakeDriverServer::ClearCalls()
 {
     m_calls.clear();

@@ -15,6 +15,7 @@
 //   fake.SetServerGone(true);                        // every call: 0x800706BA
 //   fake.LockConfiguration(true);                    // New/Open/Add/Delete refused
 //   fake.CallCount(DriverMethod::GetProperty);
+//   fake.LastCall(DriverMethod::SetProperty).names
 //   fake.Calls()      // method, ids, each name with its VARTYPE, values, the result and element codes
 //   fake.Core()       // the server's state, to set up or read
 //   fake.AddChannel(), fake.AddDevice(channel), fake.AddDataBlock(device)  // with the server's defaults
@@ -131,6 +132,8 @@ public:
     // Calls made (also those that failed), per method and in order.
     int CallCount(DriverMethod method) const;
     const std::vector<FakeCall>& Calls() const { return m_calls; }
+    // The last call of the method; fails the test when there was none.
+    const FakeCall& LastCall(DriverMethod method) const;
     void ClearCalls();
 
     void FlushLog();

@@ -3,13 +3,15 @@
 
 TimerScript::TimerScript() : m_previousSet(AfxSeams().setTimer), m_previousKill(AfxSeams().killTimer)
 {
-    AfxSeams().setTimer = [this](HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC) -> UINT_PTR {
+    AfxSeams().setTimer = [this](HWND hWnd, UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) -> UINT_PTR {
         if (!IsWindow(hWnd))
             return 0;
         m_timers[{ hWnd, nIDEvent }] = nElapse;
+        m_procs[{ hWnd, nIDEvent }] = lpfnTimer;
         return nIDEvent;
     };
     AfxSeams().killTimer = [this](HWND hWnd, UINT_PTR nIDEvent) -> BOOL {
+        m_procs.erase({ hWnd, nIDEvent });
         return m_timers.erase({ hWnd, nIDEvent }) > 0;
     };
 }
@@ -38,5 +40,10 @@ void TimerScript::Fire(HWND hWnd, UINT_PTR nIDEvent)
         ADD_FAILURE() << "timer " << nIDEvent << " is not running on window " << static_cast<void*>(hWnd);
         return;
     }
-    SendMessageA(hWnd, WM_TIMER, nIDEvent, 0);
+    // A timer with its own procedure calls it, as the message loop does.
+    TIMERPROC lpfnTimer = m_procs[{ hWnd, nIDEvent }];
+    if (lpfnTimer)
+        lpfnTimer(hWnd, WM_TIMER, nIDEvent, AfxGetTickCount());
+    else
+        SendMessageA(hWnd, WM_TIMER, nIDEvent, 0);
 }

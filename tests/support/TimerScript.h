@@ -26,11 +26,13 @@ public:
     UINT Elapse(HWND hWnd, UINT_PTR nIDEvent) const;
     // How many timers run, of all windows.
     size_t Count() const { return m_timers.size(); }
-    // Sends the timer's WM_TIMER to its window, as its period passing would.
+    // Sends the timer's WM_TIMER to its window, or calls the timer's own
+    // procedure, as its period passing would.
     void Fire(HWND hWnd, UINT_PTR nIDEvent);
 
 private:
     decltype(AfxSeamSet::setTimer) m_previousSet;
     decltype(AfxSeamSet::killTimer) m_previousKill;
     std::map<std::pair<HWND, UINT_PTR>, UINT> m_timers;
+    std::map<std::pair<HWND, UINT_PTR>, TIMERPROC> m_procs;
 };

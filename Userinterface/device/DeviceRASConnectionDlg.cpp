@@ -1,0 +1,5 @@
+#include "DeviceRASConnectionDlg.h"
+
+CDeviceRASConnectionDlg::CDeviceRASConnectionDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pDoc(nullptr)
+{
+}

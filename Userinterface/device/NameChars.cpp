@@ -1,0 +1,3 @@
+#include "NameChars.h"
+
+const char g_strInvalidNameChars[] = ":;,./\\ ";

@@ -1,0 +1,75 @@
+// What the device and data-block panes share: one field's write to the
+// driver server (the property's name with one value, on the object that the
+// pane shows; each handler then restores, reports and reloads as its field
+// requires), the configuration tree item of the pane's object, context help
+// and the right-click menu.
+#pragma once
+#include "Afx.h"
+#include "DataObj.h"
+
+class CUserInterfaceDoc;
+
+// The value of one write, in the VARIANT type the property takes.
+struct PaneValue
+{
+    VARTYPE vt;
+    CString strText;   // VT_BSTR
+    long nNumber;      // VT_I2, VT_I4; VT_BOOL 1 or 0
+
+    static PaneValue Text(const CString& strText) { return { VT_BSTR, strText, 0 }; }
+    static PaneValue Short(int nValue) { return { VT_I2, CString(), nValue }; }
+    static PaneValue Long(long nValue) { return { VT_I4, CString(), nValue }; }
+    // 1 for true, not VARIANT_TRUE: the driver takes the number.
+    static PaneValue Bool(BOOL bValue) { return { VT_BOOL, CString(), bValue ? 1 : 0 }; }
+};
+
+enum PaneWriteResult
+{
+    WRITE_NOT_MADE,   // the name or text could not be made (reported), or no server
+    WRITE_LOCAL,      // the document keeps edits in the panes: nothing sent
+    WRITE_ACCEPTED,   // the server answered S_OK
+    WRITE_REJECTED,   // the server answered anything else (in hr)
+};
+
+struct PaneWriteOutcome
+{
+    PaneWriteResult result;
+    HRESULT hr;
+};
+
+// Sends prop's name (a BSTR in the record's VARTYPE) and the value to
+// IDriverServer::SetProperty for object nId. When a BSTR can't be made,
+// pszAllocMessage is shown and nothing is sent. Text values travel in the
+// record's VARTYPE as well.
+PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, long nId, const CDataObj& prop, const PaneValue& value,
+                                   LPCSTR pszAllocMessage);
+
+// TRUE while the document keeps the panes' edits to them (templates, add
+// and modify dialogs).
+BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc);
+
+// Gives the object's item in the configuration tree a text and, unless
+// nImage is -1, the image pair nImage / nImage + 1; nothing without a tree
+// or an item.
+void SetConfigTreeItem(HTREEITEM hItem, LPCSTR pszText, int nImage);
+
+// Opens the help topic of a control of a pane: HH_HELP_CONTEXT with nHelpId
+// in the application's help file.
+void ShowPaneHelp(HWND hWndControl, DWORD nHelpId);
+
+// The first popup of the configuration panes' menu at a point of pPane's
+// client area; its commands go to the main window.
+void ShowConfigPopup(CWnd* pPane, CPoint point);
+
+// Marks a field's write under way for as long as it lives.
+class CWritingGuard
+{
+public:
+    explicit CWritingGuard(BOOL& bWriting) : m_bWriting(bWriting) { m_bWriting = TRUE; }
+    ~CWritingGuard() { m_bWriting = FALSE; }
+    CWritingGuard(const CWritingGuard&) = delete;
+    CWritingGuard& operator=(const CWritingGuard&) = delete;
+
+private:
+    BOOL& m_bWriting;
+};

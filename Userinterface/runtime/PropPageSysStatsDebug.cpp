@@ -1,0 +1,8 @@
+#include "PropPageSysStatsDebug.h"
+
+IMPLEMENT_DYNAMIC(CPropPageSysStatsDebug, CSysStatsPage)
+
+CPropPageSysStatsDebug::CPropPageSysStatsDebug(const StatRow* pRows, int nRows, CWnd* pParent)
+    : CSysStatsPage(IDD, pParent, pRows, nRows)
+{
+}

@@ -1,0 +1,257 @@
+// The file commands: New, Open, Save and Save As, each carried out by the
+// driver server on the path the user chose, and the save question that New,
+// Open and closing ask about a configuration the server reports unsaved.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "DocumentTest.h"
+#include "DriverErrors.h"
+#include "resource.h"
+
+namespace {
+
+const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved. \n\rSave changes? ";
+
+class DocumentFileTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        char szTemp[MAX_PATH];
+        GetTempPathA(MAX_PATH, szTemp);
+        folder = std::string(szTemp) + "ostrel-doc-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(folder.c_str(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& file : { Path("Plant.kvb"), Path("Saved.kvb"), Path("Other.kvb") })
+            DeleteFileA(file.c_str());
+        RemoveDirectoryA(folder.c_str());
+        DocumentTest::TearDown();
+    }
+
+    std::string Path(const char* name) const { return folder + "\\" + name; }
+
+    static size_t ChannelsIn(CDriverServerCore& core)
+    {
+        std::vector<long> ids;
+        std::vector<std::string> names;
+        core.GetChannels(ids, names);
+        return ids.size();
+    }
+
+    // A configuration of one channel saved in a file of the server, which
+    // the document names; then a change the server has not saved.
+    void SavedThenChanged()
+    {
+        fake.AddChannel();
+        ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Plant.kvb")), DRV_S_OK);
+        Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
+        fake.AddChannel();
+        ASSERT_FALSE(fake.Core().IsSaved());
+    }
+
+    std::string folder;
+};
+
+// The save question before New: what each answer does, and a save that
+// fails or is cancelled keeping the configuration.
+TEST_F(DocumentFileTest, TheSaveQuestionDecidesWhetherNewGoesOn)
+{
+    enum Save { SAVES, FAILS, CANCELLED };
+    const struct {
+        const char* name;
+        int nAnswer;
+        Save save;
+        bool bNewRuns;
+        size_t nChannelsInFile;  // what the file holds afterwards
+    } cases[] = {
+        { "no", IDNO, SAVES, true, 1 },
+        { "cancel", IDCANCEL, SAVES, false, 1 },
+        { "yes", IDYES, SAVES, true, 2 },
+        { "yes, the save fails", IDYES, FAILS, false, 1 },
+        { "yes, Save As cancelled", IDYES, CANCELLED, false, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Core().NewConfiguration();
+        SavedThenChanged();
+        if (c.save == CANCELLED) {
+            Doc().SetPathName(Path("Gone.kvb").c_str(), FALSE);
+            files.Cancel();
+        }
+        boxes.Answer(c.nAnswer);
+        if (c.save == FAILS) {
+            fake.FailNext(DriverMethod::SaveConfiguration, static_cast<HRESULT>(KVB_E_FILE_WRITE));
+            boxes.Answer(IDOK);
+        }
+        fake.ClearCalls();
+        const size_t nBoxes = boxes.Texts().size();
+
+        Command(ID_FILE_NEW);
+
+        ASSERT_GT(boxes.Texts().size(), nBoxes);
+        EXPECT_EQ(boxes.Texts()[nBoxes], kSaveQuestion);
+        EXPECT_EQ(fake.CallCount(DriverMethod::NewConfiguration), c.bNewRuns ? 1 : 0);
+        EXPECT_EQ(ChannelsIn(fake.Core()), c.bNewRuns ? 0u : 2u);
+        CDriverServerCore file;
+        ASSERT_EQ(file.OpenConfiguration(Path("Plant.kvb")), DRV_S_OK);
+        EXPECT_EQ(ChannelsIn(file), c.nChannelsInFile);
+    }
+}
+
+TEST_F(DocumentFileTest, ASavedConfigurationIsReplacedWithoutAQuestion)
+{
+    fake.AddChannel();
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Plant.kvb")), DRV_S_OK);
+    Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
+    Doc().ReloadTree();
+    Doc().m_bConfigMode = FALSE;
+
+    Command(ID_FILE_NEW);
+
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(Doc().m_bConfigMode);
+    EXPECT_EQ(TreeItems(), std::vector<std::string>{ "KVB" });
+    EXPECT_EQ(Doc().GetPathName().GetString(), std::string());
+    EXPECT_EQ(Doc().GetTitle().GetString(), std::string("Untitled"));
+}
+
+TEST_F(DocumentFileTest, ClosingKeepsTheDocumentWhenItsSaveFails)
+{
+    SavedThenChanged();
+    boxes.Answer(IDYES);
+    fake.FailNext(DriverMethod::SaveConfiguration, static_cast<HRESULT>(KVB_E_FILE_WRITE));
+    boxes.Answer(IDOK);
+    EXPECT_FALSE(Doc().SaveModified());
+
+    boxes.Answer(IDNO);
+    EXPECT_TRUE(Doc().SaveModified());
+
+    fake.FailNext(DriverMethod::GetSaved, E_FAIL);
+    boxes.Answer(IDOK);
+    EXPECT_TRUE(Doc().SaveModified()) << "a server that can't say closes without a question";
+    EXPECT_EQ(boxes.Texts().size(), 4u);
+}
+
+TEST_F(DocumentFileTest, OpenLetsTheServerOpenTheChosenFile)
+{
+    fake.AddChannel();
+    fake.AddChannel();
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Other.kvb")), DRV_S_OK);
+    fake.Core().NewConfiguration();
+    Doc().m_strDefaultConfigPath = folder.c_str();
+    Doc().m_strDefaultConfigFileName = "Plant.kvb";
+    Doc().m_bConfigMode = FALSE;
+    files.Choose(Path("Other.kvb"));
+
+    Command(ID_FILE_OPEN);
+
+    ASSERT_EQ(files.Requests().size(), 1u);
+    const FileDialogScript::Request& request = files.Requests()[0];
+    EXPECT_TRUE(request.bOpen);
+    EXPECT_EQ(request.filter, "Config Files (*.KVB)|*.KVB|Text Files (*.CSV)|*.CSV");
+    EXPECT_EQ(request.defaultExt, "KVB");
+    EXPECT_EQ(request.initialFile, "Plant.kvb");
+    EXPECT_EQ(request.initialDir, folder);
+    EXPECT_EQ(request.flags & (OFN_FILEMUSTEXIST | OFN_HIDEREADONLY), DWORD(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY));
+    EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1", "  Channel2" }));
+    EXPECT_EQ(Doc().GetPathName().GetString(), Path("Other.kvb"));
+    EXPECT_EQ(Doc().GetTitle().GetString(), std::string("Other.kvb"));
+    EXPECT_TRUE(Doc().m_bConfigMode);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(DocumentFileTest, OpenAndNewRefusedByTheServerChangeNothing)
+{
+    fake.AddChannel();
+    Doc().ReloadTree();
+    Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
+    fake.Core().SaveConfigurationAs(Path("Plant.kvb"));
+
+    files.Choose(Path("Missing.kvb"));
+    boxes.Answer(IDOK);
+    Command(ID_FILE_OPEN);
+    fake.LockConfiguration(true);
+    boxes.Answer(IDOK);
+    Command(ID_FILE_NEW);
+    files.Cancel();
+    fake.LockConfiguration(false);
+    Command(ID_FILE_OPEN);
+
+    EXPECT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1" }));
+    EXPECT_EQ(Doc().GetPathName().GetString(), Path("Plant.kvb"));
+    EXPECT_EQ(fake.CallCount(DriverMethod::OpenConfiguration), 1);
+}
+
+// Save: a local configuration without a file of its own is saved under a
+// chosen name; a remote server's path lies on its own machine.
+TEST_F(DocumentFileTest, SaveAsksForANameOnlyForALocalConfigurationWithoutAFile)
+{
+    const struct {
+        const char* name;
+        BOOL bRemote;
+        bool bFileExists;
+        bool bPathEmpty;
+        bool bAsksForName;
+    } cases[] = {
+        { "local, its file exists", FALSE, true, false, false },
+        { "local, never saved", FALSE, false, true, true },
+        { "local, its file is gone", FALSE, false, false, true },
+        { "remote, no such file here", TRUE, false, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeleteFileA(Path("Plant.kvb").c_str());
+        if (c.bFileExists)
+            fake.Core().SaveConfigurationAs(Path("Plant.kvb"));
+        Doc().SetPathName(c.bPathEmpty ? "" : Path("Plant.kvb").c_str(), FALSE);
+        Doc().m_bUseRemote = c.bRemote;
+        if (c.bAsksForName)
+            files.Cancel();
+        fake.ClearCalls();
+        const size_t nDialogs = files.Requests().size();
+
+        Command(ID_FILE_SAVE);
+
+        EXPECT_EQ(fake.CallCount(DriverMethod::SaveConfiguration), c.bAsksForName ? 0 : 1);
+        EXPECT_EQ(files.Requests().size() - nDialogs, c.bAsksForName ? 1u : 0u);
+    }
+}
+
+TEST_F(DocumentFileTest, SaveAsNamesTheDocumentAfterTheServersFile)
+{
+    fake.AddChannel();
+    Doc().m_strDefaultConfigPath = folder.c_str();
+    Doc().SetTitle("Untitled");
+
+    files.Cancel();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(fake.CallCount(DriverMethod::SaveConfigurationAs), 0);
+
+    files.Choose(Path("Saved.kvb"));
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(files.Requests().size(), 2u);
+    EXPECT_FALSE(files.Requests()[1].bOpen);
+    EXPECT_EQ(files.Requests()[1].initialDir, folder);
+    EXPECT_NE(files.Requests()[1].flags & OFN_HIDEREADONLY, 0u);
+    EXPECT_EQ(GetFileAttributesA(Path("Saved.kvb").c_str()) != INVALID_FILE_ATTRIBUTES, true);
+    EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+    EXPECT_EQ(Doc().GetTitle().GetString(), std::string("Saved.kvb"));
+
+    // A server that names no file: the title only says so.
+    files.Choose(Path("Other.kvb"));
+    fake.Next(DriverMethod::GetConfigFileName).Instead(S_FALSE);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Doc().GetTitle().GetString(), std::string("Untitled"));
+    EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+
+    files.Choose(Path("NoSuchFolder\\X.kvb"));
+    boxes.Answer(IDOK);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+}
+}

@@ -1,0 +1,186 @@
+// The server watch: each tick reads the driver's running and locked states
+// and its change count, reloads the tree when the count moved and no dialog
+// of the program stands, and reconnects when the server process is gone.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "ChannelObj.h"
+#include "LogViewerSink.h"
+#include "DocumentTest.h"
+#include "resource.h"
+
+namespace {
+
+const char kServerGone[] = "The RARIRU server background process is unavailable!\r\nPress OK to reconnect...";
+
+class DocumentWatchTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        long channel = fake.AddChannel();
+        fake.AddDataBlock(fake.AddDevice(channel));
+        Doc().ReloadTree();
+        Doc().StartServerWatchTimer();
+    }
+
+    void TearDown() override
+    {
+        delete g_pLogViewerSink;
+        g_pLogViewerSink = nullptr;
+        DocumentTest::TearDown();
+    }
+
+    const std::vector<std::string> oneOfEach = { "KVB", "  Channel1", "    Device1", "      Block1" };
+};
+
+TEST_F(DocumentWatchTest, ItReloadsTheTreeOnceWhenTheChangeCountMoves)
+{
+    EXPECT_EQ(timers.Elapse(Frame().m_hWnd, 7), 1000u);
+
+    WatchTick();
+    EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1) << "the first tick only stores the count";
+
+    WatchTick();
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1) << "the same count reloads nothing";
+
+    fake.AddChannel();
+    WatchTick();
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 2);
+    EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1", "    Device1", "      Block1",
+                                                      "  Channel2" }));
+    EXPECT_EQ(SelectedText(), "KVB");
+    EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(DocumentWatchTest, ItFollowsTheRunningAndLockedStates)
+{
+    WatchTick();
+    fake.Core().StartDriver();
+    fake.LockConfiguration(true);
+    WatchTick();
+    EXPECT_TRUE(Doc().m_bDriverRunning);
+    EXPECT_TRUE(Doc().m_bConfigLocked);
+
+    fake.Core().StopDriver();
+    fake.LockConfiguration(false);
+    WatchTick();
+    EXPECT_FALSE(Doc().m_bDriverRunning);
+    EXPECT_FALSE(Doc().m_bConfigLocked);
+
+    // An answer that is not S_OK changes nothing.
+    fake.Core().StartDriver();
+    fake.Next(DriverMethod::GetRunning).Answer(S_FALSE);
+    fake.AddChannel();
+    WatchTick();
+    EXPECT_FALSE(Doc().m_bDriverRunning);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+    EXPECT_EQ(Doc().m_pDriver, fake.Server());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// The server process went away: one message, the connection dialog, a
+// new tree from the new connection, and the timers running again at the
+// rate of the new server machine.
+TEST_F(DocumentWatchTest, AServerThatIsGoneIsReconnectedWithOneMessage)
+{
+    for (HRESULT gone : { HRESULT(0x800706BA), HRESULT(0x800706B5) }) {
+        SCOPED_TRACE(std::to_string(static_cast<unsigned long>(gone)));
+        registry.SetText(HKEY_LOCAL_MACHINE, DriverDefaultsKey(), "StatisticsRefreshRate", "500");
+        Doc().m_nRefreshRate = 1000;
+        Doc().m_bCyclicRefresh = FALSE;
+        Command(ID_CYCLIC_TREE_REFRESH);
+        ASSERT_TRUE(timers.IsRunning(Frame().m_hWnd, 6));
+        WatchTick();
+        size_t nBoxes = boxes.Texts().size();
+
+        fake.FailNext(DriverMethod::GetRunning, gone);
+        boxes.Answer(IDOK);
+        bool bDialogSeen = false;
+        dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [&](CDialog& dialog) {
+            bDialogSeen = true;
+            // No timer of the document runs, and a tick already queued
+            // finds no server to call.
+            EXPECT_FALSE(timers.IsRunning(Frame().m_hWnd, 7));
+            EXPECT_FALSE(timers.IsRunning(Frame().m_hWnd, 6));
+            EXPECT_EQ(Doc().m_pDriver, nullptr);
+            CUserInterfaceDoc::ServerWatchTimerProc(Frame().m_hWnd, WM_TIMER, 7, 0);
+            CUserInterfaceDoc::CyclicRefreshTimerProc(Frame().m_hWnd, WM_TIMER, 6, 0);
+            dialog.SendMessage(WM_COMMAND, IDC_CONNECT);
+        });
+        WatchTick();
+
+        EXPECT_TRUE(bDialogSeen);
+        ASSERT_EQ(boxes.Texts().size(), nBoxes + 1);
+        EXPECT_EQ(boxes.Texts().back(), kServerGone);
+        EXPECT_EQ(Doc().m_pDriver, fake.Server());
+        EXPECT_TRUE(Doc().m_bConnectedLocal);
+        EXPECT_EQ(TreeItems(), oneOfEach);
+        EXPECT_EQ(SelectedText(), "KVB");
+        EXPECT_EQ(Doc().m_nRefreshRate, 500u);
+        EXPECT_EQ(timers.Elapse(Frame().m_hWnd, 7), 500u);
+        EXPECT_EQ(timers.Elapse(Frame().m_hWnd, 6), 500u);
+        EXPECT_EQ(Doc().m_nLastChangeCount, -1);
+        ASSERT_NE(g_pLogViewerSink, nullptr);
+    }
+}
+
+TEST_F(DocumentWatchTest, AReconnectionWithoutAServerClosesTheProgramWithoutAQuestion)
+{
+    fake.SetServerGone(true);
+    boxes.Answer(IDOK);
+    dialogs.OnOpen(IDD_OLE_SERVER, IDCANCEL);
+    WatchTick();
+
+    EXPECT_EQ(Doc().m_pDriver, nullptr);
+    EXPECT_FALSE(timers.IsRunning(Frame().m_hWnd, 7));
+    MSG msg;
+    EXPECT_TRUE(PeekMessageA(&msg, Frame().m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    EXPECT_TRUE(Doc().SaveModified());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+// A dialog of another command may work on the current objects: the tree is
+// reloaded, and a lost server reconnected, only once it has closed.
+TEST_F(DocumentWatchTest, TheReloadWaitsUntilTheDialogHasClosed)
+{
+    WatchTick();
+    const long nCountBefore = Doc().m_nLastChangeCount;
+    fake.AddChannel();
+    fake.Core().StartDriver();
+    dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL, [&](CDialog&) {
+        WatchTick();
+        EXPECT_TRUE(Doc().m_bDriverRunning);
+        EXPECT_EQ(Doc().m_nLastChangeCount, nCountBefore);
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+    });
+    Command(ID_TEMPLATES);
+
+    WatchTick();
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 2);
+    EXPECT_EQ(TreeItems().size(), 5u);
+    EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
+}
+
+TEST_F(DocumentWatchTest, ALostServerIsReconnectedOnlyOnceTheDialogHasClosed)
+{
+    fake.SetServerGone(true);
+    dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL, [&](CDialog&) {
+        WatchTick();
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(Doc().m_pDriver, fake.Server());
+    });
+    Command(ID_TEMPLATES);
+
+    fake.SetServerGone(false);
+    fake.FailNext(DriverMethod::GetRunning, HRESULT(0x800706BA));
+    boxes.Answer(IDOK);
+    dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
+    WatchTick();
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ kServerGone });
+    EXPECT_EQ(Doc().m_pDriver, fake.Server());
+}
+
+}

@@ -1,0 +1,429 @@
+// The device pane laid out for the channel's way on its windows: what each
+// way shows, one pane reused from device to device as the view reuses it,
+// the TCP/IP rows, the backup fields, the PLC type's rows, the setters'
+// conditions, the digits-only edits and the tab order; pictures of the pane.
+#include <gtest/gtest.h>
+#include <memory>
+#include "ChannelObj.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceLayout.h"
+#include "DeviceObj.h"
+#include "KeyInput.h"
+#include "PaneFill.h"
+#include "PaneFixture.h"
+#include "PaneHost.h"
+#include "TestPaths.h"
+#include "WindowShot.h"
+#include "resource.h"
+
+namespace {
+
+class DeviceLayoutPane : public DevicePane {
+};
+
+std::string LoadText(UINT nId)
+{
+    CString strText;
+    strText.LoadString(nId);
+    return strText.GetString();
+}
+
+struct WayShown {
+    int nWay;
+    Props channel;
+    DeviceLayoutInput input;
+};
+
+const WayShown kWays[] = {
+    { WAY_MPI_SER, {}, { WAY_MPI_SER, FALSE, FALSE, FALSE } },
+    { WAY_MPI_CIF, {}, { WAY_MPI_CIF, FALSE, FALSE, FALSE } },
+    { WAY_TCPIP, {}, { WAY_TCPIP, FALSE, FALSE, FALSE } },
+    { WAY_TCPIP, { { "ConnTypeTCPNum", "3" } }, { WAY_TCPIP, TRUE, FALSE, FALSE } },
+    { WAY_MPI_NETLINK, { { "MPINLProfile", "0" } }, { WAY_MPI_NETLINK, FALSE, FALSE, FALSE } },
+    { WAY_MPI_NETLINK, { { "MPINLProfile", "1" } }, { WAY_MPI_NETLINK, FALSE, TRUE, FALSE } },
+    { WAY_PCCP, { { "PCCPProtocolNum", "0" } }, { WAY_PCCP, FALSE, FALSE, FALSE } },
+    { WAY_PCCP, { { "PCCPProtocolNum", "1" } }, { WAY_PCCP, FALSE, FALSE, TRUE } },
+    { WAY_S5_TCPIP, {}, { WAY_S5_TCPIP, FALSE, FALSE, FALSE } },
+    { WAY_FMS_CIF, {}, { WAY_FMS_CIF, FALSE, FALSE, FALSE } },
+    { WAY_PPI_NETLINK, {}, { WAY_PPI_NETLINK, FALSE, FALSE, FALSE } },
+    { WAY_DP_CIFX, {}, { WAY_DP_CIFX, FALSE, FALSE, FALSE } },
+    { WAY_PN_CIFX, {}, { WAY_PN_CIFX, FALSE, FALSE, FALSE } },
+    { WAY_EC_CIFX, {}, { WAY_EC_CIFX, FALSE, FALSE, FALSE } },
+    { WAY_CC_CIFX, {}, { WAY_CC_CIFX, FALSE, FALSE, FALSE } },
+    { WAY_DN_CIFX, {}, { WAY_DN_CIFX, FALSE, FALSE, FALSE } },
+    { WAY_EIP_CIFX, {}, { WAY_EIP_CIFX, FALSE, FALSE, FALSE } },
+};
+
+// What a layout decides of a control besides its place.
+std::vector<std::pair<bool, std::string>> Looks(CWnd& pane)
+{
+    std::vector<std::pair<bool, std::string>> looks;
+    for (UINT nCtrl : DeviceLayoutControls())
+        looks.push_back({ Shown(pane, nCtrl), Text(pane, nCtrl) });
+    return looks;
+}
+
+} // namespace
+
+// One pane, device after device as the view shows them: each way's rows
+// shown, labelled and enabled as its layout says, whatever way came before.
+TEST_F(DeviceLayoutPane, EachWayShowsLabelsAndEnablesItsRows)
+{
+    for (const WayShown& way : kWays) {
+        for (const WayShown& before : { kWays[2], kWays[8] }) {
+            SCOPED_TRACE(std::to_string(before.nWay) + " then " + std::to_string(way.nWay));
+            Show(before.nWay, before.channel);
+            CDeviceCfgDlg& pane = Show(way.nWay, way.channel);
+            for (const DeviceControlState& state : DeviceLayoutFor(way.input).controls) {
+                SCOPED_TRACE(state.nId);
+                if (state.show != SHOW_KEEP) {
+                    EXPECT_EQ(Shown(pane, state.nId), state.show == SHOW_SHOW);
+                }
+                if (state.nTextId) {
+                    EXPECT_EQ(Text(pane, state.nId), LoadText(state.nTextId));
+                }
+                if (state.pszText) {
+                    EXPECT_EQ(Text(pane, state.nId), state.pszText);
+                }
+                if (state.enable != ENABLE_KEEP) {
+                    EXPECT_EQ(Enabled(pane, state.nId), state.enable == ENABLE_ON);
+                }
+            }
+            EXPECT_FALSE(Shown(pane, IDC_DEV_CONFIG_RAS));
+            EXPECT_TRUE(Shown(pane, IDC_DEV_SYMBOL_LIST) && Shown(pane, IDC_DEV_DATA_MONITOR));
+            EXPECT_FALSE(Shown(pane, IDC_DEV_SORT_BLOCKS));
+        }
+    }
+}
+
+TEST_F(DeviceLayoutPane, StationLabelsByWay)
+{
+    struct Case { int nWay; Props channel; const char* pszPrimary; const char* pszBackup; };
+    const Case cases[] = {
+        { WAY_MPI_SER, {}, "MPI Address:", "MPI Address:" },
+        { WAY_MPI_CIF, {}, "MPI/PB Addr.:", "MPI/PB Addr.:" },
+        { WAY_MPI_NETLINK, { { "MPINLProfile", "1" } }, "Profibus Address:", "Profibus Address:" },
+        { WAY_PCCP, { { "PCCPProtocolNum", "1" } }, "PPI Address:", "PPI Address:" },
+        { WAY_FMS_CIF, {}, "Comm. Ref.:", "Comm. Ref.:" },
+        { WAY_DN_CIFX, {}, "cifX Channel:", nullptr },
+    };
+    for (const Case& c : cases) {
+        CDeviceCfgDlg& pane = Show(c.nWay, c.channel);
+        EXPECT_EQ(Text(pane, IDC_DEV_PRIMARY_STATION_LABEL), c.pszPrimary) << c.nWay;
+        if (c.pszBackup) {
+            EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_STATION_LABEL), c.pszBackup) << c.nWay;
+        }
+        else {
+            EXPECT_FALSE(Shown(pane, IDC_DEV_BACKUP_STATION_LABEL)) << "no backup station label remains";
+        }
+    }
+}
+
+// The ways without a layout put the moved controls back on their template
+// places and change nothing else.
+TEST_F(DeviceLayoutPane, WaysWithoutALayoutOnlyRestoreThePlaces)
+{
+    struct Template { UINT nCtrl; CRect rcUnits; };
+    const Template places[] = {
+        { IDC_DEV_PARAM4, CRect(74, 124, 140, 137) },        { IDC_DEV_PARAM2, CRect(74, 82, 141, 95) },
+        { IDC_DEV_PARAM3, CRect(74, 98, 141, 111) },         { IDC_DEV_PARAM5, CRect(74, 140, 140, 153) },
+        { IDC_DEV_BACKUP_PARAM4, CRect(224, 124, 291, 137) }, { IDC_DEV_PARAM3_LABEL, CRect(19, 100, 72, 108) },
+        { IDC_DEV_BACKUP_GROUP2, CRect(163, 117, 293, 158) }, { IDC_DEV_PARAM4_LABEL, CRect(19, 126, 72, 134) },
+    };
+    for (int nWay : { WAY_MPI_TS, WAY_NONE }) {
+        SCOPED_TRACE(nWay);
+        CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
+        auto tcpip = Looks(pane);
+        Show(nWay);
+        EXPECT_EQ(Looks(pane), tcpip) << "shown and labelled as before";
+        for (const Template& place : places) {
+            // As the template makes a control: its corner and its size in units.
+            CRect rcCorner(place.rcUnits.TopLeft(), place.rcUnits.TopLeft());
+            CRect rcSize(CPoint(0, 0), place.rcUnits.Size());
+            pane.MapDialogRect(&rcCorner);
+            pane.MapDialogRect(&rcSize);
+            EXPECT_EQ(Place(pane, place.nCtrl), CRect(rcCorner.TopLeft(), rcSize.Size())) << place.nCtrl;
+        }
+    }
+}
+
+TEST_F(DeviceLayoutPane, MpiCifAfterMpiSerShowsTheRackAndSlotRows)
+{
+    CDeviceCfgDlg& pane = Show(WAY_MPI_SER);
+    EXPECT_FALSE(Shown(pane, IDC_DEV_PARAM2));
+    Show(WAY_MPI_CIF);
+    for (UINT nCtrl : { IDC_DEV_PARAM2, IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL,
+                        IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3 })
+        EXPECT_TRUE(Shown(pane, nCtrl)) << nCtrl;
+    EXPECT_EQ(Text(pane, IDC_DEV_PARAM2_LABEL), "Rack / Slot:");
+    EXPECT_EQ(Text(pane, IDC_DEV_PARAM3_LABEL), "/");
+    // The row lies 25 pixels under the station, rack and slot side by side.
+    CRect rcStation = Place(pane, IDC_DEV_PRIMARY_STATION), rcRack = Place(pane, IDC_DEV_PARAM2);
+    CRect rcSlot = Place(pane, IDC_DEV_PARAM3);
+    EXPECT_EQ(rcRack.top, rcStation.top + 25);
+    EXPECT_EQ(rcRack.left, Place(pane, IDC_DEV_NAME).left);
+    EXPECT_EQ(rcSlot.top, rcRack.top);
+    EXPECT_EQ(rcSlot.left, rcRack.left + 64);
+    EXPECT_EQ(Place(pane, IDC_DEV_PARAM2_LABEL).top, rcRack.top + 2);
+    EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM2).top, rcRack.top);
+}
+
+TEST_F(DeviceLayoutPane, CifxAfterTcpIpShowsOnlyTheChannelNumber)
+{
+    CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
+    Show(WAY_DP_CIFX);
+    std::vector<UINT> shown;
+    for (UINT nCtrl : DeviceLayoutControls())
+        if (Shown(pane, nCtrl))
+            shown.push_back(nCtrl);
+    EXPECT_EQ(shown, (std::vector<UINT>{ IDC_DEV_PRIMARY_STATION_LABEL, IDC_DEV_PRIMARY_STATION }));
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_PRIMARY_STATION));
+    EXPECT_EQ(Text(pane, IDC_DEV_PRIMARY_STATION_LABEL), "cifX Channel:");
+}
+
+// TCP/IP: the rows from the destination address down lie 25 pixels apart,
+// labels 2 pixels under their edits' tops, the backup column beside them;
+// connection type 3 adds the resource and unsolicited rows.
+TEST_F(DeviceLayoutPane, TcpIpRowsLie25PixelsApart)
+{
+    for (bool bConnType3 : { true, false }) {
+        SCOPED_TRACE(bConnType3);
+        CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", bConnType3 ? "3" : "1" } });
+        std::vector<UINT> rows = { IDC_DEV_PRIMARY_IPADDR, IDC_DEV_PRIMARY_SRCIPADDR, IDC_DEV_PARAM4,
+                                   IDC_DEV_PARAM2, IDC_DEV_PLCTYPE };
+        if (bConnType3)
+            rows.insert(rows.end(), { IDC_DEV_PARAM5, IDC_DEV_OPTION });
+        CRect rcName = Place(pane, IDC_DEV_NAME);
+        CRect rcNameLabel = Place(pane, IDC_DEV_NAME_LABEL);
+        int nTop = Place(pane, IDC_DEV_PRIMARY_IPADDR).top;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(Shown(pane, rows[i])) << rows[i];
+            EXPECT_EQ(Place(pane, rows[i]).top, nTop + 25 * static_cast<int>(i)) << rows[i];
+            EXPECT_EQ(Place(pane, rows[i]).left, rows[i] == IDC_DEV_OPTION ? rcNameLabel.left : rcName.left);
+        }
+        const UINT labels[][2] = { { IDC_DEV_PRIMARY_IPADDR_LABEL, IDC_DEV_PRIMARY_IPADDR },
+                                   { IDC_DEV_PRIMARY_SRCIPADDR_LABEL, IDC_DEV_PRIMARY_SRCIPADDR },
+                                   { IDC_DEV_PARAM4_LABEL, IDC_DEV_PARAM4 },
+                                   { IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM2 },
+                                   { IDC_DEV_PLCTYPE_LABEL, IDC_DEV_PLCTYPE } };
+        for (const auto& label : labels) {
+            EXPECT_EQ(Place(pane, label[0]).top, Place(pane, label[1]).top + 2) << label[0];
+            EXPECT_EQ(Place(pane, label[0]).left, rcNameLabel.left) << label[0];
+        }
+        // The backup column: edits at the backup address's left, level with their primaries.
+        int nBackupLeft = Place(pane, IDC_DEV_BACKUP_IPADDR).left;
+        const UINT backups[][2] = { { IDC_DEV_BACKUP_IPADDR, IDC_DEV_PRIMARY_IPADDR },
+                                    { IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_PRIMARY_SRCIPADDR },
+                                    { IDC_DEV_BACKUP_PARAM4, IDC_DEV_PARAM4 },
+                                    { IDC_DEV_BACKUP_PARAM2, IDC_DEV_PARAM2 } };
+        for (const auto& backup : backups) {
+            EXPECT_EQ(Place(pane, backup[0]).top, Place(pane, backup[1]).top) << backup[0];
+            EXPECT_EQ(Place(pane, backup[0]).left, nBackupLeft) << backup[0];
+        }
+        EXPECT_EQ(Place(pane, IDC_DEV_PARAM4).Width(), 34);
+        EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM4).Width(), 34);
+        EXPECT_EQ(Shown(pane, IDC_DEV_PARAM5), bConnType3);
+        EXPECT_EQ(Shown(pane, IDC_DEV_PARAM5_LABEL), bConnType3);
+        EXPECT_EQ(Shown(pane, IDC_DEV_OPTION), bConnType3);
+        // The S7-400H group beside the PLC type, its two boxes inside it.
+        CRect rcGroup = Place(pane, IDC_DEV_BACKUP_GROUP2);
+        EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_GROUP2), "S7-400H");
+        EXPECT_EQ(rcGroup.top, Place(pane, IDC_DEV_PLCTYPE).top - 1);
+        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES).top, rcGroup.top + 12);
+        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES_ASB).top, rcGroup.top + 29);
+        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES).left, rcGroup.left + 8);
+    }
+}
+
+// TCP/IP without a backup address: the backup port, rack, slot and timing
+// and the three redundancy boxes are disabled, whatever the H-Series flags.
+TEST_F(DeviceLayoutPane, TcpIpBackupFieldsFollowTheBackupAddress)
+{
+    const std::vector<UINT> backup = { IDC_DEV_BACKUP_PARAM4, IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3,
+                                       IDC_DEV_BACKUP_TIMEOUT, IDC_DEV_BACKUP_RETRIES, IDC_DEV_BACKUP_DELAY };
+    const std::vector<UINT> boxesOf400H = { IDC_DEV_HSERIES, IDC_DEV_HSERIES_ASB, IDC_DEV_AUTO_SWITCH_BACK };
+    for (const char* pszAddress : { "", "0.0.0.0" }) {
+        for (const char* pszHSeries : { "0", "1" }) {
+            SCOPED_TRACE(std::string("\"") + pszAddress + "\" H_Series " + pszHSeries);
+            CDeviceCfgDlg& pane = Show(WAY_TCPIP, {}, { { "BackupIPAddr", pszAddress }, { "H_Series", pszHSeries } });
+            for (UINT nCtrl : backup)
+                EXPECT_FALSE(Enabled(pane, nCtrl)) << nCtrl;
+            for (UINT nCtrl : boxesOf400H)
+                EXPECT_FALSE(Enabled(pane, nCtrl)) << nCtrl;
+        }
+    }
+    CDeviceCfgDlg& pane = Show(WAY_TCPIP, {}, { { "BackupIPAddr", "192.168.0.2" } });
+    for (UINT nCtrl : backup)
+        EXPECT_TRUE(Enabled(pane, nCtrl)) << nCtrl;
+    EXPECT_TRUE(Enabled(pane, IDC_DEV_HSERIES));
+    EXPECT_TRUE(Enabled(pane, IDC_DEV_AUTO_SWITCH_BACK));
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_HSERIES_ASB)) << "only with H-Series";
+
+    // Typing the address in enables them once the driver takes it.
+    Type(pane, IDC_DEV_BACKUP_IPADDR, "");
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_BACKUP_PARAM4));
+    Type(pane, IDC_DEV_BACKUP_IPADDR, "192.168.0.3");
+    EXPECT_TRUE(Enabled(pane, IDC_DEV_BACKUP_PARAM4));
+}
+
+TEST_F(DeviceLayoutPane, MpiSerBackupTimingFollowsTheBackupStation)
+{
+    CDeviceCfgDlg& pane = Show(WAY_MPI_SER, {}, { { "BackupStation", "4" } });
+    EXPECT_TRUE(Enabled(pane, IDC_DEV_BACKUP_DELAY));
+    Show(WAY_MPI_SER);
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_BACKUP_DELAY));
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_BACKUP_DELAY_LABEL));
+    Show(WAY_PCCP, {}, { { "BackupStation", "4" } });
+    EXPECT_TRUE(Enabled(pane, IDC_DEV_BACKUP_PARAM2) && Enabled(pane, IDC_DEV_BACKUP_PARAM3_LABEL));
+    Show(WAY_PCCP);
+    EXPECT_FALSE(Enabled(pane, IDC_DEV_BACKUP_PARAM2) || Enabled(pane, IDC_DEV_BACKUP_PARAM3_LABEL));
+}
+
+// The TCP/IP rack and slot rows by PLC type: none for the S7 200 and S7
+// 1200, shown for every other type, also after a device without them.
+TEST_F(DeviceLayoutPane, TcpIpRackAndSlotRowsByPlcType)
+{
+    struct Case { const char* pszPlcType; bool bShown; };
+    const Case cases[] = { { "32", false }, { "65", true }, { "128", false }, { "256", true },
+                           { "32", false }, { "2", true }, { "64", true } };
+    for (const Case& c : cases) {
+        CDeviceCfgDlg& pane = Show(WAY_TCPIP, {}, { { "PrimaryPLCTypeNum", c.pszPlcType } });
+        for (UINT nCtrl : { IDC_DEV_PARAM2, IDC_DEV_PARAM2_LABEL, IDC_DEV_PARAM3, IDC_DEV_PARAM3_LABEL,
+                            IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM2_LABEL, IDC_DEV_BACKUP_PARAM3,
+                            IDC_DEV_BACKUP_PARAM3_LABEL })
+            EXPECT_EQ(Shown(pane, nCtrl), c.bShown) << c.pszPlcType << " " << nCtrl;
+    }
+}
+
+// A setter whose way does not have its property stores nothing.
+TEST_F(DeviceLayoutPane, SettersStoreOnlyOnTheirWays)
+{
+    struct Case {
+        const char* name;
+        void (*set)(CDeviceCfgDlg&);
+        CString CDeviceCfgDlg::*pMember;
+        std::vector<int> ways;
+    };
+    const Case cases[] = {
+        { "PrimaryPort", [](CDeviceCfgDlg& p) { p.SetPrimaryPort("X"); }, &CDeviceCfgDlg::m_strParam4, { 4, 5 } },
+        { "BackupPort", [](CDeviceCfgDlg& p) { p.SetBackupPort("X"); }, &CDeviceCfgDlg::m_strBackupParam4, { 4, 5 } },
+        { "PrimaryResId", [](CDeviceCfgDlg& p) { p.SetPrimaryResId("X"); }, &CDeviceCfgDlg::m_strParam5, { 4 } },
+        { "BackupResId", [](CDeviceCfgDlg& p) { p.SetBackupResId("X"); }, &CDeviceCfgDlg::m_strBackupParam5, { 4 } },
+        { "PrimaryRack", [](CDeviceCfgDlg& p) { p.SetPrimaryRack("X"); }, &CDeviceCfgDlg::m_strParam2, { 3, 4, 6 } },
+        { "PrimarySlot", [](CDeviceCfgDlg& p) { p.SetPrimarySlot("X"); }, &CDeviceCfgDlg::m_strParam3, { 3, 4, 6 } },
+        { "BackupRack", [](CDeviceCfgDlg& p) { p.SetBackupRack("X"); }, &CDeviceCfgDlg::m_strBackupParam2, { 3, 4, 6 } },
+        { "BackupSlot", [](CDeviceCfgDlg& p) { p.SetBackupSlot("X"); }, &CDeviceCfgDlg::m_strBackupParam3, { 3, 4, 6 } },
+        { "LocalReadTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryLocalReadTsap("X"); }, &CDeviceCfgDlg::m_strParam2, { 7 } },
+        { "RemoteReadTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryRemoteReadTsap("X"); }, &CDeviceCfgDlg::m_strParam3, { 7 } },
+        { "LocalWriteTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryLocalWriteTsap("X"); }, &CDeviceCfgDlg::m_strParam4, { 7 } },
+        { "RemoteWriteTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryRemoteWriteTsap("X"); }, &CDeviceCfgDlg::m_strParam5, { 7 } },
+        { "BackupLocalReadTsap", [](CDeviceCfgDlg& p) { p.SetBackupLocalReadTsap("X"); }, &CDeviceCfgDlg::m_strBackupParam2, { 7 } },
+        { "BackupRemoteWriteTsap", [](CDeviceCfgDlg& p) { p.SetBackupRemoteWriteTsap("X"); }, &CDeviceCfgDlg::m_strBackupParam5, { 7 } },
+        { "ParallelServices", [](CDeviceCfgDlg& p) { p.SetParallelServices("X"); }, &CDeviceCfgDlg::m_strParam3, { 8 } },
+    };
+    CDeviceCfgDlg& pane = Show(WAY_MPI_SER);
+    for (int nWay = 1; nWay <= 16; ++nWay) {
+        Doc().m_pCurChannel->SetId(Channel(nWay));
+        ASSERT_TRUE(Doc().m_pCurChannel->Load());
+        for (const Case& c : cases) {
+            pane.*c.pMember = "before";
+            c.set(pane);
+            bool bStored = std::find(c.ways.begin(), c.ways.end(), nWay) != c.ways.end();
+            EXPECT_EQ(pane.*c.pMember, bStored ? "X" : "before") << c.name << " on way " << nWay;
+        }
+        pane.m_bOptionCheck = 0;
+        pane.SetReadUnsolicited(1);
+        EXPECT_EQ(pane.m_bReadUnsolicited, 1);
+        EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_TCPIP ? 1 : 0) << nWay;
+        pane.m_bOptionCheck = 0;
+        pane.SetProfibusFdl(1);
+        EXPECT_EQ(pane.m_bProfibusFdl, 1);
+        EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_FMS_CIF ? 1 : 0) << nWay;
+        pane.SetRasConnection(0);
+        EXPECT_EQ(pane.m_bOptionCheck, 0);
+    }
+    EXPECT_TRUE(fake.CallCount(DriverMethod::SetProperty) == 0);
+}
+
+// Letters typed into the edits: the numbers-only ones keep the digits, the
+// TSAPs and the connection resource take any character.
+TEST_F(DeviceLayoutPane, DigitsOnlyEditsRefuseTypedLetters)
+{
+    struct Case { int nWay; Props channel; UINT nCtrl; const char* pszKept; };
+    const Case cases[] = {
+        { WAY_FMS_CIF, {}, IDC_DEV_PARAM3, "12" },
+        { WAY_S5_TCPIP, {}, IDC_DEV_PARAM3, "a1b2" },
+        { WAY_S5_TCPIP, {}, IDC_DEV_BACKUP_PARAM4, "a1b2" },
+        { WAY_TCPIP, { { "ConnTypeTCPNum", "3" } }, IDC_DEV_PARAM4, "12" },
+        { WAY_TCPIP, { { "ConnTypeTCPNum", "3" } }, IDC_DEV_PARAM5, "a1b2" },
+        { WAY_TCPIP, { { "ConnTypeTCPNum", "3" } }, IDC_DEV_PARAM2, "12" },
+        { WAY_MPI_CIF, {}, IDC_DEV_BACKUP_PARAM3, "12" },
+        { WAY_MPI_SER, {}, IDC_DEV_PRIMARY_RETRIES, "12" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nWay) + " " + std::to_string(c.nCtrl));
+        CDeviceCfgDlg& pane = Show(c.nWay, c.channel, { { "BackupIPAddr", "192.168.0.2" }, { "BackupStation", "3" } });
+        CWnd* pEdit = pane.GetDlgItem(c.nCtrl);
+        std::string before = Text(pane, c.nCtrl);
+        ASSERT_TRUE(GiveFocus(pEdit->m_hWnd));
+        pEdit->SetWindowText("");
+        TypeText("a1b2");
+        EXPECT_EQ(Text(pane, c.nCtrl), c.pszKept);
+        // Back as it was, so that leaving the field sends nothing.
+        pEdit->SetWindowText(before.c_str());
+        GiveFocus(pane.GetDlgItem(IDC_DEV_NAME)->m_hWnd);
+    }
+    EXPECT_TRUE(Sets().empty());
+}
+
+// TCP/IP: after the description the tab goes down the primary column, then
+// down the backup column.
+TEST_F(DeviceLayoutPane, TcpIpTabOrder)
+{
+    CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
+    std::vector<UINT> order;
+    for (HWND hCtrl = GetWindow(pane.GetDlgItem(IDC_DEV_DESCRIPTION)->m_hWnd, GW_HWNDNEXT);
+         hCtrl && order.size() < 12; hCtrl = GetWindow(hCtrl, GW_HWNDNEXT))
+        order.push_back(GetDlgCtrlID(hCtrl));
+    EXPECT_EQ(order, (std::vector<UINT>{ IDC_DEV_PRIMARY_IPADDR, IDC_DEV_PRIMARY_SRCIPADDR, IDC_DEV_PARAM4,
+                                         IDC_DEV_PARAM2, IDC_DEV_PARAM3, IDC_DEV_PLCTYPE, IDC_DEV_PARAM5,
+                                         IDC_DEV_BACKUP_IPADDR, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_BACKUP_PARAM4,
+                                         IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3 }));
+}
+
+// Pictures to look at: the pane on five ways.
+TEST_F(DeviceLayoutPane, Pictures)
+{
+    struct Case { const char* name; int nWay; Props channel; Props device; };
+    const Case cases[] = {
+        { "device-mpiser", WAY_MPI_SER, {}, { { "BackupStation", "3" } } },
+        { "device-tcpip", WAY_TCPIP, { { "ConnTypeTCPNum", "3" } },
+          { { "PrimaryIPAddr", "192.168.0.10" }, { "BackupIPAddr", "192.168.0.11" }, { "H_Series", "1" } } },
+        { "device-s5tcpip", WAY_S5_TCPIP, {}, { { "PrimaryIPAddr", "192.168.0.20" }, { "PrimaryLocalReadTSAP", "LR01" } } },
+        { "device-fmscif", WAY_FMS_CIF, {}, { { "ParallelServices", "4" } } },
+        { "device-cifx", WAY_DP_CIFX, {}, {} },
+    };
+    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
+    for (const Case& c : cases) {
+        Show(c.nWay, c.channel, c.device);
+        EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp")) << c.name;
+    }
+}
+
+// A channel that does not reload leaves the layout as it stands.
+TEST_F(DeviceLayoutPane, AChannelThatDoesNotReloadChangesNothing)
+{
+    CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
+    auto tcpip = Looks(pane);
+    CRect rcPort = Place(pane, IDC_DEV_PARAM4);
+    long nChannel = Channel(WAY_MPI_SER);
+    long nDevice = Device(nChannel);
+    Select(nChannel, nDevice);
+    fake.Next(DriverMethod::GetProperty);                   // the device
+    fake.Next(DriverMethod::GetProperty).Instead(E_FAIL);   // the channel, for the layout
+    boxes.Answer(IDOK);
+    FillDevicePane(pane, *Doc().m_pCurDevice);
+    EXPECT_EQ(boxes.Texts().size(), 1u) << "the load reports its failure";
+    EXPECT_EQ(Looks(pane), tcpip);
+    EXPECT_EQ(Place(pane, IDC_DEV_PARAM4), rcPort);
+}
