@@ -7,27 +7,18 @@
 void TreeFixture::SetUp()
 {
     DocumentFixture::SetUp();
-    m_pBar = new CIODrvTreeBrowser;
-    ASSERT_TRUE(m_pBar->Create(&Frame(), IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC, 0,
-                               TRUE));
-    Frame().EnableDocking(CBRS_ALIGN_ANY);
-    m_pBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    Frame().DockControlBar(m_pBar);
-    m_pBar->SetTreeLines();
-    m_pMaintainer = new CLocalDriverBrowser(&m_pBar->m_tree);
-    SetConfigTree(&m_pBar->m_tree);
-    m_pSavedBrowser = g_pDriverBrowser;
+    // The frame's own bar and maintainer, with nothing recorded in between.
+    m_pBar = Frame().GetTreeBar();
+    ASSERT_NE(m_pBar, nullptr);
+    m_pMaintainer = static_cast<CLocalDriverBrowser*>(browser->Next());
+    ASSERT_TRUE(m_pMaintainer && m_pMaintainer->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)));
+    ASSERT_EQ(GetConfigTree(), &m_pBar->m_tree);
     g_pDriverBrowser = m_pMaintainer;
 }
 
 void TreeFixture::TearDown()
 {
-    g_pDriverBrowser = m_pSavedBrowser;
-    SetConfigTree(nullptr);
-    if (m_pBar && m_pBar->m_hWnd)
-        m_pBar->DestroyWindow();
-    delete m_pBar;
-    delete m_pMaintainer;
+    g_pDriverBrowser = browser;
     DocumentFixture::TearDown();
 }
 

@@ -1,5 +1,5 @@
 // The document fixture with the configuration tree of the main frame's
-// tree bar and its tree maintainer, and helpers to build a configuration in
+// tree bar and the frame's own tree maintainer, and helpers to build a configuration in
 // the fake server and to read the tree back.
 //
 //   class FillTest : public TreeFixture {};
@@ -62,5 +62,4 @@ protected:
 private:
     CIODrvTreeBrowser* m_pBar = nullptr;
     CLocalDriverBrowser* m_pMaintainer = nullptr;
-    CBaseDriverBrowser* m_pSavedBrowser = nullptr;
 };
