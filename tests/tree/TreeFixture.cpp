@@ -1,6 +1,14 @@
 #include "TreeFixture.h"
 #include <ostream>
+#include "ChannelCfgDlg.h"
+#include "ChannelStatsDlg.h"
 #include "ConfigTree.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockStatsDlg.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceStatsDlg.h"
+#include "SystemDlg.h"
+#include "SystemStatsDlg.h"
 #include "PropValue.h"
 #include "resource.h"
 
@@ -125,6 +133,21 @@ std::vector<std::string> TreeFixture::ChildTexts(HTREEITEM hItem) const
 bool TreeFixture::IsExpanded(HTREEITEM hItem) const
 {
     return (Tree().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
+
+CWnd* TreeFixture::ShownPane() const
+{
+    CWnd* const panes[] = { View().m_pSystemDlg,       View().m_pSystemStatsDlg, View().m_pChannelCfgDlg,
+                            View().m_pChannelStatsDlg, View().m_pDeviceCfgDlg,   View().m_pDeviceStatsDlg,
+                            View().m_pDataBlockCfgDlg, View().m_pDataBlockStatsDlg };
+    CWnd* pShown = nullptr;
+    for (CWnd* pPane : panes) {
+        if (pPane && pPane->IsWindowVisible()) {
+            EXPECT_EQ(pShown, nullptr) << "two panes show";
+            pShown = pPane;
+        }
+    }
+    return pShown;
 }
 
 void TreeFixture::ClickButton(HTREEITEM hItem)

@@ -56,6 +56,8 @@ protected:
     int SelectedImage(HTREEITEM hItem) const;
     std::vector<std::string> ChildTexts(HTREEITEM hItem) const;
     bool IsExpanded(HTREEITEM hItem) const;
+    // The view's visible pane; null when none shows (two showing fail the test).
+    CWnd* ShownPane() const;
     // A click on the item's expand button, as the user toggles it.
     void ClickButton(HTREEITEM hItem);
 
