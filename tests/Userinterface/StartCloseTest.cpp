@@ -80,46 +80,35 @@ bool IsMainFrame(HWND hWnd)
 struct Descendants {
     const char* pszClass;
     int nId;
-    int nCount;
+    std::vector<HWND> found;
 };
 
-BOOL CALLBACK CountDescendant(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK CollectDescendant(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<Descendants*>(lParam);
     if (ClassName(hWnd) == search->pszClass && GetDlgCtrlID(hWnd) == search->nId && IsWindowVisible(hWnd))
-        ++search->nCount;
+        search->found.push_back(hWnd);
     return TRUE;
+}
+
+// The visible descendants of that class and id.
+std::vector<HWND> VisibleDescendants(HWND hParent, const char* pszClass, int nId)
+{
+    Descendants search = { pszClass, nId, {} };
+    EnumChildWindows(hParent, CollectDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 int CountWindows(HWND hParent, const char* pszClass, int nId)
 {
-    Descendants search = { pszClass, nId, 0 };
-    EnumChildWindows(hParent, CountDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.nCount;
+    return static_cast<int>(VisibleDescendants(hParent, pszClass, nId).size());
 }
 
-struct Search {
-    const char* pszClass;
-    int nId;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindDescendant(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<Search*>(lParam);
-    if (ClassName(hWnd) == search->pszClass && GetDlgCtrlID(hWnd) == search->nId && IsWindowVisible(hWnd)) {
-        search->hFound = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// A visible descendant of that class and id; null when none shows.
+// The first of them; null when none shows.
 HWND VisibleDescendant(HWND hParent, const char* pszClass, int nId)
 {
-    Search search = { pszClass, nId, nullptr };
-    EnumChildWindows(hParent, FindDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    std::vector<HWND> found = VisibleDescendants(hParent, pszClass, nId);
+    return found.empty() ? nullptr : found.front();
 }
 
 // A control's text, also in another process.
@@ -252,6 +241,8 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     ASSERT_TRUE(program.Running()) << program.Error();
     HWND hFrame = WaitForWindow(program, IsMainFrame);
     ASSERT_NE(hFrame, nullptr);
+    // The start-up has filled the tree once the program waits for input.
+    EXPECT_TRUE(program.WaitForInputIdle(30000));
     HWND hTree = VisibleDescendant(hFrame, "SysTreeView32", 1000);
     ASSERT_NE(hTree, nullptr);
     EXPECT_TRUE(WaitUntil(program, [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 7; }));
@@ -263,7 +254,8 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     HTREEITEM hOutputs = TreeView_GetNextSibling(hTree, TreeView_GetChild(hTree, hPress));
     ASSERT_NE(hOutputs, nullptr);
     TreeView_SelectItem(hTree, hOutputs);
-    HWND hName = VisibleDescendant(hFrame, "Edit", 7001);
+    HWND hName = nullptr;
+    EXPECT_TRUE(WaitUntil(program, [&] { return (hName = VisibleDescendant(hFrame, "Edit", 7001)) != nullptr; }));
     ASSERT_NE(hName, nullptr);
     EXPECT_EQ(ControlText(hName), "Outputs");
     CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
