@@ -7,6 +7,7 @@
 // document, the view and the application.
 #pragma once
 #include "Afx.h"
+#include "IODrvTreeBrowser.h"
 
 class CUserInterfaceDoc;
 
@@ -21,14 +22,15 @@ public:
     // Docks pBar in the row of pLeftOf, just after it.
     void DockControlBarLeftOf(CControlBar* pBar, CControlBar* pLeftOf);
 
-    CControlBar* GetTreeBar() const { return m_pTreeBar; }
+    // The tree bar with the configuration tree; null when it could not be made.
+    CIODrvTreeBrowser* GetTreeBar() const { return m_pTreeBar; }
 
 protected:
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
     CToolBar m_wndRunTimeBar;
     CToolBar m_wndConfigBar;
-    CDialogBar* m_pTreeBar;
+    CIODrvTreeBrowser* m_pTreeBar;
 
     CUserInterfaceDoc* GetDocument();
 
