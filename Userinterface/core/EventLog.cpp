@@ -1,5 +1,6 @@
 #include "EventLog.h"
 #include "AfxString.h"
+#include "ProgramFolder.h"
 #include "Registry.h"
 #include <string.h>
 
@@ -20,12 +21,7 @@ CString LibraryPath(LPCSTR lpszName)
 {
     if (IsFullPath(lpszName))
         return lpszName;
-    char modulePath[MAX_PATH];
-    DWORD dwLength = ::GetModuleFileNameA(nullptr, modulePath, MAX_PATH);
-    if (dwLength == 0 || dwLength >= MAX_PATH)
-        return CString();
-    CString folder(modulePath, static_cast<int>(dwLength));
-    return folder.Left(folder.ReverseFind('\\') + 1) + lpszName;
+    return GetProgramFolderFile(lpszName);
 }
 
 // Only the message table is read: the library's code never runs.

@@ -1,24 +1,34 @@
 #include "HtmlHelp.h"
+#include <string>
 
 namespace {
 
 HtmlHelpProc s_pfnHook = nullptr;
 HtmlHelpProc s_pfnEntry = nullptr;
 bool s_bTried = false;
+std::string s_libraryPath;
 
-// The library's entry by ordinal; only the system folder's copy is taken, so
-// a file of that name in the current folder is never loaded.
+// Only the system folder's copy is taken, so a file of that name in the
+// current folder is never loaded.
+std::string SystemLibraryPath()
+{
+    char szPath[MAX_PATH];
+    UINT nLen = GetSystemDirectoryA(szPath, MAX_PATH);
+    if (nLen == 0 || nLen + sizeof("\\hhctrl.ocx") > MAX_PATH)
+        return std::string();
+    return std::string(szPath, nLen) + "\\hhctrl.ocx";
+}
+
+// The library's entry by ordinal.
 HtmlHelpProc LoadEntry()
 {
     if (s_bTried)
         return s_pfnEntry;
     s_bTried = true;
-    char szPath[MAX_PATH];
-    UINT nLen = GetSystemDirectoryA(szPath, MAX_PATH);
-    if (nLen == 0 || nLen + sizeof("\\hhctrl.ocx") > MAX_PATH)
+    std::string path = s_libraryPath.empty() ? SystemLibraryPath() : s_libraryPath;
+    if (path.empty())
         return nullptr;
-    lstrcatA(szPath, "\\hhctrl.ocx");
-    HMODULE hLib = LoadLibraryExA(szPath, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    HMODULE hLib = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     if (!hLib)
         return nullptr;
     s_pfnEntry = reinterpret_cast<HtmlHelpProc>(
@@ -39,4 +49,11 @@ HWND HtmlHelpA(HWND hwndCaller, LPCSTR pszFile, UINT uCommand, DWORD_PTR dwData)
 void SetHtmlHelpHook(HtmlHelpProc pfnHook)
 {
     s_pfnHook = pfnHook;
+}
+
+void SetHtmlHelpLibrary(LPCSTR pszPath)
+{
+    s_libraryPath = pszPath ? pszPath : "";
+    s_pfnEntry = nullptr;
+    s_bTried = false;
 }

@@ -2,7 +2,7 @@
 // system folder at the first call; when the library or the entry can't be
 // loaded, every call answers null, shows nothing and never tries again.
 // A test replaces the entry with its own function (null puts the library's
-// back).
+// back), or names another library to load the entry from.
 #pragma once
 #include <windows.h>
 
@@ -13,3 +13,6 @@ typedef HWND (WINAPI* HtmlHelpProc)(HWND hwndCaller, LPCSTR pszFile, UINT uComma
 
 HWND HtmlHelpA(HWND hwndCaller, LPCSTR pszFile, UINT uCommand, DWORD_PTR dwData);
 void SetHtmlHelpHook(HtmlHelpProc pfnHook);
+// The library's full path (null: the system folder's "hhctrl.ocx"); what
+// was loaded before is forgotten, so the next call loads anew.
+void SetHtmlHelpLibrary(LPCSTR pszPath);

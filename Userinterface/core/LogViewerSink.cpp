@@ -1,25 +1,58 @@
 #include "LogViewerSink.h"
+#include "LogViewerLib.h"
 
 CLogViewerSink* g_pLogViewerSink = nullptr;
 
-CLogViewerSink::CLogViewerSink() : m_pSource(nullptr), m_bAdvised(FALSE), m_nCookie(0), m_nRefCount(0)
+namespace {
+
+// The scope takes a record's byte count as 16 bits. A longer record goes in
+// pieces of whole characters.
+const UINT kMaxPiece = 0xFFFE;
+
+}
+
+CLogViewerSink::CLogViewerSink()
+    : m_pTypeInfo(nullptr), m_pSource(nullptr), m_bAdvised(FALSE), m_nCookie(0), m_nRefCount(0)
 {
 }
 
 CLogViewerSink::~CLogViewerSink()
 {
-    Unadvise();
+    if (m_bAdvised) {
+        Unadvise();
+        DSCloseScope();
+    }
+    // A server that still holds the sink can't reach the deleted object.
+    ::CoDisconnectObject(static_cast<ILogViewerSink*>(this), 0);
+    if (m_pTypeInfo)
+        m_pTypeInfo->Release();
     if (m_pSource)
         m_pSource->Release();
+}
+
+CLogViewerSink* CLogViewerSink::Create(IDriverLogSource* pSource)
+{
+    CLogViewerSink* pSink = new CLogViewerSink;
+    if (pSink->Init(pSource))
+        return pSink;
+    delete pSink;
+    return nullptr;
 }
 
 BOOL CLogViewerSink::Init(IDriverLogSource* pSource)
 {
     if (!pSource)
         return FALSE;
+    ITypeLib* pLib = nullptr;
+    if (FAILED(::LoadRegTypeLib(LIBID_KVBDriverLib, 7, 0, 9, &pLib)))
+        return FALSE;
+    HRESULT hr = pLib->GetTypeInfoOfGuid(IID_ILogViewerSink, &m_pTypeInfo);
+    pLib->Release();
+    if (FAILED(hr)) {
+        m_pTypeInfo = nullptr;
+        return FALSE;
+    }
     pSource->AddRef();
-    if (m_pSource)
-        m_pSource->Release();
     m_pSource = pSource;
     return TRUE;
 }
@@ -57,53 +90,94 @@ STDMETHODIMP CLogViewerSink::QueryInterface(REFIID riid, void** ppv)
 
 STDMETHODIMP_(ULONG) CLogViewerSink::AddRef()
 {
-    return static_cast<ULONG>(InterlockedIncrement(&m_nRefCount));
+    return static_cast<ULONG>(::InterlockedIncrement(&m_nRefCount));
 }
 
 STDMETHODIMP_(ULONG) CLogViewerSink::Release()
 {
-    return static_cast<ULONG>(InterlockedDecrement(&m_nRefCount));
+    return static_cast<ULONG>(::InterlockedDecrement(&m_nRefCount));
 }
 
 STDMETHODIMP CLogViewerSink::GetTypeInfoCount(UINT* pctinfo)
 {
     if (!pctinfo)
         return E_INVALIDARG;
-    *pctinfo = 0;
+    *pctinfo = 1;
     return S_OK;
 }
 
-STDMETHODIMP CLogViewerSink::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo)
+STDMETHODIMP CLogViewerSink::GetTypeInfo(UINT iTInfo, LCID, ITypeInfo** ppTInfo)
 {
-    if (ppTInfo)
-        *ppTInfo = nullptr;
-    return E_NOTIMPL;
+    if (!ppTInfo)
+        return E_INVALIDARG;
+    *ppTInfo = nullptr;
+    if (iTInfo != 0)
+        return DISP_E_BADINDEX;
+    if (!m_pTypeInfo)
+        return E_FAIL;
+    m_pTypeInfo->AddRef();
+    *ppTInfo = m_pTypeInfo;
+    return S_OK;
 }
 
-STDMETHODIMP CLogViewerSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+STDMETHODIMP CLogViewerSink::GetIDsOfNames(REFIID, LPOLESTR* rgszNames, UINT cNames, LCID, DISPID* rgDispId)
 {
-    return E_NOTIMPL;
+    if (!m_pTypeInfo)
+        return E_FAIL;
+    return ::DispGetIDsOfNames(m_pTypeInfo, rgszNames, cNames, rgDispId);
 }
 
-STDMETHODIMP CLogViewerSink::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*)
+STDMETHODIMP CLogViewerSink::Invoke(DISPID dispIdMember, REFIID, LCID, WORD wFlags, DISPPARAMS* pDispParams,
+                                    VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr)
 {
-    return E_NOTIMPL;
+    if (!m_pTypeInfo)
+        return E_FAIL;
+    return ::DispInvoke(static_cast<ILogViewerSink*>(this), m_pTypeInfo, dispIdMember, wFlags, pDispParams,
+                        pVarResult, pExcepInfo, puArgErr);
 }
 
-STDMETHODIMP CLogViewerSink::OnData(BSTR)
+BOOL CLogViewerSink::ScopeServes()
 {
-    return m_bAdvised ? S_OK : E_FAIL;
+    if (DSIsScopeOpen())
+        return TRUE;
+    Unadvise();
+    return FALSE;
+}
+
+STDMETHODIMP CLogViewerSink::OnData(BSTR data)
+{
+    if (!m_bAdvised)
+        return E_FAIL;
+    if (!ScopeServes())
+        return S_OK;
+    const BYTE* pBytes = data ? reinterpret_cast<const BYTE*>(data) : reinterpret_cast<const BYTE*>(L"");
+    UINT nLeft = ::SysStringByteLen(data);
+    do {
+        UINT nPiece = nLeft < kMaxPiece ? nLeft : kMaxPiece;
+        DSSendScopeData(pBytes, static_cast<WORD>(nPiece));
+        pBytes += nPiece;
+        nLeft -= nPiece;
+    } while (nLeft > 0);
+    return S_OK;
 }
 
 STDMETHODIMP CLogViewerSink::GetFilter(LONG* filter)
 {
     if (!filter)
-        return E_INVALIDARG;
+        return E_POINTER;
     *filter = -1;
-    return E_FAIL;
+    if (!m_bAdvised)
+        return E_FAIL;
+    if (ScopeServes())
+        *filter = DSGetFilter();
+    return S_OK;
 }
 
-STDMETHODIMP CLogViewerSink::SetFilter(LONG)
+STDMETHODIMP CLogViewerSink::SetFilter(LONG filter)
 {
-    return m_bAdvised ? S_OK : E_FAIL;
+    if (!m_bAdvised)
+        return E_FAIL;
+    if (ScopeServes())
+        DSSetFilter(filter);
+    return S_OK;
 }

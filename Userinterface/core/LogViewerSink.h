@@ -1,8 +1,8 @@
-// CLogViewerSink: the subscriber to the driver server's log stream. It
-// holds a reference on the log source it was given.
-//
-// This version subscribes and unsubscribes; the records it receives go
-// nowhere yet (the log viewer is not attached).
+// CLogViewerSink: the subscriber to the driver server's log stream. While
+// subscribed it hands each record the server sends to the log viewer's
+// scope window; it unsubscribes itself when it finds the scope closed. Its
+// owner deletes it: the reference count only counts. It holds a reference
+// on the log source it serves.
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
@@ -11,23 +11,29 @@ class CLogViewerSink : public ILogViewerSink
 {
 public:
     CLogViewerSink();
-    // Unsubscribes when still subscribed and lets the source go.
+    // Unsubscribes (and closes the scope) when still subscribed, cuts the
+    // server's connections to the object and lets the source go.
     virtual ~CLogViewerSink();
 
-    // Takes the source to subscribe to; FALSE when the sink can't serve it.
+    // A new sink initialised with the source; null when it can't serve it.
+    static CLogViewerSink* Create(IDriverLogSource* pSource);
+
+    // Takes the sink's type information and the source; FALSE when the
+    // registered type library can't be had.
     BOOL Init(IDriverLogSource* pSource);
     // Subscribes to the source; TRUE when subscribed.
     BOOL Advise();
     // Unsubscribes, whatever the source answers.
     void Unadvise();
-    // The source it was given; null before Init.
+    BOOL IsAdvised() const { return m_bAdvised; }
+    // The source it serves; null before Init.
     IDriverLogSource* GetLogSource() const { return m_pSource; }
 
-    // IUnknown: the count only counts; the owner deletes the object.
+    // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
     STDMETHODIMP_(ULONG) AddRef() override;
     STDMETHODIMP_(ULONG) Release() override;
-    // IDispatch: the sink is called through its interface only.
+    // IDispatch, through the type information
     STDMETHODIMP GetTypeInfoCount(UINT* pctinfo) override;
     STDMETHODIMP GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
     STDMETHODIMP GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid, DISPID* rgDispId) override;
@@ -42,6 +48,11 @@ private:
     CLogViewerSink(const CLogViewerSink&) = delete;
     CLogViewerSink& operator=(const CLogViewerSink&) = delete;
 
+    // Subscribed and the scope open; else unsubscribes when the scope has
+    // been closed meanwhile.
+    BOOL ScopeServes();
+
+    ITypeInfo* m_pTypeInfo;
     IDriverLogSource* m_pSource;
     BOOL m_bAdvised;
     LONG m_nCookie;

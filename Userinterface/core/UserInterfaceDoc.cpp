@@ -748,14 +748,7 @@ void CUserInterfaceDoc::RenewLogSink()
     // A sink on the log source in force serves on; its subscription stays.
     if (g_pLogViewerSink && g_pLogViewerSink->GetLogSource() == m_pLogSource)
         return;
-    CLogViewerSink* pSink = nullptr;
-    if (m_pLogSource) {
-        pSink = new CLogViewerSink;
-        if (!pSink->Init(m_pLogSource)) {
-            delete pSink;
-            pSink = nullptr;
-        }
-    }
+    CLogViewerSink* pSink = CLogViewerSink::Create(m_pLogSource);
     // The earlier sink's source may no longer answer: a failing Unadvise
     // does not keep it, and no call from that source reaches it afterwards.
     if (CLogViewerSink* pOldSink = g_pLogViewerSink) {
@@ -944,12 +937,12 @@ void CUserInterfaceDoc::OnSetup()
     CPropertyPageOPC opcPage;
     CPropertyPageDebug debugPage;
 
-    browserPage.m_bShowButtons = m_bTreeHasButtons;
-    browserPage.m_bShowLines = m_bTreeHasLines;
-    browserPage.m_bShowLinesAtRoot = m_bTreeLinesAtRoot;
+    browserPage.m_bHasButtons = m_bTreeHasButtons;
+    browserPage.m_bHasLines = m_bTreeHasLines;
+    browserPage.m_bLinesAtRoot = m_bTreeLinesAtRoot;
     browserPage.m_nRefreshRate = m_nRefreshRate;
     GetServerDefaultPaths();
-    pathPage.m_strDefaultPath = m_strDefaultConfigPath;
+    pathPage.m_strConfigPath = m_strDefaultConfigPath;
     pathPage.m_strConfigFileName = m_strDefaultConfigFileName;
     pathPage.m_strSymbolFileName = m_strDefaultSymbolFileName;
     debugPage.m_pDriver = m_pDriver;
@@ -973,9 +966,9 @@ void CUserInterfaceDoc::OnSetup()
         BOOL bOn;
         BOOL CUserInterfaceDoc::*flag;
     } styles[] = {
-        { TVS_HASBUTTONS, browserPage.m_bShowButtons, &CUserInterfaceDoc::m_bTreeHasButtons },
-        { TVS_HASLINES, browserPage.m_bShowLines, &CUserInterfaceDoc::m_bTreeHasLines },
-        { TVS_LINESATROOT, browserPage.m_bShowLinesAtRoot, &CUserInterfaceDoc::m_bTreeLinesAtRoot },
+        { TVS_HASBUTTONS, browserPage.m_bHasButtons, &CUserInterfaceDoc::m_bTreeHasButtons },
+        { TVS_HASLINES, browserPage.m_bHasLines, &CUserInterfaceDoc::m_bTreeHasLines },
+        { TVS_LINESATROOT, browserPage.m_bLinesAtRoot, &CUserInterfaceDoc::m_bTreeLinesAtRoot },
     };
     for (const auto& style : styles) {
         if (g_pDriverBrowser)
@@ -987,7 +980,7 @@ void CUserInterfaceDoc::OnSetup()
         const CString& page;
         CString CUserInterfaceDoc::*field;
     } paths[] = {
-        { pathPage.m_strDefaultPath, &CUserInterfaceDoc::m_strDefaultConfigPath },
+        { pathPage.m_strConfigPath, &CUserInterfaceDoc::m_strDefaultConfigPath },
         { pathPage.m_strConfigFileName, &CUserInterfaceDoc::m_strDefaultConfigFileName },
         { pathPage.m_strSymbolFileName, &CUserInterfaceDoc::m_strDefaultSymbolFileName },
     };

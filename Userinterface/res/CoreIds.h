@@ -1,13 +1,27 @@
 // Ids of the application core: frame, document, view, tree, connection.
 #pragma once
 
-// The document template: document, main frame and view
+// The document template: document, main frame and view; also the main
+// frame's menu, accelerators, main toolbar and the program's icon
 #define IDR_MAINFRAME                   128
+// The main frame's other toolbars
+#define IDR_CONFIG_TOOLBAR              130
+#define IDR_RUNTIME_TOOLBAR             132
 
 // Dialog templates
+#define IDD_ABOUTBOX                    100
 #define IDD_USERINTERFACE_FORM          102
+#define IDD_TREE_BAR                    104
 #define IDD_STATUS                      171
 #define IDD_OLE_SERVER                  8100
+
+// Controls of the About box
+#define IDC_ABOUT_DESCRIPTION           1010
+#define IDC_ABOUT_VERSION               1011
+#define IDC_ABOUT_COPYRIGHT             1012
+
+// The configuration tree in the tree bar
+#define IDC_CONFIG_TREE                 1000
 
 // Controls of the status window and the connection dialog
 #define IDC_STATUS_TEXT                 1149
@@ -16,8 +30,10 @@
 #define IDC_USE_LOCAL_SERVER            8103
 #define IDC_USE_REMOTE_SERVER           8104
 #define IDC_SHOW_ON_STARTUP             8105
+#define IDC_NETWORK_TREE                8106
 
 // Strings
+#define IDS_OLE_INIT_FAILED             101
 #define IDS_CONFIG_FILTER               131
 #define IDS_DRIVER_CODE                 150
 #define IDS_SAVE_CHANGES                213
@@ -58,6 +74,13 @@
 #define ID_RESET_COUNTERS               32795
 #define ID_REFRESH_TREE                 32798
 #define ID_TOGGLE_SERVER_WINDOW         8201
+
+// Commands of the main frame
+#define ID_VIEW_RUNTIME_TOOLBAR         32779
+#define ID_VIEW_TREE_BROWSER            32780
+#define ID_VIEW_CONFIG_TOOLBAR          32781
+#define ID_DATASCOPE                    32787
+#define ID_SERVER_WINDOW                32819
 
 // Enter in a pane or page: the next field
 #define ID_NEXT_CONTROL                 32801

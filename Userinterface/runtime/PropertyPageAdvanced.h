@@ -1,6 +1,6 @@
 // CPropertyPageAdvanced: the "Advanced" page of the setup sheet: driver
-// settings in the registry of the local machine, read when the page is
-// shown and written when it is left.
+// settings that live as values of the driver's key on the local machine,
+// read each time the page is shown and written each time it is left.
 #pragma once
 #include "Afx.h"
 #include "resource.h"
@@ -12,4 +12,51 @@ public:
     enum { IDD = IDD_PROPPAGE_ADVANCED };
 
     CPropertyPageAdvanced();
+    ~CPropertyPageAdvanced() override;
+
+    // Opens the driver key and reads its values into the fields.
+    BOOL OnSetActive() override;
+    // Takes the controls, writes the values and closes the key; the page
+    // can always be left.
+    BOOL OnKillActive() override;
+
+    // Operations on the open key; each answers the system's error code.
+    // A number is four bytes of any type; a failed read leaves dwValue.
+    LONG QueryDwordValue(CString strName, DWORD& dwValue);
+    // At most 260 bytes; a failed read empties strValue.
+    LONG QueryStringValue(CString strName, CString& strValue);
+    // The setters show the access-denied message when refused so.
+    LONG SetDwordValue(CString strName, DWORD dwValue);
+    // REG_SZ of nLength bytes of the text: no terminating NUL is stored.
+    LONG SetStringValue(CString strName, const char* pszText, int nLength);
+    void ShowRegistryAccessDenied();
+
+    HKEY m_hKey;    // open from the page's activation to its deactivation
+
+    // Numbers kept as decimal text; an empty text is not written.
+    CString m_strMaxSize;
+    CString m_strGrowIncrement;
+    CString m_strOverrunBuffer;
+    CString m_strDatablockGapMaxSize;
+    CString m_strWriteQueueWarningLevel;
+    CString m_strWriteQueueAlarmingLevel;
+    CString m_strSignalDll;
+    // Choices: the index of the button of the pair (0 first, 1 second).
+    int m_nSimulationMode;
+    int m_nDriverAutoCreate;
+    int m_nDriverAutoStart;
+    int m_nShowServerWindow;
+    int m_nDatablockAutoSort;
+    int m_nRedNodeType;
+    int m_nSuppressFloatCheck;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ReadValues();
+    void WriteValues();
 };

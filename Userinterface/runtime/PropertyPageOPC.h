@@ -1,6 +1,7 @@
 // CPropertyPageOPC: the "OPC" page of the setup sheet: the driver's OPC
-// option in the registry of the local machine, read when the page is shown
-// and written when it is left.
+// option "OPC10ONLY" in the driver's key on the local machine, read each
+// time the page is shown and written each time it is left. It reports
+// nothing.
 #pragma once
 #include "Afx.h"
 #include "resource.h"
@@ -12,4 +13,22 @@ public:
     enum { IDD = IDD_PROPPAGE_OPC };
 
     CPropertyPageOPC();
+    ~CPropertyPageOPC() override;
+
+    BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
+
+    // On the open key; each answers the system's error code. A failed read
+    // leaves dwValue as it was.
+    LONG QueryDwordValue(CString strName, DWORD& dwValue);
+    LONG SetDwordValue(CString strName, DWORD dwValue);
+
+    HKEY m_hKey;         // open from the page's activation to its deactivation
+    int m_bOpc10Only;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    DECLARE_MESSAGE_MAP()
 };

@@ -192,14 +192,15 @@ TEST_F(DocumentCommandTest, SetupPresetsItsPagesAndAppliesThemAfterOk)
             pageTemplates.push_back(PageAt<CPropertyPage>(sheet, i).GetTemplateId());
         auto& display = PageAt<CPropertyPageBrowser>(sheet, 0);
         EXPECT_EQ(display.m_nRefreshRate, 1000u);
-        EXPECT_TRUE(display.m_bShowButtons && display.m_bShowLines && display.m_bShowLinesAtRoot);
-        display.m_nRefreshRate = 250;
-        display.m_bShowLines = FALSE;
+        EXPECT_TRUE(display.m_bHasButtons && display.m_bHasLines && display.m_bLinesAtRoot);
+        // The pages take their controls when they are left.
+        display.SetDlgItemText(IDC_REFRESH_RATE, "250");
+        display.SendDlgItemMessage(IDC_SHOW_LINES, BM_SETCHECK, BST_UNCHECKED);
         auto& paths = PageAt<CPropertyPagePath>(sheet, 1);
-        EXPECT_EQ(paths.m_strDefaultPath.GetString(), std::string("C:\\Configs"));
+        EXPECT_EQ(paths.m_strConfigPath.GetString(), std::string("C:\\Configs"));
         EXPECT_EQ(paths.m_strConfigFileName.GetString(), std::string("Plant.KVB"));
         EXPECT_EQ(paths.m_strSymbolFileName.GetString(), std::string("Symbols.xml"));
-        paths.m_strSymbolFileName = "Other.xml";
+        paths.SetDlgItemText(IDC_DEFAULT_SYMBOL_FILE_NAME, "Other.xml");
         EXPECT_EQ(PageAt<CPropertyPageDebug>(sheet, 4).m_pDriver, fake.Server());
     });
     fake.ClearCalls();
@@ -217,8 +218,9 @@ TEST_F(DocumentCommandTest, SetupPresetsItsPagesAndAppliesThemAfterOk)
     EXPECT_EQ(fake.Core().DefaultConfigPath(), "C:\\Configs");
     std::vector<DriverMethod> puts;
     for (const FakeCall& call : fake.Calls()) {
+        // The debug page reads its settings each time it is shown.
         if (call.method != DriverMethod::GetDefaultConfigPath && call.method != DriverMethod::GetDefaultConfigFileName &&
-            call.method != DriverMethod::GetDefaultSymbolFileName)
+            call.method != DriverMethod::GetDefaultSymbolFileName && call.method != DriverMethod::GetProperty)
             puts.push_back(call.method);
     }
     EXPECT_EQ(puts, (std::vector<DriverMethod>{ DriverMethod::PutDefaultConfigPath, DriverMethod::PutDefaultConfigFileName,
@@ -237,7 +239,7 @@ TEST_F(DocumentCommandTest, SetupWritesOnlyWhatChangedAndCancelAppliesNothing)
         sheets.OnOpen(nResult, [&](CPropertySheet& sheet) {
             if (nResult == IDCANCEL) {
                 PageAt<CPropertyPageBrowser>(sheet, 0).m_nRefreshRate = 250;
-                PageAt<CPropertyPagePath>(sheet, 1).m_strDefaultPath = "D:\\Other";
+                PageAt<CPropertyPagePath>(sheet, 1).m_strConfigPath = "D:\\Other";
             }
         });
         fake.ClearCalls();
@@ -315,6 +317,8 @@ TEST_F(DocumentCommandTest, OleServerConnectsAgainAndRenewsALogSinkOfAnotherSour
         ASSERT_TRUE(g_pLogViewerSink->Advise());
         CLogViewerSink* pOldSink = g_pLogViewerSink;
         Doc().m_nLastChangeCount = 5;
+        // Connect makes a new connection, not finding the local server connected already.
+        Doc().m_bConnectedLocal = FALSE;
         dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
         fake.ClearCalls();
         otherServer.ClearCalls();

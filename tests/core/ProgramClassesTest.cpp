@@ -16,6 +16,7 @@
 #include "DeviceCfgDlg.h"
 #include "DeviceRASConnectionDlg.h"
 #include "DeviceObj.h"
+#include "DebugLoginDlg.h"
 #include "DeviceStatsDlg.h"
 #include "GenericAddDlg.h"
 #include "MonitorDlg.h"
@@ -126,6 +127,7 @@ const WindowClass kWindowClasses[] = {
     { "CSymbolDlg", 199, Kind::Modal, "Symbol Dialog", Make<CSymbolDlg>() },
     { "CMonitorDlg", 8304, Kind::Modal, "Data Monitor", Make<CMonitorDlg>() },
     { "CDeviceRASConnectionDlg", 8305, Kind::Modal, "eWON RAS Connection", Make<CDeviceRASConnectionDlg>() },
+    { "CDebugLoginDlg", 254, Kind::Modal, "Log in", Make<CDebugLoginDlg>() },
     { "CPropertyPageBrowser", 106, Kind::Page, "Display Setup", MakePage(RUNTIME_CLASS(CPropertyPageBrowser)) },
     { "CPropertyPagePath", 8300, Kind::Page, "Default Path", MakePage(RUNTIME_CLASS(CPropertyPagePath)) },
     { "CPropertyPageAdvanced", 8002, Kind::Page, "Advanced", MakePage(RUNTIME_CLASS(CPropertyPageAdvanced)) },

@@ -36,6 +36,7 @@
 #include "TempProfile.h"
 #include "Timeline.h"
 #include "TimerScript.h"
+#include "UserInterfaceApp.h"
 #include "UserInterfaceDoc.h"
 #include "UserInterfaceView.h"
 
@@ -70,7 +71,8 @@ protected:
     // The tree maintainer: it records the renames and passes every call on
     // to the frame's own maintainer, when the frame has made one.
     RecordingBrowser* browser = nullptr;
-    CWinApp app;
+    // The program's application: its keys, About box and recent files.
+    CUserInterfaceApp app;
 
 private:
     CUserInterfaceDoc* m_pDoc = nullptr;
