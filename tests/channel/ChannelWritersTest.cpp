@@ -5,6 +5,7 @@
 // rows below are the properties' figures as the program's documentation
 // gives them.
 #include <gtest/gtest.h>
+#include <string.h>
 #include <string>
 #include <vector>
 #include "BstrFailure.h"
@@ -308,12 +309,13 @@ TEST_F(Writers, TakeTheKeyOfTheEditedSetAndOfItsProfile)
             continue;
         // An MPI/PB NetLink bus parameter: the PROFIBUS key for any profile but 0.
         for (int nProfile : { 1, 3 }) {
-            pane.SetMPINLProfile(nProfile, FALSE);
+            // Straight into the member: the page takes no profile but 0 and 1.
+            pane.m_nMPINLProfile = nProfile;
             fake.Next(DriverMethod::SetProperty).Answer(S_OK);
             Write(pane, row, 7010 + nProfile);
             EXPECT_EQ(SentKey(), row.keys[2]) << "profile " << nProfile;
         }
-        pane.SetMPINLProfile(1, TRUE);
+        pane.m_nMPINLProfileBup = 1;
         pane.m_nEditedSet = 1;
         fake.Next(DriverMethod::SetProperty).Answer(S_OK);
         Write(pane, row, 7020);
@@ -548,6 +550,11 @@ const SetterRow kSetters[] = {
 TEST_F(ChannelPaneTest, SettersStoreIntoTheMemberTheirSelectorsName)
 {
     CChannelCfgDlg& pane = Pane();
+    // Without its pages: a page would check the value against its field's
+    // range and put its fallback in its place.
+    CChannelWayPage* pages[C::PAGE_ROLE_COUNT][2];
+    memcpy(pages, pane.m_pPages, sizeof(pages));
+    memset(pane.m_pPages, 0, sizeof(pages));
     for (const SetterRow& row : kSetters) {
         for (int nPB : { 0, 2 }) {
             for (int nBackup : { 0, 2 }) {
@@ -566,6 +573,7 @@ TEST_F(ChannelPaneTest, SettersStoreIntoTheMemberTheirSelectorsName)
             }
         }
     }
+    memcpy(pane.m_pPages, pages, sizeof(pages));
     EXPECT_TRUE(SetCalls().empty());
 }
 
