@@ -1,65 +1,20 @@
 #include "MainFrm.h"
 #include "BaseDriverBrowser.h"
+#include "ConfigTree.h"
 #include "HtmlHelp.h"
+#include "IODrvTreeBrowser.h"
 #include "LocalDriverBrowser.h"
 #include "LogViewerLib.h"
 #include "LogViewerSink.h"
 #include "UserInterfaceDoc.h"
 #include "resource.h"
 #include <windowsx.h>
-#include <algorithm>
 
 namespace {
 
 const UINT kIndicators[] = { ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL };
 const DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP;
 const DWORD kToolBarAdditions = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
-// The tree's margin in its bar.
-const int kTreeMargin = 10;
-
-// Stands for the tree bar until the bar of its own exists: a dialog bar
-// with the configuration tree inside a margin.
-class CTreeBarPlaceholder : public CDialogBar
-{
-public:
-    BOOL Create(CWnd* pParentWnd)
-    {
-        if (!CDialogBar::Create(pParentWnd, IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC,
-                                0))
-            return FALSE;
-        if (!m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT
-                               | TVS_SHOWSELALWAYS,
-                           CRect(0, 0, 0, 0), this, IDC_CONFIG_TREE))
-            return FALSE;
-        CRect client;
-        GetClientRect(&client);
-        LayOutTree(client.Width(), client.Height());
-        return TRUE;
-    }
-
-    CTreeCtrl m_tree;
-
-protected:
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CDialogBar::OnSize(nType, cx, cy);
-        LayOutTree(cx, cy);
-    }
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void LayOutTree(int cx, int cy)
-    {
-        if (m_tree.m_hWnd)
-            m_tree.MoveWindow(kTreeMargin, kTreeMargin, std::max(cx - 2 * kTreeMargin, 0),
-                              std::max(cy - 2 * kTreeMargin, 0));
-    }
-};
-
-BEGIN_MESSAGE_MAP(CTreeBarPlaceholder, CDialogBar)
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
 // What the system sends for F1 on a window: a help request of the window
 // kind about it, which a window that does not answer it passes to its parent.
 void SendHelpRequest(HWND hWnd)
@@ -160,13 +115,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpCreateStruct)
 
 CTreeCtrl* CMainFrame::CreateTreeBar()
 {
-    CTreeBarPlaceholder* pTreeBar = new CTreeBarPlaceholder;
-    m_pTreeBar = pTreeBar;
-    if (!pTreeBar->Create(this))
+    m_pTreeBar = new CIODrvTreeBrowser;
+    if (!m_pTreeBar->Create(this, IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC, 0, TRUE))
         return nullptr;
-    pTreeBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    DockControlBar(pTreeBar);
-    return &pTreeBar->m_tree;
+    m_pTreeBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    DockControlBar(m_pTreeBar);
+    m_pTreeBar->SetTreeLines();
+    SetConfigTree(&m_pTreeBar->m_tree);
+    return &m_pTreeBar->m_tree;
 }
 
 void CMainFrame::OnDestroy()
@@ -178,6 +134,10 @@ void CMainFrame::OnDestroy()
             KillTimer(*pTimer);
         *pTimer = 0;
     }
+    // The bar writes its sizes to the profile as its window goes.
+    SetConfigTree(nullptr);
+    if (m_pTreeBar)
+        m_pTreeBar->DestroyWindow();
     delete m_pTreeBar;
     m_pTreeBar = nullptr;
     delete g_pDriverBrowser;

@@ -7,6 +7,7 @@
 // document, the view and the application.
 #pragma once
 #include "Afx.h"
+#include "IODrvTreeBrowser.h"
 
 class CUserInterfaceDoc;
 
@@ -28,7 +29,7 @@ protected:
     CToolBar m_wndToolBar;
     CToolBar m_wndRunTimeBar;
     CToolBar m_wndConfigBar;
-    CDialogBar* m_pTreeBar;
+    CIODrvTreeBrowser* m_pTreeBar;
 
     CUserInterfaceDoc* GetDocument();
 

@@ -1,60 +1,79 @@
-// The document's fills of the configuration tree from the server's lists.
+// The document's fills of the configuration tree from the server's channel,
+// device and data-block lists, through the tree maintainer. The current
+// objects are the maintainer's cursor: each added channel or device becomes
+// the current one, so that its children go under its item.
 //
-// This version fills whole levels and leaves RefreshSubtree out (it
-// refills nothing).
+// The fill flag m_bTreeLoaded is 0 only while a fill runs, so that the tree
+// control refills nothing from inside a fill; a fill that failed sets it
+// back as well, so that the user can always rebuild the tree.
 #include "UserInterfaceDoc.h"
 #include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
-#include "ConfigTree.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
 #include "DriverList.h"
 #include "DrvError.h"
+#include "IODrvTreeCtrl.h"
 
 namespace {
 
 enum Level { CHANNELS, DEVICES, DATABLOCKS };
 
-HRESULT ListLevel(CUserInterfaceDoc& doc, Level level, long nParent, VARIANT& ids, VARIANT& names, long& nCount)
+// A list answer: the ids and the names, freed with it.
+struct DriverList {
+    VARIANT ids;
+    VARIANT names;
+    long nCount = 0;
+    DriverList()
+    {
+        VariantInit(&ids);
+        VariantInit(&names);
+    }
+    ~DriverList()
+    {
+        VariantClear(&ids);
+        VariantClear(&names);
+    }
+    DriverList(const DriverList&) = delete;
+    DriverList& operator=(const DriverList&) = delete;
+};
+
+HRESULT AskList(IDriverServer* pDriver, Level level, long nParent, DriverList& list)
 {
     switch (level) {
     case CHANNELS:
-        return doc.m_pDriver->GetChannels(&ids, &names, &nCount);
+        return pDriver->GetChannels(&list.ids, &list.names, &list.nCount);
     case DEVICES:
-        return doc.m_pDriver->GetDevices(nParent, &ids, &names, &nCount);
+        return pDriver->GetDevices(nParent, &list.ids, &list.names, &list.nCount);
     default:
-        return doc.m_pDriver->GetDataBlocks(nParent, &ids, &names, &nCount);
+        return pDriver->GetDataBlocks(nParent, &list.ids, &list.names, &list.nCount);
     }
 }
 
-// Adds every object of the level under the current object of the level
-// above, and each one's children; FALSE after a failure, shown.
+// Adds every object of the level below nParent, each one's children after
+// it; FALSE at the first failure, shown.
 BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
 {
-    VARIANT ids, names;
-    VariantInit(&ids);
-    VariantInit(&names);
-    long nCount = 0;
-    HRESULT hr = ListLevel(doc, level, nParent, ids, names, nCount);
-    BOOL bFilled = SUCCEEDED(hr);
-    for (long i = 0; bFilled && i < nCount; ++i) {
-        long nId = 0;
+    DriverList list;
+    HRESULT hr = AskList(doc.m_pDriver, level, nParent, list);
+    for (long i = 0; SUCCEEDED(hr) && i < list.nCount; ++i) {
         CString strName;
-        hr = ReadListEntry(ids, names, i, nId, strName);
-        if (FAILED(hr)) {
-            bFilled = FALSE;
+        long nId = 0;
+        hr = ReadListEntry(list.ids, list.names, i, nId, strName);
+        if (FAILED(hr))
             break;
-        }
         switch (level) {
         case CHANNELS:
             g_pDriverBrowser->AddChannel(strName, nId);
             doc.m_pCurChannel->SetId(nId);
-            bFilled = FillLevel(doc, DEVICES, nId);
+            if (!FillLevel(doc, DEVICES, nId))
+                return FALSE;
             break;
         case DEVICES:
             g_pDriverBrowser->AddDevice(nParent, strName, nId);
             doc.m_pCurDevice->SetId(nId);
-            bFilled = FillLevel(doc, DATABLOCKS, nId);
+            if (!FillLevel(doc, DATABLOCKS, nId))
+                return FALSE;
             break;
         case DATABLOCKS:
             g_pDriverBrowser->AddDataBlock(nParent, strName, nId);
@@ -62,26 +81,33 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
             break;
         }
     }
-    VariantClear(&ids);
-    VariantClear(&names);
-    if (FAILED(hr))
+    if (FAILED(hr)) {
         ShowDrvError(hr);
-    return bFilled;
+        return FALSE;
+    }
+    return TRUE;
 }
 
-// The fill of one level with the fill flag around it.
+// One fill, with the fill flag 0 while it runs.
 BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent)
 {
     if (!doc.m_pDriver || !g_pDriverBrowser)
         return FALSE;
     doc.m_bTreeLoaded = FALSE;
-    if (!FillLevel(doc, level, nParent))
-        return FALSE;
+    BOOL bFilled = FillLevel(doc, level, nParent);
     doc.m_bTreeLoaded = TRUE;
-    return TRUE;
+    return bFilled;
 }
 
+// Whether the id names an object of the kind the probe asks for: S_OK yes,
+// E_INVALIDARG no, anything else a failure.
+HRESULT Probe(IDriverServer* pDriver, Level level, long nId)
+{
+    DriverList list;
+    return AskList(pDriver, level, nId, list);
 }
+
+} // namespace
 
 BOOL CUserInterfaceDoc::ReloadTree()
 {
@@ -109,7 +135,34 @@ BOOL CUserInterfaceDoc::FillDeviceSubtree(long nDeviceId)
     return Fill(*this, DATABLOCKS, nDeviceId);
 }
 
-BOOL CUserInterfaceDoc::RefreshSubtree(long, HWND, HTREEITEM)
+BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
 {
+    if (!m_pDriver)
+        return FALSE;
+    m_bTreeLoaded = FALSE;
+    if (hItem == TreeView_GetRoot(hTree)) {
+        FillTreeSelectRoot();
+        CollapseTreeChildren(hTree, hItem);
+        TreeView_SelectItem(hTree, hItem);
+        return TRUE;
+    }
+    HRESULT hr = Probe(m_pDriver, DEVICES, nId);
+    if (hr == S_OK) {
+        FillChannelSubtree(nId);
+        CollapseTreeChildren(hTree, hItem);
+        TreeView_SelectItem(hTree, hItem);
+        return TRUE;
+    }
+    if (hr == E_INVALIDARG) {
+        hr = Probe(m_pDriver, DATABLOCKS, nId);
+        if (hr == S_OK) {
+            FillDeviceSubtree(nId);
+            TreeView_SelectItem(hTree, hItem);
+            return TRUE;
+        }
+    }
+    m_bTreeLoaded = TRUE;
+    if (hr != E_INVALIDARG)
+        ShowDrvError(hr);
     return FALSE;
 }

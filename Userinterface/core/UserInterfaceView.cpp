@@ -1,13 +1,83 @@
 #include "UserInterfaceView.h"
 #include "ChannelCfgDlg.h"
+#include "ChannelObj.h"
 #include "ChannelStatsDlg.h"
+#include "ConfigTree.h"
 #include "DataBlockCfgDlg.h"
+#include "DataBlockObj.h"
 #include "DataBlockStatsDlg.h"
 #include "DeviceCfgDlg.h"
+#include "DeviceObj.h"
 #include "DeviceStatsDlg.h"
+#include "DrvError.h"
+#include "HtmlHelp.h"
+#include "IODrvTreeCtrl.h"
 #include "SystemDlg.h"
 #include "SystemStatsDlg.h"
 #include "UserInterfaceDoc.h"
+
+namespace {
+
+// One text a station of the device pane shows, for the primary and the
+// backup station alike.
+struct StationText {
+    void (CDeviceCfgDlg::*primary)(CString);
+    void (CDeviceCfgDlg::*backup)(CString);
+    CString (CDeviceObj::*get)(BOOL) const;
+};
+
+// A station's address, in the order the pane takes it.
+const StationText s_stationAddress[] = {
+    { &CDeviceCfgDlg::SetPrimaryStation, &CDeviceCfgDlg::SetBackupStation, &CDeviceObj::GetStation },
+    { &CDeviceCfgDlg::SetPrimaryIpAddr, &CDeviceCfgDlg::SetBackupIpAddr, &CDeviceObj::GetIpAddr },
+    { &CDeviceCfgDlg::SetPrimarySrcIpAddr, &CDeviceCfgDlg::SetBackupSrcIpAddr, &CDeviceObj::GetSrcIpAddr },
+    { &CDeviceCfgDlg::SetPrimaryPort, &CDeviceCfgDlg::SetBackupPort, &CDeviceObj::GetPort },
+};
+
+// Its resource id and transport service access points, after the PLC type.
+const StationText s_stationLink[] = {
+    { &CDeviceCfgDlg::SetPrimaryResId, &CDeviceCfgDlg::SetBackupResId, &CDeviceObj::GetResId },
+    { &CDeviceCfgDlg::SetPrimaryLocalReadTsap, &CDeviceCfgDlg::SetBackupLocalReadTsap,
+      &CDeviceObj::GetLocalReadTsap },
+    { &CDeviceCfgDlg::SetPrimaryRemoteReadTsap, &CDeviceCfgDlg::SetBackupRemoteReadTsap,
+      &CDeviceObj::GetRemoteReadTsap },
+    { &CDeviceCfgDlg::SetPrimaryLocalWriteTsap, &CDeviceCfgDlg::SetBackupLocalWriteTsap,
+      &CDeviceObj::GetLocalWriteTsap },
+    { &CDeviceCfgDlg::SetPrimaryRemoteWriteTsap, &CDeviceCfgDlg::SetBackupRemoteWriteTsap,
+      &CDeviceObj::GetRemoteWriteTsap },
+};
+
+// Its place in the rack and its timing.
+const StationText s_stationTiming[] = {
+    { &CDeviceCfgDlg::SetPrimarySlot, &CDeviceCfgDlg::SetBackupSlot, &CDeviceObj::GetSlot },
+    { &CDeviceCfgDlg::SetPrimaryRack, &CDeviceCfgDlg::SetBackupRack, &CDeviceObj::GetRack },
+    { &CDeviceCfgDlg::SetPrimaryTimeout, &CDeviceCfgDlg::SetBackupTimeout, &CDeviceObj::GetReplyTimeout },
+    { &CDeviceCfgDlg::SetPrimaryRetries, &CDeviceCfgDlg::SetBackupRetries, &CDeviceObj::GetRetries },
+    { &CDeviceCfgDlg::SetPrimaryDelay, &CDeviceCfgDlg::SetBackupDelay, &CDeviceObj::GetDelay },
+};
+
+template <size_t N>
+void SetStationTexts(CDeviceCfgDlg& pane, const CDeviceObj& device, const StationText (&texts)[N], BOOL bPrimary)
+{
+    for (const StationText& text : texts)
+        (pane.*(bPrimary ? text.primary : text.backup))((device.*text.get)(bPrimary));
+}
+
+BOOL IsShown(const CWnd* pPane)
+{
+    return pPane && pPane->m_hWnd && (pPane->GetStyle() & WS_VISIBLE);
+}
+
+template <class TPane>
+void DeletePane(TPane*& pPane)
+{
+    if (pPane && pPane->m_hWnd)
+        pPane->DestroyWindow();
+    delete pPane;
+    pPane = nullptr;
+}
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CUserInterfaceView, CFormView)
 
@@ -36,14 +106,14 @@ CUserInterfaceView::CUserInterfaceView()
 
 CUserInterfaceView::~CUserInterfaceView()
 {
-    delete m_pSystemDlg;
-    delete m_pChannelCfgDlg;
-    delete m_pDeviceCfgDlg;
-    delete m_pDataBlockCfgDlg;
-    delete m_pSystemStatsDlg;
-    delete m_pChannelStatsDlg;
-    delete m_pDeviceStatsDlg;
-    delete m_pDataBlockStatsDlg;
+    DeletePane(m_pSystemDlg);
+    DeletePane(m_pChannelCfgDlg);
+    DeletePane(m_pDeviceCfgDlg);
+    DeletePane(m_pDataBlockCfgDlg);
+    DeletePane(m_pSystemStatsDlg);
+    DeletePane(m_pChannelStatsDlg);
+    DeletePane(m_pDeviceStatsDlg);
+    DeletePane(m_pDataBlockStatsDlg);
 }
 
 CUserInterfaceDoc* CUserInterfaceView::GetDocument() const
@@ -51,45 +121,283 @@ CUserInterfaceDoc* CUserInterfaceView::GetDocument() const
     return static_cast<CUserInterfaceDoc*>(m_pDocument);
 }
 
+// ---------------------------------------------------------------------------
+// First update and updates
+
 void CUserInterfaceView::OnInitialUpdate()
 {
+    CUserInterfaceDoc* pDoc = GetDocument();
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout(TRUE);
+    ResizeParentToFit(FALSE);
+    CenterFrame();
+
+    CreateSystemDlg();
+    CreateSystemStatsDlg();
+    CreateChannelCfgDlg();
+    CreateChannelStatsDlg();
+    CreateDeviceCfgDlg();
+    CreateDeviceStatsDlg();
+    CreateDataBlockCfgDlg();
+    CreateDataBlockStatsDlg();
+    pDoc->m_bRefreshRateChanged = FALSE;
+
     CFormView::OnInitialUpdate();
+
+    pDoc->m_nChannelInsertMode = 1;
+    pDoc->m_bTreeHasButtons = TRUE;
+    pDoc->m_bTreeHasLines = TRUE;
+    pDoc->m_bTreeLinesAtRoot = TRUE;
+    TakeConfigFileName();
+    pDoc->m_bConfigMode = TRUE;
+    pDoc->m_nCurObjKind = 0;
+
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+    // The panes write to the driver from here on.
+    pDoc->m_bLocalEdit = FALSE;
+
+    pDoc->ReloadTree();
+
+    bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+    pDoc->StartServerWatchTimer();
 }
 
-void CUserInterfaceView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+void CUserInterfaceView::CenterFrame()
 {
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pFrame)
+        return;
+    CRect frame;
+    pFrame->GetWindowRect(&frame);
+    int x = (::GetSystemMetrics(SM_CXSCREEN) - frame.Width()) / 2;
+    int y = (::GetSystemMetrics(SM_CYSCREEN) - frame.Height()) / 2;
+    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
+
+// An empty name (or a failed call) leaves the document untitled.
+void CUserInterfaceView::TakeConfigFileName()
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    BSTR bstrName = nullptr;
+    CString strName;
+    if (pDoc->m_pDriver && SUCCEEDED(pDoc->m_pDriver->GetConfigFileName(&bstrName)) && bstrName)
+        strName = CString(bstrName);
+    SysFreeString(bstrName);
+    if (strName.IsEmpty()) {
+        CString strUntitled;
+        strUntitled.LoadString(AFX_IDS_UNTITLED);
+        pDoc->SetTitle(strUntitled);
+        return;
+    }
+    pDoc->SetPathName(strName, TRUE);
+    pDoc->SetTitle(strName);
+}
+
+void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    const int nKind = pDoc->m_nCurObjKind;
+    if (pDoc->m_bConfigMode) {
+        switch (nKind) {
+        case 0:
+            if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
+                m_pSystemDlg->StoreProperties();
+                m_pSystemDlg->UpdateDisplay();
+            }
+            ShowPane(m_pSystemDlg);
+            break;
+        case 1:
+            // A pane is never shown with values of another object.
+            if (!FillChannelPane())
+                ShowPane(nullptr);
+            break;
+        case 2:
+            if (!FillDevicePane())
+                ShowPane(nullptr);
+            break;
+        case 3:
+            if (!FillDataBlockPane())
+                ShowPane(nullptr);
+            break;
+        default:
+            break;
+        }
+    } else {
+        CWnd* const statsPanes[] = { m_pSystemStatsDlg, m_pChannelStatsDlg, m_pDeviceStatsDlg, m_pDataBlockStatsDlg };
+        if (nKind >= 0 && nKind <= 3)
+            ShowPane(statsPanes[nKind]);
+    }
+    SetMenuFlags(nKind);
+}
+
+void CUserInterfaceView::ShowPane(CWnd* pPane)
+{
+    CWnd* const panes[] = { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
+                            m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
+    for (CWnd* pOther : panes) {
+        if (pOther != pPane && IsShown(pOther))
+            pOther->ShowWindow(SW_HIDE);
+    }
+    if (pPane && pPane->m_hWnd && !IsShown(pPane))
+        pPane->ShowWindow(SW_SHOW);
+}
+
+BOOL CUserInterfaceView::FillChannelPane()
+{
+    CChannelObj* pChannel = GetDocument()->m_pCurChannel;
+    CChannelCfgDlg* pPane = m_pChannelCfgDlg;
+    if (!pPane || !pPane->m_hWnd || !pChannel->Load())
+        return FALSE;
+    pPane->m_strName = pChannel->GetName();
+    pPane->m_strDescription = pChannel->GetDescription();
+    pPane->m_bEnabled = pChannel->IsEnabled();
+    pPane->m_dUDAddrSyntax = pChannel->GetIOAddrSyntax();
+    pPane->m_nRegOffset = pChannel->IsRegOffsetAsc();
+    pPane->SetCommWay(pChannel->GetCommWay(FALSE), FALSE);
+    pPane->SetCommWay(pChannel->GetCommWay(TRUE), TRUE);
+    pPane->ResetToFirstTab();
+    pPane->UpdateData(FALSE);
+    ShowPane(pPane);
+    return TRUE;
+}
+
+BOOL CUserInterfaceView::FillDevicePane()
+{
+    CDeviceObj* pDevice = GetDocument()->m_pCurDevice;
+    CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
+    if (!pPane || !pPane->m_hWnd || !pDevice->Load())
+        return FALSE;
+    pPane->SetName(pDevice->GetName());
+    pPane->SetDescription(pDevice->GetDescription());
+    pPane->SetEnabled(pDevice->IsEnabled());
+    SetStationTexts(*pPane, *pDevice, s_stationAddress, TRUE);
+    pPane->SetPrimaryPlcType(pDevice->GetPlcType(TRUE));
+    SetStationTexts(*pPane, *pDevice, s_stationLink, TRUE);
+    pPane->SetRasConnection(pDevice->IsRasConnection());
+    pPane->SetProfibusFdl(pDevice->IsProfibusFdl());
+    pPane->SetParallelServices(pDevice->GetParallelServices());
+    SetStationTexts(*pPane, *pDevice, s_stationTiming, TRUE);
+    SetStationTexts(*pPane, *pDevice, s_stationAddress, FALSE);
+    pPane->SetBackupPlcType(pDevice->GetPlcType(FALSE));
+    SetStationTexts(*pPane, *pDevice, s_stationLink, FALSE);
+    SetStationTexts(*pPane, *pDevice, s_stationTiming, FALSE);
+    pPane->SetHSeries(pDevice->IsHSeries());
+    pPane->SetHSeriesAsb(pDevice->IsHSeriesAsb());
+    pPane->SetAutoSwitchBack(pDevice->IsAutoSwitchBack());
+    pPane->SetReadUnsolicited(pDevice->IsReadUnsolicited());
+    pPane->UpdateData(FALSE);
+    ShowPane(pPane);
+    return TRUE;
+}
+
+BOOL CUserInterfaceView::FillDataBlockPane()
+{
+    CDataBlockObj* pBlock = GetDocument()->m_pCurDataBlock;
+    CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
+    if (!pPane || !pPane->m_hWnd || !pBlock->Load())
+        return FALSE;
+    pPane->m_strName = pBlock->GetName();
+    pPane->m_strDescription = pBlock->GetDescription();
+    pPane->m_bEnable = pBlock->IsEnabled();
+    pPane->m_strStartAddress = pBlock->GetStartAddress();
+    pPane->m_strEndAddress = pBlock->GetEndAddress();
+    pPane->m_strLength = pBlock->GetLength();
+    pPane->m_strPrimaryRate = pBlock->GetPollTime(TRUE);
+    pPane->m_strPhase = pBlock->GetPhase();
+    pPane->m_strSecondaryRate = pBlock->GetPollTime(FALSE);
+    pPane->m_strAccessTime = pBlock->GetAccessTime();
+    pPane->m_bLatchData = pBlock->IsLatchData();
+    pPane->m_bDisableOutputs = pBlock->IsOutputDisabled();
+    pPane->m_strDeadband = pBlock->GetDeadBand();
+    pPane->m_nDataType = pBlock->GetDataType();
+    pPane->m_nBlockWriteMode = pBlock->GetBlockWriteMode();
+    pPane->m_nMemArea = pPane->MemAreaCodeToIndex(pBlock->GetMemArea());
+    pPane->FillMemAreaCombo();
+    pPane->SetLog2File(pBlock->GetLog2File());
+    pPane->m_bDisableCommAlarms = pBlock->IsCommAlarming();
+    pPane->m_strTransferDB = pBlock->GetTransferDB();
+    pPane->SetUnsolicited(pBlock->IsUnsolicited());
+    pPane->m_nByteOrder = pBlock->GetByteOrder();
+    pPane->SetOptimized(pBlock->IsOptimized());
+    pPane->FillReadBackCombo(pBlock->GetReadAfterWriteBlock());
+    pPane->UpdateData(FALSE);
+    ShowPane(pPane);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Panes
 
 void CUserInterfaceView::CreateSystemDlg()
 {
+    m_pSystemDlg = new CSystemDlg(this);
+    m_pSystemDlg->Create(CSystemDlg::IDD, this);
+    m_pSystemDlg->m_pDoc = GetDocument();
+    m_pSystemDlg->InitPropertyTable();
+    m_pSystemDlg->ReadProperties();
 }
 
 void CUserInterfaceView::CreateSystemStatsDlg()
 {
+    m_pSystemStatsDlg = new CSystemStatsDlg(this);
+    m_pSystemStatsDlg->Create(CSystemStatsDlg::IDD, this);
+    m_pSystemStatsDlg->m_pDoc = GetDocument();
 }
 
+// Creating the pane puts the document into local-edit mode; the first
+// update takes it out again.
 void CUserInterfaceView::CreateChannelCfgDlg()
 {
+    m_pChannelCfgDlg = new CChannelCfgDlg(this);
+    m_pChannelCfgDlg->m_pDoc = GetDocument();
+    if (m_pChannelCfgDlg->Create(CChannelCfgDlg::IDD, this))
+        m_pChannelCfgDlg->EnableWindow(TRUE);
 }
 
 void CUserInterfaceView::CreateChannelStatsDlg()
 {
+    m_pChannelStatsDlg = new CChannelStatsDlg(this);
+    m_pChannelStatsDlg->m_strTitle = "Channel Statistics for ";
+    m_pChannelStatsDlg->Create(CChannelStatsDlg::IDD, this);
+    m_pChannelStatsDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDeviceCfgDlg()
 {
+    m_pDeviceCfgDlg = new CDeviceCfgDlg(this);
+    if (m_pDeviceCfgDlg->Create(CDeviceCfgDlg::IDD, this))
+        m_pDeviceCfgDlg->EnableWindow(TRUE);
+    m_pDeviceCfgDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDeviceStatsDlg()
 {
+    m_pDeviceStatsDlg = new CDeviceStatsDlg(this);
+    m_pDeviceStatsDlg->m_strTitle = "Device Statistics for ";
+    m_pDeviceStatsDlg->Create(CDeviceStatsDlg::IDD, this);
+    m_pDeviceStatsDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDataBlockCfgDlg()
 {
+    m_pDataBlockCfgDlg = new CDataBlockCfgDlg(this);
+    m_pDataBlockCfgDlg->m_pDoc = GetDocument();
+    if (m_pDataBlockCfgDlg->Create(CDataBlockCfgDlg::IDD, this))
+        m_pDataBlockCfgDlg->EnableWindow(TRUE);
 }
 
 void CUserInterfaceView::CreateDataBlockStatsDlg()
 {
+    m_pDataBlockStatsDlg = new CDataBlockStatsDlg(this);
+    m_pDataBlockStatsDlg->m_strTitle = "Data Block Statistics for ";
+    m_pDataBlockStatsDlg->Create(CDataBlockStatsDlg::IDD, this);
+    m_pDataBlockStatsDlg->m_pDoc = GetDocument();
 }
 
 // Modify works on the selected channel, device or data block; Copy Device
@@ -116,32 +424,95 @@ void CUserInterfaceView::SetMenuFlags(int nKind)
     pDoc->m_bCanCopyDevice = nKind >= 2;
 }
 
+// ---------------------------------------------------------------------------
+// Commands
+
 void CUserInterfaceView::OnRButtonDown(UINT nFlags, CPoint point)
 {
+    CMenu menu;
+    if (menu.LoadMenu(GetDocument()->m_bConfigMode ? IDR_CONFIG_POPUP : IDR_STATS_MENU)) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        if (CMenu* pPopup = menu.GetSubMenu(0))
+            pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
+    }
     CFormView::OnRButtonDown(nFlags, point);
 }
 
 void CUserInterfaceView::OnUpdateResetCounters(CCmdUI* pCmdUI)
 {
+    pCmdUI->Enable(!GetDocument()->m_bConfigMode);
 }
 
 void CUserInterfaceView::OnResetCounters()
 {
+    switch (GetDocument()->m_nCurObjKind) {
+    case 0:
+        m_pSystemStatsDlg->ResetCounters();
+        break;
+    case 1:
+        m_pChannelStatsDlg->ResetStats();
+        break;
+    case 2:
+        m_pDeviceStatsDlg->ResetStats();
+        break;
+    case 3:
+        m_pDataBlockStatsDlg->ResetStats();
+        break;
+    default:
+        break;
+    }
 }
 
 BOOL CUserInterfaceView::OnHelpInfo(HELPINFO* pHelpInfo)
 {
-    return CFormView::OnHelpInfo(pHelpInfo);
+    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return CFormView::OnHelpInfo(pHelpInfo);
+    HtmlHelpA(static_cast<HWND>(pHelpInfo->hItemHandle), AfxGetApp()->m_pszHelpFilePath, HH_HELP_CONTEXT,
+              static_cast<DWORD_PTR>(pHelpInfo->iCtrlId));
+    return TRUE;
 }
 
 void CUserInterfaceView::OnToggleServerWindow()
 {
+    IDriverServer* pDriver = GetDocument()->m_pDriver;
+    if (!pDriver)
+        return;
+    VARIANT_BOOL bVisible = VARIANT_FALSE;
+    HRESULT hr = pDriver->GetServerWindowVisible(&bVisible);
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return;
+    }
+    hr = pDriver->PutServerWindowVisible(bVisible ? VARIANT_FALSE : VARIANT_TRUE);
+    if (FAILED(hr))
+        ShowDrvError(hr);
 }
 
+// The tree is refreshed only when it has the focus: the tree requests go to
+// the focused window, which may be any control.
 void CUserInterfaceView::OnRefreshTree()
 {
+    CUserInterfaceDoc* pDoc = GetDocument();
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+
+    CTreeCtrl* pTree = GetConfigTree();
+    HWND hFocus = ::GetFocus();
+    if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
+        return;
+    HTREEITEM hItem = TreeView_GetSelection(hFocus);
+    TreeView_Expand(hFocus, hItem, TVE_COLLAPSE);
+    TreeView_Expand(hFocus, hItem, TVE_TOGGLE);
+    CIODrvTreeCtrl refresher;
+    NMHDR header = {};
+    LRESULT lResult = 0;
+    refresher.RefreshTree(&header, &lResult, hFocus, hItem);
 }
 
+// The program is never active in place: there is nothing to leave.
 void CUserInterfaceView::OnDeactivateInPlace()
 {
 }

@@ -64,4 +64,17 @@ protected:
     afx_msg void OnRefreshTree();
     afx_msg void OnDeactivateInPlace();
     DECLARE_MESSAGE_MAP()
+
+private:
+    // Each fill reloads the current object of its kind and fills its pane
+    // only when the load completed; FALSE otherwise.
+    BOOL FillChannelPane();
+    BOOL FillDevicePane();
+    BOOL FillDataBlockPane();
+    // Hides every pane but pPane and shows pPane if it is hidden; with a
+    // null pPane every pane is hidden.
+    void ShowPane(CWnd* pPane);
+    // The document's title from the server's configuration file name.
+    void TakeConfigFileName();
+    void CenterFrame();
 };

@@ -84,3 +84,23 @@
 
 // Enter in a pane or page: the next field
 #define ID_NEXT_CONTROL                 32801
+
+// The configuration tree: the icons of its images besides those of the
+// kinds of object, the cursor over the tree bar's inner edge, the tree
+// bar's sizes in the application profile
+#define IDC_TREE_SPLIT                  105
+#define IDI_CHANNEL_DISABLED            209
+#define IDI_DEVICE_DISABLED             226
+#define IDI_DEVICE_ALARM                228
+#define IDI_DATABLOCK_DISABLED          230
+#define IDI_DATABLOCK_ERROR             232
+#define IDI_CHANNEL_ALARM               236
+#define IDI_DEVICE_CONN_ERROR           238
+#define IDI_DATABLOCK_BAD_QUALITY       239
+#define IDS_TREE_BAR_SECTION            200
+#define IDS_TREE_BAR_DOCKED_STATE       201
+#define IDS_TREE_BAR_FLOATING_CX        202
+#define IDS_TREE_BAR_FLOATING_CY        203
+#define IDS_TREE_BAR_DOCKED_CX          204
+#define IDS_TREE_BAR_DOCKED_CY          205
+

@@ -1,3 +1,5 @@
 #include "BaseDriverBrowser.h"
 
+IMPLEMENT_DYNAMIC(CBaseDriverBrowser, CObject)
+
 CBaseDriverBrowser* g_pDriverBrowser = nullptr;

@@ -7,6 +7,7 @@
 
 class CBaseDriverBrowser : public CObject
 {
+    DECLARE_DYNAMIC(CBaseDriverBrowser)
 public:
     // The root item, selected.
     virtual BOOL AddRoot() = 0;

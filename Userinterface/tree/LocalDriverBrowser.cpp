@@ -7,16 +7,19 @@
 
 namespace {
 
-// The image and selected image of each kind, enabled and disabled.
-const int kRootImage = 0;
-const int kChannelImage = 1;
-const int kChannelDisabledImage = 3;
-const int kDeviceImage = 5;
-const int kDataBlockImage = 11;
+// The icon of each image pair, in the order of the images.
+const UINT s_pairIcons[] = {
+    IDI_CHANNEL, IDI_CHANNEL_DISABLED, IDI_DEVICE, IDI_DEVICE_DISABLED, IDI_DEVICE_CONN_ERROR,
+    IDI_DATABLOCK, IDI_DATABLOCK_DISABLED, IDI_DATABLOCK_ERROR, IDI_CHANNEL_ALARM, IDI_DEVICE_ALARM,
+    IDI_DATABLOCK_BAD_QUALITY,
+};
 
-HTREEITEM InsertPosition(const CUserInterfaceDoc* pDoc)
+// What a data block's "Quality" reads when it is good.
+const long kQualityGood = 0xC0;
+
+HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
 {
-    switch (pDoc->m_nChannelInsertMode) {
+    switch (doc.m_nChannelInsertMode) {
     case 0:
         return TVI_FIRST;
     case 2:
@@ -26,51 +29,186 @@ HTREEITEM InsertPosition(const CUserInterfaceDoc* pDoc)
     }
 }
 
-// The object's "EnabledNum"; FALSE when it can't be read.
-BOOL ReadEnabled(IDriverServer* pDriver, long nId, long& nEnabled)
+IDriverServer* Driver()
 {
-    VARIANT name, value, code;
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    return pDoc ? pDoc->m_pDriver : nullptr;
+}
+
+// A value the driver answered as the integer type vt (VT_I2 or VT_I4); the
+// 16-bit form is sign-extended.
+BOOL TakeNumber(const VARIANT& value, VARTYPE vt, long* pnValue)
+{
+    VARIANT number;
+    VariantInit(&number);
+    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&value), 0, vt)))
+        return FALSE;
+    *pnValue = vt == VT_I2 ? V_I2(&number) : V_I4(&number);
+    return TRUE;
+}
+
+// Element nIndex of an answer array, when it is one and the element exists.
+BOOL ReadArrayElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
+{
+    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&array) || SafeArrayGetDim(V_ARRAY(&array)) != 1)
+        return FALSE;
+    return SUCCEEDED(SafeArrayGetElement(V_ARRAY(&array), &nIndex, pElement));
+}
+
+// One property of an object as an integer of type vt.
+BOOL QueryOne(long nId, LPCWSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure)
+{
+    IDriverServer* pDriver = Driver();
+    if (!pDriver)
+        return FALSE;
+    VARIANT name, value, result;
     VariantInit(&name);
     VariantInit(&value);
-    VariantInit(&code);
+    VariantInit(&result);
     V_VT(&name) = VT_BSTR;
-    V_BSTR(&name) = SysAllocString(L"EnabledNum");
-    BOOL bRead = SUCCEEDED(pDriver->GetProperty(nId, name, &value, &code)) &&
-                 SUCCEEDED(VariantChangeType(&value, &value, 0, VT_I2));
-    if (bRead)
-        nEnabled = V_I2(&value);
+    V_BSTR(&name) = SysAllocString(pszName);
+    if (!V_BSTR(&name))
+        return FALSE;
+    BOOL bStored = FALSE;
+    HRESULT hr = pDriver->GetProperty(nId, name, &value, &result);
+    if (SUCCEEDED(hr))
+        bStored = TakeNumber(value, vt, pnValue);
+    if (!bStored)
+        AfxMessageBox(pszFailure, MB_OK);
     VariantClear(&name);
     VariantClear(&value);
-    VariantClear(&code);
-    return bRead;
+    VariantClear(&result);
+    return bStored;
 }
 
-}
+struct StateName {
+    LPCWSTR pszName;
+    VARTYPE vt;
+};
 
-IMPLEMENT_DYNAMIC(CLocalDriverBrowser, CObject)
-
-CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree) : m_pTree(pTree), m_hRoot(nullptr)
+// Two properties of an object in one call, each into its output; TRUE when
+// at least one was stored.
+BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR pszFailure)
 {
+    IDriverServer* pDriver = Driver();
+    if (!pDriver)
+        return FALSE;
+    SAFEARRAY* psa = SafeArrayCreateVector(VT_VARIANT, 0, 2);
+    if (!psa) {
+        AfxMessageBox("SafeArrayCreate() failed", MB_OK);
+        return FALSE;
+    }
+    for (LONG i = 0; i < 2; ++i) {
+        VARIANT element;
+        VariantInit(&element);
+        V_VT(&element) = VT_BSTR;
+        V_BSTR(&element) = SysAllocString(names[i].pszName);
+        HRESULT hr = V_BSTR(&element) ? SafeArrayPutElement(psa, &i, &element) : E_OUTOFMEMORY;
+        VariantClear(&element);
+        if (FAILED(hr)) {
+            SafeArrayDestroy(psa);
+            AfxMessageBox("SafeArrayPutElement() failed", MB_OK);
+            return FALSE;
+        }
+    }
+    VARIANT request, values, results;
+    VariantInit(&request);
+    VariantInit(&values);
+    VariantInit(&results);
+    V_VT(&request) = VT_ARRAY | VT_VARIANT;
+    V_ARRAY(&request) = psa;
+    BOOL bStored = FALSE;
+    HRESULT hr = pDriver->GetProperty(nId, request, &values, &results);
+    if (FAILED(hr)) {
+        AfxMessageBox(pszFailure, MB_OK);
+    } else {
+        VARIANT code;
+        VariantInit(&code);
+        for (LONG i = 0; ReadArrayElement(results, i, &code); ++i) {
+            long nCode = 0;
+            VARIANT value;
+            VariantInit(&value);
+            if (!TakeNumber(code, VT_I4, &nCode) || nCode != 0) {
+                AfxMessageBox("Error getting property", MB_OK);
+            } else if (i < 2) {
+                if (ReadArrayElement(values, i, &value) && TakeNumber(value, names[i].vt, outputs[i]))
+                    bStored = TRUE;
+                else
+                    AfxMessageBox("Error getting property from safe array", MB_OK);
+            }
+            VariantClear(&value);
+            VariantClear(&code);
+        }
+        // An answer with no result to walk is no answer.
+        if (!bStored && !ReadArrayElement(results, 0, &code))
+            AfxMessageBox(pszFailure, MB_OK);
+        VariantClear(&code);
+    }
+    VariantClear(&request);
+    VariantClear(&values);
+    VariantClear(&results);
+    return bStored;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CLocalDriverBrowser, CBaseDriverBrowser)
+
+CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree)
+    : m_pTree(pTree), m_hRoot(nullptr), m_bRefreshing(FALSE), m_nGeneration(0)
+{
+    m_imageList.Create(16, 16, ILC_COLOR32, IMG_COUNT, 0);
+    m_imageList.SetBkColor(::GetSysColor(COLOR_WINDOW));
+    // A missing icon leaves its place empty, so that every image keeps its number.
+    auto addIcon = [this](UINT nIcon, int nCopies, int nFirst) {
+        HICON hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIcon));
+        for (int i = 0; i < nCopies; ++i) {
+            int nIndex = hIcon ? m_imageList.Add(hIcon) : -1;
+            if (nIndex < 0) {
+                nIndex = m_imageList.GetImageCount();
+                ::ImageList_SetImageCount(m_imageList, nIndex + 1);
+            }
+            m_nImageIndex[nFirst + i] = nIndex;
+        }
+    };
+    addIcon(IDR_MAINFRAME, 1, IMG_ROOT);
+    for (int i = 0; i < static_cast<int>(sizeof(s_pairIcons) / sizeof(s_pairIcons[0])); ++i)
+        addIcon(s_pairIcons[i], 2, 1 + 2 * i);
+    m_pTree->SetImageList(&m_imageList, TVSIL_NORMAL);
 }
 
 HTREEITEM CLocalDriverBrowser::InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    HTREEITEM hItem = m_pTree->InsertItem(strName, nImage, nImage + 1, hParent,
-                                          pDoc ? InsertPosition(pDoc) : TVI_LAST);
-    if (hItem)
-        m_pTree->SetItemData(hItem, static_cast<DWORD_PTR>(nId));
-    return hItem;
+    if (!pDoc || !hParent)
+        return nullptr;
+    return m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strName, nImage, nImage + 1,
+                               0, 0, static_cast<LPARAM>(nId), hParent, InsertPosition(*pDoc));
+}
+
+void CLocalDriverBrowser::SetImages(HTREEITEM hItem, int nImage)
+{
+    m_pTree->SetItemImage(hItem, nImage, nImage + 1);
+}
+
+long CLocalDriverBrowser::ItemId(HTREEITEM hItem) const
+{
+    return static_cast<long>(m_pTree->GetItemData(hItem));
+}
+
+BOOL CLocalDriverBrowser::IsExpanded(HTREEITEM hItem) const
+{
+    return (m_pTree->GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
 }
 
 BOOL CLocalDriverBrowser::AddRoot()
 {
-    CString text;
-    text.LoadString(IDS_DRIVER_CODE);
-    m_hRoot = m_pTree->InsertItem(text, kRootImage, kRootImage, TVI_ROOT, TVI_LAST);
+    CString strText;
+    strText.LoadString(IDS_DRIVER_CODE);
+    m_hRoot = m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strText, IMG_ROOT,
+                                  IMG_ROOT, 0, 0, 0, TVI_ROOT, TVI_LAST);
     if (!m_hRoot)
         return FALSE;
-    m_pTree->SetItemData(m_hRoot, 0);
     m_pTree->SelectItem(m_hRoot);
     return TRUE;
 }
@@ -80,17 +218,32 @@ BOOL CLocalDriverBrowser::AddChannel(CString strName, long nChannelId)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
-    pDoc->m_pCurChannel->m_hItem = InsertItem(m_hRoot, strName, nChannelId, kChannelImage);
-    return pDoc->m_pCurChannel->m_hItem != nullptr;
+    long nEnabled = 0;
+    GetEnabled(nChannelId, &nEnabled);
+    HTREEITEM hItem = InsertItem(m_hRoot, strName, nChannelId, nEnabled != 0 ? IMG_CHANNEL : IMG_CHANNEL_DISABLED);
+    if (!hItem)
+        return FALSE;
+    pDoc->m_pCurChannel->m_hItem = hItem;
+    return TRUE;
 }
 
-BOOL CLocalDriverBrowser::AddDevice(long, CString strName, long nDeviceId)
+BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDeviceId)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
-    pDoc->m_pCurDevice->m_hItem = InsertItem(pDoc->m_pCurChannel->m_hItem, strName, nDeviceId, kDeviceImage);
-    return pDoc->m_pCurDevice->m_hItem != nullptr;
+    int nImage = IMG_DEVICE;
+    long nChannelEnabled = 0;
+    if (GetEnabled(nChannelId, &nChannelEnabled) && (nChannelEnabled == 0 || nChannelEnabled == 1)) {
+        long nEnabled = 1;
+        if (GetEnabled(nDeviceId, &nEnabled) && nEnabled == 0)
+            nImage = IMG_DEVICE_DISABLED;
+    }
+    HTREEITEM hItem = InsertItem(pDoc->m_pCurChannel->m_hItem, strName, nDeviceId, nImage);
+    if (!hItem)
+        return FALSE;
+    pDoc->m_pCurDevice->m_hItem = hItem;
+    return TRUE;
 }
 
 BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
@@ -98,9 +251,14 @@ BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
-    pDoc->m_pCurDataBlock->m_hItem =
-        InsertItem(pDoc->m_pCurDevice->m_hItem, strName, nDataBlockId, kDataBlockImage);
-    return pDoc->m_pCurDataBlock->m_hItem != nullptr;
+    long nEnabled = 0;
+    GetEnabled(nDataBlockId, &nEnabled);
+    HTREEITEM hItem = InsertItem(pDoc->m_pCurDevice->m_hItem, strName, nDataBlockId,
+                                 nEnabled != 0 ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED);
+    if (!hItem)
+        return FALSE;
+    pDoc->m_pCurDataBlock->m_hItem = hItem;
+    return TRUE;
 }
 
 BOOL CLocalDriverBrowser::DeleteSelected(long)
@@ -110,19 +268,22 @@ BOOL CLocalDriverBrowser::DeleteSelected(long)
         return TRUE;
     HTREEITEM hItem = nullptr;
     switch (pDoc->m_nCurObjKind) {
-    case 1:
+    case KIND_CHANNEL:
         hItem = pDoc->m_pCurChannel->m_hItem;
         break;
-    case 2:
+    case KIND_DEVICE:
         hItem = pDoc->m_pCurDevice->m_hItem;
         break;
-    case 3:
+    case KIND_DATABLOCK:
         hItem = pDoc->m_pCurDataBlock->m_hItem;
         break;
     default:
         return TRUE;
     }
-    HTREEITEM hNext = pDoc->m_nCurObjKind == 1 ? m_hRoot : m_pTree->GetParentItem(hItem);
+    if (!hItem)
+        return TRUE;
+    HTREEITEM hNext = pDoc->m_nCurObjKind == KIND_CHANNEL ? m_hRoot : m_pTree->GetParentItem(hItem);
+    ++m_nGeneration;
     m_pTree->DeleteItem(hItem);
     if (hNext) {
         m_pTree->EnsureVisible(hNext);
@@ -134,59 +295,205 @@ BOOL CLocalDriverBrowser::DeleteSelected(long)
 
 BOOL CLocalDriverBrowser::SetTreeStyle(DWORD dwStyleBit, BOOL bOn)
 {
-    return m_pTree->ModifyStyle(dwStyleBit, bOn ? dwStyleBit : 0,
-                                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    m_pTree->ModifyStyle(dwStyleBit, bOn ? dwStyleBit : 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    return TRUE;
 }
 
 BOOL CLocalDriverBrowser::ClearTree()
 {
-    if (m_pTree->GetRootItem())
-        m_pTree->SelectItem(m_pTree->GetRootItem());
-    return m_pTree->DeleteAllItems();
+    HTREEITEM hRoot = m_pTree->GetRootItem();
+    if (hRoot)
+        m_pTree->SelectItem(hRoot);
+    ++m_nGeneration;
+    m_pTree->DeleteAllItems();
+    m_hRoot = nullptr;
+    return TRUE;
 }
 
 BOOL CLocalDriverBrowser::RenameChannel(CString strNewName, long)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    return pDoc && m_pTree->SetItemText(pDoc->m_pCurChannel->m_hItem, strNewName);
+    return pDoc && pDoc->m_pCurChannel->m_hItem && m_pTree->SetItemText(pDoc->m_pCurChannel->m_hItem, strNewName);
 }
 
 BOOL CLocalDriverBrowser::RenameDevice(CString strNewName, long)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    return pDoc && m_pTree->SetItemText(pDoc->m_pCurDevice->m_hItem, strNewName);
+    return pDoc && pDoc->m_pCurDevice->m_hItem && m_pTree->SetItemText(pDoc->m_pCurDevice->m_hItem, strNewName);
 }
 
 BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    return pDoc && m_pTree->SetItemText(pDoc->m_pCurDataBlock->m_hItem, strNewName);
+    return pDoc && pDoc->m_pCurDataBlock->m_hItem
+           && m_pTree->SetItemText(pDoc->m_pCurDataBlock->m_hItem, strNewName);
 }
 
-void CLocalDriverBrowser::RefreshChannelImages()
+// ---------------------------------------------------------------------------
+// State queries
+
+BOOL CLocalDriverBrowser::GetEnabled(long nId, long* pnEnabled)
 {
-    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    if (!pDoc || !pDoc->m_pDriver || !m_hRoot)
-        return;
-    CWaitCursor wait;
-    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel;
-         hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
-        long nEnabled = 0;
-        long nId = static_cast<long>(m_pTree->GetItemData(hChannel));
-        int nImage = ReadEnabled(pDoc->m_pDriver, nId, nEnabled) && nEnabled == 1 ? kChannelImage
-                                                                                 : kChannelDisabledImage;
-        m_pTree->SetItemImage(hChannel, nImage, nImage + 1);
-    }
+    *pnEnabled = 0;
+    return QueryOne(nId, L"EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property");
 }
+
+BOOL CLocalDriverBrowser::GetDevSumAlarm(long nChannelId, long* pnAlarm)
+{
+    *pnAlarm = 1;
+    return QueryOne(nChannelId, L"DevSumAlarm", VT_I2, pnAlarm, "Error getting channel's device summary alarm");
+}
+
+BOOL CLocalDriverBrowser::GetDeviceState(long nDeviceId, long* pnConState, long* pnDataBlockSumAlarm)
+{
+    static const StateName names[2] = { { L"ConStateNum", VT_I4 }, { L"DataBlockSumAlm", VT_I2 } };
+    *pnConState = -1;
+    *pnDataBlockSumAlarm = 1;
+    long* outputs[2] = { pnConState, pnDataBlockSumAlarm };
+    return QueryTwo(nDeviceId, names, outputs, "Error getting device's conn state and Db sum alarm");
+}
+
+BOOL CLocalDriverBrowser::GetDataBlockState(long nDataBlockId, long* pnLastError, long* pnQuality)
+{
+    static const StateName names[2] = { { L"LastError", VT_I4 }, { L"Quality", VT_I2 } };
+    *pnLastError = -1;
+    *pnQuality = 0;
+    long* outputs[2] = { pnLastError, pnQuality };
+    return QueryTwo(nDataBlockId, names, outputs, "Error getting data block's last error");
+}
+
+// ---------------------------------------------------------------------------
+// Refreshes
 
 int CLocalDriverBrowser::RefreshStateImages()
 {
-    RefreshChannelImages();
+    if (m_bRefreshing || !m_hRoot)
+        return 0;
+    m_bRefreshing = TRUE;
+    CWaitCursor wait;
+    const unsigned nGeneration = m_nGeneration;
+    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !TreeChangedSince(nGeneration);
+         hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
+        long nId = ItemId(hChannel);
+        long nEnabled = 0;
+        GetEnabled(nId, &nEnabled);
+        if (TreeChangedSince(nGeneration))
+            break;
+        if (nEnabled != 1) {
+            SetImages(hChannel, IMG_CHANNEL_DISABLED);
+            continue;
+        }
+        long nSumAlarm = 1;
+        GetDevSumAlarm(nId, &nSumAlarm);
+        BOOL bAlarm = IsExpanded(hChannel) ? RefreshDeviceImages(m_pTree->GetChildItem(hChannel)) : nSumAlarm == 1;
+        if (TreeChangedSince(nGeneration))
+            break;
+        SetImages(hChannel, bAlarm ? IMG_CHANNEL_ALARM : IMG_CHANNEL);
+    }
+    m_bRefreshing = FALSE;
     return 0;
+}
+
+BOOL CLocalDriverBrowser::RefreshDeviceImages(HTREEITEM hFirstDevice)
+{
+    const unsigned nGeneration = m_nGeneration;
+    BOOL bAnyAlarm = FALSE;
+    for (HTREEITEM hDevice = hFirstDevice; hDevice && !TreeChangedSince(nGeneration);
+         hDevice = m_pTree->GetNextSiblingItem(hDevice)) {
+        long nId = ItemId(hDevice);
+        if (nId == 0)
+            continue;
+        long nEnabled = 0;
+        GetEnabled(nId, &nEnabled);
+        if (TreeChangedSince(nGeneration))
+            break;
+        if (nEnabled != 1) {
+            SetImages(hDevice, IMG_DEVICE_DISABLED);
+            continue;
+        }
+        long nConState = -1, nSumAlarm = 1;
+        GetDeviceState(nId, &nConState, &nSumAlarm);
+        BOOL bAlarm = TRUE;
+        int nImage = IMG_DEVICE_CONN_ERROR;
+        if (nConState == 0) {
+            bAlarm = IsExpanded(hDevice) ? RefreshDataBlockImages(m_pTree->GetChildItem(hDevice)) : nSumAlarm == 1;
+            nImage = bAlarm ? IMG_DEVICE_ALARM : IMG_DEVICE;
+        }
+        if (TreeChangedSince(nGeneration))
+            break;
+        SetImages(hDevice, nImage);
+        bAnyAlarm = bAnyAlarm || bAlarm;
+    }
+    return bAnyAlarm;
+}
+
+BOOL CLocalDriverBrowser::RefreshDataBlockImages(HTREEITEM hFirstDataBlock)
+{
+    const unsigned nGeneration = m_nGeneration;
+    BOOL bAnyError = FALSE;
+    for (HTREEITEM hBlock = hFirstDataBlock; hBlock && !TreeChangedSince(nGeneration);
+         hBlock = m_pTree->GetNextSiblingItem(hBlock)) {
+        long nId = ItemId(hBlock);
+        if (nId == 0)
+            continue;
+        long nEnabled = 0;
+        GetEnabled(nId, &nEnabled);
+        int nImage = IMG_DATABLOCK_DISABLED;
+        if (nEnabled == 1) {
+            long nLastError = -1, nQuality = 0;
+            GetDataBlockState(nId, &nLastError, &nQuality);
+            if (nLastError != 0) {
+                nImage = IMG_DATABLOCK_ERROR;
+                bAnyError = TRUE;
+            } else {
+                nImage = nQuality == kQualityGood ? IMG_DATABLOCK : IMG_DATABLOCK_BAD_QUALITY;
+            }
+        }
+        if (TreeChangedSince(nGeneration))
+            break;
+        SetImages(hBlock, nImage);
+    }
+    return bAnyError;
 }
 
 int CLocalDriverBrowser::RefreshEnableImages()
 {
-    RefreshChannelImages();
+    if (m_bRefreshing || !m_hRoot)
+        return 0;
+    m_bRefreshing = TRUE;
+    CWaitCursor wait;
+    const unsigned nGeneration = m_nGeneration;
+    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !TreeChangedSince(nGeneration);
+         hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
+        long nEnabled = 0;
+        GetEnabled(ItemId(hChannel), &nEnabled);
+        if (TreeChangedSince(nGeneration))
+            break;
+        if (nEnabled != 1) {
+            SetImages(hChannel, IMG_CHANNEL_DISABLED);
+            continue;
+        }
+        SetImages(hChannel, IMG_CHANNEL);
+        RefreshEnableImagesBelow(m_pTree->GetChildItem(hChannel), IMG_DEVICE);
+    }
+    m_bRefreshing = FALSE;
     return 0;
+}
+
+// Enabled devices (nEnabledImage IMG_DEVICE) and their enabled blocks get
+// their plain image; the others keep theirs and are not descended into.
+void CLocalDriverBrowser::RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnabledImage)
+{
+    const unsigned nGeneration = m_nGeneration;
+    for (HTREEITEM hItem = hFirst; hItem && !TreeChangedSince(nGeneration);
+         hItem = m_pTree->GetNextSiblingItem(hItem)) {
+        long nEnabled = 0;
+        GetEnabled(ItemId(hItem), &nEnabled);
+        if (TreeChangedSince(nGeneration) || nEnabled != 1)
+            continue;
+        SetImages(hItem, nEnabledImage);
+        if (nEnabledImage == IMG_DEVICE)
+            RefreshEnableImagesBelow(m_pTree->GetChildItem(hItem), IMG_DATABLOCK);
+    }
 }

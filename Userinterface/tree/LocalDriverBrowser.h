@@ -1,18 +1,26 @@
 // CLocalDriverBrowser: the tree maintainer on the configuration tree of the
-// main frame. Items carry their object's id; the document's current objects
-// tell under which item a new one goes and which item an operation acts on.
+// main frame's tree bar. Items carry their object's id as item data (0 for
+// the root) and an image pair that shows the object's state (TreeImages.h);
+// the images come from asking the driver for each object's enable and alarm
+// state. The document's current objects are its cursor: an added item is
+// recorded in the current object of its kind, a device goes under the
+// current channel's item and a data block under the current device's, and
+// delete and rename act on the current object's item.
 //
-// This version inserts, deletes, renames and clears items; its images are
-// the plain enabled ones, and the refreshes set only the channels' images
-// from their enable state.
+// The state queries show a plain box when the driver refuses them and
+// answer whether they stored a value. Their outputs start at the values
+// that show a problem (not enabled, a summary alarm, a connection error, a
+// block error, a quality that is not good), so that a value that could not
+// be read gives its item the warning image rather than a guess.
 #pragma once
 #include "BaseDriverBrowser.h"
+#include "TreeImages.h"
 
 class CLocalDriverBrowser : public CBaseDriverBrowser
 {
     DECLARE_DYNAMIC(CLocalDriverBrowser)
 public:
-    // The tree stays the caller's.
+    // Builds the image list and gives it to the tree, which stays the caller's.
     explicit CLocalDriverBrowser(CTreeCtrl* pTree);
 
     BOOL AddRoot() override;
@@ -26,15 +34,40 @@ public:
     BOOL RenameDevice(CString strNewName, long nId) override;
     BOOL RenameDataBlock(CString strNewName, long nId) override;
 
-    // The state images of the tree from the server; 0.
+    // The state and alarm images of the whole tree from the driver; only
+    // expanded items are descended into. A refresh that is asked for while
+    // one runs (from inside one of its boxes) does nothing. 0.
     int RefreshStateImages();
-    // The images that show only whether an object is enabled; 0.
+    // The plain images that show only whether an object is enabled. 0.
     int RefreshEnableImages();
 
+    // "EnabledNum" of an object.
+    BOOL GetEnabled(long nId, long* pnEnabled);
+    // "DevSumAlarm" of a channel.
+    BOOL GetDevSumAlarm(long nChannelId, long* pnAlarm);
+    // "ConStateNum" and "DataBlockSumAlm" of a device.
+    BOOL GetDeviceState(long nDeviceId, long* pnConState, long* pnDataBlockSumAlarm);
+    // "LastError" and "Quality" of a data block.
+    BOOL GetDataBlockState(long nDataBlockId, long* pnLastError, long* pnQuality);
+
     CTreeCtrl* m_pTree;
-    HTREEITEM m_hRoot;
+    CImageList m_imageList;
+    int m_nImageIndex[IMG_COUNT];  // as the image list answered when each was added
+    HTREEITEM m_hRoot;             // null while the tree has no root
 
 private:
     HTREEITEM InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage);
-    void RefreshChannelImages();
+    void SetImages(HTREEITEM hItem, int nImage);
+    long ItemId(HTREEITEM hItem) const;
+    BOOL IsExpanded(HTREEITEM hItem) const;
+    // Whether a device or block of the walk is in alarm or error.
+    BOOL RefreshDeviceImages(HTREEITEM hFirstDevice);
+    BOOL RefreshDataBlockImages(HTREEITEM hFirstDataBlock);
+    void RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnabledImage);
+    // A query's boxes let timers run, which may rebuild the tree: a walk
+    // stops when the items it holds may be gone.
+    BOOL TreeChangedSince(unsigned nGeneration) const { return m_nGeneration != nGeneration; }
+
+    BOOL m_bRefreshing;
+    unsigned m_nGeneration;        // counts the deletions done through the maintainer
 };

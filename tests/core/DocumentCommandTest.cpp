@@ -157,8 +157,10 @@ TEST_F(DocumentCommandTest, TheCyclicRefreshRunsAtTheRateItWasSwitchedOnWith)
 
     fake.ClearCalls();
     timers.Fire(Frame().m_hWnd, 6);
-    ASSERT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
+    // An enabled, collapsed channel: its enable state and its summary alarm.
+    ASSERT_EQ(fake.CallCount(DriverMethod::GetProperty), 2);
     EXPECT_EQ(fake.Calls()[0].ids, std::vector<long>{ channel });
+    EXPECT_EQ(fake.Calls()[1].names, std::vector<std::string>{ "DevSumAlarm" });
 
     Doc().m_nRefreshRate = 500;
     EXPECT_EQ(timers.Elapse(Frame().m_hWnd, 6), 2000u);

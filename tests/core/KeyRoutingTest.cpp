@@ -100,7 +100,8 @@ protected:
         DocumentFixture::SetUp();
         m_pPane = new CKeyPane(&View());
         ASSERT_TRUE(m_pPane->Create(IDD_KEY_PANE, &View()));
-        m_pPane->ShowWindow(SW_SHOW);
+        // Above the view's own panes, which lie in the same corner.
+        ::SetWindowPos(m_pPane->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         CComboBox* pCombo = static_cast<CComboBox*>(m_pPane->GetDlgItem(IDC_KEY_COMBO));
         pCombo->AddString("MPI");
         pCombo->AddString("TCP/IP");
@@ -211,6 +212,9 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(FocusName(c.focus)) + " key " + std::to_string(c.nKey)
                      + (c.nModifier ? " with Ctrl" : ""));
+        // A refresh before selects the root, which leaves nothing to delete.
+        Doc().m_nCurObjKind = 1;
+        Doc().m_bCanDelete = TRUE;
         commands.clear();
         m_pPane->helpRequests.clear();
         help.requests.clear();

@@ -6,6 +6,7 @@
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
 #include "ChannelStatsDlg.h"
+#include "ConfigTree.h"
 #include "DataBlockCfgDlg.h"
 #include "DataBlockStatsDlg.h"
 #include "DeviceCfgDlg.h"
@@ -31,7 +32,9 @@ TEST_F(DocumentFixtureTest, TheDocumentStandsConnectedInItsShownFrame)
     EXPECT_EQ(AfxGetMainWnd(), &Frame());
     EXPECT_TRUE(Frame().IsWindowVisible());
     EXPECT_EQ(g_pDriverBrowser, browser);
-    EXPECT_TRUE(GiveFocus(View().m_hWnd));
+    // The view hands the focus on to its shown pane; the tree keeps it.
+    ASSERT_NE(GetConfigTree(), nullptr);
+    EXPECT_TRUE(GiveFocus(GetConfigTree()->m_hWnd));
 }
 
 // The current objects talk to the fake through the document, and what they

@@ -1,0 +1,249 @@
+#include "IODrvTreeCtrl.h"
+#include "ChannelObj.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "TreeImages.h"
+#include "UserInterfaceDoc.h"
+
+namespace {
+
+BOOL IsDisabledImage(int nImage)
+{
+    return nImage == IMG_CHANNEL_DISABLED || nImage == IMG_CHANNEL_DISABLED + 1 || nImage == IMG_DEVICE_DISABLED
+           || nImage == IMG_DEVICE_DISABLED + 1 || nImage == IMG_DATABLOCK_DISABLED
+           || nImage == IMG_DATABLOCK_DISABLED + 1;
+}
+
+// The document's current objects as they were when an expansion began. The
+// handler moves them to the expanded item and the fills use them as their
+// cursor; when the expansion does not end with that item selected, they go
+// back to what they were, so that the shown pane keeps working on the
+// object it shows.
+class CCurrentObjects {
+public:
+    explicit CCurrentObjects(CUserInterfaceDoc& doc)
+        : m_doc(doc),
+          m_nChannel(doc.m_pCurChannel->GetId()), m_hChannel(doc.m_pCurChannel->m_hItem),
+          m_nDevice(doc.m_pCurDevice->GetId()), m_hDevice(doc.m_pCurDevice->m_hItem),
+          m_nDataBlock(doc.m_pCurDataBlock->GetId()), m_hDataBlock(doc.m_pCurDataBlock->m_hItem)
+    {
+    }
+
+    void Restore() const
+    {
+        m_doc.m_pCurChannel->SetId(m_nChannel);
+        m_doc.m_pCurChannel->m_hItem = m_hChannel;
+        m_doc.m_pCurDevice->SetId(m_nDevice);
+        m_doc.m_pCurDevice->m_hItem = m_hDevice;
+        m_doc.m_pCurDataBlock->SetId(m_nDataBlock);
+        m_doc.m_pCurDataBlock->m_hItem = m_hDataBlock;
+    }
+
+private:
+    CUserInterfaceDoc& m_doc;
+    long m_nChannel;
+    HTREEITEM m_hChannel;
+    long m_nDevice;
+    HTREEITEM m_hDevice;
+    long m_nDataBlock;
+    HTREEITEM m_hDataBlock;
+};
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CIODrvTreeCtrl, CTreeCtrl)
+
+BEGIN_MESSAGE_MAP(CIODrvTreeCtrl, CTreeCtrl)
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+    ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, OnSelChanged)
+    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, OnItemExpanded)
+    ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
+    ON_NOTIFY_REFLECT(NM_RCLICK, OnRClick)
+END_MESSAGE_MAP()
+
+HTREEITEM CIODrvTreeCtrl::InsertItem(HTREEITEM hParent, LPCSTR lpszText, HTREEITEM hInsertAfter, int nImage,
+                                     int nSelectedImage)
+{
+    return CTreeCtrl::InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, lpszText, nImage,
+                                 nSelectedImage, 0, 0, 0, hParent, hInsertAfter);
+}
+
+BOOL CIODrvTreeCtrl::SetStyleBit(DWORD dwStyleBit, BOOL bOn)
+{
+    ModifyStyle(dwStyleBit, bOn ? dwStyleBit : 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    return TRUE;
+}
+
+LRESULT CIODrvTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != TVM_SELECTITEM && message != TVM_ENSUREVISIBLE)
+        return CTreeCtrl::WindowProc(message, wParam, lParam);
+    ++m_nRevealing;
+    LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
+    --m_nRevealing;
+    return lResult;
+}
+
+int CIODrvTreeCtrl::ItemImage(HTREEITEM hItem) const
+{
+    int nImage = -1, nSelectedImage = -1;
+    if (!hItem || !GetItemImage(hItem, nImage, nSelectedImage))
+        return -1;
+    return nImage;
+}
+
+void CIODrvTreeCtrl::DeleteChildren(HTREEITEM hItem)
+{
+    while (HTREEITEM hChild = GetChildItem(hItem))
+        DeleteItem(hChild);
+}
+
+void CollapseTreeChildren(HWND hTree, HTREEITEM hItem)
+{
+    for (HTREEITEM hChild = TreeView_GetChild(hTree, hItem); hChild; hChild = TreeView_GetNextSibling(hTree, hChild)) {
+        if (TreeView_GetItemState(hTree, hChild, TVIS_EXPANDED) & TVIS_EXPANDED)
+            TreeView_Expand(hTree, hChild, TVE_COLLAPSE);
+    }
+}
+
+void CIODrvTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    NMTVCUSTOMDRAW* pDraw = reinterpret_cast<NMTVCUSTOMDRAW*>(pNMHDR);
+    *pResult = 0;
+    if (pDraw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *pResult = CDRF_NOTIFYITEMDRAW;
+        return;
+    }
+    if (pDraw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT)
+        return;
+    int nImage = ItemImage(reinterpret_cast<HTREEITEM>(pDraw->nmcd.dwItemSpec));
+    if (IsDisabledImage(nImage))
+        pDraw->clrText = ::GetSysColor(COLOR_GRAYTEXT);
+    else if (nImage >= 1 && nImage < IMG_COUNT)
+        pDraw->clrText = ::GetSysColor(COLOR_WINDOWTEXT);
+    if (pDraw->nmcd.uItemState & CDIS_SELECTED) {
+        if (pDraw->clrText == ::GetSysColor(COLOR_WINDOWTEXT))
+            pDraw->clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+        pDraw->clrTextBk = ::GetSysColor(COLOR_HIGHLIGHT);
+    }
+}
+
+void CIODrvTreeCtrl::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    HTREEITEM hItem = reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->itemNew.hItem;
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    TreeKind kind = TreeKindOfImage(ItemImage(hItem));
+    if (!pDoc || kind == KIND_NONE)
+        return;
+    HTREEITEM hDevice = hItem;
+    HTREEITEM hChannel = hItem;
+    switch (kind) {
+    case KIND_DATABLOCK:
+        pDoc->m_pCurDataBlock->SetId(ItemId(hItem));
+        pDoc->m_pCurDataBlock->m_hItem = hItem;
+        hDevice = GetParentItem(hItem);
+        hChannel = GetParentItem(hDevice);
+        break;
+    case KIND_DEVICE:
+        hChannel = GetParentItem(hItem);
+        break;
+    default:
+        break;
+    }
+    if (kind == KIND_DEVICE || kind == KIND_DATABLOCK) {
+        pDoc->m_pCurDevice->SetId(ItemId(hDevice));
+        pDoc->m_pCurDevice->m_hItem = hDevice;
+    }
+    if (kind != KIND_ROOT) {
+        pDoc->m_pCurChannel->SetId(ItemId(hChannel));
+        pDoc->m_pCurChannel->m_hItem = hChannel;
+    }
+    pDoc->m_nCurObjKind = kind;
+    pDoc->UpdateAllViews(nullptr, 0, nullptr);
+}
+
+void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    *pResult = 0;
+    NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
+    HTREEITEM hItem = pTreeView->itemNew.hItem;
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    if (!pDoc || !hItem)
+        return;
+    const BOOL bRefill = (pTreeView->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND && pDoc->m_bTreeLoaded == 1
+                         && m_nRevealing == 0;
+    const CCurrentObjects before(*pDoc);
+    const long nId = ItemId(hItem);
+    switch (TreeKindOfImage(ItemImage(hItem))) {
+    case KIND_ROOT:
+        if (bRefill) {
+            DeleteChildren(hItem);
+            pDoc->FillTreeSelectRoot();
+            CollapseTreeChildren(m_hWnd, hItem);
+            SelectItem(hItem);
+        }
+        break;
+    case KIND_CHANNEL:
+        pDoc->m_pCurChannel->SetId(nId);
+        pDoc->m_pCurChannel->m_hItem = hItem;
+        if (bRefill) {
+            DeleteChildren(hItem);
+            pDoc->FillChannelSubtree(nId);
+            CollapseTreeChildren(m_hWnd, hItem);
+            SelectItem(hItem);
+        }
+        break;
+    case KIND_DEVICE:
+        pDoc->m_pCurDevice->SetId(nId);
+        pDoc->m_pCurDevice->m_hItem = hItem;
+        if (bRefill) {
+            DeleteChildren(hItem);
+            pDoc->FillDeviceSubtree(nId);
+            SelectItem(hItem);
+        }
+        break;
+    default:
+        break;
+    }
+    if (!bRefill)
+        before.Restore();
+}
+
+void CIODrvTreeCtrl::OnDblClk(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    HTREEITEM hSelected = GetSelectedItem();
+    if (pDoc && ItemImage(hSelected) == IMG_ROOT && pDoc->m_bTreeLoaded == 1 && !GetChildItem(hSelected))
+        pDoc->FillTreeSelectRoot();
+}
+
+void CIODrvTreeCtrl::OnRClick(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+}
+
+void CIODrvTreeCtrl::RefreshTree(NMHDR* pNMHDR, LRESULT* pResult, HWND hTree, HTREEITEM hItem)
+{
+    pNMHDR->hwndFrom = hTree;
+    HTREEITEM hRoot = TreeView_GetRoot(hTree);
+    TreeView_SelectItem(hTree, hRoot);
+    TVITEMA item = {};
+    item.mask = TVIF_HANDLE;
+    item.hItem = hItem;
+    if (!hItem || !::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        return;
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    if (pDoc && pDoc->m_bTreeLoaded == 1 && hRoot) {
+        while (HTREEITEM hChild = TreeView_GetChild(hTree, hRoot))
+            TreeView_DeleteItem(hTree, hChild);
+        TVITEMA root = {};
+        root.mask = TVIF_HANDLE | TVIF_PARAM;
+        root.hItem = hRoot;
+        ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&root));
+        pDoc->RefreshSubtree(static_cast<long>(root.lParam), hTree, hRoot);
+    }
+    TreeView_SelectItem(hTree, TreeView_GetRoot(hTree));
+    *pResult = 0;
+}

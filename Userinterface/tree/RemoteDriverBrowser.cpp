@@ -1,0 +1,3 @@
+#include "RemoteDriverBrowser.h"
+
+IMPLEMENT_DYNAMIC(CRemoteDriverBrowser, CBaseDriverBrowser)

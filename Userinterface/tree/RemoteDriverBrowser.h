@@ -1,0 +1,21 @@
+// CRemoteDriverBrowser: the tree maintainer of a document shown in place in
+// another program's window, where there is no configuration tree: every
+// operation succeeds and changes nothing.
+#pragma once
+#include "BaseDriverBrowser.h"
+
+class CRemoteDriverBrowser : public CBaseDriverBrowser
+{
+    DECLARE_DYNAMIC(CRemoteDriverBrowser)
+public:
+    BOOL AddRoot() override { return TRUE; }
+    BOOL AddChannel(CString, long) override { return TRUE; }
+    BOOL DeleteSelected(long) override { return TRUE; }
+    BOOL AddDevice(long, CString, long) override { return TRUE; }
+    BOOL AddDataBlock(long, CString, long) override { return TRUE; }
+    BOOL SetTreeStyle(DWORD, BOOL) override { return TRUE; }
+    BOOL ClearTree() override { return TRUE; }
+    BOOL RenameChannel(CString, long) override { return TRUE; }
+    BOOL RenameDevice(CString, long) override { return TRUE; }
+    BOOL RenameDataBlock(CString, long) override { return TRUE; }
+};

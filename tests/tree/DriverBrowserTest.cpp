@@ -1,0 +1,494 @@
+// The tree maintainer on the frame's tree: items, ids and state images as
+// the document's fills and commands add them, deletion by selection kind,
+// and the refreshes of the state images from the driver.
+#include <algorithm>
+#include <functional>
+#include "ChannelObj.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "KeyInput.h"
+#include "PropValue.h"
+#include "TreeFixture.h"
+
+namespace {
+
+class DriverBrowserTest : public TreeFixture {
+protected:
+    // The next GetProperty calls: the first `passes` as the server answers
+    // them, then the one returned for the test to change.
+    FakeReply& AfterPasses(int passes)
+    {
+        for (int i = 0; i < passes; ++i)
+            fake.Next(DriverMethod::GetProperty);
+        return fake.Next(DriverMethod::GetProperty);
+    }
+
+    static VARIANT Int16(short n)
+    {
+        VARIANT v;
+        VariantInit(&v);
+        V_VT(&v) = VT_I2;
+        V_I2(&v) = n;
+        return v;
+    }
+};
+
+TEST_F(DriverBrowserTest, AFillShowsEveryObjectWithItsTextIdAndEnableImage)
+{
+    long line1 = Channel("Line1");
+    long press = Device(line1, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    long outputs = DataBlock(press, "Outputs", false);
+    long oven = Device(line1, "Oven", false);
+    long temps = DataBlock(oven, "Temps");
+    long line2 = Channel("Line2", false);
+    long pump = Device(line2, "Pump");
+
+    Rebuild();
+
+    EXPECT_EQ(Lines(), (std::vector<TreeLine>{
+                           { 0, "KVB", 0, IMG_ROOT },
+                           { 1, "Line1", line1, IMG_CHANNEL },
+                           { 2, "Press", press, IMG_DEVICE },
+                           { 3, "Inputs", inputs, IMG_DATABLOCK },
+                           { 3, "Outputs", outputs, IMG_DATABLOCK_DISABLED },
+                           { 2, "Oven", oven, IMG_DEVICE_DISABLED },
+                           { 3, "Temps", temps, IMG_DATABLOCK },
+                           { 1, "Line2", line2, IMG_CHANNEL_DISABLED },
+                           // A disabled channel's device shows its own state.
+                           { 2, "Pump", pump, IMG_DEVICE },
+                       }));
+    for (long id : { line1, press, inputs, outputs, oven, temps, line2, pump })
+        EXPECT_EQ(SelectedImage(ItemOf(id)), Image(ItemOf(id)) + 1) << id;
+    EXPECT_EQ(SelectedImage(ItemOf(0)), IMG_ROOT);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+    EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
+    // The cursor names the last channel, its last device and the last block
+    // listed before.
+    EXPECT_EQ(Doc().m_pCurChannel->GetId(), line2);
+    EXPECT_EQ(Doc().m_pCurChannel->m_hItem, ItemOf(line2));
+    EXPECT_EQ(Doc().m_pCurDevice->GetId(), pump);
+    EXPECT_EQ(Doc().m_pCurDataBlock->GetId(), temps);
+}
+
+// One enable read per channel and block, two per device, plus the device's
+// load and one list per level.
+TEST_F(DriverBrowserTest, AFillCostsTheFewestCallsPerObject)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    DataBlock(press, "Inputs");
+    DataBlock(press, "Outputs");
+    g_pDriverBrowser->ClearTree();
+    fake.ClearCalls();
+
+    Doc().ReloadTree();
+
+    // The calls on the configuration's objects; the view may show the
+    // driver's own properties (object 0) when the root is selected.
+    std::vector<DriverMethod> calls;
+    for (const FakeCall& call : fake.Calls()) {
+        if (call.method != DriverMethod::GetProperty || call.ids.at(0) != 0)
+            calls.push_back(call.method);
+    }
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetChannels), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetDevices), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetDataBlocks), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetProperty), 1 + 2 + 1 + 2);
+    EXPECT_EQ(calls.size(), 3u + 6u);
+}
+
+// A failed enable read: the grey plug, the normal rack, the grey cube.
+TEST_F(DriverBrowserTest, AFailedEnableReadGivesEachKindItsFallbackImage)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    Rebuild();
+    long newLine = Channel("Line2");
+    long newDevice = Device(line, "Oven", false);
+    long newBlock = DataBlock(press, "Temps");
+
+    struct Case {
+        const char* what;
+        int passes;  // reads that succeed before the one that fails
+        std::function<void()> add;
+        long id;
+        int image;
+    } cases[] = {
+        { "channel", 0, [&] { g_pDriverBrowser->AddChannel("Line2", newLine); }, newLine, IMG_CHANNEL_DISABLED },
+        { "device's own read", 1, [&] { g_pDriverBrowser->AddDevice(line, "Oven", newDevice); }, newDevice,
+          IMG_DEVICE },
+        { "block", 0, [&] { g_pDriverBrowser->AddDataBlock(press, "Temps", newBlock); }, newBlock,
+          IMG_DATABLOCK_DISABLED },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc().m_pCurChannel->m_hItem = ItemOf(line);
+        Doc().m_pCurDevice->m_hItem = ItemOf(press);
+        AfterPasses(c.passes).Instead(E_FAIL);
+        boxes.Answer(IDOK);
+        c.add();
+        EXPECT_EQ(Image(ItemOf(c.id)), c.image);
+        EXPECT_EQ(boxes.Texts().back(), "Error getting object's enable property");
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+// The channel's state only opens the device's own read: when it can't be
+// read, a disabled device shows the normal rack.
+TEST_F(DriverBrowserTest, ADeviceWhoseChannelCantBeReadShowsTheNormalRack)
+{
+    long line = Channel("Line1");
+    Rebuild();
+    long oven = Device(line, "Oven", false);
+    fake.FailNext(DriverMethod::GetProperty, E_FAIL);
+    boxes.Answer(IDOK);
+
+    EXPECT_TRUE(g_pDriverBrowser->AddDevice(line, "Oven", oven));
+
+    EXPECT_EQ(Image(ItemOf(oven)), IMG_DEVICE);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
+}
+
+TEST_F(DriverBrowserTest, TheInsertPositionOrdersEveryLevel)
+{
+    long line[3], device[3];
+    const char* names[] = { "B", "C", "A" };
+    for (int i = 0; i < 3; ++i)
+        line[i] = Channel(names[i]);
+    for (int i = 0; i < 3; ++i)
+        device[i] = Device(line[0], names[i]);
+    for (int i = 0; i < 3; ++i)
+        DataBlock(device[0], names[i]);
+    struct Case {
+        int mode;
+        std::vector<std::string> order;
+    } cases[] = {
+        { 0, { "A", "C", "B" } },
+        { 1, { "B", "C", "A" } },
+        { 2, { "A", "B", "C" } },
+        { 7, { "B", "C", "A" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Doc().m_nChannelInsertMode = c.mode;
+        Rebuild();
+        EXPECT_EQ(ChildTexts(ItemOf(0)), c.order);
+        EXPECT_EQ(ChildTexts(ItemOf(line[0])), c.order);
+        EXPECT_EQ(ChildTexts(ItemOf(device[0])), c.order);
+    }
+}
+
+TEST_F(DriverBrowserTest, DeletingRemovesTheSelectedKindsItemAndSelectsItsParent)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    DataBlock(press, "Outputs");
+    struct Case {
+        int kind;
+        long deleted;
+        long selected;
+    } cases[] = {
+        { 3, inputs, press },
+        { 2, press, line },
+        { 1, line, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Rebuild();
+        Tree().SelectItem(ItemOf(c.deleted));
+        ASSERT_EQ(Doc().m_nCurObjKind, c.kind);
+        ::SetFocus(View().m_hWnd);
+        ASSERT_FALSE(HasFocus(Tree().m_hWnd));
+
+        EXPECT_TRUE(g_pDriverBrowser->DeleteSelected(c.deleted));
+
+        EXPECT_EQ(ItemOf(c.deleted), nullptr);
+        EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(c.selected));
+        EXPECT_TRUE(HasFocus(Tree().m_hWnd));
+    }
+}
+
+TEST_F(DriverBrowserTest, DeletingWithTheRootSelectedChangesNothing)
+{
+    long line = Channel("Line1");
+    Device(line, "Press");
+    Rebuild();
+    Doc().m_nCurObjKind = 0;
+    const std::vector<TreeLine> before = Lines();
+
+    EXPECT_TRUE(g_pDriverBrowser->DeleteSelected(line));
+
+    EXPECT_EQ(Lines(), before);
+}
+
+TEST_F(DriverBrowserTest, RenamesGiveTheCurrentObjectsItemsTheirNewTexts)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    Rebuild();
+    Tree().SelectItem(ItemOf(inputs));
+
+    EXPECT_TRUE(g_pDriverBrowser->RenameChannel("Line9", 0));
+    EXPECT_TRUE(g_pDriverBrowser->RenameDevice("Press9", 0));
+    EXPECT_TRUE(g_pDriverBrowser->RenameDataBlock("Inputs9", 0));
+
+    EXPECT_EQ(Tree().GetItemText(ItemOf(line)), "Line9");
+    EXPECT_EQ(Tree().GetItemText(ItemOf(press)), "Press9");
+    EXPECT_EQ(Tree().GetItemText(ItemOf(inputs)), "Inputs9");
+}
+
+TEST_F(DriverBrowserTest, ATreeStyleBitIsSetAndCleared)
+{
+    EXPECT_TRUE(g_pDriverBrowser->SetTreeStyle(TVS_HASLINES, FALSE));
+    EXPECT_FALSE(Tree().GetStyle() & TVS_HASLINES);
+    EXPECT_TRUE(Tree().GetStyle() & TVS_HASBUTTONS);
+    EXPECT_TRUE(g_pDriverBrowser->SetTreeStyle(TVS_HASLINES, TRUE));
+    EXPECT_TRUE(Tree().GetStyle() & TVS_HASLINES);
+}
+
+// The root is forgotten with the items: nothing is added under a deleted
+// root, and a refresh of the empty tree asks nothing.
+TEST_F(DriverBrowserTest, ClearingTheTreeForgetsTheRoot)
+{
+    long line = Channel("Line1");
+    Rebuild();
+
+    EXPECT_TRUE(g_pDriverBrowser->ClearTree());
+
+    EXPECT_EQ(Maintainer().m_hRoot, nullptr);
+    EXPECT_EQ(Tree().GetCount(), 0u);
+    EXPECT_FALSE(g_pDriverBrowser->AddChannel("Line1", line));
+    EXPECT_EQ(Tree().GetCount(), 0u);
+    fake.ClearCalls();
+    EXPECT_EQ(Maintainer().RefreshStateImages(), 0);
+    EXPECT_TRUE(fake.Calls().empty());
+}
+
+// ---------------------------------------------------------------------------
+// State images
+
+class StateImagesTest : public DriverBrowserTest {
+protected:
+    void SetUp() override
+    {
+        DriverBrowserTest::SetUp();
+        fake.Core().StartDriver();
+    }
+
+    void ExpandAll()
+    {
+        for (HTREEITEM hChannel = Tree().GetChildItem(ItemOf(0)); hChannel;
+             hChannel = Tree().GetNextSiblingItem(hChannel)) {
+            Tree().Expand(hChannel, TVE_EXPAND);
+            for (HTREEITEM hDevice = Tree().GetChildItem(hChannel); hDevice;
+                 hDevice = Tree().GetNextSiblingItem(hDevice))
+                Tree().Expand(hDevice, TVE_EXPAND);
+        }
+    }
+};
+
+// Calls of a refresh over root, an expanded channel, an expanded device and
+// one block: enable, summary alarm, enable, state, enable, state.
+TEST_F(StateImagesTest, ABlocksQualityThatIsNotGoodIsShownWithoutWarningItsDevice)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    Rebuild();
+    ExpandAll();
+    struct Case {
+        short quality;
+        int block;
+    } cases[] = {
+        { 0xC0, IMG_DATABLOCK },
+        { 0x40, IMG_DATABLOCK_BAD_QUALITY },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quality);
+        VARIANT quality = Int16(c.quality);
+        AfterPasses(5).Value(1, quality);
+
+        EXPECT_EQ(Maintainer().RefreshStateImages(), 0);
+
+        EXPECT_EQ(Image(ItemOf(inputs)), c.block);
+        EXPECT_EQ(SelectedImage(ItemOf(inputs)), c.block + 1);
+        EXPECT_EQ(Image(ItemOf(press)), IMG_DEVICE);
+        EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL);
+    }
+}
+
+TEST_F(StateImagesTest, AConnectionErrorOfOneDeviceRaisesTheChannelsAlarm)
+{
+    long line = Channel("Line1");
+    long offline = Device(line, "Offline");
+    fake.Core().SetProperty(offline, "Description", PropValue::MakeText("offline"));
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    Rebuild();
+    ExpandAll();
+
+    Maintainer().RefreshStateImages();
+
+    EXPECT_EQ(Image(ItemOf(offline)), IMG_DEVICE_CONN_ERROR);
+    EXPECT_EQ(Image(ItemOf(press)), IMG_DEVICE);
+    EXPECT_EQ(Image(ItemOf(inputs)), IMG_DATABLOCK);
+    EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL_ALARM);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Collapsed items are judged by their summary alarm; their children are
+// neither asked nor changed. A disabled channel is not descended into.
+TEST_F(StateImagesTest, CollapsedAndDisabledItemsAreNotDescendedInto)
+{
+    long line = Channel("Line1");
+    long offline = Device(line, "Offline");
+    DataBlock(offline, "Inputs");
+    fake.Core().SetProperty(offline, "Description", PropValue::MakeText("offline"));
+    long idle = Channel("Idle", false);
+    long pump = Device(idle, "Pump");
+    Rebuild();
+
+    Maintainer().RefreshStateImages();
+
+    EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL_ALARM);
+    EXPECT_EQ(Image(ItemOf(offline)), IMG_DEVICE);
+    EXPECT_EQ(Image(ItemOf(idle)), IMG_CHANNEL_DISABLED);
+    EXPECT_EQ(Image(ItemOf(pump)), IMG_DEVICE);
+    // Enable and summary alarm of the first channel, enable of the second.
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 3);
+}
+
+// A value the answer holds no result for gets the image that shows the
+// problem; the other value is still used.
+TEST_F(StateImagesTest, AValueThatCouldNotBeReadShowsItsItemsWarning)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    Rebuild();
+    ExpandAll();
+
+    struct Case {
+        const char* what;
+        int passes;
+        size_t element;
+        long item;
+        int image;
+    } cases[] = {
+        { "connection state", 3, 0, press, IMG_DEVICE_CONN_ERROR },
+        { "quality", 5, 1, inputs, IMG_DATABLOCK_BAD_QUALITY },
+        { "last error", 5, 0, inputs, IMG_DATABLOCK_ERROR },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AfterPasses(c.passes).Code(c.element, static_cast<HRESULT>(KVB_E_INVALID_VALUE));
+        boxes.Answer(IDOK);
+
+        Maintainer().RefreshStateImages();
+
+        EXPECT_EQ(Image(ItemOf(c.item)), c.image);
+        EXPECT_EQ(boxes.Texts().back(), "Error getting property");
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
+TEST_F(StateImagesTest, TheSummaryAlarmIsStoredWhenTheConnectionStateIsRefused)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    DataBlock(press, "Inputs");
+    Rebuild();
+    long conState = 0, sumAlarm = 0;
+    fake.Next(DriverMethod::GetProperty).Code(0, static_cast<HRESULT>(KVB_E_INVALID_VALUE));
+    boxes.Answer(IDOK);
+
+    EXPECT_TRUE(Maintainer().GetDeviceState(press, &conState, &sumAlarm));
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error getting property" }));
+    EXPECT_EQ(sumAlarm, 0);
+}
+
+// A refresh asked for while a refresh's box stands (the cyclic timer ticks
+// on under it) does nothing: one refused query, one box.
+TEST_F(StateImagesTest, ARefreshFromInsideARefreshsBoxDoesNothing)
+{
+    long line = Channel("Line1");
+    Device(line, "Press");
+    Rebuild();
+    fake.FailNext(DriverMethod::GetProperty, E_FAIL);
+    boxes.Answer(IDOK);
+    auto scripted = AfxSeams().messageBox;
+    int nested = 0;
+    AfxSeams().messageBox = [&](HWND hOwner, LPCSTR text, LPCSTR caption, UINT type) {
+        ++nested;
+        Maintainer().RefreshStateImages();
+        return scripted(hOwner, text, caption, type);
+    };
+
+    Maintainer().RefreshStateImages();
+    AfxSeams().messageBox = scripted;
+
+    EXPECT_EQ(nested, 1);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error getting object's enable property" }));
+}
+
+// A rebuild of the tree while a refresh's box stands ends the refresh's
+// walk: the items it held are gone.
+TEST_F(StateImagesTest, ARefreshStopsWhenTheTreeIsRebuiltUnderItsBox)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    DataBlock(press, "Inputs");
+    Channel("Line2");
+    Rebuild();
+    ExpandAll();
+    AfterPasses(1).Instead(E_FAIL);
+    boxes.Answer(IDOK);
+    auto scripted = AfxSeams().messageBox;
+    AfxSeams().messageBox = [&](HWND hOwner, LPCSTR text, LPCSTR caption, UINT type) {
+        g_pDriverBrowser->ClearTree();
+        Doc().ReloadTree();
+        fake.ClearCalls();
+        return scripted(hOwner, text, caption, type);
+    };
+
+    Maintainer().RefreshStateImages();
+    AfxSeams().messageBox = scripted;
+
+    EXPECT_TRUE(fake.Calls().empty());
+    EXPECT_EQ(Lines().size(), 5u);
+    EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL);
+}
+
+TEST_F(StateImagesTest, TheEnableImagesPutBackThePlainImages)
+{
+    long line = Channel("Line1");
+    long offline = Device(line, "Offline");
+    long inputs = DataBlock(offline, "Inputs");
+    fake.Core().SetProperty(offline, "Description", PropValue::MakeText("offline"));
+    long oven = Device(line, "Oven");
+    long temps = DataBlock(oven, "Temps");
+    Rebuild();
+    ExpandAll();
+    Maintainer().RefreshStateImages();
+    ASSERT_EQ(Image(ItemOf(offline)), IMG_DEVICE_CONN_ERROR);
+    ASSERT_EQ(Image(ItemOf(line)), IMG_CHANNEL_ALARM);
+    Tree().SetItemImage(ItemOf(inputs), IMG_DATABLOCK_ERROR, IMG_DATABLOCK_ERROR + 1);
+    // Disabled since: the device keeps its image and its block is not visited.
+    fake.Core().SetProperty(oven, "EnabledNum", PropValue::MakeInt16(0));
+    Tree().SetItemImage(ItemOf(oven), IMG_DEVICE_ALARM, IMG_DEVICE_ALARM + 1);
+    Tree().SetItemImage(ItemOf(temps), IMG_DATABLOCK_ERROR, IMG_DATABLOCK_ERROR + 1);
+
+    EXPECT_EQ(Maintainer().RefreshEnableImages(), 0);
+
+    EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL);
+    EXPECT_EQ(Image(ItemOf(offline)), IMG_DEVICE);
+    EXPECT_EQ(Image(ItemOf(inputs)), IMG_DATABLOCK);
+    EXPECT_EQ(Image(ItemOf(oven)), IMG_DEVICE_ALARM);
+    EXPECT_EQ(Image(ItemOf(temps)), IMG_DATABLOCK_ERROR);
+}
+
+} // namespace

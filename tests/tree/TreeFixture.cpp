@@ -1,0 +1,160 @@
+#include "TreeFixture.h"
+#include <ostream>
+#include "ConfigTree.h"
+#include "PropValue.h"
+#include "resource.h"
+
+void TreeFixture::SetUp()
+{
+    DocumentFixture::SetUp();
+    m_pBar = new CIODrvTreeBrowser;
+    ASSERT_TRUE(m_pBar->Create(&Frame(), IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC, 0,
+                               TRUE));
+    Frame().EnableDocking(CBRS_ALIGN_ANY);
+    m_pBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    Frame().DockControlBar(m_pBar);
+    m_pBar->SetTreeLines();
+    m_pMaintainer = new CLocalDriverBrowser(&m_pBar->m_tree);
+    SetConfigTree(&m_pBar->m_tree);
+    m_pSavedBrowser = g_pDriverBrowser;
+    g_pDriverBrowser = m_pMaintainer;
+}
+
+void TreeFixture::TearDown()
+{
+    g_pDriverBrowser = m_pSavedBrowser;
+    SetConfigTree(nullptr);
+    if (m_pBar && m_pBar->m_hWnd)
+        m_pBar->DestroyWindow();
+    delete m_pBar;
+    delete m_pMaintainer;
+    DocumentFixture::TearDown();
+}
+
+namespace {
+
+void Name(FakeDriverServer& fake, long id, const std::string& name, bool enabled)
+{
+    fake.Core().SetProperty(id, "Name", PropValue::MakeText(name));
+    if (!enabled)
+        fake.Core().SetProperty(id, "EnabledNum", PropValue::MakeInt16(0));
+}
+
+} // namespace
+
+long TreeFixture::Channel(const std::string& name, bool enabled)
+{
+    long id = fake.AddChannel();
+    Name(fake, id, name, enabled);
+    return id;
+}
+
+long TreeFixture::Device(long channel, const std::string& name, bool enabled)
+{
+    long id = fake.AddDevice(channel);
+    Name(fake, id, name, enabled);
+    return id;
+}
+
+long TreeFixture::DataBlock(long device, const std::string& name, bool enabled)
+{
+    long id = fake.AddDataBlock(device);
+    Name(fake, id, name, enabled);
+    return id;
+}
+
+void TreeFixture::Rebuild()
+{
+    g_pDriverBrowser->ClearTree();
+    Doc().ReloadTree();
+    fake.ClearCalls();
+    timeline.Clear();
+}
+
+std::vector<TreeLine> TreeFixture::Lines() const
+{
+    std::vector<TreeLine> lines;
+    struct Walker {
+        const TreeFixture& fixture;
+        std::vector<TreeLine>& lines;
+        void Walk(HTREEITEM hItem, int depth)
+        {
+            for (; hItem; hItem = fixture.Tree().GetNextSiblingItem(hItem)) {
+                lines.push_back({ depth, fixture.Tree().GetItemText(hItem).GetString(),
+                                  static_cast<long>(fixture.Tree().GetItemData(hItem)), fixture.Image(hItem) });
+                Walk(fixture.Tree().GetChildItem(hItem), depth + 1);
+            }
+        }
+    } walker{ *this, lines };
+    walker.Walk(Tree().GetRootItem(), 0);
+    return lines;
+}
+
+HTREEITEM TreeFixture::ItemOf(long id) const
+{
+    struct Finder {
+        const CTreeCtrl& tree;
+        long id;
+        HTREEITEM Find(HTREEITEM hItem)
+        {
+            for (; hItem; hItem = tree.GetNextSiblingItem(hItem)) {
+                if (static_cast<long>(tree.GetItemData(hItem)) == id)
+                    return hItem;
+                if (HTREEITEM hFound = Find(tree.GetChildItem(hItem)))
+                    return hFound;
+            }
+            return nullptr;
+        }
+    } finder{ Tree(), id };
+    return finder.Find(Tree().GetRootItem());
+}
+
+int TreeFixture::Image(HTREEITEM hItem) const
+{
+    int nImage = -1, nSelected = -1;
+    Tree().GetItemImage(hItem, nImage, nSelected);
+    return nImage;
+}
+
+int TreeFixture::SelectedImage(HTREEITEM hItem) const
+{
+    int nImage = -1, nSelected = -1;
+    Tree().GetItemImage(hItem, nImage, nSelected);
+    return nSelected;
+}
+
+std::vector<std::string> TreeFixture::ChildTexts(HTREEITEM hItem) const
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM hChild = Tree().GetChildItem(hItem); hChild; hChild = Tree().GetNextSiblingItem(hChild))
+        texts.push_back(Tree().GetItemText(hChild).GetString());
+    return texts;
+}
+
+bool TreeFixture::IsExpanded(HTREEITEM hItem) const
+{
+    return (Tree().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
+
+void TreeFixture::ClickButton(HTREEITEM hItem)
+{
+    Tree().EnsureVisible(hItem);
+    CRect rect;
+    ASSERT_TRUE(Tree().GetItemRect(hItem, &rect, FALSE));
+    const int y = rect.CenterPoint().y;
+    for (int x = rect.left; x < rect.right; ++x) {
+        UINT flags = 0;
+        if (Tree().HitTest(CPoint(x, y), &flags) == hItem && (flags & TVHT_ONITEMBUTTON)) {
+            Tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            Tree().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no expand button on " << Tree().GetItemText(hItem).GetString();
+}
+
+std::ostream& operator<<(std::ostream& os, const TreeLine& line)
+{
+    return os << std::string(2 * line.depth, ' ') << '"' << line.text << "\" id " << line.id << " image "
+              << line.image;
+}

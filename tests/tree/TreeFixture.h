@@ -1,0 +1,66 @@
+// The document fixture with the configuration tree of the main frame's
+// tree bar and its tree maintainer, and helpers to build a configuration in
+// the fake server and to read the tree back.
+//
+//   class FillTest : public TreeFixture {};
+//   TEST_F(FillTest, ...)
+//   {
+//       long line = Channel("Line1");
+//       long press = Device(line, "Press", false);      // disabled
+//       Rebuild();                                       // cleared and filled as the document does
+//       EXPECT_EQ(Image(ItemOf(press)), IMG_DEVICE_DISABLED);
+//   }
+#pragma once
+#include <string>
+#include <vector>
+#include "DocumentFixture.h"
+#include "IODrvTreeBrowser.h"
+#include "LocalDriverBrowser.h"
+#include "TreeImages.h"
+
+// One item of the tree as a line: its depth, text, id and image.
+struct TreeLine {
+    int depth;
+    std::string text;
+    long id;
+    int image;
+    bool operator==(const TreeLine& other) const
+    {
+        return depth == other.depth && text == other.text && id == other.id && image == other.image;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const TreeLine& line);
+
+class TreeFixture : public DocumentFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CIODrvTreeBrowser& Bar() const { return *m_pBar; }
+    CIODrvTreeCtrl& Tree() const { return m_pBar->m_tree; }
+    CLocalDriverBrowser& Maintainer() const { return *m_pMaintainer; }
+
+    // Objects in the server, named and enabled or not.
+    long Channel(const std::string& name, bool enabled = true);
+    long Device(long channel, const std::string& name, bool enabled = true);
+    long DataBlock(long device, const std::string& name, bool enabled = true);
+
+    // The tree cleared and filled from the server, as the document rebuilds it.
+    void Rebuild();
+
+    // Every item, depth first.
+    std::vector<TreeLine> Lines() const;
+    // The item of an object id (the root for 0); null when none carries it.
+    HTREEITEM ItemOf(long id) const;
+    int Image(HTREEITEM hItem) const;
+    int SelectedImage(HTREEITEM hItem) const;
+    std::vector<std::string> ChildTexts(HTREEITEM hItem) const;
+    bool IsExpanded(HTREEITEM hItem) const;
+    // A click on the item's expand button, as the user toggles it.
+    void ClickButton(HTREEITEM hItem);
+
+private:
+    CIODrvTreeBrowser* m_pBar = nullptr;
+    CLocalDriverBrowser* m_pMaintainer = nullptr;
+    CBaseDriverBrowser* m_pSavedBrowser = nullptr;
+};
