@@ -1,15 +1,13 @@
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include <fstream>
-#include <vector>
 
-BOOL SaveWindowShot(HWND hWnd, const std::string& path)
+namespace {
+
+BOOL SaveScreenRect(const RECT& rc, const std::string& path)
 {
-    // On top of the others, since the picture is taken from the screen.
-    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    RECT rc;
-    GetWindowRect(hWnd, &rc);
     int cx = rc.right - rc.left, cy = rc.bottom - rc.top;
+    if (cx <= 0 || cy <= 0)
+        return FALSE;
     HDC hScreen = GetDC(nullptr);
     HDC hMem = CreateCompatibleDC(hScreen);
     BITMAPINFO bmi = {};
@@ -37,4 +35,22 @@ BOOL SaveWindowShot(HWND hWnd, const std::string& path)
     DeleteDC(hMem);
     ReleaseDC(nullptr, hScreen);
     return out.good();
+}
+
+} // namespace
+
+BOOL SaveWindowShot(HWND hWnd, const std::string& path)
+{
+    // On top of the others, since the picture is taken from the screen.
+    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    RECT rc;
+    GetWindowRect(hWnd, &rc);
+    return SaveScreenRect(rc, path);
+}
+
+BOOL SaveScreenShot(const std::string& path)
+{
+    RECT rc = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
+    return SaveScreenRect(rc, path);
 }
