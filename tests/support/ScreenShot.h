@@ -12,5 +12,10 @@
 // at once and saves what is on screen inside its window rectangle; FALSE
 // when the file can't be written.
 BOOL SaveWindowShot(HWND hWnd, const std::string& path);
+// The same for a window of another process, which paints on its own time:
+// saved once two pictures taken one after the other are alike; FALSE when
+// the window has not stood still within the time or the file can't be
+// written.
+BOOL SaveSteadyWindowShot(HWND hWnd, const std::string& path, DWORD dwMilliseconds);
 // The whole screen as it stands; FALSE when the file can't be written.
 BOOL SaveScreenShot(const std::string& path);
