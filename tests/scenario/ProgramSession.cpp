@@ -38,6 +38,17 @@ bool ProgramSession::RegisterServer()
     return RunAndWait(BinPath("RARIRU.EXE"), "/RegServer") == 0;
 }
 
+const char ProgramSession::kDriverDefaultsKey[] = "Software\\Mervane\\Drivers\\KVB\\DriverDefaults";
+
+void ProgramSession::ForgetRefreshRate()
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverDefaultsKey, 0, KEY_SET_VALUE, &hKey) != ERROR_SUCCESS)
+        return;
+    RegDeleteValueA(hKey, "StatisticsRefreshRate");
+    RegCloseKey(hKey);
+}
+
 bool ProgramSession::StartServer()
 {
     m_server = TestProcess::Start(BinPath("RARIRU.EXE"), "");

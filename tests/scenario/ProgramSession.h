@@ -21,6 +21,11 @@ class ProgramSession {
 public:
     // Registers the stand-in server in the test's prefix; false on failure.
     static bool RegisterServer();
+    // The program's defaults on the server machine, in the registry.
+    static const char kDriverDefaultsKey[];
+    // Removes the refresh rate that an earlier run left, so that the
+    // program starts on its default.
+    static void ForgetRefreshRate();
 
     // The server started by hand: its window shows, and it serves every
     // client until it is ended.

@@ -89,7 +89,13 @@ public:
         if (!user.WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; }))
             return "the setup sheet's end";
 
+        // The data-block pane has sent the block's data type, which the
+        // server counts as a change: the program asks to save it.
         PostMessageA(m_session.Frame(), WM_CLOSE, 0, 0);
+        HWND hQuestion = m_session.WaitForBox("Save changes?");
+        if (!hQuestion)
+            return "the save question";
+        user.Click(GetDlgItem(hQuestion, IDNO));
         if (!m_session.Program().WaitForExit(user.Patience()))
             return "the program's end";
         return std::string();
@@ -112,11 +118,7 @@ private:
 
     bool Shot(HWND hWnd, const char* name)
     {
-        // The window has painted everything it shows once the program
-        // answers again.
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
-        return SaveWindowShot(hWnd, m_folder + "\\" + name + ".bmp");
+        return SaveSteadyWindowShot(hWnd, m_folder + "\\" + name + ".bmp", m_session.User().Patience());
     }
 
     std::string m_folder;
@@ -132,6 +134,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::string folder = argv[1];
+    ProgramSession::ForgetRefreshRate();
     std::string missing = ProgramSession::RegisterServer() ? Pictures(folder).Take() : "the server's registration";
     std::ofstream(folder + "\\result.txt") << (missing.empty() ? "done" : "did not show: " + missing) << "\n";
     return missing.empty() ? 0 : 1;

@@ -31,8 +31,6 @@ const char kRefused[] = "Another object at the same level already has this name.
 const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved.";
 const char kServerGone[] = "The RARIRU server background process is unavailable!";
 
-const char kDriverDefaultsKey[] = "Software\\Mervane\\Drivers\\KVB\\DriverDefaults";
-
 enum class Kind { Channel, Device, DataBlock };
 
 // One object of the configuration the user builds: its place in the tree
@@ -109,17 +107,6 @@ std::string FreshFolder()
     return folder;
 }
 
-// The refresh rate of an earlier run leaves the registry: the program
-// starts on its default.
-void ForgetRefreshRate()
-{
-    HKEY hKey = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverDefaultsKey, 0, KEY_SET_VALUE, &hKey) != ERROR_SUCCESS)
-        return;
-    RegDeleteValueA(hKey, "StatisticsRefreshRate");
-    RegCloseKey(hKey);
-}
-
 std::string FileText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -134,7 +121,7 @@ protected:
     {
         s_failedStep.clear();
         s_folder = FreshFolder();
-        ForgetRefreshRate();
+        ProgramSession::ForgetRefreshRate();
         s_session.reset(new ProgramSession);
         if (!ProgramSession::RegisterServer())
             s_failedStep = "registering the server";
@@ -229,8 +216,9 @@ protected:
             EXPECT_TRUE(User().WaitForText(Session().Field(controls.nName), object.name));
             EXPECT_TRUE(User().WaitForText(Session().Field(controls.nDescription), object.description))
                 << Session().FieldText(controls.nDescription);
-            if (!object.way.empty())
+            if (!object.way.empty()) {
                 EXPECT_EQ(Session().FieldText(IDC_COMMWAY), object.way);
+            }
         }
     }
 
@@ -374,7 +362,7 @@ TEST_F(Scenario, Step7_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
     HKEY hKey = nullptr;
     char rate[32] = {};
     DWORD dwSize = sizeof(rate);
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverDefaultsKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramSession::kDriverDefaultsKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
     EXPECT_EQ(RegQueryValueExA(hKey, "StatisticsRefreshRate", nullptr, nullptr, reinterpret_cast<BYTE*>(rate),
                                &dwSize), ERROR_SUCCESS);
     RegCloseKey(hKey);
