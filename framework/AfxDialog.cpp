@@ -516,8 +516,11 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
         index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
-    else
+    else if (index >= 0 && index < static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCOUNT, 0, 0)))
         ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
+    else
+        // An index past the rows selects none; Wine would keep the old row.
+        ::SendMessageA(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)

@@ -83,6 +83,14 @@ HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pSe
     return ::CoCreateInstanceEx(rclsid, nullptr, dwClsCtx, pServerInfo, dwCount, pResults);
 }
 
+LONG AfxRegCreateKey(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phResult)
+{
+    if (AfxSeams().createRegistryKey)
+        return AfxSeams().createRegistryKey(hKey, lpszSubKey, samDesired, phResult);
+    return ::RegCreateKeyExA(hKey, lpszSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE, samDesired, nullptr, phResult,
+                             nullptr);
+}
+
 BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength)
 {
     if (AfxSeams().sysAllocStringLen)

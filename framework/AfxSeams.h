@@ -1,5 +1,6 @@
 // The program's calls on the user, the keyboard, the system clock, window
-// timers and COM object creation go through these functions. Each can be
+// timers, COM object creation and the opening of registry keys go through
+// these functions. Each can be
 // replaced, so that a test answers in place of the user (no real box,
 // dialog or popup menu ever waits in a test), sets the keys and the time its
 // case needs, fires timers itself and hands out servers of its own. An
@@ -41,6 +42,9 @@ struct AfxSeamSet {
     // Creates a COM object, as CoCreateInstanceEx without aggregation.
     std::function<HRESULT(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                           MULTI_QI* pResults)> createInstance;
+    // Opens a registry key below hKey, creating it when it is missing, as
+    // RegCreateKeyExA with default options; answers the system's error code.
+    std::function<LONG(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phResult)> createRegistryKey;
     // A new BSTR holding the wide text, as SysAllocStringLen; null when it
     // cannot be made.
     std::function<BSTR(const OLECHAR* pszText, UINT nLength)> sysAllocStringLen;
@@ -62,4 +66,5 @@ BOOL AfxKillTimer(HWND hWnd, UINT_PTR nIDEvent);
 BOOL AfxTrackPopupMenu(HMENU hMenu, UINT nFlags, int x, int y, HWND hWndOwner, LPCRECT lpRect);
 HRESULT AfxCoCreateInstanceEx(REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                               MULTI_QI* pResults);
+LONG AfxRegCreateKey(HKEY hKey, LPCSTR lpszSubKey, REGSAM samDesired, HKEY* phResult);
 BSTR AfxSysAllocStringLen(const OLECHAR* pszText, UINT nLength);

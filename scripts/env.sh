@@ -74,6 +74,19 @@ wine_start() {
   "$WINE_BIN" wineboot >"$OSTREL_LOGS/wineboot.log" 2>&1 </dev/null
   local rc=$?
   [ $rc -eq 0 ] || { echo "env: wineboot failed ($rc), see $OSTREL_LOGS/wineboot.log" >&2; return 1; }
+  wine_fonts
+}
+
+# Debian's Wine doesn't look in its own font folder, so dialogs would fall back
+# to DejaVu Sans, which is wider than the dialog fonts our layouts are drawn
+# for, and labels get cut. The prefix's Fonts folder is always searched.
+wine_fonts() {
+  local dir="$WINEPREFIX/drive_c/windows/Fonts" f
+  mkdir -p "$dir"
+  for f in tahoma.ttf tahomabd.ttf sserife.fon; do
+    [ -f "$dir/$f" ] || cp "/usr/share/wine/fonts/$f" "$dir/" 2>/dev/null ||
+      { echo "env: /usr/share/wine/fonts/$f is missing (run scripts/setup.sh)" >&2; return 1; }
+  done
 }
 
 wine_stop() {

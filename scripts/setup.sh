@@ -6,7 +6,7 @@ set -u
 packages=(
   cmake make
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  wine64 libwine-dev
+  wine64 libwine-dev fonts-wine
   xvfb xauth x11-utils imagemagick
   googletest
 )

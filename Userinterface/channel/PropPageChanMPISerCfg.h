@@ -22,4 +22,27 @@ public:
     void SetOnlyMaster(int nValue);
     void SetMpiBaudRate(int nValue);
     void SetHighestStation(int nValue);
+
+    int m_nComPort;         // row
+    int m_nMinBaudRate;     // row
+    int m_nMaxBaudRate;     // row
+    int m_nOwnAddress;
+    int m_nTimeout;
+    int m_bOnlyMaster;
+    int m_nMpiBaudRate;     // row
+    int m_nHighestStation;  // row
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnChangeComPort();
+    afx_msg void OnChangeMinBaudRate();
+    afx_msg void OnChangeMaxBaudRate();
+    afx_msg void OnChangeOwnAddress();
+    afx_msg void OnChangeTimeout();
+    afx_msg void OnChangeOnlyMaster();
+    afx_msg void OnChangeMpiBaudRate();
+    afx_msg void OnChangeHighestStation();
+    DECLARE_MESSAGE_MAP()
 };

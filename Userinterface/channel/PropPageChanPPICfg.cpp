@@ -1,52 +1,183 @@
 #include "PropPageChanPPICfg.h"
+#include "ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanPPICfg, CChannelWayPage)
 
+namespace {
+
+using C = CChannelCfgDlg;
+using Page = CPropPageChanPPICfg;
+using Message = CChannelWayPage::FieldMessage;
+
+constexpr int AREA_DATA_BLOCK = 0;
+constexpr int AREA_FLAGS = 1;
+
+constexpr CChannelWayPage::TextListField kComPort{
+    IDC_PPI_PORT, &C::OnPortPPIChanged, KVB_PPIPort_dct, CChannelWayPage::SEARCH_COM_PORT, 0, 7,
+    Message::Text("Configured COM-Port out of range!"), Message::Text("Configured COM-Port not available!") };
+constexpr CChannelWayPage::TextListField kBaudRate{
+    IDC_PPI_BAUD, &C::OnBaudPPIChanged, KVB_PPIBaud_dct, CChannelWayPage::SEARCH_DECIMAL,
+    Message::DrvError(0xC103031A) };
+constexpr CChannelWayPage::NumberField kTimeout{
+    IDC_PPI_TIMEOUT, &C::OnTmoPPIChanged, 0, 9999, Message::Text("Configured Timeout is out of range!"), 0 };
+
+}
+
+struct CPropPageChanPPICfg::Mapping {
+    NumberField area;
+    NumberField dbNumber;
+    // While the area is the flags a pushed number is taken as it comes.
+    NumberField anyDbNumber;
+    NumberField index;
+    NumberField length;
+    int Page::* pArea;
+    int Page::* pDbNumber;
+};
+
+namespace {
+
+constexpr Page::Mapping kSm{
+    { IDC_PPI_SM_AREA, &C::OnSMTypePPIChanged, AREA_DATA_BLOCK, AREA_FLAGS,
+      Message::Text("Configured SM Mapping area not valid!"), AREA_DATA_BLOCK },
+    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged, 1, 65535,
+      Message::Text("Configured SM Mapping DB number is out of range!"), 1 },
+    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged },
+    { IDC_PPI_SM_INDEX, &C::OnSMBasePPIChanged, 0, 65535,
+      Message::Text("Configured SM Mapping base index is out of range!"), 0 },
+    { IDC_PPI_SM_LENGTH, &C::OnSMLenPPIChanged, 1, 256,
+      Message::Text("Configured SM Mapping length is out of range!"), 1 },
+    &Page::m_nSmArea, &Page::m_nSmDbNumber };
+
+constexpr Page::Mapping kVs{
+    { IDC_PPI_VS_AREA, &C::OnVSTypePPIChanged, AREA_DATA_BLOCK, AREA_FLAGS,
+      Message::Text("Configured VS Mapping area not valid!"), AREA_DATA_BLOCK },
+    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged, 1, 65535,
+      Message::Text("Configured VS Mapping DB number is out of range!"), 1 },
+    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged },
+    { IDC_PPI_VS_INDEX, &C::OnVSBasePPIChanged, 0, 65535,
+      Message::Text("Configured VM Mapping base index is out of range!"), 0 },
+    { IDC_PPI_VS_LENGTH, &C::OnVSLenPPIChanged, 1, 256,
+      Message::Text("Configured VS Mapping length is out of range!"), 1 },
+    &Page::m_nVsArea, &Page::m_nVsDbNumber };
+
+}
+
 CPropPageChanPPICfg::CPropPageChanPPICfg(CChannelCfgDlg* pPane)
-    : CChannelWayPage(IDD, pPane)
+    : CChannelWayPage(IDD, pPane),
+      m_nComPort(-1),
+      m_nBaudRate(-1),
+      m_nTimeout(0),
+      m_nSmArea(-1),
+      m_nSmDbNumber(0),
+      m_nSmIndex(0),
+      m_nSmLength(0),
+      m_nVsArea(-1),
+      m_nVsDbNumber(0),
+      m_nVsIndex(0),
+      m_nVsLength(0)
 {
 }
 
-void CPropPageChanPPICfg::SetComPort(int)
+void CPropPageChanPPICfg::DoDataExchange(CDataExchange* pDX)
 {
+    CChannelWayPage::DoDataExchange(pDX);
+    DDX_CBIndex(pDX, IDC_PPI_PORT, m_nComPort);
+    DDX_CBIndex(pDX, IDC_PPI_BAUD, m_nBaudRate);
+    DDX_Text(pDX, IDC_PPI_TIMEOUT, m_nTimeout);
+    DDX_CBIndex(pDX, IDC_PPI_SM_AREA, m_nSmArea);
+    DDX_Text(pDX, IDC_PPI_SM_DB, m_nSmDbNumber);
+    DDX_Text(pDX, IDC_PPI_SM_INDEX, m_nSmIndex);
+    DDX_Text(pDX, IDC_PPI_SM_LENGTH, m_nSmLength);
+    DDX_CBIndex(pDX, IDC_PPI_VS_AREA, m_nVsArea);
+    DDX_Text(pDX, IDC_PPI_VS_DB, m_nVsDbNumber);
+    DDX_Text(pDX, IDC_PPI_VS_INDEX, m_nVsIndex);
+    DDX_Text(pDX, IDC_PPI_VS_LENGTH, m_nVsLength);
 }
 
-void CPropPageChanPPICfg::SetBaudRate(int)
+BEGIN_MESSAGE_MAP(CPropPageChanPPICfg, CChannelWayPage)
+    ON_CBN_SELCHANGE(IDC_PPI_PORT, OnChangeComPort)
+    ON_CBN_SELCHANGE(IDC_PPI_BAUD, OnChangeBaudRate)
+    ON_EN_KILLFOCUS(IDC_PPI_TIMEOUT, OnChangeTimeout)
+    ON_CBN_SELCHANGE(IDC_PPI_SM_AREA, OnChangeSmArea)
+    ON_EN_KILLFOCUS(IDC_PPI_SM_DB, OnChangeSmDbNumber)
+    ON_EN_KILLFOCUS(IDC_PPI_SM_INDEX, OnChangeSmIndex)
+    ON_EN_KILLFOCUS(IDC_PPI_SM_LENGTH, OnChangeSmLength)
+    ON_CBN_SELCHANGE(IDC_PPI_VS_AREA, OnChangeVsArea)
+    ON_EN_KILLFOCUS(IDC_PPI_VS_DB, OnChangeVsDbNumber)
+    ON_EN_KILLFOCUS(IDC_PPI_VS_INDEX, OnChangeVsIndex)
+    ON_EN_KILLFOCUS(IDC_PPI_VS_LENGTH, OnChangeVsLength)
+END_MESSAGE_MAP()
+
+BOOL CPropPageChanPPICfg::OnInitDialog()
 {
+    CChannelWayPage::OnInitDialog();
+    FillList(IDC_PPI_PORT, KVB_PPIPort_dct);
+    FillList(IDC_PPI_BAUD, KVB_PPIBaud_dct);
+    FillAreaList(IDC_PPI_SM_AREA);
+    FillAreaList(IDC_PPI_VS_AREA);
+    return TRUE;
 }
 
-void CPropPageChanPPICfg::SetTimeout(int)
+// The list is sorted, and "Data Block" comes before "Flags": each row is
+// its area.
+void CPropPageChanPPICfg::FillAreaList(UINT nID)
 {
+    CComboBox* pList = static_cast<CComboBox*>(GetDlgItem(nID));
+    pList->ResetContent();
+    pList->SetItemData(pList->AddString("Data Block"), AREA_DATA_BLOCK);
+    pList->SetItemData(pList->AddString("Flags"), AREA_FLAGS);
 }
 
-void CPropPageChanPPICfg::SetSmArea(int)
+void CPropPageChanPPICfg::OnChangeComPort() { ChangeListItem(kComPort, m_nComPort); }
+void CPropPageChanPPICfg::OnChangeBaudRate() { ChangeListItem(kBaudRate, m_nBaudRate); }
+void CPropPageChanPPICfg::OnChangeTimeout() { ChangeNumber(kTimeout, m_nTimeout); }
+void CPropPageChanPPICfg::OnChangeSmArea() { ChangeArea(kSm); }
+void CPropPageChanPPICfg::OnChangeSmDbNumber() { ChangeNumber(kSm.dbNumber, m_nSmDbNumber); }
+void CPropPageChanPPICfg::OnChangeSmIndex() { ChangeNumber(kSm.index, m_nSmIndex); }
+void CPropPageChanPPICfg::OnChangeSmLength() { ChangeNumber(kSm.length, m_nSmLength); }
+void CPropPageChanPPICfg::OnChangeVsArea() { ChangeArea(kVs); }
+void CPropPageChanPPICfg::OnChangeVsDbNumber() { ChangeNumber(kVs.dbNumber, m_nVsDbNumber); }
+void CPropPageChanPPICfg::OnChangeVsIndex() { ChangeNumber(kVs.index, m_nVsIndex); }
+void CPropPageChanPPICfg::OnChangeVsLength() { ChangeNumber(kVs.length, m_nVsLength); }
+
+void CPropPageChanPPICfg::SetComPort(int nValue) { SetListByText(kComPort, m_nComPort, nValue); }
+void CPropPageChanPPICfg::SetBaudRate(int nValue) { SetListByText(kBaudRate, m_nBaudRate, nValue); }
+void CPropPageChanPPICfg::SetTimeout(int nValue) { SetNumber(kTimeout, m_nTimeout, nValue); }
+void CPropPageChanPPICfg::SetSmArea(int nValue) { SetArea(kSm, nValue); }
+void CPropPageChanPPICfg::SetSmDbNumber(int nValue) { SetDbNumber(kSm, nValue); }
+void CPropPageChanPPICfg::SetSmIndex(int nValue) { SetNumber(kSm.index, m_nSmIndex, nValue); }
+void CPropPageChanPPICfg::SetSmLength(int nValue) { SetNumber(kSm.length, m_nSmLength, nValue); }
+void CPropPageChanPPICfg::SetVsArea(int nValue) { SetArea(kVs, nValue); }
+void CPropPageChanPPICfg::SetVsDbNumber(int nValue) { SetDbNumber(kVs, nValue); }
+void CPropPageChanPPICfg::SetVsIndex(int nValue) { SetNumber(kVs.index, m_nVsIndex, nValue); }
+void CPropPageChanPPICfg::SetVsLength(int nValue) { SetNumber(kVs.length, m_nVsLength, nValue); }
+
+// The user chose an area: once it is written (or put back), the data block
+// number follows the area the page holds: the flags disable it at 0, a
+// data block enables it at 1. The number shown is not written.
+void CPropPageChanPPICfg::ChangeArea(const Mapping& mapping)
 {
+    ChangeNumber(mapping.area, this->*mapping.pArea);
+    BOOL bFlags = this->*mapping.pArea == AREA_FLAGS;
+    GetDlgItem(mapping.dbNumber.nID)->EnableWindow(!bFlags);
+    this->*mapping.pDbNumber = bFlags ? 0 : 1;
+    UpdateData(FALSE);
 }
 
-void CPropPageChanPPICfg::SetSmDbNumber(int)
+// The pane pushed an area. The flags disable the data block number, which
+// then shows 0; the driver keeps its number, as nothing but the area is
+// written.
+void CPropPageChanPPICfg::SetArea(const Mapping& mapping, int nValue)
 {
+    BOOL bFlags = nValue == AREA_FLAGS;
+    GetDlgItem(mapping.dbNumber.nID)->EnableWindow(!bFlags);
+    if (bFlags)
+        this->*mapping.pDbNumber = 0;
+    SetNumber(mapping.area, this->*mapping.pArea, nValue);
 }
 
-void CPropPageChanPPICfg::SetSmIndex(int)
+void CPropPageChanPPICfg::SetDbNumber(const Mapping& mapping, int nValue)
 {
-}
-
-void CPropPageChanPPICfg::SetSmLength(int)
-{
-}
-
-void CPropPageChanPPICfg::SetVsArea(int)
-{
-}
-
-void CPropPageChanPPICfg::SetVsDbNumber(int)
-{
-}
-
-void CPropPageChanPPICfg::SetVsIndex(int)
-{
-}
-
-void CPropPageChanPPICfg::SetVsLength(int)
-{
+    const NumberField& field = this->*mapping.pArea == AREA_FLAGS ? mapping.anyDbNumber : mapping.dbNumber;
+    SetNumber(field, this->*mapping.pDbNumber, nValue);
 }

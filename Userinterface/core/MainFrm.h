@@ -22,7 +22,8 @@ public:
     // Docks pBar in the row of pLeftOf, just after it.
     void DockControlBarLeftOf(CControlBar* pBar, CControlBar* pLeftOf);
 
-    CControlBar* GetTreeBar() const { return m_pTreeBar; }
+    // The tree bar with the configuration tree; null when it could not be made.
+    CIODrvTreeBrowser* GetTreeBar() const { return m_pTreeBar; }
 
 protected:
     CStatusBar m_wndStatusBar;

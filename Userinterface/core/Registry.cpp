@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "AfxSeams.h"
 #include <algorithm>
 #include <iterator>
 #include <cstdio>
@@ -112,8 +113,7 @@ LONG CRegistry::OpenKey(LPCTSTR lpszSubKey, LPCTSTR lpszMachine, REGSAM samAcces
     }
 
     HKEY hKey = nullptr;
-    LONG lResult = RegCreateKeyExA(m_hRootKey, lpszSubKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                   m_samAccess, nullptr, &hKey, nullptr);
+    LONG lResult = AfxRegCreateKey(m_hRootKey, lpszSubKey, m_samAccess, &hKey);
     if (lResult == ERROR_SUCCESS)
         m_hKey = hKey;
     return lResult;

@@ -18,6 +18,7 @@
 #include "PropertyPageOPC.h"
 #include "PropertyPagePath.h"
 #include "Registry.h"
+#include "TemplateStore.h"
 #include "TemplatesDlg.h"
 #include "resource.h"
 #include <vector>
@@ -575,9 +576,7 @@ BOOL CUserInterfaceDoc::OpenServerKey(LPCSTR lpszSubKey)
 {
     CloseServerKey();
     m_pRegistry = new CRegistry;
-    CString key = "Software\\Mervane\\Drivers\\" + LoadText(IDS_DRIVER_CODE) + "\\" + lpszSubKey;
-    CString machine = m_bUseRemote ? m_strRemoteMachine : CString();
-    return m_pRegistry->OpenKey(key, machine, KEY_ALL_ACCESS) == ERROR_SUCCESS;
+    return OpenServerMachineKey(*m_pRegistry, *this, lpszSubKey) == ERROR_SUCCESS;
 }
 
 void CUserInterfaceDoc::CloseServerKey()

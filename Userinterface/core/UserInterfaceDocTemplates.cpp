@@ -1,13 +1,18 @@
 // The document's readers of the templates, the default values of new
 // objects, from the registry of the server machine. The channel reader also
-// finds out whether the user may change the driver's setup at all.
-//
-// This version opens the keys only; the values stay as the templates hold them.
+// finds out whether the user may change the driver's setup at all: without
+// full access to its key, Templates and Setup stay greyed for the run.
 #include "UserInterfaceDoc.h"
+#include "ChannelObj.h"
+#include "DataBlockObj.h"
+#include "DeviceObj.h"
+#include "TemplateStore.h"
 
 void CUserInterfaceDoc::ReadChannelDefaults()
 {
-    if (!OpenServerKey("ChannelDefaults")) {
+    if (OpenServerKey(kChannelDefaultsKey)) {
+        ReadChannelTemplate(*m_pRegistry, *m_pChannelTemplate);
+    } else {
         AfxMessageBox("The current user permissions do not allow to make changes in the Ostrel Setup!\n"
                       "Start the Ostrel elevated (Run as Administrator) if you want to make changes in the setup.",
                       MB_OK);
@@ -18,12 +23,14 @@ void CUserInterfaceDoc::ReadChannelDefaults()
 
 void CUserInterfaceDoc::ReadDeviceDefaults()
 {
-    OpenServerKey("DeviceDefaults");
+    if (OpenServerKey(kDeviceDefaultsKey))
+        ReadDeviceTemplate(*m_pRegistry, *m_pDeviceTemplate);
     CloseServerKey();
 }
 
 void CUserInterfaceDoc::ReadDataBlockDefaults()
 {
-    OpenServerKey("DataBlockDefaults");
+    if (OpenServerKey(kDataBlockDefaultsKey))
+        ReadDataBlockTemplate(*m_pRegistry, *m_pDataBlockTemplate);
     CloseServerKey();
 }

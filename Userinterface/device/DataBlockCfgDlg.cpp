@@ -613,6 +613,12 @@ void CDataBlockCfgDlg::ShowAreaFields(int nWay)
 
 void CDataBlockCfgDlg::FillMemAreaCombo()
 {
+    if (m_pDoc)
+        FillMemAreaCombo(m_pDoc->m_pCurDataBlock->GetMemArea());
+}
+
+void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
+{
     if (!m_hWnd || !ReloadChannel())
         return;
     const CChannelObj& channel = *m_pDoc->m_pCurChannel;
@@ -623,7 +629,6 @@ void CDataBlockCfgDlg::FillMemAreaCombo()
     }
     for (const MemAreaEntry& entry : MemAreaEntries(set, nSyntax))
         m_comboMemArea.SetItemData(m_comboMemArea.AddString(entry.strText), entry.nCode);
-    int nAreaCode = m_pDoc->m_pCurDataBlock->GetMemArea();
     ShowAreaFields(nWay);
     int nTypeIndex;
     if (!LookUpDataType(m_nDataType, nTypeIndex))

@@ -41,8 +41,10 @@ public:
     // The memory-area list for the current channel and device, the Transfer
     // DB or byte-order field, and the data-type list for the block's area;
     // m_nMemArea holds the block's list position and m_nDataType its type
-    // code when it is called.
+    // code when it is called. The data type and "Optimized" follow the area
+    // of the current block, or the area given (the templates dialog's own).
     void FillMemAreaCombo();
+    void FillMemAreaCombo(int nAreaCode);
     // The data-type list for an area, the forced type and "Optimized"; sends
     // the data type and answers the server's result (0 when nothing was sent).
     HRESULT FillDataTypeCombo(int nAreaCode);

@@ -1,5 +1,341 @@
 #include "GenericAddDlg.h"
+#include "ChannelCfgDlg.h"
+#include "ChannelObj.h"
+#include "CommWay.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockObj.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceObj.h"
+#include "Dictionary.h"
+#include "FormFill.h"
+#include "UserInterfaceDoc.h"
 
-CGenericAddDlg::CGenericAddDlg(CWnd* pParent) : CDialog(IDD, pParent), m_pDoc(nullptr), m_nMode(0)
+namespace {
+
+enum ObjectKind { KIND_CHANNEL = 1, KIND_DEVICE = 2, KIND_DATABLOCK = 3 };
+
+// The form's height is the dialog's less this room for the buttons.
+const int kButtonRoom = 60;
+const int kButtonRightMargin = 15;
+const int kButtonBottomMargin = 10;
+const int kButtonGap = 15;
+
+// The communication ways on which the device form's shared edits carry the
+// properties that OK takes from them.
+const int kRackSlotWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
+const int kPortWays[] = { WAY_TCPIP, 0 };
+const int kParallelServicesWays[] = { WAY_FMS_CIF, 0 };
+
+// The form shows an empty station, rack, slot or parallel services as
+// "None"; the device keeps it as the empty text.
+CString NoneAsEmpty(const CString& strValue)
 {
+    return strValue == "None" ? CString() : strValue;
+}
+
+// The form shows an empty poll rate or access time as "Disabled".
+CString DisabledAsEmpty(const CString& strValue)
+{
+    return strValue == "Disabled" ? CString() : strValue;
+}
+
+// A property that a shared edit of the device form shows on some ways only:
+// the edit's member, those ways, and where the value goes in the device.
+// On any other way the device keeps its own value.
+struct SharedField
+{
+    CString CDeviceCfgDlg::*pMember;
+    const int* pWays;
+    BOOL (*pfnStore)(CDeviceObj& device, const CString& strValue);
+};
+
+const SharedField kSharedFields[] = {
+    { &CDeviceCfgDlg::m_strParam3, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam3, kRackSlotWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, FALSE); } },
+    { &CDeviceCfgDlg::m_strParam2, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetRack(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam2, kRackSlotWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetRack(s, FALSE); } },
+    { &CDeviceCfgDlg::m_strParam3, kParallelServicesWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetParallelServices(s); } },
+    { &CDeviceCfgDlg::m_strParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, FALSE); } },
+};
+
+BOOL WayIn(const int* pWays, int nWay)
+{
+    for (; *pWays; ++pWays)
+        if (*pWays == nWay)
+            return TRUE;
+    return FALSE;
+}
+
+// The code of a PLC-type list row; a row the list lacks keeps the device's code.
+void StorePlcType(CDeviceObj& device, int nIndex, BOOL bPrimary)
+{
+    int nCode = DctValueFromIndex(KVB_TCP_PLCType_dct, nIndex);
+    if (nCode != -1)
+        device.SetPlcType(nCode, bPrimary);
+}
+
+template <class TForm>
+void DeleteForm(TForm*& pForm)
+{
+    if (pForm && pForm->m_hWnd)
+        pForm->DestroyWindow();
+    delete pForm;
+    pForm = nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CGenericAddDlg, CDialog)
+END_MESSAGE_MAP()
+
+CGenericAddDlg::CGenericAddDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_pDoc(nullptr),
+      m_pChannelForm(nullptr),
+      m_pDeviceForm(nullptr),
+      m_pDataBlockForm(nullptr),
+      m_nMode(0)
+{
+}
+
+CGenericAddDlg::~CGenericAddDlg()
+{
+    DeleteForm(m_pChannelForm);
+    DeleteForm(m_pDeviceForm);
+    DeleteForm(m_pDataBlockForm);
+}
+
+void CGenericAddDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+}
+
+BOOL CGenericAddDlg::OnInitDialog()
+{
+    const int nKind = m_pDoc ? m_pDoc->m_nCurObjKind : 0;
+    if (nKind < KIND_CHANNEL || nKind > KIND_DATABLOCK) {
+        // The root has no form to modify: the dialog ends at once and
+        // touches nothing.
+        CDialog::OnInitDialog();
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // A copy changes nothing in the driver: its form keeps every edit.
+    if (m_nMode == MODE_COPY)
+        m_pDoc->m_bLocalEdit = TRUE;
+
+    WINDOWPLACEMENT placement = { sizeof(placement) };
+    GetWindowPlacement(&placement);
+    CString strCaption;
+    strCaption.LoadString(m_nMode == MODE_COPY ? IDS_COPY_DEVICE : IDS_MODIFY_CHANNEL + nKind - KIND_CHANNEL);
+    SetWindowText(strCaption);
+    CDialog* pForm = CreateForm(nKind);
+
+    WINDOWPLACEMENT formPlacement = { sizeof(formPlacement) };
+    pForm->GetWindowPlacement(&formPlacement);
+    const CRect form(formPlacement.rcNormalPosition);
+    CRect dialog(placement.rcNormalPosition);
+    dialog.right = dialog.left + form.Width();
+    dialog.top = dialog.bottom - (form.Height() + kButtonRoom);
+    placement.rcNormalPosition = dialog;
+    SetWindowPlacement(&placement);
+
+    CDialog::OnInitDialog();
+    CenterWindow();
+    PlaceButtons();
+    return TRUE;
+}
+
+CDialog* CGenericAddDlg::CreateForm(int nKind)
+{
+    switch (nKind) {
+    case KIND_CHANNEL:
+        CreateChannelForm();
+        return m_pChannelForm;
+    case KIND_DEVICE:
+        CreateDeviceForm();
+        return m_pDeviceForm;
+    default:
+        CreateDataBlockForm();
+        return m_pDataBlockForm;
+    }
+}
+
+// The five values that OK copies back; the way and its pages keep the
+// state the form's own initialisation gives them.
+void CGenericAddDlg::CreateChannelForm()
+{
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    m_pChannelForm = new CChannelCfgDlg(this);
+    m_pChannelForm->m_pDoc = m_pDoc;
+    m_pChannelForm->Create(CChannelCfgDlg::IDD, this);
+    m_pChannelForm->m_strName = channel.GetName();
+    m_pChannelForm->m_strDescription = channel.GetDescription();
+    m_pChannelForm->m_bEnabled = channel.IsEnabled();
+    m_pChannelForm->m_dUDAddrSyntax = channel.GetIOAddrSyntax();
+    m_pChannelForm->m_nRegOffset = channel.IsRegOffsetAsc();
+    m_pChannelForm->UpdateData(FALSE);
+    m_pChannelForm->ShowWindow(SW_SHOW);
+}
+
+void CGenericAddDlg::CreateDeviceForm()
+{
+    m_pDeviceForm = new CDeviceCfgDlg(this);
+    m_pDeviceForm->m_pDoc = m_pDoc;
+    m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
+    m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
+    m_pDeviceForm->m_spinBackupRetries.SetRange(0, 9);
+    FillDeviceForm(*m_pDeviceForm, *m_pDoc->m_pCurDevice);
+    m_pDeviceForm->UpdateData(FALSE);
+    m_pDeviceForm->ShowWindow(SW_SHOW);
+}
+
+void CGenericAddDlg::CreateDataBlockForm()
+{
+    m_pDataBlockForm = new CDataBlockCfgDlg(this);
+    m_pDataBlockForm->m_pDoc = m_pDoc;
+    m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
+    FillDataBlockForm(*m_pDataBlockForm, *m_pDoc->m_pCurDataBlock);
+    m_pDataBlockForm->UpdateData(FALSE);
+    m_pDataBlockForm->ShowWindow(SW_SHOW);
+}
+
+// Under the form, each button keeping its size: "Cancel" at the right,
+// "OK" left of it.
+void CGenericAddDlg::PlaceButtons()
+{
+    CRect client;
+    GetClientRect(&client);
+    CRect cancel, ok;
+    m_btnCancel.GetWindowRect(&cancel);
+    m_btnOK.GetWindowRect(&ok);
+    const int nBottom = client.bottom - kButtonBottomMargin;
+    const int nCancelRight = client.right - kButtonRightMargin;
+    const int nCancelLeft = nCancelRight - cancel.Width();
+    m_btnCancel.MoveWindow(nCancelLeft, nBottom - cancel.Height(), cancel.Width(), cancel.Height());
+    m_btnOK.MoveWindow(nCancelLeft - kButtonGap - ok.Width(), nBottom - ok.Height(), ok.Width(), ok.Height());
+}
+
+void CGenericAddDlg::OnOK()
+{
+    BOOL bSaved = FALSE;
+    {
+        // The wait cursor ends with the save, whatever its outcome.
+        CWaitCursor wait;
+        if (m_pChannelForm)
+            bSaved = SaveChannel();
+        else if (m_pDeviceForm)
+            bSaved = SaveDevice();
+        else if (m_pDataBlockForm)
+            bSaved = SaveDataBlock();
+        if (bSaved && m_nMode != MODE_COPY)
+            m_pDoc->SetModifiedFlag(TRUE);
+    }
+    // A refused save has reported its refusals: the form stays as the user left it.
+    if (!bSaved)
+        return;
+    m_pDoc->m_bLocalEdit = FALSE;
+    EndDialog(IDOK);
+}
+
+void CGenericAddDlg::OnCancel()
+{
+    if (m_pDoc)
+        m_pDoc->m_bLocalEdit = FALSE;
+    EndDialog(IDCANCEL);
+}
+
+BOOL CGenericAddDlg::SaveChannel()
+{
+    CChannelCfgDlg& form = *m_pChannelForm;
+    if (!form.UpdateData(TRUE))
+        return FALSE;
+    CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    channel.SetName(form.m_strName);
+    channel.SetDescription(form.m_strDescription);
+    channel.SetEnabled(form.m_bEnabled);
+    channel.SetIOAddrSyntax(form.m_dUDAddrSyntax);
+    channel.SetRegOffsetAsc(form.m_nRegOffset);
+    return channel.SaveChanges();
+}
+
+// Only the fields the form keeps for its owner: the IP addresses, TSAPs,
+// resource id and dial-up flag have reached the driver through the form's
+// own writes in a modification.
+BOOL CGenericAddDlg::SaveDevice()
+{
+    CDeviceCfgDlg& form = *m_pDeviceForm;
+    if (!form.UpdateData(TRUE))
+        return FALSE;
+    CDeviceObj& device = *m_pDoc->m_pCurDevice;
+    device.SetName(form.m_strName);
+    device.SetDescription(form.m_strDescription);
+    device.SetEnabled(form.m_bEnabled);
+    device.SetStation(NoneAsEmpty(form.m_strPrimaryStation), TRUE);
+    device.SetReplyTimeout(form.m_strPrimaryTimeout, TRUE);
+    device.SetRetries(form.m_strPrimaryRetries, TRUE);
+    device.SetDelay(form.m_strPrimaryDelay, TRUE);
+    device.SetStation(NoneAsEmpty(form.m_strBackupStation), FALSE);
+    device.SetReplyTimeout(form.m_strBackupTimeout, FALSE);
+    device.SetRetries(form.m_strBackupRetries, FALSE);
+    device.SetDelay(form.m_strBackupDelay, FALSE);
+    device.SetHSeries(form.m_bHSeries);
+    device.SetHSeriesAsb(form.m_bHSeriesAsb);
+    device.SetAutoSwitchBack(form.m_bAutoSwitchBack);
+    device.SetReadUnsolicited(form.m_bReadUnsolicited);
+    device.SetProfibusFdl(form.m_bProfibusFdl);
+    const int nWay = m_pDoc->m_pCurChannel->GetCommWay(FALSE);
+    for (const SharedField& field : kSharedFields) {
+        if (WayIn(field.pWays, nWay))
+            field.pfnStore(device, NoneAsEmpty(form.*field.pMember));
+    }
+    StorePlcType(device, form.m_nPlcTypeIndex, TRUE);
+    StorePlcType(device, form.m_nBackupPlcTypeIndex, FALSE);
+    if (m_nMode == MODE_COPY)
+        return TRUE;
+    return device.SaveChanges();
+}
+
+BOOL CGenericAddDlg::SaveDataBlock()
+{
+    CDataBlockCfgDlg& form = *m_pDataBlockForm;
+    if (!form.UpdateData(TRUE))
+        return FALSE;
+    CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+    block.SetName(form.m_strName);
+    block.SetDescription(form.m_strDescription);
+    block.SetEnabled(form.m_bEnable);
+    block.SetStartAddress(form.m_strStartAddress);
+    block.SetEndAddress(form.m_strEndAddress);
+    block.SetLength(form.m_strLength);
+    block.SetPollTime(DisabledAsEmpty(form.m_strPrimaryRate), TRUE);
+    block.SetPhase(form.m_strPhase);
+    block.SetPollTime(DisabledAsEmpty(form.m_strSecondaryRate), FALSE);
+    block.SetAccessTime(DisabledAsEmpty(form.m_strAccessTime));
+    block.SetLatchData(form.m_bLatchData);
+    block.SetOutputDisabled(form.m_bDisableOutputs);
+    block.SetDeadBand(form.m_strDeadband);
+    // A list without the block's entry keeps the block's code.
+    const int nDataType = form.GetDataTypeCode();
+    if (nDataType != -1)
+        block.SetDataType(nDataType);
+    block.SetBlockWriteMode(static_cast<UINT>(form.m_nBlockWriteMode));
+    const int nMemArea = form.MemAreaIndexToCode();
+    if (nMemArea != -1)
+        block.SetMemArea(nMemArea);
+    block.SetLog2File(form.GetOptionFlags());
+    block.SetCommAlarming(form.m_bDisableCommAlarms);
+    block.SetTransferDB(form.m_strTransferDB);
+    block.SetUnsolicited(form.m_bUnsolicited);
+    if (form.m_nByteOrder != -1)
+        block.SetByteOrder(form.m_nByteOrder);
+    block.SetOptimized(form.m_bOptimized);
+    block.SetReadAfterWriteBlock(form.m_strReadBackBlock);
+    return block.SaveChanges();
 }

@@ -5,16 +5,6 @@
 
 namespace {
 
-// A VARIANT for one call, cleared when the call is done.
-struct CCallVariant
-{
-    VARIANT v;
-    CCallVariant() { VariantInit(&v); }
-    ~CCallVariant() { VariantClear(&v); }
-    CCallVariant(const CCallVariant&) = delete;
-    CCallVariant& operator=(const CCallVariant&) = delete;
-};
-
 // The names (bNames) or the value texts of the given slots as one array
 // VARIANT (VT_ARRAY | VT_VARIANT, lower bound 0). When it can't be built the
 // failure is shown and nothing is left to free.
@@ -80,10 +70,34 @@ HRESULT ReadElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
 
 // The 32-bit code of element nIndex of a results array; FALSE when there is
 // no such element (past the last one, for instance) or it holds no integer.
-// Signed and unsigned forms carry the same code: 0xC103xxxx sent as VT_UI4
-// is a refusal like its VT_I4 twin.
 BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
 {
+    return SUCCEEDED(ReadResultCode(results, nIndex, pCode));
+}
+
+// After S_FALSE: one box for each rejected element, in element order.
+// Answers whether element 0 was read and accepted.
+BOOL ShowRejected(const VARIANT& results, int nCount)
+{
+    BOOL bFirstAccepted = FALSE;
+    for (int i = 0; i < nCount; ++i) {
+        HRESULT code = S_OK;
+        if (!ReadCode(results, i, &code))
+            continue;
+        if (code != S_OK)
+            ShowDrvError(code);
+        else if (i == 0)
+            bFirstAccepted = TRUE;
+    }
+    return bFirstAccepted;
+}
+
+} // namespace
+
+HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
+{
+    if (!IsVariantVector(results))
+        return DISP_E_TYPEMISMATCH;
     VARIANT element;
     VariantInit(&element);
     HRESULT hr = ReadElement(results, nIndex, &element);
@@ -108,27 +122,14 @@ BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
     if (SUCCEEDED(hr))
         *pCode = static_cast<HRESULT>(V_UI4(&element));
     VariantClear(&element);
-    return SUCCEEDED(hr);
+    return hr;
 }
 
-// After S_FALSE: one box for each rejected element, in element order.
-// Answers whether element 0 was read and accepted.
-BOOL ShowRejected(const VARIANT& results, int nCount)
+void ShowRejectedResults(const VARIANT& results, int nCount)
 {
-    BOOL bFirstAccepted = FALSE;
-    for (int i = 0; i < nCount; ++i) {
-        HRESULT code = S_OK;
-        if (!ReadCode(results, i, &code))
-            continue;
-        if (code != S_OK)
-            ShowDrvError(code);
-        else if (i == 0)
-            bFirstAccepted = TRUE;
-    }
-    return bFirstAccepted;
+    if (CheckAnswer(results))
+        ShowRejected(results, nCount);
 }
-
-} // namespace
 
 IDriverServer* PropertyDriver(const CUserInterfaceDoc* pDoc)
 {

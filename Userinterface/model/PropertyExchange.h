@@ -44,3 +44,25 @@ typedef BOOL (CBaseDriverBrowser::*PropRenameOperation)(CString strNewName, long
 // accepted it.
 BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
                            int nCount, PropRenameOperation rename);
+
+// The 32-bit code of element nIndex of an answer's results array: S_OK with
+// the code; DISP_E_BADINDEX past the last element; another failure when the
+// answer is no array of VARIANT or the element holds no integer. Signed and
+// unsigned forms carry the same code: 0xC103xxxx sent as VT_UI4 is a
+// refusal like its VT_I4 twin.
+HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode);
+
+// After an S_FALSE answer: one driver-error box for each of the first nCount
+// elements whose code is not 0, in element order; an answer that is no
+// array of VARIANT is shown as the failed call it is.
+void ShowRejectedResults(const VARIANT& results, int nCount);
+
+// A VARIANT for one call, cleared when the call is done.
+struct CCallVariant
+{
+    VARIANT v;
+    CCallVariant() { VariantInit(&v); }
+    ~CCallVariant() { VariantClear(&v); }
+    CCallVariant(const CCallVariant&) = delete;
+    CCallVariant& operator=(const CCallVariant&) = delete;
+};

@@ -42,3 +42,57 @@
 #define IDD_CHAN_PNCIFX_CFG             8310
 #define IDD_CHAN_CCCIFX_CFG             8311
 #define IDD_CHAN_DNCIFX_CFG             8312
+
+// The serial PPI page
+#define IDC_PPI_PORT                    1380
+#define IDC_PPI_BAUD                    1381
+#define IDC_PPI_TIMEOUT                 1382
+#define IDC_PPI_SM_AREA                 1383
+#define IDC_PPI_VS_AREA                 1384
+#define IDC_PPI_SM_DB                   1385
+#define IDC_PPI_VS_DB                   1386
+#define IDC_PPI_SM_INDEX                1387
+#define IDC_PPI_VS_INDEX                1388
+#define IDC_PPI_SM_LENGTH               1389
+#define IDC_PPI_VS_LENGTH               1390
+
+// The MPI serial page
+#define IDC_MPISER_PORT                 1270
+#define IDC_MPISER_MIN_BAUD             1271
+#define IDC_MPISER_MAX_BAUD             1272
+#define IDC_MPISER_OWN_ADDRESS          1273
+#define IDC_MPISER_TIMEOUT              1274
+#define IDC_MPISER_ONLY_MASTER          1275
+#define IDC_MPISER_MPI_BAUD             1276
+#define IDC_MPISER_HSA                  1277
+
+// The MPI/PB CIF pages
+#define IDC_MPICIF_CONN_TYPE            1280
+#define IDC_MPICIF_BOARD                1281
+#define IDC_MPICIF_OWN_ADDRESS          1282
+#define IDC_MPICIF_TIMEOUT              1283
+#define IDC_MPICIF_ONLY_MASTER          1284
+#define IDC_MPICIF_BAUD                 1285
+#define IDC_MPICIF_HSA                  1286
+#define IDC_MPICIF_PROFILE              1287
+#define IDC_MPICIF_SLOT_TIME            1291
+#define IDC_MPICIF_STAT_DLY_MIN         1292
+#define IDC_MPICIF_STAT_DLY_MAX         1293
+#define IDC_MPICIF_QUIET_TIME           1294
+#define IDC_MPICIF_SETUP_TIME           1295
+#define IDC_MPICIF_TR_TIME              1296
+#define IDC_MPICIF_GAP                  1297
+#define IDC_MPICIF_RETRIES              1298
+
+// The NetLink bus-parameter page
+#define IDC_NLBUS_OWN_ADDRESS           1240
+#define IDC_NLBUS_HSA                   1241
+#define IDC_NLBUS_BAUD                  1242
+#define IDC_NLBUS_SLOT_TIME             1243
+#define IDC_NLBUS_STAT_DLY_MIN          1244
+#define IDC_NLBUS_STAT_DLY_MAX          1245
+#define IDC_NLBUS_QUIET_TIME            1246
+#define IDC_NLBUS_SETUP_TIME            1247
+#define IDC_NLBUS_TR_TIME               1248
+#define IDC_NLBUS_GAP                   1249
+#define IDC_NLBUS_RETRIES               1250

@@ -144,6 +144,64 @@
 #define IDC_DBSTATS_POLL_TIME_SET       8025
 #define IDC_DBSTATS_SCANS               8026
 
+// The data monitor
+#define IDS_DATA_MONITOR                151
+#define IDR_MONITOR_VARIABLE_MENU       201
+#define IDR_MONITOR_BLOCK_MENU          202
+#define IDC_MONITOR_TREE                124
+#define IDC_MONITOR_ADD_VAR             1430
+#define IDC_MONITOR_REMOVE_VAR          1431
+#define IDC_MONITOR_LOAD_VT             1432
+#define IDC_MONITOR_SAVE_VT             1433
+#define IDC_MONITOR_EXIT                1434
+#define IDC_MONITOR_PLACEHOLDER         1435
+#define IDC_MONITOR_HELP                1436
+#define IDC_MONITOR_SAVE_VT_AS          1437
+#define ID_MONITOR_DELETE               32806
+#define ID_MONITOR_ADD_VARIABLE         32807
+
+// The watch-variable dialog
+#define IDD_VARIABLE_ADD                8303
+#define IDC_VARADD_DEVICE               1410
+#define IDC_VARADD_ADDRESS              1411
+#define IDC_VARADD_VALIDATE             1412
+#define IDC_VARADD_CANCEL               1413
+#define IDC_VARADD_OK                   1414
+#define IDC_VARADD_HELP                 1415
+
+// The validate buttons' looks, enabled and disabled (16 x 15)
+#define IDB_VALIDATE                    208
+#define IDB_VALIDATE_DISABLED           209
+
+// The symbol dialogs: device and global lists on one template
+#define IDR_SYMBOL_DEVICE_MENU          200
+#define IDR_SYMBOL_MENU                 IDR_MONITOR_VARIABLE_MENU
+#define ID_SYMBOL_ADD                   32804
+#define ID_SYMBOL_DELETE                ID_MONITOR_DELETE
+#define ID_SYMBOL_EDIT                  ID_MONITOR_ADD_VARIABLE
+#define IDB_SYMBOL_DEVICE               215
+#define IDB_SYMBOL_GLOBAL               216
+#define IDC_SYMBOL_TREE                 123
+#define IDC_GLOBAL_SYMBOL_TREE          125
+#define IDC_SYMBOL_ADD                  1420
+#define IDC_SYMBOL_DELETE               1421
+#define IDC_SYMBOL_SAVE_EXIT            1422
+#define IDC_SYMBOL_PLACEHOLDER          1423
+#define IDC_SYMBOL_HELP                 1424
+#define IDC_SYMBOL_GLOBAL_BITMAP        1425
+#define IDC_SYMBOL_GLOBAL_TEXT          1426
+#define IDC_SYMBOL_SHOW_DEVICE          1427
+
+// The symbol add and edit dialog
+#define IDD_SYMBOL_ADD                  202
+#define IDC_SYMADD_GLOBAL               1400
+#define IDC_SYMADD_DEVICE_RELATED       1401
+#define IDC_SYMADD_NAME                 1402
+#define IDC_SYMADD_DEVICE               1403
+#define IDC_SYMADD_ADDRESS              1404
+#define IDC_SYMADD_VALIDATE             1405
+#define IDC_SYMADD_OK                   1406
+
 // The debug login of the "Logging && Debug" page
 #define IDD_DEBUG_LOGIN                 254
 

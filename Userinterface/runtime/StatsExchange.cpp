@@ -2,46 +2,6 @@
 #include "DrvError.h"
 #include "UtcDate.h"
 
-namespace {
-
-// A VARIANT taken out of a reply, cleared when it goes.
-struct CReplyElement
-{
-    VARIANT v;
-    CReplyElement() { VariantInit(&v); }
-    ~CReplyElement() { VariantClear(&v); }
-    CReplyElement(const CReplyElement&) = delete;
-    CReplyElement& operator=(const CReplyElement&) = delete;
-};
-
-// The 32-bit code a result element holds; FALSE when it holds no integer.
-// Signed and unsigned forms carry the same code.
-BOOL ReadCode(const VARIANT& element, HRESULT* pCode)
-{
-    switch (V_VT(&element)) {
-    case VT_I4:
-    case VT_UI4:
-    case VT_INT:
-    case VT_UINT:
-        *pCode = static_cast<HRESULT>(V_UI4(&element));
-        return TRUE;
-    case VT_I1:
-    case VT_UI1:
-    case VT_I2:
-    case VT_UI2: {
-        CReplyElement number;
-        if (FAILED(VariantChangeType(&number.v, const_cast<VARIANT*>(&element), 0, VT_I4)))
-            return FALSE;
-        *pCode = V_I4(&number.v);
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
-}
-
-} // namespace
-
 BOOL BuildStatsArray(const CDataObj* pStats, int nCount, LPCSTR pszEach, VARIANT* pRequest)
 {
     VariantClear(pRequest);
@@ -85,6 +45,32 @@ HRESULT TakeReplyElement(const VARIANT& reply, LONG nIndex, VARIANT* pElement)
     return SafeArrayGetElement(psa, &nIndex, pElement);
 }
 
+// The 32-bit code a result element holds; FALSE when it holds no integer.
+// Signed and unsigned forms carry the same code.
+BOOL ReadReplyCode(const VARIANT& element, HRESULT* pCode)
+{
+    switch (V_VT(&element)) {
+    case VT_I4:
+    case VT_UI4:
+    case VT_INT:
+    case VT_UINT:
+        *pCode = static_cast<HRESULT>(V_UI4(&element));
+        return TRUE;
+    case VT_I1:
+    case VT_UI1:
+    case VT_I2:
+    case VT_UI2: {
+        CReplyElement number;
+        if (FAILED(VariantChangeType(&number.v, const_cast<VARIANT*>(&element), 0, VT_I4)))
+            return FALSE;
+        *pCode = V_I4(&number.v);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
 BOOL IsFailedStatsCall(StatsWalk walk, HRESULT hr)
 {
     return walk == StatsWalk::Strict ? hr != S_OK : FAILED(hr);
@@ -101,7 +87,7 @@ StatsWalkEnd WalkStatsReply(const VARIANT& values, const VARIANT& results, const
         if (FAILED(hr))
             return { FALSE, hr };
         HRESULT code = S_OK;
-        if (!ReadCode(result.v, &code) || code != S_OK)
+        if (!ReadReplyCode(result.v, &code) || code != S_OK)
             return { FALSE, S_OK };
 
         CReplyElement value;
@@ -132,7 +118,7 @@ void ResetStatistics(IDriverServer* pDriver, long nId, const VARIANT& names, con
     for (LONG k = 0; k < nCount; ++k) {
         CReplyElement result;
         HRESULT code = S_OK;
-        if (FAILED(TakeReplyElement(*pResults, k, &result.v)) || !ReadCode(result.v, &code))
+        if (FAILED(TakeReplyElement(*pResults, k, &result.v)) || !ReadReplyCode(result.v, &code))
             break;
         if (code != S_OK) {
             ShowDrvError(code);

@@ -1,8 +1,14 @@
 // CSymbolDlg: the modal dialog that edits the symbol list of the document's
-// current device. The opener sets m_pDoc before DoModal.
+// current device. The device's data blocks stand in a tree-list under the
+// device's row, each symbol under the block that holds its address; the
+// list goes back to the driver whole with "Save && Exit". The opener sets
+// m_pDoc before DoModal.
 #pragma once
 #include "Afx.h"
+#include "DriverServer.h"
+#include "TreeListCtrl.h"
 #include "resource.h"
+#include <vector>
 
 class CUserInterfaceDoc;
 
@@ -10,8 +16,64 @@ class CSymbolDlg : public CDialog
 {
 public:
     enum { IDD = IDD_SYMBOL };
+    // The first word of every row's user data.
+    enum Kind { ROW_DEVICE = 2, ROW_BLOCK = 3, ROW_SYMBOL = 4, ROW_UNRESOLVED = 6 };
 
     explicit CSymbolDlg(CWnd* pParent = nullptr);
 
+    // Whether a symbol row under the device's blocks (or control tags) has
+    // exactly that name; hExcept, the row being edited, is left out. Rows
+    // of "Unresolved Symbols" are not looked at.
+    BOOL IsSymbolInUse(LPCSTR pszName, HTREEITEM hExcept = nullptr) const;
+
     CUserInterfaceDoc* m_pDoc;
+    CTreeListCtrl m_tree;
+    CImageList m_imageList;
+    HTREEITEM m_hRootItem;
+    HTREEITEM m_hUnresolvedItem;
+    HTREEITEM m_hControlTagItem;
+    std::vector<HTREEITEM> m_pBlockItems;
+    HTREEITEM m_hHitItem;
+    CMenu m_menuDevice;
+    CMenu m_menuSymbol;
+    CString m_strEditText;
+    CButton m_btnHelp;
+    CStatic m_bmpGlobal;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    virtual void OnHelp();
+
+    afx_msg void OnAddSymbol();
+    afx_msg void OnDeleteSymbol();
+    afx_msg void OnEditSymbol();
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void BuildTree();
+    void LoadSymbols(IDriverServer* pDriver);
+    // The row that holds symbols of block id nBlockId: "Unresolved Symbols"
+    // for -1, else the first child of the root with that item data.
+    HTREEITEM ParentForBlock(long nBlockId) const;
+    // A symbol row as the last child of hParent, with the symbols' colour.
+    HTREEITEM InsertSymbol(HTREEITEM hParent, LPCSTR pszName, LPCSTR pszAddress);
+    // Puts a symbol under the row of nBlockId and deletes hOld, but only once
+    // the new row stands; FALSE, with hOld left as it is, when no row holds
+    // that block.
+    BOOL MoveSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress);
+    void EnableDelete(BOOL bEnable);
+    // The device's name that the symbols' names and addresses carry.
+    CString DeviceText() const;
+
+    // The list was read: only then may it be written back.
+    BOOL m_bListRead;
+    // Entries that no row shows (a name the driver can't resolve, a block no
+    // row carries): written back unchanged after the rows.
+    std::vector<CString> m_keptEntries;
 };

@@ -14,41 +14,6 @@ BOOL IsDisabledImage(int nImage)
            || nImage == IMG_DATABLOCK_DISABLED + 1;
 }
 
-// The document's current objects as they were when an expansion began. The
-// handler moves them to the expanded item and the fills use them as their
-// cursor; when the expansion does not end with that item selected, they go
-// back to what they were, so that the shown pane keeps working on the
-// object it shows.
-class CCurrentObjects {
-public:
-    explicit CCurrentObjects(CUserInterfaceDoc& doc)
-        : m_doc(doc),
-          m_nChannel(doc.m_pCurChannel->GetId()), m_hChannel(doc.m_pCurChannel->m_hItem),
-          m_nDevice(doc.m_pCurDevice->GetId()), m_hDevice(doc.m_pCurDevice->m_hItem),
-          m_nDataBlock(doc.m_pCurDataBlock->GetId()), m_hDataBlock(doc.m_pCurDataBlock->m_hItem)
-    {
-    }
-
-    void Restore() const
-    {
-        m_doc.m_pCurChannel->SetId(m_nChannel);
-        m_doc.m_pCurChannel->m_hItem = m_hChannel;
-        m_doc.m_pCurDevice->SetId(m_nDevice);
-        m_doc.m_pCurDevice->m_hItem = m_hDevice;
-        m_doc.m_pCurDataBlock->SetId(m_nDataBlock);
-        m_doc.m_pCurDataBlock->m_hItem = m_hDataBlock;
-    }
-
-private:
-    CUserInterfaceDoc& m_doc;
-    long m_nChannel;
-    HTREEITEM m_hChannel;
-    long m_nDevice;
-    HTREEITEM m_hDevice;
-    long m_nDataBlock;
-    HTREEITEM m_hDataBlock;
-};
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CIODrvTreeCtrl, CTreeCtrl)
@@ -163,51 +128,44 @@ void CIODrvTreeCtrl::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
     pDoc->UpdateAllViews(nullptr, 0, nullptr);
 }
 
+// Only an expansion that refills moves the current objects: the fill needs
+// them as its cursor, and it ends by selecting the item, which points them
+// at the selection again. Any other expansion or collapse leaves them on
+// the selection, so that the shown pane keeps working on the object it
+// shows.
 void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
     NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
     HTREEITEM hItem = pTreeView->itemNew.hItem;
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
-    if (!pDoc || !hItem)
+    const BOOL bRefill = (pTreeView->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND && m_nRevealing == 0;
+    if (!pDoc || !hItem || !bRefill || pDoc->m_bTreeLoaded != 1)
         return;
-    const BOOL bRefill = (pTreeView->action & (TVE_EXPAND | TVE_COLLAPSE)) == TVE_EXPAND && pDoc->m_bTreeLoaded == 1
-                         && m_nRevealing == 0;
-    const CCurrentObjects before(*pDoc);
     const long nId = ItemId(hItem);
     switch (TreeKindOfImage(ItemImage(hItem))) {
     case KIND_ROOT:
-        if (bRefill) {
-            DeleteChildren(hItem);
-            pDoc->FillTreeSelectRoot();
-            CollapseTreeChildren(m_hWnd, hItem);
-            SelectItem(hItem);
-        }
+        DeleteChildren(hItem);
+        pDoc->FillTreeSelectRoot();
+        CollapseTreeChildren(m_hWnd, hItem);
         break;
     case KIND_CHANNEL:
         pDoc->m_pCurChannel->SetId(nId);
         pDoc->m_pCurChannel->m_hItem = hItem;
-        if (bRefill) {
-            DeleteChildren(hItem);
-            pDoc->FillChannelSubtree(nId);
-            CollapseTreeChildren(m_hWnd, hItem);
-            SelectItem(hItem);
-        }
+        DeleteChildren(hItem);
+        pDoc->FillChannelSubtree(nId);
+        CollapseTreeChildren(m_hWnd, hItem);
         break;
     case KIND_DEVICE:
         pDoc->m_pCurDevice->SetId(nId);
         pDoc->m_pCurDevice->m_hItem = hItem;
-        if (bRefill) {
-            DeleteChildren(hItem);
-            pDoc->FillDeviceSubtree(nId);
-            SelectItem(hItem);
-        }
+        DeleteChildren(hItem);
+        pDoc->FillDeviceSubtree(nId);
         break;
     default:
-        break;
+        return;
     }
-    if (!bRefill)
-        before.Restore();
+    SelectItem(hItem);
 }
 
 void CIODrvTreeCtrl::OnDblClk(NMHDR*, LRESULT* pResult)

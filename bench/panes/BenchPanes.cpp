@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
+#include "BenchSupport.h"
 #include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
 #include "DataBlockCfgDlg.h"
@@ -59,32 +60,6 @@ public:
     BOOL RenameDevice(CString, long) override { return TRUE; }
     BOOL RenameDataBlock(CString, long) override { return TRUE; }
 };
-
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-VARIANT TextArray(const std::vector<std::string>& texts)
-{
-    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(texts.size()));
-    for (LONG i = 0; i < static_cast<LONG>(texts.size()); ++i) {
-        VARIANT item;
-        VariantInit(&item);
-        V_VT(&item) = VT_BSTR;
-        V_BSTR(&item) = CString(texts[i].c_str()).AllocSysString();
-        SafeArrayPutElement(array, &i, &item);
-        VariantClear(&item);
-    }
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&v) = array;
-    return v;
-}
 
 struct Objects {
     long nChannel = 0, nDevice = 0, nBlock = 0;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "BenchSupport.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
@@ -18,33 +19,6 @@ namespace {
 
 const char* const kNames[] = { "Name", "Description", "CommWay", "TmoTCP", "EnabledNum" };
 const char* const kValues[] = { "Bench1", "Benchmark channel", "4", "15000", "1" };
-
-VARIANT TextArray(const char* const* texts, LONG count = 5)
-{
-    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(count));
-    for (LONG i = 0; i < count; ++i) {
-        VARIANT item;
-        VariantInit(&item);
-        std::wstring wide(texts[i], texts[i] + strlen(texts[i]));
-        V_VT(&item) = VT_BSTR;
-        V_BSTR(&item) = SysAllocString(wide.c_str());
-        SafeArrayPutElement(array, &i, &item);
-        VariantClear(&item);
-    }
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&v) = array;
-    return v;
-}
-
-double Seconds()
-{
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Costs {
     double setUs = -1;
@@ -62,7 +36,7 @@ Costs Measure(IDriverServer* server, int rounds)
     if (FAILED(server->AddChannel(none, none, &codes, &channel)))
         return costs;
     VariantClear(&codes);
-    VARIANT names = TextArray(kNames), values = TextArray(kValues);
+    VARIANT names = TextArray(kNames, 5), values = TextArray(kValues, 5);
 
     double start = Seconds();
     for (int i = 0; i < rounds; ++i) {

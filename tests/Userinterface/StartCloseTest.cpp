@@ -2,13 +2,19 @@
 // with a name connect without the connection dialog and show the main
 // frame with its bars; without a switch, or with "/N" and no name, the
 // dialog shows, and cancelling it ends the program without a message.
+// With a configuration in the server, the tree shows it, a selected data
+// block shows its pane, and the statistics mode its statistics.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+#include "DriverServer.h"
 #include "TestPaths.h"
 #include "TestProcess.h"
+#include "ScreenShot.h"
 
 namespace {
 
@@ -74,22 +80,54 @@ bool IsMainFrame(HWND hWnd)
 struct Descendants {
     const char* pszClass;
     int nId;
-    int nCount;
+    std::vector<HWND> found;
 };
 
-BOOL CALLBACK CountDescendant(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK CollectDescendant(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<Descendants*>(lParam);
     if (ClassName(hWnd) == search->pszClass && GetDlgCtrlID(hWnd) == search->nId && IsWindowVisible(hWnd))
-        ++search->nCount;
+        search->found.push_back(hWnd);
     return TRUE;
+}
+
+// The visible descendants of that class and id.
+std::vector<HWND> VisibleDescendants(HWND hParent, const char* pszClass, int nId)
+{
+    Descendants search = { pszClass, nId, {} };
+    EnumChildWindows(hParent, CollectDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 int CountWindows(HWND hParent, const char* pszClass, int nId)
 {
-    Descendants search = { pszClass, nId, 0 };
-    EnumChildWindows(hParent, CountDescendant, reinterpret_cast<LPARAM>(&search));
-    return search.nCount;
+    return static_cast<int>(VisibleDescendants(hParent, pszClass, nId).size());
+}
+
+// The first of them; null when none shows.
+HWND VisibleDescendant(HWND hParent, const char* pszClass, int nId)
+{
+    std::vector<HWND> found = VisibleDescendants(hParent, pszClass, nId);
+    return found.empty() ? nullptr : found.front();
+}
+
+// A control's text, also in another process.
+std::string ControlText(HWND hWnd)
+{
+    char text[128] = {};
+    SendMessageA(hWnd, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// Waits while the program runs until `done`.
+bool WaitUntil(const TestProcess& program, const std::function<bool()>& done)
+{
+    for (int i = 0; i < 600 && program.Running(); ++i) {
+        if (done())
+            return true;
+        Sleep(50);
+    }
+    return false;
 }
 
 DWORD RunAndWait(const std::string& exe, const std::string& args)
@@ -175,4 +213,70 @@ TEST_F(ProgramStart, WithoutAPresetTheDialogShowsAndCancelEndsTheProgramWithoutA
         EXPECT_FALSE(program.Running());
         EXPECT_EQ(program.ExitCode(), 0u);
     }
+}
+
+// The stand-in server holds two channels; the program started with "/L"
+// reaches the same server and shows its whole configuration.
+TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAndTheMode)
+{
+    const std::string path = BinDir() + "\\tree-e2e.KVB";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "KVBCONFIG 1\nDRIVER 0\n"
+                "CHANNEL 1 0\nName=Line1\nDEVICE 2 1\nName=Press\nDATABLOCK 3 2\nName=Inputs\n"
+                "DATABLOCK 4 2\nName=Outputs\nCHANNEL 5 0\nName=Line2\nDEVICE 6 5\nName=Pump\n"
+                "END 7\n";
+    }
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    IDriverServer* pServer = nullptr;
+    ASSERT_EQ(CoCreateInstance(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER, IID_IDriverServer,
+                               reinterpret_cast<void**>(&pServer)),
+              S_OK);
+    BSTR bstrPath = SysAllocString(std::wstring(path.begin(), path.end()).c_str());
+    HRESULT hr = pServer->OpenConfiguration(bstrPath);
+    SysFreeString(bstrPath);
+    ASSERT_EQ(hr, S_OK);
+
+    TestProcess program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), "/L");
+    ASSERT_TRUE(program.Running()) << program.Error();
+    HWND hFrame = WaitForWindow(program, IsMainFrame);
+    ASSERT_NE(hFrame, nullptr);
+    // The start-up has filled the tree once the program waits for input.
+    EXPECT_TRUE(program.WaitForInputIdle(30000));
+    HWND hTree = VisibleDescendant(hFrame, "SysTreeView32", 1000);
+    ASSERT_NE(hTree, nullptr);
+    EXPECT_TRUE(WaitUntil(program, [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 7; }));
+
+    // Root, Line1, Press, Outputs.
+    HTREEITEM hRoot = TreeView_GetRoot(hTree);
+    HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
+    HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
+    HTREEITEM hOutputs = TreeView_GetNextSibling(hTree, TreeView_GetChild(hTree, hPress));
+    ASSERT_NE(hOutputs, nullptr);
+    TreeView_SelectItem(hTree, hOutputs);
+    HWND hName = nullptr;
+    EXPECT_TRUE(WaitUntil(program, [&] { return (hName = VisibleDescendant(hFrame, "Edit", 7001)) != nullptr; }));
+    ASSERT_NE(hName, nullptr);
+    EXPECT_EQ(ControlText(hName), "Outputs");
+    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
+    EXPECT_TRUE(SaveWindowShot(hFrame, BinDir() + "\\shots\\tree-e2e.bmp"));
+
+    // The Display Mode menu's Stats Mode and Config Mode.
+    const int kStatsMode = 32778, kConfigMode = 32777;
+    SendMessageA(hFrame, WM_COMMAND, kStatsMode, 0);
+    HWND hTitle = VisibleDescendant(hFrame, "Static", 1157);
+    ASSERT_NE(hTitle, nullptr);
+    EXPECT_EQ(ControlText(hTitle).rfind("Data Block Statistics for ", 0), 0u);
+    EXPECT_EQ(VisibleDescendant(hFrame, "Edit", 7001), nullptr);
+    SendMessageA(hFrame, WM_COMMAND, kConfigMode, 0);
+    EXPECT_NE(VisibleDescendant(hFrame, "Edit", 7001), nullptr);
+    EXPECT_EQ(VisibleDescendant(hFrame, "Static", 1157), nullptr);
+    // Showing the block's pane wrote its corrected values back; saved, the
+    // program ends without asking.
+    EXPECT_EQ(pServer->SaveConfiguration(), S_OK);
+
+    Close(program, hFrame);
+    pServer->Release();
+    CoUninitialize();
+    DeleteFileA(path.c_str());
 }

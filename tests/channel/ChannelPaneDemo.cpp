@@ -11,6 +11,7 @@
 #include "FakeDriverServer.h"
 #include "RecordingBrowser.h"
 #include "UserInterfaceDoc.h"
+#include "WayPagesFill.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ public:
         m_pDoc->m_pDriver->AddRef();
         std::vector<DrvResult> codes;
         long nId = 0;
-        m_fake.Core().AddChannel({ "Name", "Description", "CommWay" },
+        // The MPI/PB CIF bus parameters are editable for the profile "User".
+        m_fake.Core().AddChannel({ "Name", "Description", "CommWay", "ProfileMPICifNum" },
                                  { PropValue::MakeText("Line3"), PropValue::MakeText("Press shop, hall B"),
-                                   PropValue::MakeText(std::to_string(nWay)) },
+                                   PropValue::MakeText(std::to_string(nWay)), PropValue::MakeText("4") },
                                  codes, nId);
         m_pDoc->m_pCurChannel->SetId(nId);
 
@@ -46,6 +48,7 @@ public:
         m_pPane->Create(CChannelCfgDlg::IDD, &m_host);
         m_pDoc->m_bLocalEdit = 0;
         m_pPane->RefreshFromChannel();
+        PushSerialAndBusValues(*m_pPane);
         m_pPane->SetCommWay(nWay, FALSE);
         m_pPane->ResetToFirstTab();
         m_pPane->UpdateData(FALSE);

@@ -535,6 +535,8 @@ TEST_F(ChannelPaneTest, TheSymbolListButtonOpensTheSymbolDialogOnTheDocumentWhil
 {
     CChannelCfgDlg& pane = Pane();
     CUserInterfaceDoc* pDialogDoc = nullptr;
+    // No device is current: the dialog finds no blocks of one.
+    boxes.Answer(IDOK);
     dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [&pDialogDoc](CDialog& dialog) {
         pDialogDoc = static_cast<CSymbolDlg&>(dialog).m_pDoc;
         EXPECT_EQ(dialog.m_pParentWnd, nullptr);

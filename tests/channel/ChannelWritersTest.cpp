@@ -5,6 +5,7 @@
 // rows below are the properties' figures as the program's documentation
 // gives them.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "BstrFailure.h"
@@ -548,6 +549,11 @@ const SetterRow kSetters[] = {
 TEST_F(ChannelPaneTest, SettersStoreIntoTheMemberTheirSelectorsName)
 {
     CChannelCfgDlg& pane = Pane();
+    // Only the storing counts here: the pages, which check what they are
+    // handed, are taken out of the pane's reach meanwhile.
+    CChannelWayPage* pages[C::PAGE_ROLE_COUNT][2];
+    std::memcpy(pages, pane.m_pPages, sizeof(pages));
+    std::memset(pane.m_pPages, 0, sizeof(pages));
     for (const SetterRow& row : kSetters) {
         for (int nPB : { 0, 2 }) {
             for (int nBackup : { 0, 2 }) {
@@ -566,6 +572,7 @@ TEST_F(ChannelPaneTest, SettersStoreIntoTheMemberTheirSelectorsName)
             }
         }
     }
+    std::memcpy(pane.m_pPages, pages, sizeof(pages));
     EXPECT_TRUE(SetCalls().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "ChannelObj.h"
 #include "DocumentTest.h"
 #include "DriverErrors.h"
 #include "LogViewerSink.h"
@@ -174,6 +175,8 @@ TEST_F(DocumentCommandTest, TheCyclicRefreshRunsAtTheRateItWasSwitchedOnWith)
 
 TEST_F(DocumentCommandTest, TemplatesOpensItsDialogOnTheDocument)
 {
+    // Its panes lay themselves out for the current channel.
+    Doc().m_pCurChannel->SetId(fake.AddChannel());
     CUserInterfaceDoc* pDialogsDoc = nullptr;
     dialogs.OnOpen(IDD_TEMPLATES, IDOK, [&](CDialog& dialog) {
         pDialogsDoc = static_cast<CTemplatesDlg&>(dialog).m_pDoc;

@@ -166,8 +166,9 @@ TEST_F(DocumentWatchTest, TheReloadWaitsUntilTheDialogHasClosed)
 
 TEST_F(DocumentWatchTest, ALostServerIsReconnectedOnlyOnceTheDialogHasClosed)
 {
-    fake.SetServerGone(true);
     dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL, [&](CDialog&) {
+        // Gone once the dialog stands, which has read the current channel.
+        fake.SetServerGone(true);
         WatchTick();
         EXPECT_TRUE(boxes.Texts().empty());
         EXPECT_EQ(Doc().m_pDriver, fake.Server());

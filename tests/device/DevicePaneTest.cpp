@@ -546,6 +546,9 @@ TEST_F(DevicePane, ButtonsOpenTheirDialogsOnlyWithAServer)
         Press(pane, nButton);
     EXPECT_EQ(dialogs.Opened(), (std::vector<UINT>{ IDD_SYMBOL, IDD_MONITOR, IDD_DEVICE_RAS_CONNECTION }));
 
+    // The dialogs that opened asked the server for what they show; without
+    // a server nothing more is called.
+    fake.ClearCalls();
     IDriverServer* pDriver = Doc().m_pDriver;
     Doc().m_pDriver = nullptr;
     for (UINT nButton : { IDC_DEV_SYMBOL_LIST, IDC_DEV_DATA_MONITOR, IDC_DEV_CONFIG_RAS, IDC_DEV_SORT_BLOCKS })

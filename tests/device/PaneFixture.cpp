@@ -208,9 +208,9 @@ std::vector<std::string> Rows(CWnd& pane, UINT nCtrl)
     std::vector<std::string> rows;
     int nCount = static_cast<int>(pane.SendDlgItemMessage(nCtrl, CB_GETCOUNT));
     for (int i = 0; i < nCount; ++i) {
-        char szText[128] = {};
-        pane.SendDlgItemMessage(nCtrl, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szText));
-        rows.push_back(szText);
+        std::string text(static_cast<size_t>(pane.SendDlgItemMessage(nCtrl, CB_GETLBTEXTLEN, i)), '\0');
+        pane.SendDlgItemMessage(nCtrl, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&text[0]));
+        rows.push_back(text.c_str());
     }
     return rows;
 }

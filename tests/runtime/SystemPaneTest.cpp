@@ -1,5 +1,6 @@
 // The system pane: the kind of server process, asked at each show, and the
 // counts it hands the global symbol list.
+#include <algorithm>
 #include "GlobalSymbolDlg.h"
 #include "StatsPaneFixture.h"
 
@@ -75,9 +76,12 @@ TEST_F(SystemPaneTest, TheGlobalSymbolListGetsTheCountsOfTheDriverNow)
     EXPECT_EQ(nDevices, 2);
     EXPECT_EQ(nBlocks, 3);
     EXPECT_EQ(pDoc, &Doc());
-    EXPECT_EQ(fake.LastCall(DriverMethod::GetProperty).names,
-              (std::vector<std::string>{ "Name", "ProgramPathAndName", "ChannelCount", "DeviceCount",
-                                         "DataBlockCount" }));
+    // The pane's own refresh comes before the dialog's calls.
+    const auto first = std::find_if(fake.Calls().begin(), fake.Calls().end(),
+                                    [](const FakeCall& call) { return call.method == DriverMethod::GetProperty; });
+    ASSERT_NE(first, fake.Calls().end());
+    EXPECT_EQ(first->names, (std::vector<std::string>{ "Name", "ProgramPathAndName", "ChannelCount", "DeviceCount",
+                                                       "DataBlockCount" }));
 }
 
 TEST_F(SystemPaneTest, WithoutAServerTheButtonOpensNothing)

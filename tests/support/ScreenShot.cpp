@@ -64,6 +64,13 @@ RECT RaisedAndRepainted(HWND hWnd)
     // On top of the others, since the picture is taken from the screen.
     SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    // Wine hands what was painted to the display as its messages are run.
+    GdiFlush();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
     RECT rc;
     GetWindowRect(hWnd, &rc);
     return rc;

@@ -1,33 +1,32 @@
 #include "TreeFixture.h"
 #include <ostream>
+#include "ChannelCfgDlg.h"
+#include "ChannelStatsDlg.h"
 #include "ConfigTree.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockStatsDlg.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceStatsDlg.h"
+#include "SystemDlg.h"
+#include "SystemStatsDlg.h"
 #include "PropValue.h"
 #include "resource.h"
 
 void TreeFixture::SetUp()
 {
     DocumentFixture::SetUp();
-    m_pBar = new CIODrvTreeBrowser;
-    ASSERT_TRUE(m_pBar->Create(&Frame(), IDD_TREE_BAR, CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT | CBRS_SIZE_DYNAMIC, 0,
-                               TRUE));
-    Frame().EnableDocking(CBRS_ALIGN_ANY);
-    m_pBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
-    Frame().DockControlBar(m_pBar);
-    m_pBar->SetTreeLines();
-    m_pMaintainer = new CLocalDriverBrowser(&m_pBar->m_tree);
-    SetConfigTree(&m_pBar->m_tree);
-    m_pSavedBrowser = g_pDriverBrowser;
+    // The frame's own bar and maintainer, with nothing recorded in between.
+    m_pBar = Frame().GetTreeBar();
+    ASSERT_NE(m_pBar, nullptr);
+    m_pMaintainer = static_cast<CLocalDriverBrowser*>(browser->Next());
+    ASSERT_TRUE(m_pMaintainer && m_pMaintainer->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)));
+    ASSERT_EQ(GetConfigTree(), &m_pBar->m_tree);
     g_pDriverBrowser = m_pMaintainer;
 }
 
 void TreeFixture::TearDown()
 {
-    g_pDriverBrowser = m_pSavedBrowser;
-    SetConfigTree(nullptr);
-    if (m_pBar && m_pBar->m_hWnd)
-        m_pBar->DestroyWindow();
-    delete m_pBar;
-    delete m_pMaintainer;
+    g_pDriverBrowser = browser;
     DocumentFixture::TearDown();
 }
 
@@ -134,6 +133,21 @@ std::vector<std::string> TreeFixture::ChildTexts(HTREEITEM hItem) const
 bool TreeFixture::IsExpanded(HTREEITEM hItem) const
 {
     return (Tree().GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+}
+
+CWnd* TreeFixture::ShownPane() const
+{
+    CWnd* const panes[] = { View().m_pSystemDlg,       View().m_pSystemStatsDlg, View().m_pChannelCfgDlg,
+                            View().m_pChannelStatsDlg, View().m_pDeviceCfgDlg,   View().m_pDeviceStatsDlg,
+                            View().m_pDataBlockCfgDlg, View().m_pDataBlockStatsDlg };
+    CWnd* pShown = nullptr;
+    for (CWnd* pPane : panes) {
+        if (pPane && pPane->IsWindowVisible()) {
+            EXPECT_EQ(pShown, nullptr) << "two panes show";
+            pShown = pPane;
+        }
+    }
+    return pShown;
 }
 
 void TreeFixture::ClickButton(HTREEITEM hItem)

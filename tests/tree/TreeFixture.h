@@ -1,5 +1,5 @@
 // The document fixture with the configuration tree of the main frame's
-// tree bar and its tree maintainer, and helpers to build a configuration in
+// tree bar and the frame's own tree maintainer, and helpers to build a configuration in
 // the fake server and to read the tree back.
 //
 //   class FillTest : public TreeFixture {};
@@ -56,11 +56,12 @@ protected:
     int SelectedImage(HTREEITEM hItem) const;
     std::vector<std::string> ChildTexts(HTREEITEM hItem) const;
     bool IsExpanded(HTREEITEM hItem) const;
+    // The view's visible pane; null when none shows (two showing fail the test).
+    CWnd* ShownPane() const;
     // A click on the item's expand button, as the user toggles it.
     void ClickButton(HTREEITEM hItem);
 
 private:
     CIODrvTreeBrowser* m_pBar = nullptr;
     CLocalDriverBrowser* m_pMaintainer = nullptr;
-    CBaseDriverBrowser* m_pSavedBrowser = nullptr;
 };

@@ -1,0 +1,225 @@
+// The data monitor's watch-list files (".dmt"): saving the variables of the
+// blocks, loading them back through the driver's address resolution.
+#include "MonitorDlg.h"
+#include "ClientFileDialog.h"
+#include "Markup.h"
+#include "MonitorCalls.h"
+#include "MonitorText.h"
+#include "UserInterfaceDoc.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char kUnreadable[] = "Unable to read content of XML file!";
+const DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+const DWORD kLoadFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+
+BOOL ChooseWatchFile(BOOL bOpen, const CString& strInitialDir, CString& strPath)
+{
+    CClientFileDialog dialog(bOpen, "DMT", "", bOpen ? kLoadFlags : kSaveFlags,
+                       "Data Monitor Var TableFiles (*.dmt)|*.dmt||", nullptr);
+    dialog.m_ofn.lpstrInitialDir = strInitialDir.IsEmpty() ? nullptr : strInitialDir.GetString();
+    dialog.m_ofn.lpstrTitle = "Select Data Monitor Var Table File Dialog";
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    strPath = dialog.GetPathName();
+    return TRUE;
+}
+
+// Writes the bytes to a new file beside the target and puts it in the
+// target's place only once it is complete, so that a failure leaves the old
+// file whole.
+BOOL ReplaceFileWith(const CString& strPath, const CString& strBytes)
+{
+    const int nSlash = std::max(strPath.ReverseFind('\\'), strPath.ReverseFind('/'));
+    const CString strFolder = nSlash < 0 ? CString(".") : nSlash == 0 ? strPath.Left(1) : strPath.Left(nSlash);
+    char szTemp[MAX_PATH];
+    if (!::GetTempFileNameA(strFolder, "dmt", 0, szTemp))
+        return FALSE;
+    HANDLE hFile = ::CreateFileA(szTemp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BOOL bDone = hFile != INVALID_HANDLE_VALUE;
+    if (bDone) {
+        DWORD nWritten = 0;
+        bDone = ::WriteFile(hFile, strBytes.GetString(), static_cast<DWORD>(strBytes.GetLength()), &nWritten, nullptr)
+                && nWritten == static_cast<DWORD>(strBytes.GetLength()) && ::FlushFileBuffers(hFile);
+        bDone = ::CloseHandle(hFile) && bDone;
+    }
+    if (bDone)
+        bDone = ::MoveFileExA(szTemp, strPath, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!bDone)
+        ::DeleteFileA(szTemp);
+    return bDone;
+}
+
+// The file's bytes, FALSE when it can't be opened or read; others may read
+// it meanwhile, not write it.
+BOOL ReadWholeFile(const CString& strPath, std::vector<char>& bytes, DWORD& nRead)
+{
+    HANDLE hFile = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return FALSE;
+    LARGE_INTEGER size = {};
+    BOOL bRead = ::GetFileSizeEx(hFile, &size) && size.QuadPart < 0x7FFFFFF0;
+    nRead = 0;
+    if (bRead) {
+        // Two zero bytes after the content end a text of either width.
+        bytes.assign(static_cast<size_t>(size.QuadPart) + 2, '\0');
+        bRead = ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(size.QuadPart), &nRead, nullptr);
+    }
+    ::CloseHandle(hFile);
+    return bRead;
+}
+
+// The text of a watch-list file: UTF-16LE after FF FE, else the system's
+// ANSI code page, up to the first zero.
+CString DecodeWatchText(const std::vector<char>& bytes, DWORD nRead)
+{
+    if (nRead < 2 || static_cast<BYTE>(bytes[0]) != 0xFF || static_cast<BYTE>(bytes[1]) != 0xFE)
+        return CString(bytes.data());
+    const int nMax = static_cast<int>((nRead - 2) / 2);
+    std::vector<WCHAR> wide(static_cast<size_t>(nMax) + 1, L'\0');
+    memcpy(wide.data(), bytes.data() + 2, static_cast<size_t>(nMax) * sizeof(WCHAR));
+    return CString(wide.data());
+}
+
+}
+
+void CMonitorDlg::ShowFileInCaption()
+{
+    CString strTitle;
+    strTitle.LoadString(IDS_DATA_MONITOR);
+    SetWindowText(m_strFileName + " - " + strTitle);
+}
+
+CString CMonitorDlg::WatchListText() const
+{
+    CMarkup xml;
+    if (!xml.AddElem("DEVICE") || !xml.SetAttrib("name", m_strDeviceName) || !xml.IntoElem())
+        return CString();
+    for (HTREEITEM hBlock = m_tree.GetChildItem(m_hRootItem); hBlock; hBlock = m_tree.GetNextSiblingItem(hBlock)) {
+        if (RecordOf(hBlock)->nKind != ROW_BLOCK)
+            continue;
+        for (HTREEITEM hItem = m_tree.GetChildItem(hBlock); hItem; hItem = m_tree.GetNextSiblingItem(hItem)) {
+            if (RecordOf(hItem)->nKind != ROW_VARIABLE)
+                continue;
+            LPCSTR pszAddress = m_tree.GetItemText(hItem, 0);
+            if (!xml.AddElem("VARIABLE") || !xml.IntoElem()
+                || !xml.AddElem("OP_ADDRESS", pszAddress ? pszAddress : "")
+                || !xml.AddElem("ENABLED", IsChecked(hItem) ? "YES" : "NO") || !xml.OutOfElem())
+                return CString();
+        }
+    }
+    xml.OutOfElem();
+    return xml.GetDoc();
+}
+
+BOOL CMonitorDlg::SaveToFile()
+{
+    const CString strText = WatchListText();
+    if (strText.IsEmpty() || !ReplaceFileWith(m_strFileName, strText)) {
+        AfxMessageBox("Unable to save the Variable Table to " + m_strFileName + "!", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    m_bModified = FALSE;
+    ShowFileInCaption();
+    GetDlgItem(IDC_MONITOR_SAVE_VT)->EnableWindow(TRUE);
+    return TRUE;
+}
+
+// The name stays the earlier one when the chosen file could not be written.
+BOOL CMonitorDlg::ChooseFileAndSave()
+{
+    CString strPath;
+    if (!ChooseWatchFile(FALSE, m_strInitialDir, strPath))
+        return FALSE;
+    const CString strEarlier = m_strFileName;
+    m_strFileName = strPath;
+    if (SaveToFile())
+        return TRUE;
+    m_strFileName = strEarlier;
+    return FALSE;
+}
+
+void CMonitorDlg::SaveVarTable()
+{
+    if (!m_strFileName.IsEmpty())
+        SaveToFile();
+}
+
+void CMonitorDlg::SaveVarTableAs()
+{
+    ChooseFileAndSave();
+}
+
+BOOL CMonitorDlg::ReadWatchList(const CString& strPath, CMarkup& xml)
+{
+    std::vector<char> bytes;
+    DWORD nRead = 0;
+    if (!ReadWholeFile(strPath, bytes, nRead))
+        return FALSE;
+    const CString strText = DecodeWatchText(bytes, nRead);
+    if (strText.GetLength() < static_cast<int>(nRead / 2) - 20 || !xml.SetDoc(strText)) {
+        AfxMessageBox(kUnreadable, MB_OK);
+        return FALSE;
+    }
+    xml.ResetPos();
+    if (!xml.FindElem("DEVICE")) {
+        AfxMessageBox(kUnreadable, MB_OK);
+        return FALSE;
+    }
+    // Files saved while the device was disabled carry the suffix the root
+    // row then showed.
+    const CString strDevice = xml.GetAttrib("name");
+    if (strDevice != m_strDeviceName && strDevice != m_strDeviceName + kDeviceDisabledSuffix) {
+        AfxMessageBox("The Variable Table belongs to the device " + strDevice + ", not to " + m_strDeviceName + "!",
+                      MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CMonitorDlg::AddListedVariables(CMarkup& xml)
+{
+    while (xml.FindChildElem("VARIABLE")) {
+        xml.IntoElem();
+        const CString strAddress = xml.FindChildElem("OP_ADDRESS") ? xml.GetChildData() : CString();
+        const BOOL bChecked = xml.FindChildElem("ENABLED") && xml.GetChildData() == "YES";
+        xml.OutOfElem();
+
+        ResolvedWords resolved;
+        const HRESULT hr =
+            ResolveDriverAddress(m_pDoc->m_pDriver, AddressToResolve(m_strDeviceName, strAddress), resolved);
+        if (hr != S_OK) {
+            if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION)
+                != IDYES)
+                continue;
+        } else if (IsControlTagEntry(static_cast<DWORD>(resolved.nTypeWord))) {
+            continue;
+        }
+        HTREEITEM hItem = AddVariable(strAddress, resolved.nBlockId, static_cast<DWORD>(resolved.nAddressWord),
+                                      static_cast<DWORD>(resolved.nTypeWord));
+        if (hItem && bChecked)
+            m_tree.SetItemStateMask(hItem, STATE_CHECKED, STATE_IMAGE_MASK);
+    }
+}
+
+// The whole file is checked before anything changes; a refused file
+// leaves the list, the file name and the caption as they were.
+void CMonitorDlg::LoadVarTable()
+{
+    if (!m_pDoc || !m_pDoc->m_pDriver)
+        return;
+    CString strPath;
+    if (!ChooseWatchFile(TRUE, m_strInitialDir, strPath))
+        return;
+    CMarkup xml;
+    if (!ReadWatchList(strPath, xml))
+        return;
+    m_strFileName = strPath;
+    ShowFileInCaption();
+    GetDlgItem(IDC_MONITOR_SAVE_VT)->EnableWindow(TRUE);
+    RemoveAllVariables();
+    AddListedVariables(xml);
+}

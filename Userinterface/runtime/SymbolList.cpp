@@ -1,0 +1,91 @@
+#include "SymbolList.h"
+#include "MonitorCalls.h"
+#include "StatsExchange.h"
+
+namespace {
+
+const char kSymbolListName[] = "SymbolList";
+
+// The property's name as the single VT_BSTR name of a call.
+BOOL MakeListName(VARIANT* pName)
+{
+    VariantInit(pName);
+    V_BSTR(pName) = CString(kSymbolListName).AllocSysString();
+    if (!V_BSTR(pName))
+        return FALSE;
+    V_VT(pName) = VT_BSTR;
+    return TRUE;
+}
+
+}
+
+SymbolEntry SplitSymbolEntry(const CString& strEntry)
+{
+    const int nSeparator = strEntry.Find(';');
+    if (nSeparator < 0)
+        return { CString(), strEntry };
+    return { strEntry.Left(nSeparator), strEntry.Mid(nSeparator + 1) };
+}
+
+CString FormatSymbolEntry(LPCSTR pszName, LPCSTR pszAddress)
+{
+    CString strEntry;
+    strEntry.Format("%s;%s", pszName, pszAddress);
+    return strEntry;
+}
+
+BOOL IsValidSymbolName(const CString& strName)
+{
+    return strName.Find(';') < 0;
+}
+
+BOOL ReadSymbolList(IDriverServer* pDriver, long nId, std::vector<CString>& entries)
+{
+    entries.clear();
+    CReplyElement name, values, results;
+    if (!MakeListName(&name.v) || pDriver->GetProperty(nId, name.v, &values.v, &results.v) != S_OK)
+        return FALSE;
+    std::vector<CString> read;
+    for (LONG i = 0;; ++i) {
+        CReplyElement element;
+        const HRESULT hr = TakeReplyElement(values.v, i, &element.v);
+        if (hr == DISP_E_BADINDEX)
+            break;
+        if (FAILED(hr) || V_VT(&element.v) != VT_BSTR)
+            return FALSE;
+        read.push_back(CString(V_BSTR(&element.v)));
+    }
+    entries.swap(read);
+    return TRUE;
+}
+
+BOOL BuildSymbolListValue(const std::vector<CString>& entries, VARIANT* pValue)
+{
+    return BuildTextArray(entries.data(), static_cast<int>(entries.size()), VT_BSTR, pValue);
+}
+
+BOOL WriteSymbolList(IDriverServer* pDriver, long nId, const std::vector<CString>& entries, HRESULT* phr)
+{
+    CReplyElement name, list, results;
+    if (!MakeListName(&name.v) || !BuildSymbolListValue(entries, &list.v))
+        return FALSE;
+    *phr = pDriver->SetProperty(nId, name.v, list.v, &results.v);
+    HRESULT code = S_OK;
+    if (*phr == S_FALSE && ReadReplyCode(results.v, &code) && code != S_OK)
+        *phr = code;
+    return TRUE;
+}
+
+HRESULT ResolveSymbolAddress(IDriverServer* pDriver, const CString& strAddress, long* pBlockId)
+{
+    *pBlockId = -1;
+    BSTR bstrAddress = strAddress.AllocSysString();
+    if (!bstrAddress)
+        return E_OUTOFMEMORY;
+    long nOut[9] = { 0, 0, 0, 0, 0, 0, 0, -1, 0 };
+    const HRESULT hr = pDriver->ResolveAddressEx(bstrAddress, 4, &nOut[0], &nOut[1], &nOut[2], &nOut[3], &nOut[4],
+                                                 &nOut[5], &nOut[6], &nOut[7], &nOut[8]);
+    SysFreeString(bstrAddress);
+    *pBlockId = nOut[7];
+    return hr;
+}

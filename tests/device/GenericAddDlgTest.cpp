@@ -1,0 +1,432 @@
+// The modify and copy dialog through the document's commands, against the
+// fake server: its caption, size and buttons by kind and mode, the form it
+// embeds, what OK takes from the form into the current object and saves,
+// the local-edit flag while it stands and after it, and the root, which has
+// no form.
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "ChannelCfgDlg.h"
+#include "DriverErrors.h"
+#include "GenericAddDlg.h"
+#include "PaneFixture.h"
+#include "TestPaths.h"
+#include "WindowShot.h"
+#include "resource.h"
+
+namespace {
+
+enum { ROOT = 0, CHANNEL = 1, DEVICE = 2, DATABLOCK = 3 };
+
+class GenericAddDlgTest : public PaneFixture {
+protected:
+    // A channel of the way with a device and a data block, the document's
+    // current objects on them as the tree's selection leaves them.
+    void Objects(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
+    {
+        this->channel = Channel(nWay, channel);
+        this->device = Device(this->channel, device);
+        this->block = Block(this->device, block);
+        Doc().m_pCurChannel->SetId(this->channel);
+        Doc().m_pCurChannel->Load();
+        Doc().m_pCurDevice->SetId(this->device);
+        Doc().m_pCurDataBlock->SetId(this->block);
+        Doc().m_pCurDataBlock->Load();
+        fake.ClearCalls();
+    }
+
+    // The object of that kind selected in configuration mode, with the
+    // command flags the view gives the selection.
+    void Select(int nKind)
+    {
+        Doc().m_bConfigMode = TRUE;
+        Doc().m_nCurObjKind = nKind;
+        View().SetMenuFlags(nKind);
+    }
+
+    // Sends the command; the action works the dialog while it stands (the
+    // calls of the form's fill are cleared first), then it ends with
+    // IDCANCEL unless the action ended it.
+    void Run(UINT nCommand, std::function<void(CGenericAddDlg&)> action)
+    {
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL, [&](CDialog& shown) {
+            fake.ClearCalls();
+            action(static_cast<CGenericAddDlg&>(shown));
+        });
+        Command(nCommand);
+    }
+
+    // The names and value texts of the SetProperty calls since the fill.
+    std::vector<std::vector<std::string>> SavedNames() const
+    {
+        std::vector<std::vector<std::string>> calls;
+        for (const FakeCall& call : fake.Calls())
+            if (call.method == DriverMethod::SetProperty)
+                calls.push_back(call.names);
+        return calls;
+    }
+
+    static CDialog* Form(CGenericAddDlg& dialog)
+    {
+        if (dialog.m_pChannelForm)
+            return dialog.m_pChannelForm;
+        if (dialog.m_pDeviceForm)
+            return dialog.m_pDeviceForm;
+        return dialog.m_pDataBlockForm;
+    }
+
+    static CRect ClientRectOf(CWnd& parent, HWND hWnd)
+    {
+        CRect rc;
+        ::GetWindowRect(hWnd, &rc);
+        ::MapWindowPoints(nullptr, parent.m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    }
+
+    long channel = 0, device = 0, block = 0;
+};
+
+} // namespace
+
+TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
+{
+    const struct {
+        const char* name;
+        UINT nCommand;
+        int nSelected;
+        const char* caption;
+        int nFormKind;
+        UINT nFormTemplate;
+    } cases[] = {
+        { "modify-channel", ID_MODIFY, CHANNEL, "Modify Channel", CHANNEL, IDD_CHANNEL_CFG },
+        { "modify-device", ID_MODIFY, DEVICE, "Modify Device", DEVICE, IDD_DEVICE_CFG },
+        { "modify-datablock", ID_MODIFY, DATABLOCK, "Modify Data Block", DATABLOCK, IDD_DATABLOCK_CFG },
+        { "copy-device", ID_COPY_DEVICE, DATABLOCK, "Copy Device", DEVICE, IDD_DEVICE_CFG },
+    };
+    Objects(WAY_TCPIP);
+    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.nSelected);
+        bool bRan = false;
+        Run(c.nCommand, [&](CGenericAddDlg& dialog) {
+            bRan = true;
+            CString caption;
+            dialog.GetWindowText(caption);
+            EXPECT_STREQ(caption.GetString(), c.caption);
+            EXPECT_EQ(dialog.m_pChannelForm != nullptr, c.nFormKind == CHANNEL);
+            EXPECT_EQ(dialog.m_pDeviceForm != nullptr, c.nFormKind == DEVICE);
+            EXPECT_EQ(dialog.m_pDataBlockForm != nullptr, c.nFormKind == DATABLOCK);
+            CDialog* pForm = Form(dialog);
+            ASSERT_NE(pForm, nullptr);
+            EXPECT_EQ(pForm->GetTemplateId(), c.nFormTemplate);
+            EXPECT_TRUE(pForm->IsWindowVisible());
+            EXPECT_EQ(::GetParent(pForm->m_hWnd), dialog.m_hWnd);
+
+            CRect form, window;
+            pForm->GetWindowRect(&form);
+            dialog.GetWindowRect(&window);
+            EXPECT_EQ(window.Width(), form.Width());
+            EXPECT_EQ(window.Height(), form.Height() + 60);
+
+            CRect client;
+            dialog.GetClientRect(&client);
+            CRect buttonSize(0, 0, 50, 14);
+            dialog.MapDialogRect(&buttonSize);
+            CRect ok = ClientRectOf(dialog, dialog.m_btnOK.m_hWnd);
+            CRect cancel = ClientRectOf(dialog, dialog.m_btnCancel.m_hWnd);
+            EXPECT_EQ(cancel.right, client.right - 15);
+            EXPECT_EQ(cancel.bottom, client.bottom - 10);
+            EXPECT_EQ(ok.right, cancel.left - 15);
+            EXPECT_EQ(ok.bottom, cancel.bottom);
+            EXPECT_EQ(ok.Size(), buttonSize.Size());
+            EXPECT_EQ(cancel.Size(), buttonSize.Size());
+            EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp"));
+            Press(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(bRan);
+        EXPECT_FALSE(Doc().m_bLocalEdit);
+    }
+}
+
+// The root has no form: the dialog ends at once, before it shows, and
+// changes nothing.
+TEST_F(GenericAddDlgTest, TheRootEndsTheDialogAtOnce)
+{
+    Objects(WAY_TCPIP);
+    Doc().m_nCurObjKind = ROOT;
+    CGenericAddDlg dialog;
+    dialog.m_pDoc = &Doc();
+    dialog.m_nMode = 1;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_pChannelForm, nullptr);
+    EXPECT_EQ(dialog.m_pDeviceForm, nullptr);
+    EXPECT_EQ(dialog.m_pDataBlockForm, nullptr);
+    EXPECT_TRUE(fake.Calls().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_nCurObjKind, ROOT);
+}
+
+// A copy never reaches the driver: its form keeps every edit while the
+// dialog stands, and OK puts them into the current device object only.
+// A cancelled copy gives the selection its kind back.
+TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
+{
+    Objects(WAY_TCPIP);
+    for (int nButton : { IDOK, IDCANCEL }) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        Select(DATABLOCK);
+        BOOL bLocalWhileOpen = FALSE;
+        Run(ID_COPY_DEVICE, [&](CGenericAddDlg& dialog) {
+            bLocalWhileOpen = Doc().m_bLocalEdit;
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            Type(form, IDC_DEV_NAME, "Copy2");
+            Type(form, IDC_DEV_DESCRIPTION, "the copy");
+            Type(form, IDC_DEV_PRIMARY_IPADDR, "10.0.0.9");
+            Choose(form, IDC_DEV_PLCTYPE, 2);
+            Press(dialog, nButton);
+            EXPECT_FALSE(dialog.ContinueModal());
+            // Seen before the views refill, which may load the device again.
+            if (nButton == IDOK) {
+                EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
+                EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
+                EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
+            }
+        });
+        EXPECT_TRUE(bLocalWhileOpen);
+        EXPECT_FALSE(Doc().m_bLocalEdit);
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        EXPECT_EQ(Value(device, "Name"), "Device1");
+        EXPECT_EQ(Value(device, "PrimaryIPAddr"), "0.0.0.0");
+        EXPECT_FALSE(Doc().IsModified());
+        EXPECT_EQ(Doc().m_nCurObjKind, nButton == IDOK ? DEVICE : DATABLOCK);
+    }
+}
+
+// OK puts all 23 values of the form into the block and saves what then
+// differs in one call; a disabled rate is stored empty, the data type as
+// the code of its row.
+TEST_F(GenericAddDlgTest, ModifyDataBlockTakesTheWholeFormIntoTheBlock)
+{
+    // Under the compatibility syntax the user chooses the data type of flags.
+    Objects(WAY_TCPIP, { { "IOAddrSyntax", "V1.X" } }, {}, { { "MemArea", "1" }, { "DataTypeNum", "2" } });
+    Select(DATABLOCK);
+    INT_PTR nRows = 0;
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        EXPECT_FALSE(Doc().m_bLocalEdit);
+        CDataBlockCfgDlg& form = *dialog.m_pDataBlockForm;
+        EXPECT_EQ(Selected(form, IDC_DB_DATA_TYPE), "WORD");
+        nRows = form.m_comboMemArea.GetCount();
+        // Typed and chosen without leaving the fields: OK alone carries them.
+        const struct {
+            UINT nCtrl;
+            const char* text;
+        } texts[] = {
+            { IDC_DB_NAME, "Tank2" },       { IDC_DB_DESCRIPTION, "Level" },  { IDC_DB_START_ADDRESS, "4" },
+            { IDC_DB_LENGTH, "8" },         { IDC_DB_PRIMARY_RATE, "Disabled" }, { IDC_DB_PHASE, "02" },
+            { IDC_DB_SECONDARY_RATE, "30" }, { IDC_DB_ACCESS_TIME, "Disabled" }, { IDC_DB_DEADBAND, "1.5" },
+            { IDC_DB_TRANSFER_DB, "7" },
+        };
+        for (const auto& t : texts)
+            form.SetDlgItemText(t.nCtrl, t.text);
+        for (UINT nCheck : { IDC_DB_LATCH_DATA, IDC_DB_DISABLE_OUTPUTS, IDC_DB_DISABLE_COMM_ALARMS })
+            form.CheckDlgButton(nCheck, BST_CHECKED);
+        form.CheckDlgButton(IDC_DB_ENABLE, BST_UNCHECKED);
+        form.SendDlgItemMessage(IDC_DB_BLOCK_WRITE_MODE, CB_SETCURSEL, 2);
+        form.SendDlgItemMessage(IDC_DB_DATA_TYPE, CB_SETCURSEL, 4);   // DINT, type 7
+        form.SendDlgItemMessage(IDC_DB_MEM_AREA, CB_SETCURSEL, 3);    // I, area 3
+        Press(dialog, IDOK);
+        EXPECT_FALSE(dialog.ContinueModal());
+    });
+    ASSERT_GT(nRows, 3);
+    EXPECT_EQ(SavedNames(), (std::vector<std::vector<std::string>>{
+                                { "Name", "Description", "StartAddress", "Length", "PrimaryPollTime", "Phase",
+                                  "SecondaryPollTime", "AccessTime", "LatchDataNum", "OutputDisabledNum", "EnabledNum",
+                                  "DeadBand", "BlockWriteModeNum", "DataTypeNum", "MemArea", "CommAlarmingNum",
+                                  "TransferDB" } }));
+    const Props stored = {
+        { "Name", "Tank2" },          { "Description", "Level" },    { "StartAddress", "4" },
+        { "EndAddress", "1" },        { "Length", "8" },             { "PrimaryPollTime", "" },
+        { "Phase", "02" },            { "SecondaryPollTime", "30" }, { "AccessTime", "" },
+        { "LatchDataNum", "1" },      { "OutputDisabledNum", "1" },  { "EnabledNum", "0" },
+        { "DeadBand", "1.5" },        { "BlockWriteModeNum", "2" },  { "DataTypeNum", "7" },
+        { "MemArea", "3" },           { "Log2FileNum", "0" },        { "CommAlarmingNum", "1" },
+        { "TransferDB", "7" },        { "ByteOrderNum", "0" },       { "UnsolNum", "0" },
+        { "OptimizedNum", "0" },      { "ReadAfterWriteBlock", "" },
+    };
+    for (const auto& prop : stored) {
+        EXPECT_EQ(Value(block, prop.first), prop.second) << prop.first;
+        EXPECT_EQ(Doc().m_pCurDataBlock->m_props[&prop - &stored[0]].m_strValue, prop.second.c_str()) << prop.first;
+    }
+    EXPECT_EQ(Doc().m_pCurDataBlock->GetPollTime(TRUE), "Disabled");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// Codes the form has no list entry for stay as the object holds them:
+// the backup PLC type (its list is never filled), a memory area outside
+// the way's list and a data type outside the area's list.
+TEST_F(GenericAddDlgTest, OkKeepsTheCodesTheFormCannotShow)
+{
+    const struct {
+        const char* name;
+        int nWay;
+        int nKind;
+        Props device;
+        Props block;
+        UINT nDescription;
+        std::vector<std::pair<long*, Props>> kept;
+    } cases[] = {
+        { "device", WAY_TCPIP, DEVICE, { { "BackupPLCTypeNum", "128" } }, {}, IDC_DEV_DESCRIPTION,
+          { { &device, { { "BackupPLCTypeNum", "128" }, { "PrimaryPLCTypeNum", "64" } } } } },
+        // On FMS/CIF the user chooses the type: nothing forces a row on it.
+        { "datablock", WAY_FMS_CIF, DATABLOCK, {}, { { "MemArea", "9" }, { "DataTypeNum", "0" } }, IDC_DB_DESCRIPTION,
+          { { &block, { { "MemArea", "9" }, { "DataTypeNum", "0" } } } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, {}, c.device, c.block);
+        Select(c.nKind);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            Form(dialog)->SetDlgItemText(c.nDescription, "changed");
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        for (const auto& object : c.kept) {
+            EXPECT_EQ(Value(*object.first, "Description"), "changed");
+            for (const auto& prop : object.second)
+                EXPECT_EQ(Value(*object.first, prop.first), prop.second) << prop.first;
+        }
+    }
+}
+
+// The channel form shows the five values OK gives back; it keeps its edits
+// while the dialog stands, and OK sends only what then differs from the
+// loaded channel. Afterwards the panes write to the driver again.
+TEST_F(GenericAddDlgTest, ModifyChannelSendsOnlyWhatChanged)
+{
+    Objects(WAY_TCPIP, { { "Description", "Line 1" }, { "EnabledNum", "0" }, { "IOAddrSyntax", "S7-German" },
+                         { "RegOffsetAsc", "E" } });
+    Select(CHANNEL);
+    BOOL bLocalWhileOpen = FALSE;
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        bLocalWhileOpen = Doc().m_bLocalEdit;
+        CChannelCfgDlg& form = *dialog.m_pChannelForm;
+        EXPECT_EQ(Text(form, IDC_CHANNEL_NAME), Value(channel, "Name"));
+        EXPECT_EQ(Text(form, IDC_CHANNEL_DESCRIPTION), "Line 1");
+        EXPECT_FALSE(Checked(form, IDC_CHANNEL_ENABLE));
+        EXPECT_TRUE(Checked(form, IDC_SYNTAX_GERMAN));
+        EXPECT_FALSE(Checked(form, IDC_REGOFFSET_BYTE));
+        Type(form, IDC_CHANNEL_DESCRIPTION, "Line 2");
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        Press(dialog, IDOK);
+        EXPECT_FALSE(dialog.ContinueModal());
+    });
+    EXPECT_TRUE(bLocalWhileOpen);
+    EXPECT_EQ(SavedNames(), (std::vector<std::vector<std::string>>{ { "Description" } }));
+    EXPECT_EQ(Value(channel, "Description"), "Line 2");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// The device's shared edits carry rack, slot, port and parallel services
+// on some ways only; OK takes each from the edit that shows it on the
+// channel's way and leaves the others as the device holds them.
+TEST_F(GenericAddDlgTest, ModifyDeviceTakesTheSharedEditsByTheWay)
+{
+    const struct {
+        const char* name;
+        int nWay;
+        Props expected;
+    } cases[] = {
+        { "TcpIp", WAY_TCPIP,
+          { { "PrimaryRack", "1" }, { "PrimarySlot", "3" }, { "PrimaryPort", "4" }, { "BackupRack", "5" },
+            { "BackupSlot", "6" }, { "BackupPort", "8" }, { "ParallelServices", "" } } },
+        { "MpiCif", WAY_MPI_CIF,
+          { { "PrimaryRack", "1" }, { "PrimarySlot", "3" }, { "PrimaryPort", "102" }, { "BackupRack", "5" },
+            { "BackupSlot", "6" }, { "BackupPort", "102" }, { "ParallelServices", "" } } },
+        { "S5TcpIp", WAY_S5_TCPIP,
+          { { "PrimaryRack", "0" }, { "PrimarySlot", "2" }, { "PrimaryPort", "102" }, { "BackupRack", "" },
+            { "BackupSlot", "" }, { "BackupPort", "102" }, { "ParallelServices", "" },
+            { "PrimaryLocalReadTSAP", "" } } },
+        { "FmsCif", WAY_FMS_CIF,
+          { { "PrimaryRack", "0" }, { "PrimarySlot", "2" }, { "PrimaryPort", "102" }, { "BackupRack", "" },
+            { "BackupSlot", "" }, { "BackupPort", "102" }, { "ParallelServices", "3" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, {}, { { "BackupStation", "2" } });
+        Select(DEVICE);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            const struct {
+                UINT nCtrl;
+                const char* text;
+            } edits[] = {
+                { IDC_DEV_PARAM2, "1" },        { IDC_DEV_PARAM3, "3" },        { IDC_DEV_PARAM4, "4" },
+                { IDC_DEV_BACKUP_PARAM2, "5" }, { IDC_DEV_BACKUP_PARAM3, "6" }, { IDC_DEV_BACKUP_PARAM4, "8" },
+            };
+            for (const auto& e : edits)
+                form.SetDlgItemText(e.nCtrl, e.text);
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        for (const auto& prop : c.expected)
+            EXPECT_EQ(Value(device, prop.first), prop.second) << prop.first;
+    }
+}
+
+// A device as the server makes it shows its empty stations, backup rack
+// and slot and parallel services as "None"; OK gives them back empty, so
+// the save goes through. An address typed in the form reaches the driver
+// at once and stays.
+TEST_F(GenericAddDlgTest, ModifyDeviceSavesADeviceWithTheServersDefaults)
+{
+    for (int nWay : { WAY_TCPIP, WAY_FMS_CIF }) {
+        SCOPED_TRACE(nWay);
+        Objects(nWay);
+        Select(DEVICE);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            EXPECT_FALSE(Doc().m_bLocalEdit);
+            CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+            EXPECT_EQ(Text(form, IDC_DEV_BACKUP_STATION), "None");
+            Type(form, IDC_DEV_PRIMARY_IPADDR, "10.1.2.3");
+            EXPECT_EQ(Sets(), (Writes{ { "PrimaryIPAddr", VT_BSTR, "10.1.2.3" } }));
+            form.SetDlgItemText(IDC_DEV_DESCRIPTION, "saved");
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(fake.LastCall(DriverMethod::SetProperty).result, S_OK);
+        EXPECT_EQ(Value(device, "Description"), "saved");
+        EXPECT_EQ(Value(device, "PrimaryIPAddr"), "10.1.2.3");
+        for (const char* empty : { "BackupStation", "BackupRack", "BackupSlot", "ParallelServices" })
+            EXPECT_EQ(Value(device, empty), "") << empty;
+        EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+// A save that the server refuses keeps the dialog open as the user left
+// it, without the wait cursor; its refusals are the save's own boxes.
+TEST_F(GenericAddDlgTest, ARefusedSaveKeepsTheDialogOpen)
+{
+    Objects(WAY_TCPIP);
+    Select(DATABLOCK);
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(0, KVB_E_NAME_IN_USE);
+        boxes.Answer(IDOK);
+        dialog.m_pDataBlockForm->SetDlgItemText(IDC_DB_NAME, "Taken");
+        Press(dialog, IDOK);
+        EXPECT_TRUE(dialog.ContinueModal());
+        EXPECT_FALSE(AfxWaitCursorShown());
+        EXPECT_EQ(Text(*dialog.m_pDataBlockForm, IDC_DB_NAME), "Taken");
+        EXPECT_FALSE(Doc().IsModified());
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DriverText(KVB_E_NAME_IN_USE) });
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+}

@@ -1,0 +1,379 @@
+// The data monitor's watch-list files: the lines it writes, what a load
+// restores, the files it refuses, the file dialogs it asks for, and the exit
+// question's save.
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "KeyInput.h"
+#include "MonitorFixture.h"
+#include "MonitorText.h"
+
+namespace {
+
+typedef std::vector<std::string> Lines;
+
+// A folder of the test's own in the temporary folder, gone at the end.
+class WatchFolder {
+public:
+    WatchFolder()
+    {
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        m_path = std::string(temp) + "monitor_test_" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(m_path.c_str(), nullptr);
+    }
+    ~WatchFolder()
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((m_path + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::string file = m_path + "\\" + found.cFileName;
+                SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(file.c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(m_path.c_str());
+    }
+
+    std::string Path(const std::string& name) const { return m_path + "\\" + name; }
+    std::string Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+    std::string Read(const std::string& name) const
+    {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+    // The names of the files in the folder.
+    Lines Files() const
+    {
+        Lines names;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((m_path + "\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                names.push_back(found.cFileName);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return names;
+    }
+
+private:
+    std::string m_path;
+};
+
+// The text as UTF-16LE, with or without the byte-order mark.
+std::string Utf16(const std::string& text, bool mark)
+{
+    std::string bytes = mark ? std::string("\xFF\xFE", 2) : std::string();
+    for (char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+const char kTwoBlocks[] =
+    "<DEVICE name=\"PLC1\">\r\n"
+    "<VARIABLE>\r\n"
+    "<OP_ADDRESS>DB10.DBW0</OP_ADDRESS>\r\n"
+    "<ENABLED>YES</ENABLED>\r\n"
+    "</VARIABLE>\r\n"
+    "<VARIABLE>\r\n"
+    "<OP_ADDRESS>DB10.DBX3.5</OP_ADDRESS>\r\n"
+    "<ENABLED>NO</ENABLED>\r\n"
+    "</VARIABLE>\r\n"
+    "<VARIABLE>\r\n"
+    "<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
+    "<ENABLED>YES</ENABLED>\r\n"
+    "</VARIABLE>\r\n"
+    "</DEVICE>\r\n";
+
+std::string Caption(const CMonitorDlg& monitor)
+{
+    CString text;
+    monitor.GetWindowText(text);
+    return text.GetString();
+}
+
+// The variables of the list with their check boxes: "name [x]" or "name [ ]".
+Lines Variables(const CMonitorDlg& monitor)
+{
+    Lines variables;
+    for (HTREEITEM parent = monitor.m_tree.GetChildItem(monitor.m_hRootItem); parent;
+         parent = monitor.m_tree.GetNextSiblingItem(parent)) {
+        for (HTREEITEM row = monitor.m_tree.GetChildItem(parent); row; row = monitor.m_tree.GetNextSiblingItem(row)) {
+            LPCSTR parentName = monitor.m_tree.GetItemText(parent, 0);
+            LPCSTR name = monitor.m_tree.GetItemText(row, 0);
+            variables.push_back(std::string(parentName) + ": " + name + (monitor.IsChecked(row) ? " [x]" : " [ ]"));
+        }
+    }
+    return variables;
+}
+
+class MonitorFileTest : public MonitorTest {
+protected:
+    // The variables of kTwoBlocks, and one in no block.
+    void AddTwoBlocks(CMonitorDlg& monitor)
+    {
+        AddWatch(monitor, "DB10.DBW0", true);
+        AddWatch(monitor, "DB10.DBX3.5", false);
+        AddWatch(monitor, "MW22", true);
+        Check(monitor, monitor.AddVariable("DB99.DBW0", -1, 0x10000, 0x20000), true);
+    }
+
+    void SaveAs(CMonitorDlg& monitor, const std::string& path)
+    {
+        files.Choose(path);
+        Click(monitor, IDC_MONITOR_SAVE_VT_AS);
+    }
+
+    void Load(CMonitorDlg& monitor, const std::string& path)
+    {
+        files.Choose(path);
+        Click(monitor, IDC_MONITOR_LOAD_VT);
+    }
+
+    WatchFolder folder;
+};
+
+TEST_F(MonitorFileTest, SavesTheVariablesOfTheBlocksLineByLine)
+{
+    const struct {
+        bool variables;
+        const char* bytes;
+    } cases[] = {
+        { true, kTwoBlocks },
+        { false, "<DEVICE name=\"PLC1\"/>\r\n" },
+    };
+    for (const auto& c : cases) {
+        RunMonitor([&](CMonitorDlg& monitor) {
+            if (c.variables)
+                AddTwoBlocks(monitor);
+            monitor.m_bModified = TRUE;
+            SaveAs(monitor, folder.Path("list.dmt"));
+            EXPECT_EQ(folder.Read("list.dmt"), c.bytes);
+            EXPECT_FALSE(monitor.m_bModified);
+            EXPECT_EQ(Caption(monitor), folder.Path("list.dmt") + " - Data Monitor");
+            EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
+            EXPECT_STREQ(monitor.m_strFileName, folder.Path("list.dmt").c_str());
+
+            // "Save VT" writes to the same file without a dialog.
+            AddWatch(monitor, "DB10.DBW8", false);
+            Click(monitor, IDC_MONITOR_SAVE_VT);
+            EXPECT_NE(folder.Read("list.dmt").find("DB10.DBW8"), std::string::npos);
+        });
+    }
+    EXPECT_EQ(folder.Files(), Lines{ "list.dmt" }) << "no temporary file is left";
+}
+
+TEST_F(MonitorFileTest, AFileSavedWhileTheDeviceIsDisabledNamesTheDevice)
+{
+    Set(device, "EnabledNum", "0");
+    LoadCurrentObjects();
+    RunMonitor([&](CMonitorDlg& monitor) {
+        SaveAs(monitor, folder.Path("list.dmt"));
+        EXPECT_EQ(folder.Read("list.dmt"), "<DEVICE name=\"PLC1\"/>\r\n");
+    });
+}
+
+TEST_F(MonitorFileTest, ASavedListLoadsBackWithItsBlocksAndChecks)
+{
+    Lines saved;
+    RunMonitor([&](CMonitorDlg& monitor) {
+        AddTwoBlocks(monitor);
+        SaveAs(monitor, folder.Path("list.dmt"));
+        saved = Variables(monitor);
+    });
+    RunMonitor([&](CMonitorDlg& monitor) {
+        AddWatch(monitor, "DB10.DBW40", true);
+        Load(monitor, folder.Path("list.dmt"));
+        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
+                                              "Block2 (M [20..27]): MW22 [x]" }));
+        EXPECT_EQ(saved.size(), 4u) << "the variable in no block was not saved";
+        EXPECT_EQ(Caption(monitor), folder.Path("list.dmt") + " - Data Monitor");
+        EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
+    });
+}
+
+TEST_F(MonitorFileTest, AUtf16FileWithItsMarkLoadsLikeItsAnsiText)
+{
+    const std::string path = folder.Write("wide.dmt", Utf16(kTwoBlocks, true));
+    RunMonitor([&](CMonitorDlg& monitor) {
+        Load(monitor, path);
+        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
+                                              "Block2 (M [20..27]): MW22 [x]" }));
+    });
+}
+
+TEST_F(MonitorFileTest, ARefusedFileChangesNothing)
+{
+    const std::string unreadable = "Unable to read content of XML file!";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string box;
+    } cases[] = {
+        { "UTF-16 without its mark", Utf16(kTwoBlocks, false), unreadable },
+        { "not XML", "PLC1: DB10.DBW0 YES\r\n", unreadable },
+        { "cut short", std::string(kTwoBlocks).substr(0, 60), unreadable },
+        { "a DOCTYPE", "<!DOCTYPE DEVICE [<!ENTITY a \"DB10.DBW0\">]>\r\n<DEVICE name=\"PLC1\"/>\r\n", unreadable },
+        { "no DEVICE", "<LIST name=\"PLC1\"/>\r\n", unreadable },
+        { "another device", "<DEVICE name=\"PLC2\"/>\r\n", "The Variable Table belongs to the device PLC2, not to PLC1!" },
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("refused.dmt", c.bytes);
+        MessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        RunMonitor([&](CMonitorDlg& monitor) {
+            AddWatch(monitor, "DB10.DBW0", true);
+            SaveAs(monitor, folder.Path("kept.dmt"));
+            const Lines before = Variables(monitor);
+            Load(monitor, path);
+            EXPECT_EQ(Variables(monitor), before) << c.what;
+            EXPECT_STREQ(monitor.m_strFileName, folder.Path("kept.dmt").c_str()) << c.what;
+            EXPECT_EQ(Caption(monitor), folder.Path("kept.dmt") + " - Data Monitor") << c.what;
+        });
+        EXPECT_EQ(boxes.Texts(), Lines{ c.box }) << c.what;
+    }
+    // A refused first load leaves "Save VT" as it was.
+    folder.Write("other.dmt", "<DEVICE name=\"PLC2\"/>\r\n");
+    boxes.Answer(IDOK);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        Load(monitor, folder.Path("other.dmt"));
+        EXPECT_FALSE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
+        EXPECT_EQ(Caption(monitor), "Data Monitor");
+    });
+}
+
+TEST_F(MonitorFileTest, ALoadResolvesEveryAddressAndAsksForThoseInNoBlock)
+{
+    const std::string path = folder.Write(
+        "list.dmt",
+        "<DEVICE name=\"PLC1 (Channel and/or device disabled)\">\r\n"
+        "<VARIABLE><OP_ADDRESS>DB10.DBW0</OP_ADDRESS><ENABLED>YES</ENABLED></VARIABLE>\r\n"
+        "<VARIABLE><OP_ADDRESS>!PLC1:MW22</OP_ADDRESS></VARIABLE>\r\n"
+        "<VARIABLE><OP_ADDRESS>DB99.DBW0</OP_ADDRESS><ENABLED>YES</ENABLED></VARIABLE>\r\n"
+        "<VARIABLE><OP_ADDRESS>DB98.DBW0</OP_ADDRESS><ENABLED>YES</ENABLED></VARIABLE>\r\n"
+        "<VARIABLE><OP_ADDRESS>CONSTATE</OP_ADDRESS><ENABLED>YES</ENABLED></VARIABLE>\r\n"
+        "<VARIABLE><OP_ADDRESS>DB10.DBW2</OP_ADDRESS><ENABLED>yes</ENABLED></VARIABLE>\r\n"
+        "<VARIABLE><ENABLED>YES</ENABLED><OP_ADDRESS>DB10.DBW4</OP_ADDRESS></VARIABLE>\r\n"
+        "</DEVICE>\r\n");
+    boxes.Answer(IDYES);
+    boxes.Answer(IDNO);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        monitor.m_bModified = TRUE;
+        fake.ClearCalls();
+        Load(monitor, path);
+        Lines resolved;
+        for (const FakeCall& call : CallsOf(DriverMethod::ResolveAddress))
+            resolved.push_back(call.text);
+        EXPECT_EQ(resolved, (Lines{ "PLC1:DB10.DBW0", "!PLC1:MW22", "PLC1:DB99.DBW0", "PLC1:DB98.DBW0",
+                                    "PLC1:CONSTATE", "PLC1:DB10.DBW2", "PLC1:DB10.DBW4" }));
+        EXPECT_EQ(Variables(monitor), (Lines{ "Unresolved adresses: DB99.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBW2 [ ]",
+                                              "Block1 (DB10 [0..99]): DB10.DBW4 [ ]",
+                                              "Block2 (M [20..27]): !PLC1:MW22 [ ]" }));
+        EXPECT_TRUE(monitor.m_bModified) << "a load leaves the flag as it was";
+    });
+    EXPECT_EQ(boxes.Texts(), Lines(2, kNoDataBlockQuestion));
+}
+
+TEST_F(MonitorFileTest, TheFileDialogsAskForWatchLists)
+{
+    RunMonitor([&](CMonitorDlg& monitor) {
+        files.Cancel();
+        Click(monitor, IDC_MONITOR_SAVE_VT_AS);
+        files.Cancel();
+        Click(monitor, IDC_MONITOR_LOAD_VT);
+        EXPECT_EQ(Caption(monitor), "Data Monitor");
+        EXPECT_TRUE(monitor.m_strFileName.IsEmpty());
+    });
+    ASSERT_EQ(files.Requests().size(), 2u);
+    for (const FileDialogScript::Request& request : files.Requests()) {
+        EXPECT_EQ(request.title, "Select Data Monitor Var Table File Dialog");
+        EXPECT_EQ(request.filter, "Data Monitor Var TableFiles (*.dmt)|*.dmt");
+        EXPECT_EQ(request.defaultExt, "DMT");
+        EXPECT_EQ(request.initialFile, "");
+        EXPECT_EQ(request.initialDir, "");
+    }
+    EXPECT_FALSE(files.Requests()[0].bOpen);
+    EXPECT_EQ(files.Requests()[0].flags & 0x1006u, 0x1006u);
+    EXPECT_TRUE(files.Requests()[1].bOpen);
+    EXPECT_EQ(files.Requests()[1].flags & 0x1006u, 0x1004u);
+}
+
+TEST_F(MonitorFileTest, ASaveThatFailsIsReportedAndLeavesTheOldFileWhole)
+{
+    const std::string path = folder.Write("list.dmt", kTwoBlocks);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        AddWatch(monitor, "DB10.DBW0", true);
+        Load(monitor, path);
+        AddWatch(monitor, "DB10.DBW8", true);
+        monitor.m_bModified = TRUE;
+        // Another program holds the file open and lets nobody replace it.
+        HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        boxes.Answer(IDOK);
+        Click(monitor, IDC_MONITOR_SAVE_VT);
+        CloseHandle(held);
+        EXPECT_EQ(boxes.Texts(), Lines{ "Unable to save the Variable Table to " + path + "!" });
+        EXPECT_EQ(folder.Read("list.dmt"), kTwoBlocks);
+        EXPECT_TRUE(monitor.m_bModified);
+        EXPECT_EQ(folder.Files(), Lines{ "list.dmt" }) << "no temporary file is left";
+    });
+}
+
+TEST_F(MonitorFileTest, ExitSavesAfterYesAndStaysWhenTheSaveDoesNotHappen)
+{
+    // Yes, then Save As cancelled: the monitor stays.
+    boxes.Answer(IDYES);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        monitor.m_bModified = TRUE;
+        files.Cancel();
+        Click(monitor, IDC_MONITOR_EXIT);
+        EXPECT_TRUE(monitor.ContinueModal());
+    });
+
+    // Yes, then a save that fails: the monitor stays.
+    const std::string path = folder.Write("list.dmt", kTwoBlocks);
+    boxes.Answer(IDYES);
+    boxes.Answer(IDOK);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        Load(monitor, path);
+        monitor.m_bModified = TRUE;
+        HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        Click(monitor, IDC_MONITOR_EXIT);
+        CloseHandle(held);
+        EXPECT_TRUE(monitor.ContinueModal());
+    });
+
+    // Yes, then Save As to a new file: the monitor ends.
+    boxes.Answer(IDYES);
+    const INT_PTR result = RunMonitor([&](CMonitorDlg& monitor) {
+        AddWatch(monitor, "MW22", false);
+        monitor.m_bModified = TRUE;
+        files.Choose(folder.Path("new.dmt"));
+        Click(monitor, IDC_MONITOR_EXIT);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(folder.Read("new.dmt"), "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
+                                      "<ENABLED>NO</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n");
+}
+
+} // namespace

@@ -1,0 +1,330 @@
+// The configuration tree control on the frame's tree bar, with the
+// program's document and view: a selection points the current objects at
+// the item and shows its pane; an expansion re-reads the item's children;
+// the double click on an empty root, F5, the fill flag after a failed fill,
+// add and delete, and the colours of the item texts.
+#include <functional>
+#include "ChannelCfgDlg.h"
+#include "ChannelObj.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockObj.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceObj.h"
+#include "KeyInput.h"
+#include "PropValue.h"
+#include "SystemDlg.h"
+#include "TreeFixture.h"
+
+namespace {
+
+const HRESULT kRefused = static_cast<HRESULT>(0x80004005);
+
+class TreeControlTest : public TreeFixture {
+protected:
+    // Two channels, the first with two devices of two blocks each, the
+    // second with one device and one block.
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        line1 = Channel("Line1");
+        press = Device(line1, "Press");
+        inputs = DataBlock(press, "Inputs");
+        outputs = DataBlock(press, "Outputs");
+        oven = Device(line1, "Oven");
+        temps = DataBlock(oven, "Temps");
+        line2 = Channel("Line2");
+        pump = Device(line2, "Pump");
+        flow = DataBlock(pump, "Flow");
+        Rebuild();
+    }
+
+    void Select(long id) { Tree().SelectItem(ItemOf(id)); }
+
+    // The current objects' ids: channel, device, data block.
+    std::vector<long> Current() const
+    {
+        return { Doc().m_pCurChannel->GetId(), Doc().m_pCurDevice->GetId(), Doc().m_pCurDataBlock->GetId() };
+    }
+
+    std::vector<long> ChannelIds()
+    {
+        std::vector<long> ids;
+        std::vector<std::string> names;
+        fake.Core().GetChannels(ids, names);
+        return ids;
+    }
+
+    std::vector<long> BlockIds(long device)
+    {
+        std::vector<long> ids;
+        std::vector<std::string> names;
+        fake.Core().GetDataBlocks(device, ids, names);
+        return ids;
+    }
+
+    void Rename(long id, const std::string& name) { fake.Core().SetProperty(id, "Name", PropValue::MakeText(name)); }
+
+    long line1 = 0, press = 0, inputs = 0, outputs = 0, oven = 0, temps = 0, line2 = 0, pump = 0, flow = 0;
+};
+
+TEST_F(TreeControlTest, ASelectionPointsTheCurrentObjectsAtTheItemAndShowsItsPane)
+{
+    struct Case {
+        const char* name;
+        std::function<HTREEITEM()> item;
+        int kind;
+        std::vector<long> current;   // channel, device, block after the selection
+        std::function<CWnd*()> pane;
+    };
+    const Case cases[] = {
+        { "block", [&] { return ItemOf(outputs); }, 3, { line1, press, outputs },
+          [&] { return View().m_pDataBlockCfgDlg; } },
+        { "device", [&] { return ItemOf(pump); }, 2, { line2, pump, outputs }, [&] { return View().m_pDeviceCfgDlg; } },
+        { "channel", [&] { return ItemOf(line1); }, 1, { line1, pump, outputs },
+          [&] { return View().m_pChannelCfgDlg; } },
+        { "root", [&] { return ItemOf(0); }, 0, { line1, pump, outputs }, [&] { return View().m_pSystemDlg; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().SelectItem(c.item());
+        EXPECT_EQ(Doc().m_nCurObjKind, c.kind);
+        EXPECT_EQ(Current(), c.current);
+        EXPECT_EQ(ShownPane(), c.pane());
+    }
+    Select(temps);
+    EXPECT_EQ(Doc().m_pCurDataBlock->m_hItem, ItemOf(temps));
+    EXPECT_EQ(Doc().m_pCurDevice->m_hItem, ItemOf(oven));
+    EXPECT_EQ(Doc().m_pCurChannel->m_hItem, ItemOf(line1));
+    EXPECT_EQ(View().m_pDataBlockCfgDlg->m_strName, CString("Temps"));
+}
+
+// The kind comes from the image alone: a block of bad quality is a block.
+TEST_F(TreeControlTest, ABlockOfBadQualityIsSelectedLikeAnyBlock)
+{
+    Tree().SetItemImage(ItemOf(flow), IMG_DATABLOCK_BAD_QUALITY, IMG_DATABLOCK_BAD_QUALITY + 1);
+    Select(flow);
+    EXPECT_EQ(Doc().m_nCurObjKind, 3);
+    EXPECT_EQ(Current(), (std::vector<long>{ line2, pump, flow }));
+}
+
+// The view fills a pane only from an object whose load completed: a block
+// that can't be read shows no pane with another block's values.
+TEST_F(TreeControlTest, ABlockThatCantBeLoadedShowsNoPane)
+{
+    Select(inputs);
+    ASSERT_EQ(ShownPane(), View().m_pDataBlockCfgDlg);
+    fake.Next(DriverMethod::GetProperty).Instead(kRefused);
+    boxes.Answer(IDOK);
+    Select(outputs);
+    EXPECT_EQ(ShownPane(), nullptr);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(TreeControlTest, ExpandingRereadsTheChildrenAndSelectsTheItem)
+{
+    Select(inputs);
+    long mixer = Device(line2, "Mixer");
+    Rename(pump, "Pump2");
+    ClickButton(ItemOf(line2));
+    EXPECT_EQ(ChildTexts(ItemOf(line2)), (std::vector<std::string>{ "Pump2", "Mixer" }));
+    EXPECT_FALSE(IsExpanded(ItemOf(pump)));
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
+    EXPECT_EQ(Doc().m_nCurObjKind, 1);
+    EXPECT_EQ(Doc().m_pCurChannel->GetId(), line2);
+    EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
+
+    // A device: its blocks as the driver holds them now.
+    fake.Core().DeleteDataBlock(press, inputs);
+    long status = DataBlock(press, "Status");
+    // The press was shown open with its selected block: closed, then opened.
+    ClickButton(ItemOf(press));
+    ClickButton(ItemOf(press));
+    EXPECT_EQ(ChildTexts(ItemOf(press)), (std::vector<std::string>{ "Outputs", "Status" }));
+    EXPECT_NE(ItemOf(status), nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(press));
+    EXPECT_EQ(Doc().m_nCurObjKind, 2);
+    EXPECT_EQ(Current()[1], press);
+    EXPECT_NE(ItemOf(mixer), nullptr);
+}
+
+// A collapse, or an expansion while no refill may run, leaves the current
+// objects on the selection: the shown pane keeps editing its own object.
+TEST_F(TreeControlTest, ExpandingOrCollapsingAnotherItemLeavesTheCurrentObjectsOnTheSelection)
+{
+    ClickButton(ItemOf(line2));
+    ClickButton(ItemOf(pump));
+    Select(temps);
+    const std::vector<long> selection = { line1, oven, temps };
+    ASSERT_EQ(Current(), selection);
+
+    ClickButton(ItemOf(pump));
+    EXPECT_EQ(Current(), selection);
+    ClickButton(ItemOf(line2));
+    EXPECT_EQ(Current(), selection);
+    Doc().m_bTreeLoaded = FALSE;
+    ClickButton(ItemOf(line2));
+    ASSERT_TRUE(IsExpanded(ItemOf(line2)));
+    EXPECT_EQ(Current(), selection);
+    EXPECT_EQ(Doc().m_nCurObjKind, 3);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(temps));
+
+    // An edit in the shown pane goes to the block it shows.
+    EXPECT_EQ(Doc().m_pCurDataBlock->m_hItem, ItemOf(temps));
+    EXPECT_EQ(Doc().m_pCurDevice->m_hItem, ItemOf(oven));
+}
+
+TEST_F(TreeControlTest, TheUsersClickOnAButtonRefillsAndCollapsesTheNewChildren)
+{
+    long mixer = Device(line2, "Mixer");
+    ClickButton(ItemOf(line2));
+    EXPECT_TRUE(IsExpanded(ItemOf(line2)));
+    EXPECT_NE(ItemOf(mixer), nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
+    ClickButton(ItemOf(line2));
+    EXPECT_FALSE(IsExpanded(ItemOf(line2)));
+    EXPECT_EQ(Doc().m_nCurObjKind, 1);
+}
+
+TEST_F(TreeControlTest, ADoubleClickFillsOnlyAnEmptyRoot)
+{
+    Tree().SelectItem(ItemOf(0));
+    Channel("Line3");
+    fake.ClearCalls();
+    NMHDR header = { Tree().m_hWnd, static_cast<UINT_PTR>(IDC_CONFIG_TREE), static_cast<UINT>(NM_DBLCLK) };
+    Bar().SendMessage(WM_NOTIFY, IDC_CONFIG_TREE, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0);
+
+    while (HTREEITEM hChild = Tree().GetChildItem(ItemOf(0)))
+        Tree().DeleteItem(hChild);
+    Bar().SendMessage(WM_NOTIFY, IDC_CONFIG_TREE, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+}
+
+// F5 rebuilds the whole tree when the tree has the focus, whichever item is
+// selected; with the focus in a pane's field the tree stays as it is.
+TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
+{
+    Select(oven);
+    long line3 = Channel("Line3");
+    long mixer = Device(line2, "Mixer");
+
+    ASSERT_TRUE(GiveFocus(View().m_pDeviceCfgDlg->GetDlgItem(IDC_DEV_NAME)->m_hWnd));
+    TypeKey(VK_F5);
+    EXPECT_EQ(ItemOf(line3), nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(oven));
+
+    ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+    fake.ClearCalls();
+    TypeKey(VK_F5);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetRunning), 1);
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
+    EXPECT_NE(ItemOf(mixer), nullptr);
+    for (long channel : { line1, line2, line3 })
+        EXPECT_FALSE(IsExpanded(ItemOf(channel))) << channel;
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+    EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
+}
+
+// A fill that failed leaves what it added, shows the failure once and lets
+// the next F5 rebuild the tree.
+TEST_F(TreeControlTest, AFailedFillStillLetsF5RebuildTheTree)
+{
+    fake.Next(DriverMethod::GetDevices);
+    fake.Next(DriverMethod::GetDevices).Instead(kRefused);
+    boxes.Answer(IDOK);
+    g_pDriverBrowser->ClearTree();
+    EXPECT_FALSE(Doc().ReloadTree());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
+    EXPECT_EQ(ItemOf(pump), nullptr);
+    EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
+
+    ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+    TypeKey(VK_F5);
+    EXPECT_NE(ItemOf(flow), nullptr);
+}
+
+// A refresh asked for while a fill runs only selects the root.
+TEST_F(TreeControlTest, WhileAFillRunsF5OnlySelectsTheRoot)
+{
+    Select(press);
+    Channel("Line3");
+    Doc().m_bTreeLoaded = FALSE;
+    ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+    TypeKey(VK_F5);
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+}
+
+// Add and delete: the server and the tree change together.
+TEST_F(TreeControlTest, AddAndDeleteKeepTreeAndServerInStep)
+{
+    Select(pump);
+    Command(ID_ADD_DATABLOCK);
+    ASSERT_EQ(BlockIds(pump).size(), 2u);
+    long added = BlockIds(pump).back();
+    ASSERT_NE(ItemOf(added), nullptr);
+    EXPECT_EQ(Tree().GetParentItem(ItemOf(added)), ItemOf(pump));
+    EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
+
+    Select(line1);
+    boxes.Answer(IDYES);
+    Command(ID_DELETE);
+    EXPECT_EQ(ChannelIds(), std::vector<long>{ line2 });
+    EXPECT_EQ(ItemOf(line1), nullptr);
+    EXPECT_EQ(ItemOf(temps), nullptr);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+
+    // A delete the server refuses leaves the item.
+    Select(flow);
+    fake.Next(DriverMethod::DeleteDataBlock).Instead(kRefused);
+    boxes.Answer(IDYES);
+    boxes.Answer(IDOK);
+    Command(ID_DELETE);
+    EXPECT_NE(ItemOf(flow), nullptr);
+}
+
+// Disabled objects in grey, on the highlight colour when selected; the root
+// keeps the control's colour.
+TEST_F(TreeControlTest, TheTextsOfDisabledObjectsAreGrey)
+{
+    struct Case {
+        int image;
+        bool selected;
+        COLORREF text;
+        COLORREF background;
+    };
+    const COLORREF unset = RGB(1, 2, 3);
+    const Case cases[] = {
+        { IMG_CHANNEL_DISABLED, false, GetSysColor(COLOR_GRAYTEXT), unset },
+        { IMG_DATABLOCK_DISABLED + 1, true, GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_HIGHLIGHT) },
+        { IMG_DEVICE_DISABLED, true, GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_HIGHLIGHT) },
+        { IMG_CHANNEL, false, GetSysColor(COLOR_WINDOWTEXT), unset },
+        { IMG_DEVICE_CONN_ERROR, true, GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT) },
+        { IMG_ROOT, false, unset, unset },
+    };
+    HTREEITEM hItem = ItemOf(line1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.image);
+        Tree().SetItemImage(hItem, c.image, c.image);
+        NMTVCUSTOMDRAW draw = {};
+        draw.nmcd.hdr = { Tree().m_hWnd, static_cast<UINT_PTR>(IDC_CONFIG_TREE), static_cast<UINT>(NM_CUSTOMDRAW) };
+        draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+        draw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(hItem);
+        draw.nmcd.uItemState = c.selected ? CDIS_SELECTED : 0;
+        draw.clrText = unset;
+        draw.clrTextBk = unset;
+        EXPECT_EQ(Bar().SendMessage(WM_NOTIFY, IDC_CONFIG_TREE, reinterpret_cast<LPARAM>(&draw)), 0);
+        EXPECT_EQ(draw.clrText, c.text);
+        EXPECT_EQ(draw.clrTextBk, c.background);
+    }
+    NMTVCUSTOMDRAW draw = {};
+    draw.nmcd.hdr = { Tree().m_hWnd, static_cast<UINT_PTR>(IDC_CONFIG_TREE), static_cast<UINT>(NM_CUSTOMDRAW) };
+    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
+    EXPECT_EQ(Bar().SendMessage(WM_NOTIFY, IDC_CONFIG_TREE, reinterpret_cast<LPARAM>(&draw)), CDRF_NOTIFYITEMDRAW);
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The view with its eight panes on the program's document: the pane of the
+// selected kind in configuration and statistics mode, the command-enable
+// flags, Reset Counters, the right-click menus and the server window's key.
+#include "ChannelCfgDlg.h"
+#include "ChannelStatsDlg.h"
+#include "DataBlockCfgDlg.h"
+#include "DataBlockStatsDlg.h"
+#include "DeviceCfgDlg.h"
+#include "DeviceStatsDlg.h"
+#include "KeyInput.h"
+#include "SystemDlg.h"
+#include "SystemStatsDlg.h"
+#include "TreeFixture.h"
+
+namespace {
+
+class ViewTest : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        line = Channel("Line1");
+        press = Device(line, "Press");
+        inputs = DataBlock(press, "Inputs");
+        Rebuild();
+    }
+
+    // Add Channel, Add Device, Add Data Block, Delete, Reset Counters.
+    std::vector<bool> Enabled()
+    {
+        return { IsEnabled(ID_ADD_CHANNEL), IsEnabled(ID_ADD_DEVICE), IsEnabled(ID_ADD_DATABLOCK),
+                 IsEnabled(ID_DELETE), IsEnabled(ID_RESET_COUNTERS) };
+    }
+
+    long line = 0, press = 0, inputs = 0;
+};
+
+TEST_F(ViewTest, TheFirstUpdateLeavesTheRootSelectedInConfigurationModeWithThePanesWriting)
+{
+    EXPECT_TRUE(Doc().m_bConfigMode);
+    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+    EXPECT_EQ(Doc().m_nChannelInsertMode, 1);
+    // Creating the channel pane set it; the first update took it back.
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+    EXPECT_EQ(Doc().GetTitle(), CString("Untitled"));
+    CWnd* const panes[] = { View().m_pSystemDlg,       View().m_pSystemStatsDlg, View().m_pChannelCfgDlg,
+                            View().m_pChannelStatsDlg, View().m_pDeviceCfgDlg,   View().m_pDeviceStatsDlg,
+                            View().m_pDataBlockCfgDlg, View().m_pDataBlockStatsDlg };
+    for (CWnd* pPane : panes) {
+        ASSERT_NE(pPane, nullptr);
+        EXPECT_EQ(pPane->GetParent(), &View());
+    }
+    EXPECT_EQ(View().m_pChannelStatsDlg->m_strTitle, CString("Channel Statistics for "));
+    EXPECT_EQ(View().m_pDeviceStatsDlg->m_strTitle, CString("Device Statistics for "));
+    EXPECT_EQ(View().m_pDataBlockStatsDlg->m_strTitle, CString("Data Block Statistics for "));
+}
+
+// Each kind in both modes: the pane shown and the commands enabled.
+TEST_F(ViewTest, EachModeShowsThePaneOfTheSelectedKindAndEnablesItsCommands)
+{
+    const std::vector<bool> statsEnabled = { false, false, false, false, true };
+    struct Row {
+        const char* name;
+        long id;
+        CWnd* configPane;
+        CWnd* statsPane;
+        std::vector<bool> configEnabled;
+    };
+    const Row rows[] = {
+        { "root", 0, View().m_pSystemDlg, View().m_pSystemStatsDlg, { true, false, false, false, false } },
+        { "channel", line, View().m_pChannelCfgDlg, View().m_pChannelStatsDlg, { true, true, false, true, false } },
+        { "device", press, View().m_pDeviceCfgDlg, View().m_pDeviceStatsDlg, { true, true, true, true, false } },
+        { "block", inputs, View().m_pDataBlockCfgDlg, View().m_pDataBlockStatsDlg, { true, true, true, true, false } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Tree().SelectItem(ItemOf(row.id));
+        EXPECT_EQ(ShownPane(), row.configPane);
+        EXPECT_EQ(Enabled(), row.configEnabled);
+        Command(ID_STATS_MODE);
+        EXPECT_EQ(ShownPane(), row.statsPane);
+        EXPECT_EQ(Enabled(), statsEnabled);
+        Command(ID_CONFIG_MODE);
+        EXPECT_EQ(ShownPane(), row.configPane);
+        EXPECT_EQ(Enabled(), row.configEnabled);
+    }
+}
+
+// In statistics mode Reset Counters resets the selected object's statistics.
+TEST_F(ViewTest, ResetCountersResetsTheStatisticsOfTheSelectedObject)
+{
+    Command(ID_STATS_MODE);
+    for (long id : { inputs, press, line, 0L }) {
+        SCOPED_TRACE(id);
+        Tree().SelectItem(ItemOf(id));
+        fake.ClearCalls();
+        Command(ID_RESET_COUNTERS);
+        ASSERT_EQ(fake.CallCount(DriverMethod::SetProperty), 1);
+        EXPECT_EQ(fake.LastCall(DriverMethod::SetProperty).ids.at(0), id);
+    }
+}
+
+TEST_F(ViewTest, TheRightClickMenuFollowsTheMode)
+{
+    menus.Answer(0);
+    View().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 400));
+    Command(ID_STATS_MODE);
+    menus.Answer(ID_RESET_COUNTERS);
+    fake.ClearCalls();
+    View().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 400));
+    RunPendingMessages();
+
+    ASSERT_EQ(menus.Shown().size(), 2u);
+    std::vector<std::string> config, stats;
+    for (const auto& item : menus.Shown()[0].items)
+        config.push_back(item.text);
+    for (const auto& item : menus.Shown()[1].items)
+        stats.push_back(item.text);
+    EXPECT_EQ(config, (std::vector<std::string>{ "Modify", "Add Channel", "Add Device", "Add Data Block", "Copy Device",
+                                                 "Delete", "", "Config Mode", "Stats Mode" }));
+    EXPECT_EQ(stats, (std::vector<std::string>{ "Reset", "", "Config Mode", "Stats Mode" }));
+    EXPECT_EQ(menus.Shown()[1].owner, Frame().m_hWnd);
+    // The choice reached the view through the main window: the system's counters.
+    EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 1);
+}
+
+TEST_F(ViewTest, TheServerWindowKeyShowsAHiddenWindowAndHidesAShownOne)
+{
+    fake.Core().PutServerWindowVisible(false);
+    Command(ID_TOGGLE_SERVER_WINDOW);
+    EXPECT_TRUE(fake.Core().ServerWindowVisible());
+    Command(ID_TOGGLE_SERVER_WINDOW);
+    EXPECT_FALSE(fake.Core().ServerWindowVisible());
+
+    fake.Next(DriverMethod::GetServerWindowVisible).Instead(static_cast<HRESULT>(0x80004005));
+    boxes.Answer(IDOK);
+    Command(ID_TOGGLE_SERVER_WINDOW);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(fake.CallCount(DriverMethod::PutServerWindowVisible), 2);
+}
+
+} // namespace
