@@ -4,8 +4,9 @@
 // The server runs in this process (the stand-in's own classes, registered
 // as the running class object), so that every call crosses the process
 // boundary and is counted here. The floor is those calls alone: their
-// number times the mean time of one GetProperty of a data block's
-// properties, measured out of process against RARIRU.EXE in the same run.
+// number times the mean time of one GetProperty of one name, measured out
+// of process against RARIRU.EXE in the same run, as the tree's benchmark
+// measures it.
 // Run by `bash scripts/bench.sh startup` (which registers the server first).
 #include <windows.h>
 #include <commctrl.h>
@@ -14,10 +15,10 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "BenchObjects.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "PropertyCatalog.h"
 #include "ServerClassFactory.h"
 #include "TestPaths.h"
 #include "TestProcess.h"
@@ -27,6 +28,7 @@ namespace {
 const int kChannels = 8, kDevices = 16, kBlocks = 32;
 const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
 const DWORD kPatience = 600000;
+const int kPropertyReads = 2000;
 
 class CCountingServer : public CDriverServerObject {
 public:
@@ -41,108 +43,52 @@ protected:
     }
 };
 
-double Seconds()
+bool Configure(IDriverServer* pServer)
 {
-    static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-VARIANT TextArray(const std::vector<std::string>& texts)
-{
-    SAFEARRAY* array = SafeArrayCreateVector(VT_VARIANT, 0, static_cast<ULONG>(texts.size()));
-    for (LONG i = 0; i < static_cast<LONG>(texts.size()); ++i) {
-        std::wstring wide(texts[i].begin(), texts[i].end());
-        VARIANT item;
-        VariantInit(&item);
-        V_VT(&item) = VT_BSTR;
-        V_BSTR(&item) = SysAllocString(wide.c_str());
-        SafeArrayPutElement(array, &i, &item);
-        VariantClear(&item);
-    }
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&v) = array;
-    return v;
-}
-
-// Adds one named object through the server's interface; its id, 0 on failure.
-template <typename Add>
-long AddNamed(const std::string& name, Add add)
-{
-    VARIANT names = TextArray({ "Name" }), values = TextArray({ name }), codes;
-    VariantInit(&codes);
-    long id = 0;
-    HRESULT hr = add(names, values, &codes, &id);
-    VariantClear(&names);
-    VariantClear(&values);
-    VariantClear(&codes);
-    return SUCCEEDED(hr) ? id : 0;
-}
-
-bool Configure(IDriverServer* pServer, long& nBlockId)
-{
+    long nBlock = 0;
     for (int c = 0; c < kChannels; ++c) {
-        long nChannel = AddNamed("Channel" + std::to_string(c + 1), [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-            return pServer->AddChannel(n, v, r, id);
-        });
+        long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Channel" + std::to_string(c + 1) });
         for (int d = 0; nChannel && d < kDevices; ++d) {
-            long nDevice = AddNamed("Device" + std::to_string(d + 1), [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-                return pServer->AddDevice(nChannel, n, v, r, id);
-            });
+            long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Device" + std::to_string(d + 1) });
             for (int b = 0; nDevice && b < kBlocks; ++b) {
-                nBlockId = AddNamed("Block" + std::to_string(b + 1), [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-                    return pServer->AddDataBlock(nDevice, n, v, r, id);
-                });
-                if (!nBlockId)
+                nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Block" + std::to_string(b + 1) });
+                if (!nBlock)
                     return false;
             }
         }
     }
-    return nBlockId != 0;
+    return nBlock != 0;
 }
 
-// One GetProperty of a data block's properties against RARIRU.EXE, in
+// One GetProperty of one name of a data block against RARIRU.EXE, in
 // milliseconds; negative when the server could not be had.
-double BlockReadMs()
+double PropertyReadMs()
 {
     IDriverServer* pServer = nullptr;
     if (FAILED(CoCreateInstance(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER, IID_IDriverServer,
                                 reinterpret_cast<void**>(&pServer))))
         return -1;
-    long nDevice = 0, nBlock = 0;
-    long nChannel = AddNamed("Floor", [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-        return pServer->AddChannel(n, v, r, id);
-    });
-    nDevice = AddNamed("Floor", [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-        return pServer->AddDevice(nChannel, n, v, r, id);
-    });
-    nBlock = AddNamed("Floor", [&](VARIANT n, VARIANT v, VARIANT* r, long* id) {
-        return pServer->AddDataBlock(nDevice, n, v, r, id);
-    });
-    std::vector<std::string> keys;
-    for (const PropertyDef& def : CPropertyCatalog::Of(ObjectKind::DataBlock)) {
-        if (def.storage == Storage::Config)
-            keys.push_back(def.name);
-    }
-    VARIANT names = TextArray(keys);
+    long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Floor" });
+    long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Floor" });
+    long nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Floor" });
+    BSTR bstrName = SysAllocString(L"EnabledNum");
     auto read = [&](int nRounds) {
         double start = Seconds();
         for (int i = 0; i < nRounds; ++i) {
-            VARIANT values, codes;
-            VariantInit(&values);
-            VariantInit(&codes);
-            pServer->GetProperty(nBlock, names, &values, &codes);
-            VariantClear(&values);
-            VariantClear(&codes);
+            VARIANT name, value, result;
+            VariantInit(&value);
+            VariantInit(&result);
+            V_VT(&name) = VT_BSTR;
+            V_BSTR(&name) = bstrName;
+            pServer->GetProperty(nBlock, name, &value, &result);
+            VariantClear(&value);
+            VariantClear(&result);
         }
         return (Seconds() - start) * 1e3 / nRounds;
     };
-    read(20);    // the first calls set up the connection
-    double ms = read(300);
-    VariantClear(&names);
+    read(50);    // the first calls set up the connection
+    double ms = read(kPropertyReads);
+    SysFreeString(bstrName);
     pServer->Release();
     return nBlock ? ms : -1;
 }
@@ -232,7 +178,7 @@ int main()
 {
     if (FAILED(CoInitialize(nullptr)))
         return 1;
-    double readMs = BlockReadMs();
+    double readMs = PropertyReadMs();
     if (readMs < 0) {
         std::fprintf(stderr, "bench: RARIRU.EXE could not be created\n");
         return 1;
@@ -244,12 +190,11 @@ int main()
     LoadTypeLibEx(widePath.c_str(), REGKIND_NONE, &pTypeLib);
     CDriverServerCore core;
     auto* pServer = new CCountingServer(core, pTypeLib);
-    long nBlockId = 0;
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     std::wstring file = std::wstring(temp, temp + strlen(temp)) + L"bench-startup.KVB";
     BSTR bstrFile = SysAllocString(file.c_str());
-    bool configured = Configure(pServer, nBlockId) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
+    bool configured = Configure(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
     SysFreeString(bstrFile);
     if (!configured) {
         std::fprintf(stderr, "bench: the configuration could not be built\n");

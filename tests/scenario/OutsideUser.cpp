@@ -60,6 +60,13 @@ LRESULT SendWithin(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     return static_cast<LRESULT>(result);
 }
 
+void PostKey(HWND hWnd, UINT nVirtKey)
+{
+    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(nVirtKey, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(hWnd, WM_KEYDOWN, nVirtKey, 1 | scan);
+    PostMessageA(hWnd, WM_KEYUP, nVirtKey, 1 | scan | 0xC0000000);
+}
+
 LPARAM PointInside(HWND hWnd)
 {
     RECT rc;
@@ -198,24 +205,21 @@ bool OutsideUser::WaitForFocus(HWND hWnd) const
 void OutsideUser::PressKey(UINT nVirtKey) const
 {
     HWND hFocus = Focus();
-    if (!hFocus)
-        return;
-    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(nVirtKey, MAPVK_VK_TO_VSC)) << 16;
-    PostMessageA(hFocus, WM_KEYDOWN, nVirtKey, 1 | scan);
-    PostMessageA(hFocus, WM_KEYUP, nVirtKey, 1 | scan | 0xC0000000);
+    if (hFocus)
+        PostKey(hFocus, nVirtKey);
 }
 
 bool OutsideUser::TypeInto(HWND hEdit, const std::string& text) const
 {
+    // Everything goes through the program's queue in this order: the click
+    // first, so that its caret does not undo the selection.
     ClickInside(hEdit);
-    if (!WaitForFocus(hEdit))
-        return false;
-    SendWithin(hEdit, EM_SETSEL, 0, -1);
+    PostMessageA(hEdit, EM_SETSEL, 0, -1);
     if (text.empty())
-        PressKey(VK_DELETE);
+        PostKey(hEdit, VK_DELETE);
     for (char c : text)
         PostMessageA(hEdit, WM_CHAR, static_cast<unsigned char>(c), 1);
-    return WaitForText(hEdit, text);
+    return WaitForFocus(hEdit) && WaitForText(hEdit, text);
 }
 
 bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
@@ -228,11 +232,8 @@ bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
     UINT nKey = nNow == CB_ERR || nNow < nWanted ? VK_DOWN : VK_UP;
     int nSteps = nNow == CB_ERR ? static_cast<int>(nWanted) + 1 : static_cast<int>(nNow > nWanted ? nNow - nWanted
                                                                                                   : nWanted - nNow);
-    LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC)) << 16;
-    for (int i = 0; i < nSteps; ++i) {
-        PostMessageA(hCombo, WM_KEYDOWN, nKey, 1 | scan);
-        PostMessageA(hCombo, WM_KEYUP, nKey, 1 | scan | 0xC0000000);
-    }
+    for (int i = 0; i < nSteps; ++i)
+        PostKey(hCombo, nKey);
     return WaitUntil([&] { return SendWithin(hCombo, CB_GETCURSEL, 0, 0) == nWanted; }, m_dwPatience);
 }
 
