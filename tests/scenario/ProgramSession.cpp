@@ -58,6 +58,13 @@ bool ProgramSession::StartServer()
     return serverUser.WaitForTopWindow([](HWND hWnd) { return WindowText(hWnd) == kServerCaption; }) != nullptr;
 }
 
+ProgramSession::~ProgramSession()
+{
+    m_program.Terminate();
+    if (m_server.Running())
+        EndServer();
+}
+
 bool ProgramSession::EndServer()
 {
     m_server.Terminate();

@@ -19,6 +19,12 @@
 
 class ProgramSession {
 public:
+    ProgramSession() = default;
+    // Ends the program, then a server started by hand (see EndServer).
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
     // Registers the stand-in server in the test's prefix; false on failure.
     static bool RegisterServer();
     // The program's defaults on the server machine, in the registry.
