@@ -13,17 +13,11 @@ out=${1:-$OSTREL_ROOT/doc/pictures}
 if [ -z "${DISPLAY:-}" ]; then
   bash "$here/setup.sh" || exit 1
   ostrel_build --target readme_pictures || { echo "pictures: build failed" >&2; exit 1; }
-  # As in test.sh: Wine draws the windows' captions itself, and waits for no
-  # window manager.
-  x11_key='HKCU\Software\Wine\X11 Driver'
-  cleanup() {
-    "$WINE_BIN" reg delete "$x11_key" /v Managed /f >>"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
-    wine_stop; xvfb_stop
-  }
+  cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
   trap cleanup EXIT
   xvfb_start || exit 1
   wine_start || exit 1
-  "$WINE_BIN" reg add "$x11_key" /v Managed /d N /f >"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
+  wine_windows_unmanaged
 fi
 
 shots=$OSTREL_BUILD/pictures-bmp
