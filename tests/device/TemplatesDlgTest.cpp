@@ -13,7 +13,7 @@
 #include "TemplatesDlg.h"
 #include "TemplateStoreKeys.h"
 #include "TestPaths.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
