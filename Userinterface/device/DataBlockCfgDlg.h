@@ -43,6 +43,7 @@ public:
     // m_nMemArea holds the block's list position and m_nDataType its type
     // code when it is called. The data type and "Optimized" follow the area
     // of the current block, or the area given (the templates dialog's own).
+    // The data type is sent only when the area forced another one.
     void FillMemAreaCombo();
     void FillMemAreaCombo(int nAreaCode);
     // The data-type list for an area, the forced type and "Optimized"; sends
@@ -186,5 +187,8 @@ private:
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
     // Transfer DB or byte order, and "Allow unsolicited", for the way and the area.
     void ShowAreaFields(int nWay);
+    // The data-type list for an area, the forced type and "Optimized",
+    // without sending anything; FALSE when the pane has no window or document.
+    BOOL BuildDataTypeList(int nAreaCode);
     void EnableUnsolicitedRates();
 };
