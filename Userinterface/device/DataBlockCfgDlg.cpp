@@ -452,6 +452,7 @@ void CDataBlockCfgDlg::OnClickedUnsolicited()
 // time do not apply.
 void CDataBlockCfgDlg::EnableUnsolicitedRates()
 {
+    CWritingGuard guard(m_bWriting);
     BOOL bPolled = m_bUnsolicited ? FALSE : TRUE;
     m_editSecondaryRate.EnableWindow(bPolled);
     m_editPhase.EnableWindow(bPolled);
@@ -595,6 +596,7 @@ void CDataBlockCfgDlg::SetLog2File(int nMask)
 // "Allow unsolicited", which a Digital Signals block does not have.
 void CDataBlockCfgDlg::ShowAreaFields(int nWay)
 {
+    CWritingGuard guard(m_bWriting);
     if (IsByteOrderWay(nWay)) {
         m_editTransferDB.ShowWindow(SW_HIDE);
         m_comboByteOrder.ShowWindow(SW_SHOW);

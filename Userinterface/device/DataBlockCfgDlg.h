@@ -159,8 +159,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // TRUE while a field is written: a field that the write's focus change
-    // reports as left has not changed.
+    // TRUE while a field is written, or while the pane hides or disables
+    // fields itself (filling it for another block): a field that loses the
+    // focus then was not left by the user, and its text may still be that
+    // of the block shown before.
     BOOL m_bWriting;
 
     // Reloads the current channel; FALSE when it did not come back whole.
