@@ -96,9 +96,7 @@ protected:
         ASSERT_TRUE(Doc().m_pCurChannel->Load());
         ASSERT_TRUE(Doc().m_pCurDevice->Load());
         ASSERT_TRUE(Doc().m_pCurDataBlock->Load());
-        Doc().ReadChannelDefaults();
-        Doc().ReadDeviceDefaults();
-        Doc().ReadDataBlockDefaults();
+        ReadTemplates();
         fake.ClearCalls();
     }
 
