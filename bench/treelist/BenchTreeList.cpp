@@ -83,9 +83,6 @@ HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
         cell.pszText = text;
         SendMessageA(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
     }
-    // Items below the collapsed roots change nothing on screen.
-    if (parent == TVI_ROOT)
-        Paint(tree);
     return item;
 }
 
@@ -118,7 +115,9 @@ HWND CreateTree(HWND parentWindow, const char* className)
 }
 
 // 10 roots, 10 children each, 10 below each of those, and the remaining
-// items shared out as leaves under the third level.
+// items shared out as leaves under the third level. The roots stay collapsed:
+// only a new root and the first child of a root, which gives it its button,
+// change the screen.
 void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& parents, std::vector<HTREEITEM>& all)
 {
     const int thirdLevel = kRoots * kFanOut * kFanOut;
@@ -127,11 +126,14 @@ void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& pare
     int third = 0;
     for (int r = 0; r < kRoots; ++r) {
         HTREEITEM root = Insert(tree, TVI_ROOT, number++);
+        Paint(tree);
         roots.push_back(root);
         parents.push_back(root);
         all.push_back(root);
         for (int i = 0; i < kFanOut; ++i) {
             HTREEITEM second = Insert(tree, root, number++);
+            if (i == 0)
+                Paint(tree);
             parents.push_back(second);
             all.push_back(second);
             for (int j = 0; j < kFanOut; ++j, ++third) {
