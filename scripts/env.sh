@@ -93,3 +93,17 @@ wine_stop() {
   "$WINESERVER_BIN" -k >/dev/null 2>&1 </dev/null
   "$WINESERVER_BIN" -w >/dev/null 2>&1 </dev/null
 }
+
+# The test display has no window manager, and Wine waits two seconds for one
+# each time it hides or destroys a managed top-level window: on the private
+# display Wine manages no windows itself (and draws their captions). The
+# setting goes again at the end, so that the program run on a real display
+# keeps its frames.
+OSTREL_X11_KEY='HKCU\Software\Wine\X11 Driver'
+wine_windows_unmanaged() {
+  "$WINE_BIN" reg add "$OSTREL_X11_KEY" /v Managed /d N /f >"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
+}
+
+wine_windows_managed() {
+  "$WINE_BIN" reg delete "$OSTREL_X11_KEY" /v Managed /f >>"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
+}

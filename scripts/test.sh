@@ -8,19 +8,11 @@ source "$here/env.sh"
 
 ostrel_build || { echo "test: build failed" >&2; exit 1; }
 
-# The test display has no window manager, and Wine waits two seconds for
-# one each time it hides or destroys a managed top-level window; during
-# the tests, Wine manages no windows itself. The setting goes again at the
-# end, so that the program run on a real display keeps its frames.
-x11_key='HKCU\Software\Wine\X11 Driver'
-cleanup() {
-  "$WINE_BIN" reg delete "$x11_key" /v Managed /f >>"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
-  wine_stop; xvfb_stop
-}
+cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
 trap cleanup EXIT
 xvfb_start || exit 1
 wine_start || exit 1
-"$WINE_BIN" reg add "$x11_key" /v Managed /d N /f >"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
+wine_windows_unmanaged
 
 cd "$OSTREL_BUILD" || exit 1
 # One test program at a time: they share one display, and windows of two

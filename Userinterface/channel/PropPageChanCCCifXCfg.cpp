@@ -1,20 +1,30 @@
 #include "PropPageChanCCCifXCfg.h"
+#include "ChannelCfgDlg.h"
 
-IMPLEMENT_DYNAMIC(CPropPageChanCCCifXCfg, CChannelWayPage)
+IMPLEMENT_DYNAMIC(CPropPageChanCCCifXCfg, CCifXWayPage)
+
+namespace {
+
+using Message = CChannelWayPage::FieldMessage;
+
+constexpr CifXFields kFields{
+    KVB_CCCifXBoard_dct,
+    { IDC_CCCIFX_BOARD, &CChannelCfgDlg::OnBoardCCCifXChanged, KVB_CCCifXBoard_dct, 0, 3, Message::None(), 0 },
+    { IDC_CCCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoCCCifXChanged, 500, 19999,
+      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030395)), 500 },
+    { IDC_CCCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupCCCifXChanged, 0, 1,
+      Message::DrvError(static_cast<HRESULT>(0xC1030396)), 0 },
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropPageChanCCCifXCfg, CCifXWayPage)
+    ON_CBN_SELCHANGE(IDC_CCCIFX_BOARD, OnChangeBoard)
+    ON_EN_KILLFOCUS(IDC_CCCIFX_TIMEOUT, OnChangeTimeout)
+    ON_BN_CLICKED(IDC_CCCIFX_BUS_STARTUP, OnChangeBusStartup)
+END_MESSAGE_MAP()
 
 CPropPageChanCCCifXCfg::CPropPageChanCCCifXCfg(CChannelCfgDlg* pPane)
-    : CChannelWayPage(IDD, pPane)
-{
-}
-
-void CPropPageChanCCCifXCfg::SetBoard(int)
-{
-}
-
-void CPropPageChanCCCifXCfg::SetTimeout(int)
-{
-}
-
-void CPropPageChanCCCifXCfg::SetBusStartup(int)
+    : CCifXWayPage(IDD, pPane, kFields)
 {
 }

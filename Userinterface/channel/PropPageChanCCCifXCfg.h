@@ -1,11 +1,11 @@
-// CPropPageChanCCCifXCfg: the page of the CC-Link cifX way (code 13):
-// board, timeout and bus start-up by the driver.
+// CPropPageChanCCCifXCfg: the page of the CC-Link cifX way (code 13): board,
+// timeout and bus start-up by the driver.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "CifXWayPage.h"
 #include "resource.h"
 
-class CPropPageChanCCCifXCfg : public CChannelWayPage
+class CPropPageChanCCCifXCfg : public CCifXWayPage
 {
     DECLARE_DYNAMIC(CPropPageChanCCCifXCfg)
 public:
@@ -13,7 +13,6 @@ public:
 
     explicit CPropPageChanCCCifXCfg(CChannelCfgDlg* pPane);
 
-    void SetBoard(int nValue);
-    void SetTimeout(int nValue);
-    void SetBusStartup(int nValue);
+protected:
+    DECLARE_MESSAGE_MAP()
 };

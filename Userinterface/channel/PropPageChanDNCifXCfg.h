@@ -1,11 +1,11 @@
-// CPropPageChanDNCifXCfg: the page of the DeviceNet cifX way (code 14):
-// board, timeout and bus start-up by the driver.
+// CPropPageChanDNCifXCfg: the page of the DeviceNet cifX way (code 14): board,
+// timeout and bus start-up by the driver.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "CifXWayPage.h"
 #include "resource.h"
 
-class CPropPageChanDNCifXCfg : public CChannelWayPage
+class CPropPageChanDNCifXCfg : public CCifXWayPage
 {
     DECLARE_DYNAMIC(CPropPageChanDNCifXCfg)
 public:
@@ -13,7 +13,6 @@ public:
 
     explicit CPropPageChanDNCifXCfg(CChannelCfgDlg* pPane);
 
-    void SetBoard(int nValue);
-    void SetTimeout(int nValue);
-    void SetBusStartup(int nValue);
+protected:
+    DECLARE_MESSAGE_MAP()
 };

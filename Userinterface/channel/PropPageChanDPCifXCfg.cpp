@@ -1,20 +1,30 @@
 #include "PropPageChanDPCifXCfg.h"
+#include "ChannelCfgDlg.h"
 
-IMPLEMENT_DYNAMIC(CPropPageChanDPCifXCfg, CChannelWayPage)
+IMPLEMENT_DYNAMIC(CPropPageChanDPCifXCfg, CCifXWayPage)
+
+namespace {
+
+using Message = CChannelWayPage::FieldMessage;
+
+constexpr CifXFields kFields{
+    KVB_DPCifXBoard_dct,
+    { IDC_DPCIFX_BOARD, &CChannelCfgDlg::OnBoardDPCifXChanged, KVB_DPCifXBoard_dct, 0, 8, Message::None(), 0 },
+    { IDC_DPCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoDPCifXChanged, 500, 19999,
+      Message::DrvErrorRange(static_cast<HRESULT>(0xC103037E)), 500 },
+    { IDC_DPCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupDPCifXChanged, 0, 1,
+      Message::DrvError(static_cast<HRESULT>(0xC103037F)), 0 },
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropPageChanDPCifXCfg, CCifXWayPage)
+    ON_CBN_SELCHANGE(IDC_DPCIFX_BOARD, OnChangeBoard)
+    ON_EN_KILLFOCUS(IDC_DPCIFX_TIMEOUT, OnChangeTimeout)
+    ON_BN_CLICKED(IDC_DPCIFX_BUS_STARTUP, OnChangeBusStartup)
+END_MESSAGE_MAP()
 
 CPropPageChanDPCifXCfg::CPropPageChanDPCifXCfg(CChannelCfgDlg* pPane)
-    : CChannelWayPage(IDD, pPane)
-{
-}
-
-void CPropPageChanDPCifXCfg::SetBoard(int)
-{
-}
-
-void CPropPageChanDPCifXCfg::SetTimeout(int)
-{
-}
-
-void CPropPageChanDPCifXCfg::SetBusStartup(int)
+    : CCifXWayPage(IDD, pPane, kFields)
 {
 }

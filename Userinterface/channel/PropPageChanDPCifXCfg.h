@@ -2,10 +2,10 @@
 // timeout and bus start-up by the driver.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "CifXWayPage.h"
 #include "resource.h"
 
-class CPropPageChanDPCifXCfg : public CChannelWayPage
+class CPropPageChanDPCifXCfg : public CCifXWayPage
 {
     DECLARE_DYNAMIC(CPropPageChanDPCifXCfg)
 public:
@@ -13,7 +13,6 @@ public:
 
     explicit CPropPageChanDPCifXCfg(CChannelCfgDlg* pPane);
 
-    void SetBoard(int nValue);
-    void SetTimeout(int nValue);
-    void SetBusStartup(int nValue);
+protected:
+    DECLARE_MESSAGE_MAP()
 };

@@ -13,6 +13,19 @@ public:
 
     explicit CPropPageChanFMSCifCfg(CChannelCfgDlg* pPane);
 
+    // The board value is the row index; it is only stored, and shows at the
+    // next refresh of the controls.
     void SetBoard(int nValue);
     void SetTimeout(int nValue);
+
+    int m_nBoard = -1;
+    int m_nTimeout = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnChangeBoard();
+    afx_msg void OnChangeTimeout();
+    DECLARE_MESSAGE_MAP()
 };

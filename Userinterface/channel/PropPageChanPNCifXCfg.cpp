@@ -1,20 +1,30 @@
 #include "PropPageChanPNCifXCfg.h"
+#include "ChannelCfgDlg.h"
 
-IMPLEMENT_DYNAMIC(CPropPageChanPNCifXCfg, CChannelWayPage)
+IMPLEMENT_DYNAMIC(CPropPageChanPNCifXCfg, CCifXWayPage)
+
+namespace {
+
+using Message = CChannelWayPage::FieldMessage;
+
+constexpr CifXFields kFields{
+    KVB_PNCifXBoard_dct,
+    { IDC_PNCIFX_BOARD, &CChannelCfgDlg::OnBoardPNCifXChanged, KVB_PNCifXBoard_dct, 0, 4, Message::None(), 0 },
+    { IDC_PNCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoPNCifXChanged, 500, 19999,
+      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030383)), 500 },
+    { IDC_PNCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupPNCifXChanged, 0, 1,
+      Message::DrvError(static_cast<HRESULT>(0xC1030384)), 0 },
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPropPageChanPNCifXCfg, CCifXWayPage)
+    ON_CBN_SELCHANGE(IDC_PNCIFX_BOARD, OnChangeBoard)
+    ON_EN_KILLFOCUS(IDC_PNCIFX_TIMEOUT, OnChangeTimeout)
+    ON_BN_CLICKED(IDC_PNCIFX_BUS_STARTUP, OnChangeBusStartup)
+END_MESSAGE_MAP()
 
 CPropPageChanPNCifXCfg::CPropPageChanPNCifXCfg(CChannelCfgDlg* pPane)
-    : CChannelWayPage(IDD, pPane)
-{
-}
-
-void CPropPageChanPNCifXCfg::SetBoard(int)
-{
-}
-
-void CPropPageChanPNCifXCfg::SetTimeout(int)
-{
-}
-
-void CPropPageChanPNCifXCfg::SetBusStartup(int)
+    : CCifXWayPage(IDD, pPane, kFields)
 {
 }

@@ -1,12 +1,12 @@
 // CPropPageChanPNCifXCfg: the page of the real-time Ethernet cifX ways,
-// PROFINET, EtherCAT and EtherNet/IP (codes 11, 12, 15): board, timeout and
-// bus start-up by the driver.
+// PROFINET, EtherCAT and EtherNet/IP (codes 11, 12, 15): board,
+// timeout and bus start-up by the driver.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "CifXWayPage.h"
 #include "resource.h"
 
-class CPropPageChanPNCifXCfg : public CChannelWayPage
+class CPropPageChanPNCifXCfg : public CCifXWayPage
 {
     DECLARE_DYNAMIC(CPropPageChanPNCifXCfg)
 public:
@@ -14,7 +14,6 @@ public:
 
     explicit CPropPageChanPNCifXCfg(CChannelCfgDlg* pPane);
 
-    void SetBoard(int nValue);
-    void SetTimeout(int nValue);
-    void SetBusStartup(int nValue);
+protected:
+    DECLARE_MESSAGE_MAP()
 };

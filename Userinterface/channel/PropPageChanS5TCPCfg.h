@@ -14,4 +14,12 @@ public:
     explicit CPropPageChanS5TCPCfg(CChannelCfgDlg* pPane);
 
     void SetTimeout(int nValue);
+
+    int m_nTimeout = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    afx_msg void OnChangeTimeout();
+    DECLARE_MESSAGE_MAP()
 };

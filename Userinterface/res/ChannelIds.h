@@ -96,3 +96,62 @@
 #define IDC_NLBUS_TR_TIME               1248
 #define IDC_NLBUS_GAP                   1249
 #define IDC_NLBUS_RETRIES               1250
+
+// NetLink adapter page (both NetLink ways)
+#define IDC_NL_PROFILE                  1227
+#define IDC_NL_PROFILE_LABEL            1398
+#define IDC_NL_TIMEOUT                  1237
+#define IDC_NL_UPDOWN_ADDR              1231
+#define IDC_NL_UPDOWN_LABEL             1331
+#define IDC_NL_IP_ADDR                  1228
+#define IDC_NL_SUBNET_MASK              1229
+#define IDC_NL_GATEWAY                  1230
+#define IDC_NL_TCP_PORT                 1238
+#define IDC_NL_SCAN                     1232
+#define IDC_NL_DOWNLOAD                 1233
+#define IDC_NL_UPLOAD                   1234
+#define IDC_NL_COPY_TO_PERMANENT        1235
+#define IDC_NL_COPY_TO_UPDOWN           1236
+// The curved arrows of the two copy buttons
+#define IDB_NL_COPY_TO_PERMANENT        200
+#define IDB_NL_COPY_TO_UPDOWN           201
+// What a finished transfer says
+#define IDS_NL_DOWNLOAD_DONE            228
+#define IDS_NL_UPLOAD_DONE              229
+
+// S7 TCP/IP page
+#define IDC_TCP_TIMEOUT                 1254
+#define IDC_TCP_CONN_GROUP              1257
+#define IDC_TCP_CONN_TYPE_LABEL         1258
+#define IDC_TCP_CONN_TYPE               1259
+#define IDC_TCP_OPTIMIZE_GROUP          1308
+#define IDC_TCP_FRAGMENTED              1309
+#define IDC_TCP_MAX_GAP                 1310
+
+// S5 TCP/IP page
+#define IDC_S5TCP_TIMEOUT               1253
+
+// PC/CP page
+#define IDC_PCCP_ACCESS_POINT           1260
+#define IDC_PCCP_TIMEOUT                1261
+#define IDC_PCCP_CONN_TYPE              1262
+#define IDC_PCCP_PROTOCOL_MPI           1263
+#define IDC_PCCP_PROTOCOL_PPI           1264
+
+// FMS CIF page
+#define IDC_FMS_BOARD                   1365
+#define IDC_FMS_TIMEOUT                 1366
+
+// cifX pages: board, timeout, bus start-up by the driver
+#define IDC_DPCIFX_BOARD                1370
+#define IDC_DPCIFX_TIMEOUT              1371
+#define IDC_DPCIFX_BUS_STARTUP          1372
+#define IDC_PNCIFX_BOARD                1375
+#define IDC_PNCIFX_TIMEOUT              1376
+#define IDC_PNCIFX_BUS_STARTUP          1377
+#define IDC_CCCIFX_BOARD                1332
+#define IDC_CCCIFX_TIMEOUT              1333
+#define IDC_CCCIFX_BUS_STARTUP          1334
+#define IDC_DNCIFX_BOARD                1335
+#define IDC_DNCIFX_TIMEOUT              1336
+#define IDC_DNCIFX_BUS_STARTUP          1337

@@ -14,7 +14,7 @@
 #include "DriverServer.h"
 #include "TestPaths.h"
 #include "TestProcess.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 
 namespace {
 

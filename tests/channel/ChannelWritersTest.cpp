@@ -309,12 +309,13 @@ TEST_F(Writers, TakeTheKeyOfTheEditedSetAndOfItsProfile)
             continue;
         // An MPI/PB NetLink bus parameter: the PROFIBUS key for any profile but 0.
         for (int nProfile : { 1, 3 }) {
-            pane.SetMPINLProfile(nProfile, FALSE);
+            // Straight into the member: the page takes no profile but 0 and 1.
+            pane.m_nMPINLProfile = nProfile;
             fake.Next(DriverMethod::SetProperty).Answer(S_OK);
             Write(pane, row, 7010 + nProfile);
             EXPECT_EQ(SentKey(), row.keys[2]) << "profile " << nProfile;
         }
-        pane.SetMPINLProfile(1, TRUE);
+        pane.m_nMPINLProfileBup = 1;
         pane.m_nEditedSet = 1;
         fake.Next(DriverMethod::SetProperty).Answer(S_OK);
         Write(pane, row, 7020);

@@ -177,6 +177,7 @@ TEST_F(DocumentCommandTest, TemplatesOpensItsDialogOnTheDocument)
 {
     // Its panes lay themselves out for the current channel.
     Doc().m_pCurChannel->SetId(fake.AddChannel());
+    ReadTemplates();
     CUserInterfaceDoc* pDialogsDoc = nullptr;
     dialogs.OnOpen(IDD_TEMPLATES, IDOK, [&](CDialog& dialog) {
         pDialogsDoc = static_cast<CTemplatesDlg&>(dialog).m_pDoc;

@@ -150,6 +150,7 @@ TEST_F(DocumentWatchTest, TheReloadWaitsUntilTheDialogHasClosed)
     const long nCountBefore = Doc().m_nLastChangeCount;
     fake.AddChannel();
     fake.Core().StartDriver();
+    ReadTemplates();
     dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL, [&](CDialog&) {
         WatchTick();
         EXPECT_TRUE(Doc().m_bDriverRunning);
@@ -166,6 +167,7 @@ TEST_F(DocumentWatchTest, TheReloadWaitsUntilTheDialogHasClosed)
 
 TEST_F(DocumentWatchTest, ALostServerIsReconnectedOnlyOnceTheDialogHasClosed)
 {
+    ReadTemplates();
     dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL, [&](CDialog&) {
         // Gone once the dialog stands, which has read the current channel.
         fake.SetServerGone(true);

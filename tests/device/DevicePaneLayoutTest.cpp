@@ -13,7 +13,7 @@
 #include "PaneFixture.h"
 #include "PaneHost.h"
 #include "TestPaths.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "PaneFixture.h"
 #include "ServerTestHelpers.h"
 #include "TestPaths.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "GenericAddDlg.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {

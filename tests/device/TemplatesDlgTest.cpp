@@ -13,7 +13,7 @@
 #include "TemplatesDlg.h"
 #include "TemplateStoreKeys.h"
 #include "TestPaths.h"
-#include "WindowShot.h"
+#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
@@ -96,9 +96,7 @@ protected:
         ASSERT_TRUE(Doc().m_pCurChannel->Load());
         ASSERT_TRUE(Doc().m_pCurDevice->Load());
         ASSERT_TRUE(Doc().m_pCurDataBlock->Load());
-        Doc().ReadChannelDefaults();
-        Doc().ReadDeviceDefaults();
-        Doc().ReadDataBlockDefaults();
+        ReadTemplates();
         fake.ClearCalls();
     }
 
@@ -203,20 +201,18 @@ TEST_F(TemplatesDialog, EnableAddressAndLogFieldsAreOffAndSavedAsZero)
     EXPECT_TRUE(Sets().empty());
 }
 
-// Every channel property holds a value of its own; OK brings each back
-// unchanged, but for the pane edits that the save copies. The backup values
-// of the NetLink ways, the access points and the PPI NetLink port are not
-// copied: their edits are lost.
+// The channel template as read (values the pages accept); OK brings every
+// property back unchanged, but for the pane edits that the save copies. The
+// backup values of the NetLink ways, the access points and the PPI NetLink
+// port are not copied: their edits are lost.
 TEST_F(TemplatesDialog, TheChannelTemplateComesBackAsItWentButForTheCopiedEdits)
 {
     Select(WAY_TCPIP);
     CChannelObj& channel = ChannelTemplate();
-    for (int i = 0; i < CHANNEL_PROP_COUNT; ++i)
-        channel.m_props[i].m_strValue.Format("%d", 100 + i);
     const Props general = {
         { "Name", "Line 3" },  { "Description", "Hall B" }, { "EnabledNum", "0" },      { "CommWay", "9" },
         { "BupCommWay", "5" }, { "IOAddrSyntax", "S7-German" }, { "RegOffsetAsc", "E" }, { "TCPOptimizedNum", "1" },
-        { "MPINLIPAddr", "10.0.0.1" }, { "PPINLGatewayBup", "10.0.0.2" },
+        { "MPINLIPAddr", "10.0.0.1" }, { "PPINLGatewayBup", "10.0.0.2" }, { "BaudPPI", "19200" },
     };
     for (const auto& prop : general)
         Prop(channel, prop.first.c_str()) = prop.second.c_str();
@@ -263,7 +259,7 @@ TEST_F(TemplatesDialog, TheChannelTemplateComesBackAsItWentButForTheCopiedEdits)
     for (int i = 0; i < CHANNEL_PROP_COUNT; ++i)
         EXPECT_EQ(actual[i], expected[i]) << channel.m_props[i].m_strName.GetString();
     EXPECT_EQ(registry.Text(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelName"), "Line 3");
-    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPIBaudrate"), 110);
+    EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelPPIBaudrate"), 19200);
     EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kChannelDefaultsPath, "ChannelTCPIPTimeoutBackup"), 1);
 }
 

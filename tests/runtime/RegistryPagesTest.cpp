@@ -252,8 +252,9 @@ TEST(AdvancedPage, ValuesAreStoredWhenThePageIsLeftAndOnlyThen)
         INT_PTR nResult = setup.Run(c.nResult, [&](CPropertySheet& sheet) {
             ASSERT_TRUE(sheet.SetActivePage(SetupSheet::ADVANCED));
             Click(setup.advanced, IDC_SIMULATION_ON);
-            if (c.bLeaveByTab)
+            if (c.bLeaveByTab) {
                 EXPECT_TRUE(sheet.SetActivePage(SetupSheet::OPC));
+            }
             sheet.PressButton(c.nResult == IDOK ? PSBTN_OK : PSBTN_CANCEL);
         });
         EXPECT_EQ(nResult, c.nResult);

@@ -40,8 +40,9 @@ TEST(DisplaySetupPage, TheRefreshRateMustBeANumberFrom10To60000)
             EXPECT_EQ(sheet.GetActiveIndex(), c.box ? SetupSheet::BROWSER : SetupSheet::PATH);
         });
         EXPECT_EQ(boxes.Texts(), c.box ? Texts{ c.box } : Texts{});
-        if (!c.box)
+        if (!c.box) {
             EXPECT_EQ(setup.browser.m_nRefreshRate, strtoul(c.typed, nullptr, 10));
+        }
     }
 }
 

@@ -55,6 +55,14 @@ protected:
     // Whether the command's update handlers, along the frame's route, leave it enabled or checked.
     bool IsEnabled(UINT nID);
     bool IsChecked(UINT nID);
+    // The templates as a connection reads them from the (sandboxed) registry:
+    // the document made here has its template objects still empty.
+    void ReadTemplates()
+    {
+        m_pDoc->ReadChannelDefaults();
+        m_pDoc->ReadDeviceDefaults();
+        m_pDoc->ReadDataBlockDefaults();
+    }
 
     // In the order they are made: the outside first, the application last.
     RegistrySandbox registry;

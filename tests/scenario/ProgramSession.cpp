@@ -1,0 +1,157 @@
+#include "ProgramSession.h"
+#include "TestPaths.h"
+
+namespace {
+
+const char kServerCaption[] = "RARIRU - KVB Driver Server";
+// The configuration tree in the main window's tree bar.
+const int kTreeId = 1000;
+// The file name field of the file dialogs: a combo box in the explorer
+// style, an edit in the older one.
+const int kFileNameCombo = 0x47C;
+const int kFileNameEdit = 0x480;
+
+bool IsMainFrame(HWND hWnd)
+{
+    std::string text = WindowText(hWnd);
+    const std::string tail = "Configurator";
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+DWORD RunAndWait(const std::string& exe, const std::string& args)
+{
+    TestProcess process = TestProcess::Start(exe, args);
+    if (!process.Running() || !process.WaitForExit(60000))
+        return static_cast<DWORD>(-1);
+    return process.ExitCode();
+}
+
+bool IsBold(const OutsideUser& user, HWND hTree, HTREEITEM hItem)
+{
+    return (user.TreeItemState(hTree, hItem) & TVIS_BOLD) != 0;
+}
+
+} // namespace
+
+bool ProgramSession::RegisterServer()
+{
+    return RunAndWait(BinPath("RARIRU.EXE"), "/RegServer") == 0;
+}
+
+const char ProgramSession::kDriverDefaultsKey[] = "Software\\Mervane\\Drivers\\KVB\\DriverDefaults";
+
+void ProgramSession::ForgetRefreshRate()
+{
+    HKEY hKey = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDriverDefaultsKey, 0, KEY_SET_VALUE, &hKey) != ERROR_SUCCESS)
+        return;
+    RegDeleteValueA(hKey, "StatisticsRefreshRate");
+    RegCloseKey(hKey);
+}
+
+bool ProgramSession::StartServer()
+{
+    m_server = TestProcess::Start(BinPath("RARIRU.EXE"), "");
+    if (!m_server.Running())
+        return false;
+    OutsideUser serverUser(m_server.Handle(), m_server.Id());
+    return serverUser.WaitForTopWindow([](HWND hWnd) { return WindowText(hWnd) == kServerCaption; }) != nullptr;
+}
+
+ProgramSession::~ProgramSession()
+{
+    m_program.Terminate();
+    if (m_server.Running())
+        EndServer();
+}
+
+bool ProgramSession::EndServer()
+{
+    m_server.Terminate();
+    return m_server.WaitForExit(10000) && RunAndWait("net.exe", "stop RpcSs") == 0;
+}
+
+bool ProgramSession::StartProgram()
+{
+    m_program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), "/L");
+    if (!m_program.Running())
+        return false;
+    m_user.reset(new OutsideUser(m_program.Handle(), m_program.Id()));
+    m_hFrame = m_user->WaitForTopWindow(IsMainFrame);
+    if (!m_hFrame)
+        return false;
+    return WaitUntil([this] { return Tree() && m_user->TreeRoot(Tree()); }, m_user->Patience());
+}
+
+HWND ProgramSession::Tree() const
+{
+    return OutsideUser::FindControl(m_hFrame, kTreeId);
+}
+
+HWND ProgramSession::Field(int nId) const
+{
+    return m_user->WaitForControl(m_hFrame, nId);
+}
+
+std::string ProgramSession::FieldText(int nId) const
+{
+    HWND hField = Field(nId);
+    return hField ? WindowText(hField) : "(no field " + std::to_string(nId) + ")";
+}
+
+HTREEITEM ProgramSession::Item(const std::vector<std::string>& path) const
+{
+    HWND hTree = Tree();
+    HTREEITEM hItem = hTree ? m_user->TreeRoot(hTree) : nullptr;
+    for (const std::string& text : path) {
+        if (!hItem)
+            break;
+        hItem = m_user->TreeChild(hTree, hItem, text);
+    }
+    return hItem;
+}
+
+bool ProgramSession::Select(const std::vector<std::string>& path) const
+{
+    HTREEITEM hItem = Item(path);
+    return hItem && m_user->SelectTreeItem(Tree(), hItem);
+}
+
+void ProgramSession::WaitForTreeRebuild(DWORD dwRefreshRate) const
+{
+    // The root is marked; the rebuild makes a new root without the mark.
+    HWND hTree = Tree();
+    HTREEITEM hRoot = m_user->TreeRoot(hTree);
+    if (!hRoot || !m_user->SetTreeItemState(hTree, hRoot, TVIS_BOLD, TVIS_BOLD))
+        return;
+    WaitUntil([&] {
+        HTREEITEM hNow = m_user->TreeRoot(hTree);
+        return hNow && !IsBold(*m_user, hTree, hNow);
+    }, 3 * dwRefreshRate);
+}
+
+HWND ProgramSession::WaitForBox(const std::string& words) const
+{
+    return m_user->WaitForTopWindow([&](HWND hWnd) {
+        return IsDialogBox(hWnd) && OutsideUser::BoxText(hWnd).find(words) != std::string::npos;
+    });
+}
+
+HWND ProgramSession::WaitForDialog(const std::string& caption) const
+{
+    return m_user->WaitForTopWindow([&](HWND hWnd) { return IsDialogBox(hWnd) && WindowText(hWnd) == caption; });
+}
+
+bool ProgramSession::AnswerFileDialog(const std::string& caption, const std::string& path) const
+{
+    HWND hDialog = WaitForDialog(caption);
+    if (!hDialog)
+        return false;
+    HWND hName = OutsideUser::FindControl(hDialog, kFileNameCombo, "Edit");
+    if (!hName)
+        hName = OutsideUser::FindControl(hDialog, kFileNameEdit, "Edit");
+    if (!hName || !m_user->TypeInto(hName, path))
+        return false;
+    m_user->Click(GetDlgItem(hDialog, IDOK));
+    return m_user->WaitUntilGone([hDialog](HWND hWnd) { return hWnd == hDialog; });
+}

@@ -1,0 +1,82 @@
+// The stand-in driver server and the program, both started as a user
+// starts them (the server by hand, the program with "/L"), and what a user
+// sees of the program: its main window, its configuration tree, the fields
+// of the pane on show and the boxes it opens.
+//
+//   ProgramSession session;
+//   ASSERT_TRUE(session.StartServer());
+//   ASSERT_TRUE(session.StartProgram());
+//   session.User().Command(session.Frame(), ID_ADD_CHANNEL);
+//   HWND hName = session.Field(IDC_CHANNEL_NAME);
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "OutsideUser.h"
+#include "TestProcess.h"
+
+class ProgramSession {
+public:
+    ProgramSession() = default;
+    // Ends the program, then a server started by hand (see EndServer).
+    ~ProgramSession();
+    ProgramSession(const ProgramSession&) = delete;
+    ProgramSession& operator=(const ProgramSession&) = delete;
+
+    // Registers the stand-in server in the test's prefix; false on failure.
+    static bool RegisterServer();
+    // The program's defaults on the server machine, in the registry.
+    static const char kDriverDefaultsKey[];
+    // Removes the refresh rate that an earlier run left, so that the
+    // program starts on its default.
+    static void ForgetRefreshRate();
+
+    // The server started by hand: its window shows, and it serves every
+    // client until it is ended.
+    bool StartServer();
+    // Ends the server process at once, as a crash would. Wine's RPC service
+    // keeps the ended server's class registration, which would answer every
+    // later activation; it is stopped too (Wine starts it again on demand).
+    bool EndServer();
+    bool ServerRunning() const { return m_server.Running(); }
+
+    // The program with "/L", up to its main window with the tree filled.
+    bool StartProgram();
+    TestProcess& Program() { return m_program; }
+    OutsideUser& User() { return *m_user; }
+
+    HWND Frame() const { return m_hFrame; }
+    HWND Tree() const;
+    // The visible control of that id in the main window (the pane on show),
+    // waited for.
+    HWND Field(int nId) const;
+    std::string FieldText(int nId) const;
+
+    // The tree item at the end of the path of item texts below the root;
+    // null when one of them is missing.
+    HTREEITEM Item(const std::vector<std::string>& path) const;
+    // Selects the item of the path; false when it is missing or the
+    // selection did not come.
+    bool Select(const std::vector<std::string>& path) const;
+    // After a command that changed the server's tree: the program's next
+    // server-watch tick rebuilds the tree once and selects its root. Waits
+    // for that rebuild (or for a time in which it would have come, when it
+    // came before this call).
+    void WaitForTreeRebuild(DWORD dwRefreshRate) const;
+
+    // A dialog box of the program whose static texts hold the words.
+    HWND WaitForBox(const std::string& words) const;
+    // A top-level dialog of that caption.
+    HWND WaitForDialog(const std::string& caption) const;
+    // The file dialog: types the path as the file name and presses its
+    // default button; false when the dialog or its field did not come.
+    bool AnswerFileDialog(const std::string& caption, const std::string& path) const;
+
+private:
+    TestProcess m_server;
+    TestProcess m_program;
+    std::unique_ptr<OutsideUser> m_user;
+    HWND m_hFrame = nullptr;
+};

@@ -1,0 +1,418 @@
+// A user's work from start to end on the real program and the stand-in
+// driver server, each in its own process on the test display, driven only
+// through their windows. Each test is one step of the work and builds on
+// the steps before it; a step that fails saves a picture of the screen
+// beside the build's programs (scenario-shots\<step>.bmp), and the steps
+// after it are skipped.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+#include "ProgramSession.h"
+#include "ScreenShot.h"
+#include "TestPaths.h"
+#include "resource.h"
+
+namespace {
+
+// The framework's file and window commands.
+const UINT kFileNew = 0xE100;
+const UINT kFileOpen = 0xE101;
+const UINT kFileSaveAs = 0xE104;
+
+// The server-watch tick's interval before and after the Setup step.
+const DWORD kFirstRefreshRate = 1000;
+const DWORD kSetupRefreshRate = 500;
+
+const char kRefused[] = "Another object at the same level already has this name.";
+const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved.";
+const char kServerGone[] = "The RARIRU server background process is unavailable!";
+
+enum class Kind { Channel, Device, DataBlock };
+
+// One object of the configuration the user builds: its place in the tree
+// (parent path), its name and the values typed into its pane.
+struct PlannedObject {
+    Kind kind;
+    std::vector<std::string> parent;
+    std::string name;
+    std::string description;
+    // The channel's communication way as its list shows it; empty: the
+    // server's default stays.
+    std::string way;
+};
+
+const std::vector<PlannedObject>& Plan()
+{
+    static const std::vector<PlannedObject> plan = {
+        { Kind::Channel, {}, "LineNorth", "Press hall", "" },
+        { Kind::Channel, {}, "LineSouth", "Oven hall", "MPI/PB NetLink" },
+        { Kind::Device, { "LineNorth" }, "Press1", "Main press", "" },
+        { Kind::Device, { "LineNorth" }, "Press2", "Spare press", "" },
+        { Kind::Device, { "LineSouth" }, "Oven1", "Tunnel oven", "" },
+        { Kind::DataBlock, { "LineNorth", "Press1" }, "Coils", "Coil states", "" },
+        { Kind::DataBlock, { "LineNorth", "Press1" }, "Temps", "Temperatures", "" },
+        { Kind::DataBlock, { "LineNorth", "Press2" }, "Counts", "Part counters", "" },
+        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Heat", "Zone heat", "" },
+        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Fan", "Fan speeds", "" },
+    };
+    return plan;
+}
+
+struct KindControls {
+    UINT nAdd;
+    int nName;
+    int nDescription;
+};
+
+KindControls ControlsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Channel:
+        return { ID_ADD_CHANNEL, IDC_CHANNEL_NAME, IDC_CHANNEL_DESCRIPTION };
+    case Kind::Device:
+        return { ID_ADD_DEVICE, IDC_DEV_NAME, IDC_DEV_DESCRIPTION };
+    default:
+        return { ID_ADD_DATABLOCK, IDC_DB_NAME, IDC_DB_DESCRIPTION };
+    }
+}
+
+std::vector<std::string> PathOf(const PlannedObject& object)
+{
+    std::vector<std::string> path = object.parent;
+    path.push_back(object.name);
+    return path;
+}
+
+std::string Joined(const std::vector<std::string>& path)
+{
+    std::string text;
+    for (const std::string& part : path)
+        text += (text.empty() ? "" : "/") + part;
+    return text;
+}
+
+// The folder of the scenario's files in the test's prefix, made empty.
+std::string FreshFolder()
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string folder = std::string(temp) + "ostrel-scenario";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    for (const char* name : { "scenario.KVB", "scenario.csv" })
+        DeleteFileA((folder + "\\" + name).c_str());
+    return folder;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Scenario : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_failedStep.clear();
+        s_folder = FreshFolder();
+        ProgramSession::ForgetRefreshRate();
+        s_session.reset(new ProgramSession);
+        if (!ProgramSession::RegisterServer())
+            s_failedStep = "registering the server";
+        else if (!s_session->StartServer())
+            s_failedStep = "starting the server";
+        else if (!s_session->StartProgram())
+            s_failedStep = "starting the program with /L";
+        if (!s_failedStep.empty())
+            SaveShot("start");
+    }
+
+    static void TearDownTestSuite() { s_session.reset(); }
+
+    void SetUp() override
+    {
+        if (!s_failedStep.empty())
+            GTEST_SKIP() << "The work stopped at the step \"" << s_failedStep << "\"";
+    }
+
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        s_failedStep = testing::UnitTest::GetInstance()->current_test_info()->name();
+        SaveShot(s_failedStep);
+    }
+
+    static void SaveShot(const std::string& name)
+    {
+        std::string folder = BinDir() + "\\..\\scenario-shots";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        std::string path = folder + "\\" + name + ".bmp";
+        if (SaveScreenShot(path))
+            std::printf("The screen at the failure: %s\n", path.c_str());
+    }
+
+    ProgramSession& Session() { return *s_session; }
+    OutsideUser& User() { return s_session->User(); }
+    HWND Frame() { return s_session->Frame(); }
+
+    // Types the text into the field and leaves it with Tab, which writes it
+    // to the server.
+    testing::AssertionResult Enter(int nField, const std::string& text)
+    {
+        HWND hField = Session().Field(nField);
+        if (!hField)
+            return testing::AssertionFailure() << "no field " << nField << " on show";
+        if (!User().TypeInto(hField, text))
+            return testing::AssertionFailure() << "field " << nField << " shows \"" << WindowText(hField)
+                                               << "\" after typing \"" << text << "\"";
+        User().PressKey(VK_TAB);
+        if (!WaitUntil([&] { return User().Focus() != hField; }, User().Patience()))
+            return testing::AssertionFailure() << "Tab did not leave field " << nField;
+        return testing::AssertionSuccess();
+    }
+
+    // Adds the object under its parent, names it and types its values.
+    void Build(const PlannedObject& object)
+    {
+        SCOPED_TRACE("building " + Joined(PathOf(object)));
+        KindControls controls = ControlsOf(object.kind);
+        ASSERT_TRUE(Session().Select(object.parent)) << "the parent";
+        size_t nBefore = User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size();
+        User().Command(Frame(), controls.nAdd);
+        ASSERT_TRUE(WaitUntil([&] {
+            return User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size() == nBefore + 1;
+        }, User().Patience())) << "no new item";
+        Session().WaitForTreeRebuild(s_refreshRate);
+        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(object.parent));
+        ASSERT_EQ(children.size(), nBefore + 1);
+        std::vector<std::string> added = object.parent;
+        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
+        ASSERT_TRUE(Session().Select(added));
+        ASSERT_TRUE(Enter(controls.nName, object.name));
+        ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(object)) != nullptr; }, User().Patience()))
+            << "the tree does not show the new name";
+        ASSERT_TRUE(Enter(controls.nDescription, object.description));
+        if (!object.way.empty()) {
+            HWND hWay = Session().Field(IDC_COMMWAY);
+            ASSERT_NE(hWay, nullptr);
+            ASSERT_TRUE(User().ChooseInList(hWay, object.way));
+        }
+    }
+
+    // Every planned value read back from the panes.
+    void ExpectPlannedValues()
+    {
+        for (const PlannedObject& object : Plan()) {
+            SCOPED_TRACE("reading back " + Joined(PathOf(object)));
+            KindControls controls = ControlsOf(object.kind);
+            ASSERT_TRUE(Session().Select(PathOf(object)));
+            EXPECT_TRUE(User().WaitForText(Session().Field(controls.nName), object.name));
+            EXPECT_TRUE(User().WaitForText(Session().Field(controls.nDescription), object.description))
+                << Session().FieldText(controls.nDescription);
+            if (!object.way.empty()) {
+                EXPECT_EQ(Session().FieldText(IDC_COMMWAY), object.way);
+            }
+        }
+    }
+
+    // The path in the file dialog of the command, then the tree rebuilt by
+    // the server-watch tick that sees the new configuration.
+    void FileCommand(UINT nCommand, const char* pszCaption, const std::string& path)
+    {
+        User().Command(Frame(), nCommand);
+        ASSERT_TRUE(Session().AnswerFileDialog(pszCaption, path)) << pszCaption;
+    }
+
+    void NewConfiguration()
+    {
+        User().Command(Frame(), kFileNew);
+        ASSERT_TRUE(WaitUntil([&] {
+            HWND hTree = Session().Tree();
+            return User().TreeChildren(hTree, User().TreeRoot(hTree)).empty();
+        }, User().Patience())) << "the tree still shows channels after New";
+        Session().WaitForTreeRebuild(s_refreshRate);
+    }
+
+    void OpenConfiguration(const std::string& path)
+    {
+        FileCommand(kFileOpen, "Open", path);
+        ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(Plan().back())) != nullptr; }, User().Patience()))
+            << "the tree does not show the opened configuration";
+        Session().WaitForTreeRebuild(s_refreshRate);
+    }
+
+    static std::unique_ptr<ProgramSession> s_session;
+    static std::string s_failedStep;
+    static std::string s_folder;
+    static DWORD s_refreshRate;
+};
+
+std::unique_ptr<ProgramSession> Scenario::s_session;
+std::string Scenario::s_failedStep;
+std::string Scenario::s_folder;
+DWORD Scenario::s_refreshRate = kFirstRefreshRate;
+
+} // namespace
+
+TEST_F(Scenario, Step1_BuildTwoChannelsThreeDevicesFiveBlocksAndMeetARefusal)
+{
+    HWND hTree = Session().Tree();
+    ASSERT_TRUE(User().TreeChildren(hTree, User().TreeRoot(hTree)).empty()) << "the server starts empty";
+    for (const PlannedObject& object : Plan()) {
+        Build(object);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // A second device of the same name: the server refuses it, the box
+    // shows the driver's text and the field goes back.
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press2" }));
+    HWND hName = Session().Field(IDC_DEV_NAME);
+    ASSERT_TRUE(User().TypeInto(hName, "Press1"));
+    User().PressKey(VK_TAB);
+    HWND hBox = Session().WaitForBox(kRefused);
+    ASSERT_NE(hBox, nullptr) << "no box with the driver's text";
+    User().Click(GetDlgItem(hBox, IDOK));
+    EXPECT_TRUE(User().WaitForText(hName, "Press2")) << WindowText(hName);
+    EXPECT_NE(Session().Item({ "LineNorth", "Press2" }), nullptr);
+}
+
+TEST_F(Scenario, Step2_ATemplateDefaultShowsOnANewDevice)
+{
+    GTEST_SKIP() << "The templates dialog is not built yet";
+}
+
+TEST_F(Scenario, Step3_SaveNewOpenAndExportImportReadEveryValueBack)
+{
+    std::string kvb = s_folder + "\\scenario.KVB";
+    FileCommand(kFileSaveAs, "Save As", kvb);
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(Frame()).find("scenario") != std::string::npos; },
+                          User().Patience())) << WindowText(Frame());
+    NewConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenConfiguration(kvb);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectPlannedValues();
+    ASSERT_FALSE(HasFatalFailure());
+
+    std::string csv = s_folder + "\\scenario.csv";
+    FileCommand(kFileSaveAs, "Save As", csv);
+    ASSERT_TRUE(WaitUntil([&] { return GetFileAttributesA(csv.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                          User().Patience())) << csv;
+    NewConfiguration();
+    ASSERT_FALSE(HasFatalFailure());
+    OpenConfiguration(csv);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectPlannedValues();
+}
+
+TEST_F(Scenario, Step4_TheRunningDriverCountsAndTheCountersReset)
+{
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1", "Coils" }));
+    User().Command(Frame(), ID_START);
+    User().Command(Frame(), ID_STATS_MODE);
+    HWND hRequested = Session().Field(IDC_DBSTATS_REQUESTED);
+    ASSERT_NE(hRequested, nullptr) << "no data-block statistics on show";
+    auto count = [&] { return std::atol(WindowText(hRequested).c_str()); };
+    ASSERT_TRUE(WaitUntil([&] { return count() >= 3; }, User().Patience()))
+        << "the read requests stay at \"" << WindowText(hRequested) << "\"";
+    long nBefore = count();
+    User().Command(Frame(), ID_RESET_COUNTERS);
+    EXPECT_TRUE(WaitUntil([&] { return count() < nBefore; }, User().Patience()))
+        << "after the reset the read requests show \"" << WindowText(hRequested) << "\"";
+    User().Command(Frame(), ID_CONFIG_MODE);
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DB_NAME), "Coils"));
+}
+
+TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
+{
+    GTEST_SKIP() << "The data monitor is not built yet";
+}
+
+TEST_F(Scenario, Step6_ADeviceSymbolIsFoundInTheGlobalSymbolList)
+{
+    GTEST_SKIP() << "The symbol dialogs are not built yet";
+}
+
+// The tree styles' check boxes are hidden on the page: the styles pass
+// through the sheet and are set again on OK.
+TEST_F(Scenario, Step7_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
+{
+    const LONG kStyles = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
+    HWND hTree = Session().Tree();
+    ASSERT_EQ(GetWindowLongA(hTree, GWL_STYLE) & kStyles, kStyles);
+    User().Command(Frame(), ID_SETUP);
+    HWND hSheet = Session().WaitForDialog("Ostrel");
+    ASSERT_NE(hSheet, nullptr) << "no setup sheet";
+    HWND hRate = User().WaitForControl(hSheet, IDC_REFRESH_RATE);
+    ASSERT_NE(hRate, nullptr);
+    EXPECT_EQ(WindowText(hRate), std::to_string(kFirstRefreshRate));
+    ASSERT_TRUE(User().TypeInto(hRate, std::to_string(kSetupRefreshRate)));
+    User().Click(GetDlgItem(hSheet, IDOK));
+    ASSERT_TRUE(User().WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; })) << "the sheet stays open";
+    s_refreshRate = kSetupRefreshRate;
+    EXPECT_EQ(GetWindowLongA(hTree, GWL_STYLE) & kStyles, kStyles);
+
+    HKEY hKey = nullptr;
+    char rate[32] = {};
+    DWORD dwSize = sizeof(rate);
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramSession::kDriverDefaultsKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(hKey, "StatisticsRefreshRate", nullptr, nullptr, reinterpret_cast<BYTE*>(rate),
+                               &dwSize), ERROR_SUCCESS);
+    RegCloseKey(hKey);
+    EXPECT_EQ(std::string(rate), std::to_string(kSetupRefreshRate));
+
+    // The program keeps the new rate: the sheet opens with it.
+    User().Command(Frame(), ID_SETUP);
+    hSheet = Session().WaitForDialog("Ostrel");
+    ASSERT_NE(hSheet, nullptr) << "no setup sheet the second time";
+    hRate = User().WaitForControl(hSheet, IDC_REFRESH_RATE);
+    ASSERT_NE(hRate, nullptr);
+    EXPECT_EQ(WindowText(hRate), std::to_string(kSetupRefreshRate));
+    User().Click(GetDlgItem(hSheet, IDCANCEL));
+    ASSERT_TRUE(User().WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; })) << "the sheet stays open";
+}
+
+TEST_F(Scenario, Step8_TheServerEndsInTheMiddleOfAnEdit)
+{
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1" }));
+    HWND hDescription = Session().Field(IDC_DEV_DESCRIPTION);
+    ASSERT_TRUE(User().TypeInto(hDescription, "half typed"));
+    ASSERT_TRUE(Session().EndServer());
+
+    HWND hBox = Session().WaitForBox(kServerGone);
+    ASSERT_NE(hBox, nullptr) << "no word of the server's end";
+    ASSERT_TRUE(Session().StartServer());
+    User().Click(GetDlgItem(hBox, IDOK));
+    // The program connects to the new server and shows its empty tree.
+    ASSERT_TRUE(WaitUntil([&] {
+        HWND hTree = Session().Tree();
+        return User().FindTopWindow(IsDialogBox) == nullptr && hTree &&
+               User().TreeChildren(hTree, User().TreeRoot(hTree)).empty();
+    }, User().Patience())) << "the program did not come back";
+    EXPECT_TRUE(Session().Program().Running());
+
+    OpenConfiguration(s_folder + "\\scenario.KVB");
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectPlannedValues();
+}
+
+TEST_F(Scenario, Step9_ClosingAsksToSaveAndYesKeepsTheChanges)
+{
+    ASSERT_TRUE(Session().Select({ "LineSouth", "Oven1", "Fan" }));
+    ASSERT_TRUE(Enter(IDC_DB_DESCRIPTION, "Fan speeds, checked"));
+    PostMessageA(Frame(), WM_CLOSE, 0, 0);
+    HWND hBox = Session().WaitForBox(kSaveQuestion);
+    ASSERT_NE(hBox, nullptr) << "no save question";
+    User().Click(GetDlgItem(hBox, IDYES));
+    ASSERT_TRUE(Session().Program().WaitForExit(User().Patience())) << "the program stays";
+    EXPECT_EQ(Session().Program().ExitCode(), 0u);
+    std::string text = FileText(s_folder + "\\scenario.KVB");
+    EXPECT_NE(text.find("Description=Fan speeds, checked"), std::string::npos) << text;
+}
