@@ -1,6 +1,7 @@
 #include "UserInterfaceView.h"
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
+#include "ChannelPaneFill.h"
 #include "ChannelStatsDlg.h"
 #include "ConfigTree.h"
 #include "DataBlockCfgDlg.h"
@@ -261,6 +262,7 @@ BOOL CUserInterfaceView::FillChannelPane()
     pPane->m_nRegOffset = pChannel->IsRegOffsetAsc();
     pPane->SetCommWay(pChannel->GetCommWay(FALSE), FALSE);
     pPane->SetCommWay(pChannel->GetCommWay(TRUE), TRUE);
+    FillChannelWays(*pPane, *pChannel);
     pPane->ResetToFirstTab();
     pPane->UpdateData(FALSE);
     ShowPane(pPane);

@@ -1,0 +1,148 @@
+// Selecting a channel in the tree: the form view fills the channel pane,
+// each way's pages show the channel's values as the server holds them and
+// the pane keeps its backup values, and none of them is written back.
+#include <gtest/gtest.h>
+#include <string>
+#include "ChannelCfgDlg.h"
+#include "ChannelWayPage.h"
+#include "PaneFixture.h"
+#include "resource.h"
+
+namespace {
+
+using C = CChannelCfgDlg;
+
+// One value of a channel in the server and the field that shows it on the
+// way's first or second tab.
+struct PageValue {
+    const char* pszName;
+    int nWay;
+    Props props;
+    int nTab;
+    C::PageRole role;
+    UINT nID;
+    std::string text;
+};
+
+void PrintTo(const PageValue& shown, std::ostream* os)
+{
+    *os << shown.pszName;
+}
+
+std::string FieldText(CWnd& page, UINT nID)
+{
+    CWnd* pField = page.GetDlgItem(nID);
+    if (!pField)
+        return "(no field)";
+    char className[32] = {};
+    ::GetClassNameA(pField->m_hWnd, className, sizeof(className));
+    if (lstrcmpiA(className, WC_COMBOBOXA) == 0) {
+        int nRow = static_cast<int>(pField->SendMessage(CB_GETCURSEL));
+        CString text;
+        if (nRow >= 0)
+            static_cast<CComboBox*>(pField)->GetLBText(nRow, text);
+        return static_cast<LPCSTR>(text);
+    }
+    if (lstrcmpiA(className, WC_BUTTONA) == 0)
+        return pField->SendMessage(BM_GETCHECK) == BST_CHECKED ? "checked" : "unchecked";
+    CString text;
+    pField->GetWindowText(text);
+    return static_cast<LPCSTR>(text);
+}
+
+class ChannelSelection : public PaneFixture {
+protected:
+    void Select(long nChannel)
+    {
+        Doc().m_pCurChannel->SetId(nChannel);
+        Doc().m_nCurObjKind = 1;
+        Doc().UpdateAllViews(nullptr, 0, nullptr);
+    }
+
+    // The user picks a tab of the way.
+    void ShowTab(int nTab)
+    {
+        C& pane = *View().m_pChannelCfgDlg;
+        pane.m_tabWays.SetCurSel(nTab);
+        pane.ShowCurrentPage();
+    }
+};
+
+class ChannelPages : public ChannelSelection, public testing::WithParamInterface<PageValue> {
+};
+
+std::string PageValueName(const testing::TestParamInfo<PageValue>& info)
+{
+    return info.param.pszName;
+}
+
+} // namespace
+
+TEST_P(ChannelPages, ThePageShowsTheServersValueAndNothingIsWritten)
+{
+    const PageValue& shown = GetParam();
+    // Another channel first, so that the pane holds other values.
+    Select(Channel(shown.nWay));
+    long nChannel = Channel(shown.nWay, shown.props);
+    fake.ClearCalls();
+    Select(nChannel);
+    ShowTab(shown.nTab);
+    CChannelWayPage* pPage = View().m_pChannelCfgDlg->GetPage<CChannelWayPage>(shown.role, 0);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_TRUE(pPage->IsWindowVisible());
+    EXPECT_EQ(FieldText(*pPage, shown.nID), shown.text);
+    EXPECT_EQ(Sets(), Writes{});
+}
+
+TEST_F(ChannelSelection, ThePaneKeepsTheBackupValuesOfEveryWay)
+{
+    Select(Channel(WAY_TCPIP));
+    long nChannel = Channel(WAY_TCPIP, { { "BupCommWay", "2" },
+                                         { "BupTmoTCP", "3500" },
+                                         { "BupTmoMPISer", "4000" },
+                                         { "PPINLOwnAddrBup", "7" },
+                                         { "MPINLSlotTimePBBup", "600" },
+                                         { "PPINLTCPPortBup", "1200" } });
+    fake.ClearCalls();
+    Select(nChannel);
+    C& pane = *View().m_pChannelCfgDlg;
+    EXPECT_EQ(pane.GetCommWay(TRUE), WAY_MPI_SER);
+    EXPECT_EQ(pane.m_nBupTmoTCP, 3500);
+    EXPECT_EQ(pane.m_nBupTmoMPISer, 4000);
+    EXPECT_EQ(pane.m_nPPINLOwnAddrBup, 7);
+    EXPECT_EQ(pane.m_nMPINLSlotTimePBBup, 600);
+    EXPECT_EQ(pane.m_nPPINLTCPPortBup, 1200);
+    EXPECT_EQ(Sets(), Writes{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ChannelPages,
+    testing::Values(
+        PageValue{ "TcpTimeout", WAY_TCPIP, { { "TmoTCP", "2500" } }, 0, C::PAGE_TCP, IDC_TCP_TIMEOUT, "2500" },
+        PageValue{ "TcpConnType", WAY_TCPIP, { { "ConnTypeTCPNum", "3" } }, 0, C::PAGE_TCP, IDC_TCP_CONN_TYPE,
+                   "Projected" },
+        PageValue{ "TcpMaxGap", WAY_TCPIP, { { "TCPMaxGap", "25" } }, 0, C::PAGE_TCP, IDC_TCP_MAX_GAP, "25" },
+        PageValue{ "PpiTimeout", WAY_MPI_TS, { { "TmoPPI", "1200" } }, 0, C::PAGE_PPI, IDC_PPI_TIMEOUT, "1200" },
+        PageValue{ "MpiSerialTimeout", WAY_MPI_SER, { { "TmoMPISer", "4000" } }, 0, C::PAGE_MPISER,
+                   IDC_MPISER_TIMEOUT, "4000" },
+        PageValue{ "MpiCifUserSlotTime", WAY_MPI_CIF, { { "ProfileMPICifNum", "4" }, { "MPICifSlotTime", "500" } }, 1,
+                   C::PAGE_MPICIF2, IDC_MPICIF_SLOT_TIME, "500" },
+        PageValue{ "NetLinkAddress", WAY_MPI_NETLINK, { { "MPINLIPAddr", "192.168.4.20" } }, 0, C::PAGE_MPINL1,
+                   IDC_NL_IP_ADDR, "192.168.4.20" },
+        PageValue{ "NetLinkBusSlotTime", WAY_MPI_NETLINK, { { "MPINLSlotTimeMPI", "500" } }, 1, C::PAGE_MPINL2,
+                   IDC_NLBUS_SLOT_TIME, "500" },
+        PageValue{ "PcCpAccessPoint", WAY_PCCP, { { "PCCPAccessPoint", "S7ONLINE" } }, 0, C::PAGE_PCCP,
+                   IDC_PCCP_ACCESS_POINT, "S7ONLINE --> PC Adapter (MPI)" },
+        PageValue{ "S5Timeout", WAY_S5_TCPIP, { { "S5TCPTimeout", "7000" } }, 0, C::PAGE_S5TCP, IDC_S5TCP_TIMEOUT,
+                   "7000" },
+        PageValue{ "FmsTimeout", WAY_FMS_CIF, { { "TmoFMSCif", "800" } }, 0, C::PAGE_FMSCIF, IDC_FMS_TIMEOUT,
+                   "800" },
+        PageValue{ "PpiNetLinkPort", WAY_PPI_NETLINK, { { "PPINLTCPPort", "1100" } }, 0, C::PAGE_PPINL1,
+                   IDC_NL_TCP_PORT, "1100" },
+        PageValue{ "PpiNetLinkOwnAddress", WAY_PPI_NETLINK, { { "PPINLOwnAddr", "7" } }, 1, C::PAGE_PPINL2,
+                   IDC_NLBUS_OWN_ADDRESS, "7" },
+        PageValue{ "DpCifXTimeout", WAY_DP_CIFX, { { "TmoDPCifX", "900" } }, 0, C::PAGE_DPCIFX, IDC_DPCIFX_TIMEOUT,
+                   "900" },
+        PageValue{ "DeviceNetCifXBusStartup", WAY_DN_CIFX, { { "BusStartupDNCifX", "1" } }, 0, C::PAGE_DNCIFX,
+                   IDC_DNCIFX_BUS_STARTUP, "checked" }),
+    PageValueName);
