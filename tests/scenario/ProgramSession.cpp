@@ -142,6 +142,21 @@ HWND ProgramSession::WaitForDialog(const std::string& caption) const
     return m_user->WaitForTopWindow([&](HWND hWnd) { return IsDialogBox(hWnd) && WindowText(hWnd) == caption; });
 }
 
+HWND ProgramSession::WaitForDialogWith(int nId) const
+{
+    return m_user->WaitForTopWindow(
+        [nId](HWND hWnd) { return IsDialogBox(hWnd) && OutsideUser::FindControl(hWnd, nId) != nullptr; });
+}
+
+bool ProgramSession::ClickWhenEnabled(HWND hDialog, int nId) const
+{
+    HWND hButton = GetDlgItem(hDialog, nId);
+    if (!hButton || !WaitUntil([hButton] { return IsWindowEnabled(hButton) != FALSE; }, m_user->Patience()))
+        return false;
+    m_user->Click(hButton);
+    return true;
+}
+
 bool ProgramSession::AnswerFileDialog(const std::string& caption, const std::string& path) const
 {
     HWND hDialog = WaitForDialog(caption);

@@ -70,6 +70,11 @@ public:
     HWND WaitForBox(const std::string& words) const;
     // A top-level dialog of that caption.
     HWND WaitForDialog(const std::string& caption) const;
+    // A top-level dialog that holds the control of that id.
+    HWND WaitForDialogWith(int nId) const;
+    // Presses the dialog's button once it is enabled; false when it stays
+    // disabled.
+    bool ClickWhenEnabled(HWND hDialog, int nId) const;
     // The file dialog: types the path as the file name and presses its
     // default button; false when the dialog or its field did not come.
     bool AnswerFileDialog(const std::string& caption, const std::string& path) const;

@@ -29,6 +29,7 @@ const DWORD kSetupRefreshRate = 500;
 
 const char kRefused[] = "Another object at the same level already has this name.";
 const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved.";
+const char kWatchFileDialog[] = "Select Data Monitor Var Table File Dialog";
 const char kServerGone[] = "The RARIRU server background process is unavailable!";
 
 enum class Kind { Channel, Device, DataBlock };
@@ -248,6 +249,71 @@ protected:
         Session().WaitForTreeRebuild(s_refreshRate);
     }
 
+    // The data monitor of the block on show.
+    HWND OpenMonitor()
+    {
+        HWND hButton = Session().Field(IDC_DB_MONITOR);
+        if (!hButton)
+            return nullptr;
+        User().Click(hButton);
+        return Session().WaitForDialogWith(IDC_MONITOR_TREE);
+    }
+
+    void CloseMonitor(HWND hMonitor)
+    {
+        User().Click(GetDlgItem(hMonitor, IDC_MONITOR_EXIT));
+        ASSERT_TRUE(User().WaitUntilGone([hMonitor](HWND hWnd) { return hWnd == hMonitor; }))
+            << "the monitor stays open";
+    }
+
+    // The monitor's row of the variable: below a block or the folder of the
+    // unresolved ones.
+    HTREEITEM WatchRow(HWND hTree, const std::string& address)
+    {
+        for (HTREEITEM hFolder : User().TreeChildren(hTree, User().TreeRoot(hTree))) {
+            if (HTREEITEM hRow = User().TreeChild(hTree, hFolder, address))
+                return hRow;
+        }
+        return nullptr;
+    }
+
+    bool IsCheckedRow(HWND hTree, HTREEITEM hRow)
+    {
+        return (User().TreeItemState(hTree, hRow) & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
+    }
+
+    // Each variable shows a value, and later another one.
+    void ExpectValuesChanging(HWND hTree, const std::vector<std::string>& addresses)
+    {
+        std::vector<HTREEITEM> rows;
+        for (const std::string& address : addresses)
+            rows.push_back(WatchRow(hTree, address));
+        auto values = [&] {
+            std::vector<std::string> texts;
+            for (HTREEITEM hRow : rows)
+                texts.push_back(User().TreeCellText(hTree, hRow, 1));
+            return texts;
+        };
+        std::vector<std::string> first;
+        ASSERT_TRUE(WaitUntil([&] {
+            first = values();
+            for (const std::string& text : first) {
+                if (text.empty())
+                    return false;
+            }
+            return true;
+        }, User().Patience())) << "a variable shows no value";
+        std::vector<std::string> now;
+        EXPECT_TRUE(WaitUntil([&] {
+            now = values();
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (now[i] == first[i])
+                    return false;
+            }
+            return true;
+        }, User().Patience())) << "the values stay: " << Joined(first);
+    }
+
     static std::unique_ptr<ProgramSession> s_session;
     static std::string s_failedStep;
     static std::string s_folder;
@@ -332,12 +398,98 @@ TEST_F(Scenario, Step4_TheRunningDriverCountsAndTheCountersReset)
 
 TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
 {
-    GTEST_SKIP() << "The data monitor is not built yet";
+    // A word, a byte and a bit of the block's image, which the running
+    // driver changes at every poll.
+    const std::vector<std::string> kWatched = { "DB0.DBW0", "DB0.DBB1", "DB0.DBX1.0" };
+    const std::string dmt = s_folder + "\\scenario.dmt";
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1", "Coils" }));
+
+    HWND hMonitor = OpenMonitor();
+    ASSERT_NE(hMonitor, nullptr) << "no data monitor";
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    for (const std::string& address : kWatched) {
+        SCOPED_TRACE("watching " + address);
+        User().Click(GetDlgItem(hMonitor, IDC_MONITOR_ADD_VAR));
+        HWND hAdd = Session().WaitForDialogWith(IDC_VARADD_ADDRESS);
+        ASSERT_NE(hAdd, nullptr) << "no watch-variable dialog";
+        ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_VARADD_ADDRESS), address));
+        ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_VARADD_VALIDATE));
+        ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_VARADD_OK)) << "the address was not taken";
+        ASSERT_TRUE(User().WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }));
+        HTREEITEM hRow = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (hRow = WatchRow(hTree, address)) != nullptr; }, User().Patience()))
+            << "no row of the variable";
+        ASSERT_TRUE(User().ClickTreeCheckBox(hTree, hRow)) << "the row shows no check box";
+        ASSERT_TRUE(WaitUntil([&] { return IsCheckedRow(hTree, hRow); }, User().Patience())) << "not checked";
+    }
+    ExpectValuesChanging(hTree, kWatched);
+    ASSERT_FALSE(HasFatalFailure());
+
+    User().Click(GetDlgItem(hMonitor, IDC_MONITOR_SAVE_VT_AS));
+    ASSERT_TRUE(Session().AnswerFileDialog(kWatchFileDialog, dmt));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(hMonitor).find("scenario.dmt") != std::string::npos; },
+                          User().Patience())) << WindowText(hMonitor);
+    CloseMonitor(hMonitor);
+    ASSERT_FALSE(HasFatalFailure());
+
+    hMonitor = OpenMonitor();
+    ASSERT_NE(hMonitor, nullptr) << "no data monitor the second time";
+    hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    for (const std::string& address : kWatched)
+        EXPECT_EQ(WatchRow(hTree, address), nullptr) << address << " before the list is loaded";
+    User().Click(GetDlgItem(hMonitor, IDC_MONITOR_LOAD_VT));
+    ASSERT_TRUE(Session().AnswerFileDialog(kWatchFileDialog, dmt));
+    for (const std::string& address : kWatched) {
+        HTREEITEM hRow = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (hRow = WatchRow(hTree, address)) != nullptr; }, User().Patience()))
+            << address << " is not loaded";
+        EXPECT_TRUE(IsCheckedRow(hTree, hRow)) << address;
+    }
+    ExpectValuesChanging(hTree, kWatched);
+    CloseMonitor(hMonitor);
 }
 
 TEST_F(Scenario, Step6_ADeviceSymbolIsFoundInTheGlobalSymbolList)
 {
-    GTEST_SKIP() << "The symbol dialogs are not built yet";
+    const std::string kSymbol = "PressSpeed";
+    const std::string kAddress = "DB0.DBW0";
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1" }));
+    User().Click(Session().Field(IDC_DEV_SYMBOL_LIST));
+    HWND hList = Session().WaitForDialogWith(IDC_SYMBOL_TREE);
+    ASSERT_NE(hList, nullptr) << "no symbol list of the device";
+    User().Click(GetDlgItem(hList, IDC_SYMBOL_ADD));
+    HWND hAdd = Session().WaitForDialogWith(IDC_SYMADD_NAME);
+    ASSERT_NE(hAdd, nullptr) << "no symbol dialog";
+    ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_SYMADD_NAME), kSymbol));
+    ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_SYMADD_ADDRESS), kAddress));
+    ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_SYMADD_VALIDATE));
+    ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_SYMADD_OK)) << "the address was not taken";
+    ASSERT_TRUE(User().WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }));
+    HWND hTree = OutsideUser::FindControl(hList, IDC_SYMBOL_TREE);
+    ASSERT_TRUE(WaitUntil([&] { return User().TreeDescendant(hTree, User().TreeRoot(hTree), kSymbol) != nullptr; },
+                          User().Patience())) << "the device's list does not show the symbol";
+    User().Click(GetDlgItem(hList, IDC_SYMBOL_SAVE_EXIT));
+    ASSERT_TRUE(User().WaitUntilGone([hList](HWND hWnd) { return hWnd == hList; })) << "the list stays open";
+
+    ASSERT_TRUE(Session().Select({}));
+    User().Click(Session().Field(IDC_GLOBAL_SYMBOL_LIST));
+    HWND hGlobal = Session().WaitForDialogWith(IDC_GLOBAL_SYMBOL_TREE);
+    ASSERT_NE(hGlobal, nullptr) << "no global symbol list";
+    HWND hShow = GetDlgItem(hGlobal, IDC_SYMBOL_SHOW_DEVICE);
+    ASSERT_NE(hShow, nullptr);
+    if (SendMessageA(hShow, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        User().Click(hShow);
+    HWND hGlobalTree = OutsideUser::FindControl(hGlobal, IDC_GLOBAL_SYMBOL_TREE);
+    HTREEITEM hRow = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        HTREEITEM hDevice = User().TreeChild(hGlobalTree, User().TreeChild(hGlobalTree, User().TreeRoot(hGlobalTree),
+                                                                           "LineNorth"), "Press1");
+        return hDevice && (hRow = User().TreeDescendant(hGlobalTree, hDevice, kSymbol)) != nullptr;
+    }, User().Patience())) << "the global list does not show the device's symbol under its device";
+    EXPECT_NE(User().TreeCellText(hGlobalTree, hRow, 1).find(kAddress), std::string::npos)
+        << User().TreeCellText(hGlobalTree, hRow, 1);
+    User().Command(hGlobal, IDCANCEL);
+    ASSERT_TRUE(User().WaitUntilGone([hGlobal](HWND hWnd) { return hWnd == hGlobal; }));
 }
 
 // The tree styles' check boxes are hidden on the page: the styles pass
