@@ -103,7 +103,7 @@ std::string FreshFolder()
     GetTempPathA(MAX_PATH, temp);
     std::string folder = std::string(temp) + "ostrel-scenario";
     CreateDirectoryA(folder.c_str(), nullptr);
-    for (const char* name : { "scenario.KVB", "scenario.csv" })
+    for (const char* name : { "scenario.KVB", "scenario.csv", "scenario.dmt" })
         DeleteFileA((folder + "\\" + name).c_str());
     return folder;
 }
