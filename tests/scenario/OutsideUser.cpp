@@ -238,6 +238,20 @@ bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
     return WaitUntil([&] { return SendWithin(hCombo, CB_GETCURSEL, 0, 0) == nWanted; }, m_dwPatience);
 }
 
+bool OutsideUser::ClickTab(HWND hTab, int nIndex) const
+{
+    // The tab's rectangle comes back in the program's memory.
+    void* pRemote = RemoteBuffer();
+    RECT rc = {};
+    if (!pRemote || !SendWithin(hTab, TCM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(pRemote)) ||
+        !ReadProcessMemory(m_hProcess, pRemote, &rc, sizeof(rc), nullptr))
+        return false;
+    LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    PostMessageA(hTab, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(hTab, WM_LBUTTONUP, 0, at);
+    return WaitUntil([&] { return SendWithin(hTab, TCM_GETCURSEL, 0, 0) == nIndex; }, m_dwPatience);
+}
+
 std::string OutsideUser::BoxText(HWND hBox)
 {
     std::string text;

@@ -76,6 +76,9 @@ public:
     // has no such entry or the choice did not come.
     bool ChooseInList(HWND hCombo, const std::string& text) const;
 
+    // A left click on the tab of that index of a tab control.
+    bool ClickTab(HWND hTab, int nIndex) const;
+
     // The texts of a message box's static fields, joined by line breaks.
     static std::string BoxText(HWND hBox);
 

@@ -4,6 +4,7 @@
 namespace {
 
 const char kServerCaption[] = "RARIRU - KVB Driver Server";
+const char kDriverKey[] = "Software\\Mervane\\Drivers\\KVB";
 // The configuration tree in the main window's tree bar.
 const int kTreeId = 1000;
 // The file name field of the file dialogs: a combo box in the explorer
@@ -47,6 +48,12 @@ void ProgramSession::ForgetRefreshRate()
         return;
     RegDeleteValueA(hKey, "StatisticsRefreshRate");
     RegCloseKey(hKey);
+}
+
+void ProgramSession::ForgetTemplates()
+{
+    for (const char* key : { "ChannelDefaults", "DeviceDefaults", "DataBlockDefaults" })
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, (std::string(kDriverKey) + "\\" + key).c_str());
 }
 
 bool ProgramSession::StartServer()

@@ -32,6 +32,9 @@ public:
     // Removes the refresh rate that an earlier run left, so that the
     // program starts on its default.
     static void ForgetRefreshRate();
+    // Removes the templates of new objects, so that the server's own
+    // defaults hold.
+    static void ForgetTemplates();
 
     // The server started by hand: its window shows, and it serves every
     // client until it is ended.

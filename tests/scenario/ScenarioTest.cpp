@@ -123,6 +123,7 @@ protected:
         s_failedStep.clear();
         s_folder = FreshFolder();
         ProgramSession::ForgetRefreshRate();
+        ProgramSession::ForgetTemplates();
         s_session.reset(new ProgramSession);
         if (!ProgramSession::RegisterServer())
             s_failedStep = "registering the server";
@@ -134,7 +135,12 @@ protected:
             SaveShot("start");
     }
 
-    static void TearDownTestSuite() { s_session.reset(); }
+    // The templates stay out of the way of the programs that come next.
+    static void TearDownTestSuite()
+    {
+        s_session.reset();
+        ProgramSession::ForgetTemplates();
+    }
 
     void SetUp() override
     {
@@ -179,23 +185,35 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    // Adds an object of the kind under the parent and selects it; its path
+    // with the name the server gave it.
+    std::vector<std::string> AddUnder(const std::vector<std::string>& parent, Kind kind)
+    {
+        std::vector<std::string> added = parent;
+        EXPECT_TRUE(Session().Select(parent)) << "the parent";
+        size_t nBefore = User().TreeChildren(Session().Tree(), Session().Item(parent)).size();
+        User().Command(Frame(), ControlsOf(kind).nAdd);
+        if (!WaitUntil([&] {
+                return User().TreeChildren(Session().Tree(), Session().Item(parent)).size() == nBefore + 1;
+            }, User().Patience())) {
+            ADD_FAILURE() << "no new item";
+            return added;
+        }
+        Session().WaitForTreeRebuild(s_refreshRate);
+        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(parent));
+        EXPECT_EQ(children.size(), nBefore + 1);
+        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
+        EXPECT_TRUE(Session().Select(added));
+        return added;
+    }
+
     // Adds the object under its parent, names it and types its values.
     void Build(const PlannedObject& object)
     {
         SCOPED_TRACE("building " + Joined(PathOf(object)));
         KindControls controls = ControlsOf(object.kind);
-        ASSERT_TRUE(Session().Select(object.parent)) << "the parent";
-        size_t nBefore = User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size();
-        User().Command(Frame(), controls.nAdd);
-        ASSERT_TRUE(WaitUntil([&] {
-            return User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size() == nBefore + 1;
-        }, User().Patience())) << "no new item";
-        Session().WaitForTreeRebuild(s_refreshRate);
-        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(object.parent));
-        ASSERT_EQ(children.size(), nBefore + 1);
-        std::vector<std::string> added = object.parent;
-        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
-        ASSERT_TRUE(Session().Select(added));
+        AddUnder(object.parent, object.kind);
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(Enter(controls.nName, object.name));
         ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(object)) != nullptr; }, User().Patience()))
             << "the tree does not show the new name";
@@ -351,7 +369,31 @@ TEST_F(Scenario, Step1_BuildTwoChannelsThreeDevicesFiveBlocksAndMeetARefusal)
 
 TEST_F(Scenario, Step2_ATemplateDefaultShowsOnANewDevice)
 {
-    GTEST_SKIP() << "The templates dialog is not built yet";
+    const int kDeviceTab = 1;
+    const std::string kServerRetries = "3";
+    const std::string kTemplateRetries = "7";
+    User().Command(Frame(), ID_TEMPLATES);
+    HWND hTemplates = Session().WaitForDialogWith(IDC_TEMPLATES_TAB);
+    ASSERT_NE(hTemplates, nullptr) << "no templates dialog";
+    ASSERT_TRUE(User().ClickTab(GetDlgItem(hTemplates, IDC_TEMPLATES_TAB), kDeviceTab));
+    HWND hRetries = User().WaitForControl(hTemplates, IDC_DEV_PRIMARY_RETRIES);
+    ASSERT_NE(hRetries, nullptr) << "no device pane on the device tab";
+    EXPECT_EQ(WindowText(hRetries), kServerRetries);
+    ASSERT_TRUE(User().TypeInto(hRetries, kTemplateRetries));
+    User().PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return User().Focus() != hRetries; }, User().Patience()));
+    User().Click(GetDlgItem(hTemplates, IDOK));
+    ASSERT_TRUE(User().WaitUntilGone([hTemplates](HWND hWnd) { return hWnd == hTemplates; }))
+        << "the templates dialog stays open";
+
+    std::vector<std::string> added = AddUnder({ "LineSouth" }, Kind::Device);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DEV_PRIMARY_RETRIES), kTemplateRetries))
+        << "the new device " << Joined(added) << " shows " << Session().FieldText(IDC_DEV_PRIMARY_RETRIES);
+    // The devices added before keep their own value.
+    ASSERT_TRUE(Session().Select({ "LineSouth", "Oven1" }));
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DEV_PRIMARY_RETRIES), kServerRetries))
+        << Session().FieldText(IDC_DEV_PRIMARY_RETRIES);
 }
 
 TEST_F(Scenario, Step3_SaveNewOpenAndExportImportReadEveryValueBack)
