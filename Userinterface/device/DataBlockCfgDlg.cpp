@@ -452,6 +452,7 @@ void CDataBlockCfgDlg::OnClickedUnsolicited()
 // time do not apply.
 void CDataBlockCfgDlg::EnableUnsolicitedRates()
 {
+    CWritingGuard guard(m_bWriting);
     BOOL bPolled = m_bUnsolicited ? FALSE : TRUE;
     m_editSecondaryRate.EnableWindow(bPolled);
     m_editPhase.EnableWindow(bPolled);
@@ -595,6 +596,7 @@ void CDataBlockCfgDlg::SetLog2File(int nMask)
 // "Allow unsolicited", which a Digital Signals block does not have.
 void CDataBlockCfgDlg::ShowAreaFields(int nWay)
 {
+    CWritingGuard guard(m_bWriting);
     if (IsByteOrderWay(nWay)) {
         m_editTransferDB.ShowWindow(SW_HIDE);
         m_comboByteOrder.ShowWindow(SW_SHOW);
@@ -630,17 +632,29 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
     for (const MemAreaEntry& entry : MemAreaEntries(set, nSyntax))
         m_comboMemArea.SetItemData(m_comboMemArea.AddString(entry.strText), entry.nCode);
     ShowAreaFields(nWay);
+    const int nBlockType = m_nDataType;
     int nTypeIndex;
-    if (!LookUpDataType(m_nDataType, nTypeIndex))
+    if (!LookUpDataType(nBlockType, nTypeIndex))
         return;
     m_nDataType = nTypeIndex;
-    FillDataTypeCombo(nAreaCode);
+    if (!BuildDataTypeList(nAreaCode))
+        return;
+    // Showing a block sends only a type that its area forced in place of
+    // the one it holds: sending the held one back would mark an unchanged
+    // configuration as modified.
+    if (GetDataTypeCode() != nBlockType)
+        WriteDataType();
 }
 
 HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)
 {
+    return BuildDataTypeList(nAreaCode) ? WriteDataType() : 0;
+}
+
+BOOL CDataBlockCfgDlg::BuildDataTypeList(int nAreaCode)
+{
     if (!m_hWnd || !m_pDoc)
-        return 0;
+        return FALSE;
     int nWay = Way();
     int nSyntax = m_pDoc->m_pCurChannel->GetIOAddrSyntax();
     DctFillCombo(&m_comboDataType, DataTypeListTable(nWay, nSyntax, IsFdlDevice()));
@@ -656,7 +670,7 @@ HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)
         m_bOptimized = 0;
         UpdateData(FALSE);
     }
-    return WriteDataType();
+    return TRUE;
 }
 
 HRESULT CDataBlockCfgDlg::WriteDataType()

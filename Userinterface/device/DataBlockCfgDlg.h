@@ -43,6 +43,7 @@ public:
     // m_nMemArea holds the block's list position and m_nDataType its type
     // code when it is called. The data type and "Optimized" follow the area
     // of the current block, or the area given (the templates dialog's own).
+    // The data type is sent only when the area forced another one.
     void FillMemAreaCombo();
     void FillMemAreaCombo(int nAreaCode);
     // The data-type list for an area, the forced type and "Optimized"; sends
@@ -158,8 +159,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // TRUE while a field is written: a field that the write's focus change
-    // reports as left has not changed.
+    // TRUE while a field is written, or while the pane hides or disables
+    // fields itself (filling it for another block): a field that loses the
+    // focus then was not left by the user, and its text may still be that
+    // of the block shown before.
     BOOL m_bWriting;
 
     // Reloads the current channel; FALSE when it did not come back whole.
@@ -186,5 +189,8 @@ private:
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
     // Transfer DB or byte order, and "Allow unsolicited", for the way and the area.
     void ShowAreaFields(int nWay);
+    // The data-type list for an area, the forced type and "Optimized",
+    // without sending anything; FALSE when the pane has no window or document.
+    BOOL BuildDataTypeList(int nAreaCode);
     void EnableUnsolicitedRates();
 };

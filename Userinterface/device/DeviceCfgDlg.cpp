@@ -1256,6 +1256,7 @@ void CDeviceCfgDlg::ArrangeControls()
 // the way it already shows.
 void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
 {
+    CWritingGuard guard(m_bWriting);
     for (const DeviceControlState& state : layout.controls) {
         CWnd* pCtrl = GetDlgItem(state.nId);
         CString strText = state.pszText;
@@ -1405,6 +1406,7 @@ void CDeviceCfgDlg::UpdateBackupControls()
         return;
     BackupEnabling enabling = BackupEnablingFor(Way());
     BOOL bPresent = enabling.bByAddress ? HasBackupAddress(m_strBackupIpAddr) : HasBackupStation(m_strBackupStation);
+    CWritingGuard guard(m_bWriting);
     for (UINT nCtrl : enabling.ids)
         if (!bPresent || nCtrl != enabling.nKeepDisabled)
             GetDlgItem(nCtrl)->EnableWindow(bPresent);
@@ -1416,6 +1418,7 @@ void CDeviceCfgDlg::UpdateTsapControls()
         return;
     int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
     int nShow = TcpRackSlotShown(nPlcType) ? SW_SHOW : SW_HIDE;
+    CWritingGuard guard(m_bWriting);
     for (UINT nCtrl : kTcpRackSlotRows)
         GetDlgItem(nCtrl)->ShowWindow(nShow);
 }

@@ -256,8 +256,11 @@ public:
 
 private:
 
-    // TRUE while a field is written: the focus that the write moves makes
-    // other fields report that they were left, and they have not changed.
+    // TRUE while a field is written, or while the pane shows, hides,
+    // enables or disables fields itself (filling it for another device): the
+    // focus that this moves makes fields report that they were left, and
+    // they have not changed; their text may still be that of the device
+    // shown before.
     BOOL m_bWriting;
 
     // The primary communication way of the current channel, as last loaded.

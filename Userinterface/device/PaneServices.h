@@ -61,15 +61,18 @@ void ShowPaneHelp(HWND hWndControl, DWORD nHelpId);
 // client area; its commands go to the main window.
 void ShowConfigPopup(CWnd* pPane, CPoint point);
 
-// Marks a field's write under way for as long as it lives.
+// Marks a field's write, or the pane's own showing, hiding, enabling or
+// disabling of its fields, under way for as long as it lives; nested marks
+// leave the outer one in place.
 class CWritingGuard
 {
 public:
-    explicit CWritingGuard(BOOL& bWriting) : m_bWriting(bWriting) { m_bWriting = TRUE; }
-    ~CWritingGuard() { m_bWriting = FALSE; }
+    explicit CWritingGuard(BOOL& bWriting) : m_bWriting(bWriting), m_bBefore(bWriting) { m_bWriting = TRUE; }
+    ~CWritingGuard() { m_bWriting = m_bBefore; }
     CWritingGuard(const CWritingGuard&) = delete;
     CWritingGuard& operator=(const CWritingGuard&) = delete;
 
 private:
     BOOL& m_bWriting;
+    BOOL m_bBefore;
 };

@@ -23,8 +23,12 @@ const int kSelections = 2000;     // spread evenly over all items
 const int kRepaints = 200;        // full repaints of the client area
 const int kRuns = 3;
 
+// The operations in the order they run on one tree.
+enum Operation { kInsert, kExpand, kSelect, kRepaint, kDelete, kOperations };
+const char* const kOperationNames[kOperations] = { "insert", "expand", "select", "paint", "delete" };
+
 struct Timings {
-    double insert, expand, select, paint, remove;
+    double ms[kOperations];
 };
 
 LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -83,9 +87,6 @@ HTREEITEM Insert(HWND tree, HTREEITEM parent, int number)
         cell.pszText = text;
         SendMessageA(tree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&cell));
     }
-    // Items below the collapsed roots change nothing on screen.
-    if (parent == TVI_ROOT)
-        Paint(tree);
     return item;
 }
 
@@ -118,7 +119,9 @@ HWND CreateTree(HWND parentWindow, const char* className)
 }
 
 // 10 roots, 10 children each, 10 below each of those, and the remaining
-// items shared out as leaves under the third level.
+// items shared out as leaves under the third level. The roots stay collapsed:
+// only a new root and the first child of a root, which gives it its button,
+// change the screen.
 void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& parents, std::vector<HTREEITEM>& all)
 {
     const int thirdLevel = kRoots * kFanOut * kFanOut;
@@ -127,11 +130,14 @@ void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& pare
     int third = 0;
     for (int r = 0; r < kRoots; ++r) {
         HTREEITEM root = Insert(tree, TVI_ROOT, number++);
+        Paint(tree);
         roots.push_back(root);
         parents.push_back(root);
         all.push_back(root);
         for (int i = 0; i < kFanOut; ++i) {
             HTREEITEM second = Insert(tree, root, number++);
+            if (i == 0)
+                Paint(tree);
             parents.push_back(second);
             all.push_back(second);
             for (int j = 0; j < kFanOut; ++j, ++third) {
@@ -146,7 +152,9 @@ void Fill(HWND tree, std::vector<HTREEITEM>& roots, std::vector<HTREEITEM>& pare
     }
 }
 
-Timings Run(HWND parentWindow, const char* className)
+// Runs the first `steps` operations on a new tree; each needs the ones before
+// it. Destroying the tree at the end is not timed.
+Timings Run(HWND parentWindow, const char* className, int steps)
 {
     HWND tree = CreateTree(parentWindow, className);
     std::vector<HTREEITEM> roots, parents, all;
@@ -157,42 +165,50 @@ Timings Run(HWND parentWindow, const char* className)
     Timings t = {};
     double start = Now();
     Fill(tree, roots, parents, all);
-    t.insert = Now() - start;
+    t.ms[kInsert] = Now() - start;
     if (static_cast<int>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)) != kItems)
         fprintf(stderr, "%s: %d items instead of %d\n", className,
                 static_cast<int>(SendMessageA(tree, TVM_GETCOUNT, 0, 0)), kItems);
     Pump();
 
-    start = Now();
-    for (HTREEITEM parent : parents) {
-        SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
-        Paint(tree);
+    if (steps > kExpand) {
+        start = Now();
+        for (HTREEITEM parent : parents) {
+            SendMessageA(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(parent));
+            Paint(tree);
+        }
+        t.ms[kExpand] = Now() - start;
+        Pump();
     }
-    t.expand = Now() - start;
-    Pump();
 
-    const size_t step = all.size() / kSelections;
-    start = Now();
-    for (size_t i = 0; i < all.size(); i += step) {
-        SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(all[i]));
-        Paint(tree);
+    if (steps > kSelect) {
+        const size_t step = all.size() / kSelections;
+        start = Now();
+        for (size_t i = 0; i < all.size(); i += step) {
+            SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(all[i]));
+            Paint(tree);
+        }
+        t.ms[kSelect] = Now() - start;
+        Pump();
     }
-    t.select = Now() - start;
-    Pump();
 
-    t.paint = TimeRepaints(tree);
+    if (steps > kRepaint)
+        t.ms[kRepaint] = TimeRepaints(tree);
 
-    start = Now();
-    for (HTREEITEM root : roots) {
-        SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root));
-        Paint(tree);
+    if (steps > kDelete) {
+        start = Now();
+        for (HTREEITEM root : roots) {
+            SendMessageA(tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(root));
+            Paint(tree);
+        }
+        t.ms[kDelete] = Now() - start;
+        if (SendMessageA(tree, TVM_GETCOUNT, 0, 0) != 0)
+            fprintf(stderr, "%s: items left after deleting\n", className);
+        Pump();
     }
-    t.remove = Now() - start;
-    if (SendMessageA(tree, TVM_GETCOUNT, 0, 0) != 0)
-        fprintf(stderr, "%s: items left after deleting\n", className);
-    Pump();
 
     DestroyWindow(tree);
+    Pump();
     return t;
 }
 
@@ -231,37 +247,49 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Runs both controls kRuns times, alternating, and reports the medians.
-void ReportRuns(HWND parent, const char* suffix)
+// Runs both controls kRuns times, alternating, and reports the medians of the
+// operations from `first` to `last`.
+void ReportRuns(HWND parent, const char* suffix, int first, int last)
 {
     std::vector<Timings> ours, system;
     for (int run = 0; run < kRuns; ++run) {
-        ours.push_back(Run(parent, WC_TREELISTA));
-        system.push_back(Run(parent, WC_TREEVIEWA));
+        ours.push_back(Run(parent, WC_TREELISTA, last + 1));
+        system.push_back(Run(parent, WC_TREEVIEWA, last + 1));
     }
-    const struct {
-        const char* name;
-        double Timings::*field;
-    } operations[] = {
-        { "insert", &Timings::insert }, { "expand", &Timings::expand }, { "select", &Timings::select },
-        { "paint", &Timings::paint }, { "delete", &Timings::remove },
-    };
-    for (const auto& operation : operations) {
+    for (int operation = first; operation <= last; ++operation) {
         std::vector<double> a, b;
         for (int run = 0; run < kRuns; ++run) {
-            a.push_back(ours[run].*operation.field);
-            b.push_back(system[run].*operation.field);
+            a.push_back(ours[run].ms[operation]);
+            b.push_back(system[run].ms[operation]);
         }
         char name[48];
-        snprintf(name, sizeof(name), "%s%s", operation.name, suffix);
+        snprintf(name, sizeof(name), "%s%s", kOperationNames[operation], suffix);
         Report(name, Median(a), Median(b));
     }
 }
 
 }
 
-int main()
+// With an operation's name (insert, expand, select, paint, delete,
+// paint_flat) only that case runs, with the steps it needs before it.
+int main(int argc, char** argv)
 {
+    const char* only = argc > 1 ? argv[1] : nullptr;
+    int first = 0;
+    int last = kOperations - 1;
+    bool flat = !only;
+    if (only) {
+        flat = strcmp(only, "paint_flat") == 0;
+        first = last = -1;
+        for (int operation = 0; operation < kOperations; ++operation)
+            if (strcmp(only, kOperationNames[operation]) == 0)
+                first = last = operation;
+        if (first < 0 && !flat) {
+            fprintf(stderr, "unknown case %s\n", only);
+            return 2;
+        }
+    }
+
     INITCOMMONCONTROLSEX controls = { sizeof(controls), ICC_TREEVIEW_CLASSES };
     InitCommonControlsEx(&controls);
     if (!TreeListRegisterClass()) {
@@ -278,19 +306,23 @@ int main()
                                   nullptr, nullptr, wc.hInstance, nullptr);
     ShowWindow(parent, SW_SHOWNOACTIVATE);
 
-    ReportRuns(parent, "");
-    g_columns = true;
-    ReportRuns(parent, "_two_columns");
-    g_columns = false;
-    for (int items : { 1000, kItems }) {
-        std::vector<double> ours, system;
-        for (int run = 0; run < kRuns; ++run) {
-            ours.push_back(RepaintFlat(parent, WC_TREELISTA, items));
-            system.push_back(RepaintFlat(parent, WC_TREEVIEWA, items));
+    if (first >= 0) {
+        ReportRuns(parent, "", first, last);
+        g_columns = true;
+        ReportRuns(parent, "_two_columns", first, last);
+        g_columns = false;
+    }
+    if (flat) {
+        for (int items : { 1000, kItems }) {
+            std::vector<double> ours, system;
+            for (int run = 0; run < kRuns; ++run) {
+                ours.push_back(RepaintFlat(parent, WC_TREELISTA, items));
+                system.push_back(RepaintFlat(parent, WC_TREEVIEWA, items));
+            }
+            char operation[32];
+            snprintf(operation, sizeof(operation), "paint_flat_%d", items);
+            Report(operation, Median(ours), Median(system));
         }
-        char operation[32];
-        snprintf(operation, sizeof(operation), "paint_flat_%d", items);
-        Report(operation, Median(ours), Median(system));
     }
     DestroyWindow(parent);
     return 0;

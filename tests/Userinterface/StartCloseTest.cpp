@@ -3,7 +3,8 @@
 // frame with its bars; without a switch, or with "/N" and no name, the
 // dialog shows, and cancelling it ends the program without a message.
 // With a configuration in the server, the tree shows it, a selected data
-// block shows its pane, and the statistics mode its statistics.
+// block shows its pane, and the statistics mode its statistics; selecting
+// leaves the configuration saved, and the program ends without asking.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -216,15 +217,19 @@ TEST_F(ProgramStart, WithoutAPresetTheDialogShowsAndCancelEndsTheProgramWithoutA
 }
 
 // The stand-in server holds two channels; the program started with "/L"
-// reaches the same server and shows its whole configuration.
+// reaches the same server and shows its whole configuration. The blocks are
+// byte blocks in the DB area, as the panes show such blocks: showing them
+// has nothing to correct.
 TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAndTheMode)
 {
     const std::string path = BinDir() + "\\tree-e2e.KVB";
     {
         std::ofstream file(path, std::ios::binary);
         file << "KVBCONFIG 1\nDRIVER 0\n"
-                "CHANNEL 1 0\nName=Line1\nDEVICE 2 1\nName=Press\nDATABLOCK 3 2\nName=Inputs\n"
-                "DATABLOCK 4 2\nName=Outputs\nCHANNEL 5 0\nName=Line2\nDEVICE 6 5\nName=Pump\n"
+                "CHANNEL 1 0\nName=Line1\nDEVICE 2 1\nName=Press\n"
+                "DATABLOCK 3 2\nName=Inputs\nMemArea=0\nDataTypeNum=10\n"
+                "DATABLOCK 4 2\nName=Outputs\nMemArea=0\nDataTypeNum=10\n"
+                "CHANNEL 5 0\nName=Line2\nDEVICE 6 5\nName=Pump\n"
                 "END 7\n";
     }
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
@@ -247,17 +252,31 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     ASSERT_NE(hTree, nullptr);
     EXPECT_TRUE(WaitUntil(program, [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 7; }));
 
-    // Root, Line1, Press, Outputs.
+    // Root, Line1, Press, Outputs: each shows its pane with its name.
     HTREEITEM hRoot = TreeView_GetRoot(hTree);
     HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
     HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
     HTREEITEM hOutputs = TreeView_GetNextSibling(hTree, TreeView_GetChild(hTree, hPress));
     ASSERT_NE(hOutputs, nullptr);
-    TreeView_SelectItem(hTree, hOutputs);
-    HWND hName = nullptr;
-    EXPECT_TRUE(WaitUntil(program, [&] { return (hName = VisibleDescendant(hFrame, "Edit", 7001)) != nullptr; }));
-    ASSERT_NE(hName, nullptr);
-    EXPECT_EQ(ControlText(hName), "Outputs");
+    const struct {
+        HTREEITEM hItem;
+        int nNameId;
+        const char* pszName;
+    } selections[] = { { hLine1, 3001, "Line1" }, { hPress, 5001, "Press" }, { hOutputs, 7001, "Outputs" } };
+    for (const auto& selection : selections) {
+        SCOPED_TRACE(selection.pszName);
+        TreeView_SelectItem(hTree, selection.hItem);
+        HWND hName = nullptr;
+        EXPECT_TRUE(WaitUntil(program, [&] {
+            return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr;
+        }));
+        ASSERT_NE(hName, nullptr);
+        EXPECT_EQ(ControlText(hName), selection.pszName);
+    }
+    // Looking at the objects changed nothing.
+    VARIANT_BOOL bSaved = VARIANT_FALSE;
+    EXPECT_EQ(pServer->GetSaved(&bSaved), S_OK);
+    EXPECT_NE(bSaved, VARIANT_FALSE);
     CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
     EXPECT_TRUE(SaveWindowShot(hFrame, BinDir() + "\\shots\\tree-e2e.bmp"));
 
@@ -271,10 +290,7 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     SendMessageA(hFrame, WM_COMMAND, kConfigMode, 0);
     EXPECT_NE(VisibleDescendant(hFrame, "Edit", 7001), nullptr);
     EXPECT_EQ(VisibleDescendant(hFrame, "Static", 1157), nullptr);
-    // Showing the block's pane wrote its corrected values back; saved, the
-    // program ends without asking.
-    EXPECT_EQ(pServer->SaveConfiguration(), S_OK);
-
+    // Nothing to save: the program ends without asking.
     Close(program, hFrame);
     pServer->Release();
     CoUninitialize();

@@ -58,6 +58,7 @@ TEST_F(BlockPane, EachFieldWritesItsPropertyInItsType)
         Props device;
         void (*act)(CWnd&);
         Writes writes;
+        Props block;
     };
     const Case cases[] = {
         { "name", WAY_TCPIP, {}, [](CWnd& p) { Type(p, IDC_DB_NAME, "Inputs1"); }, { { "Name", VT_BSTR, "Inputs1" } } },
@@ -93,11 +94,11 @@ TEST_F(BlockPane, EachFieldWritesItsPropertyInItsType)
         { "memory area", WAY_TCPIP, {}, [](CWnd& p) { Choose(p, IDC_DB_MEM_AREA, 5); },
           { { "MemArea", VT_I2, "4" }, { "DataTypeNum", VT_I2, "2" } } },
         { "transfer db", WAY_TCPIP, {}, [](CWnd& p) { Type(p, IDC_DB_TRANSFER_DB, "20"); },
-          { { "TransferDB", VT_BSTR, "20" } } },
+          { { "TransferDB", VT_BSTR, "20" } }, { { "MemArea", "14" }, { "DataTypeNum", "4" } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CDataBlockCfgDlg& pane = Show(c.nWay, kIec, c.device);
+        CDataBlockCfgDlg& pane = Show(c.nWay, kIec, c.device, c.block);
         c.act(pane);
         EXPECT_EQ(Sets(), c.writes);
         for (const Write& write : c.writes)
@@ -394,7 +395,7 @@ TEST_F(BlockPane, TheAreaForcesTheDataType)
         std::string selected;
         bool bEnabled;
         std::vector<std::string> rows;
-        const char* pszSent;  // the type sent by the fill
+        const char* pszSent;  // the type sent by the fill: only one forced in place of the block's
     };
     const std::vector<std::string> all = { "BYTE", "WORD", "INT", "DWORD", "DINT", "REAL", "ASCII", "BIT" };
     const std::vector<std::string> qlm = { "BYTE", "WORD", "INT", "DWORD", "DINT", "REAL", "ASCII" };
@@ -404,12 +405,13 @@ TEST_F(BlockPane, TheAreaForcesTheDataType)
         { "IEC timer", WAY_TCPIP, kIec, {}, { { "MemArea", "4" }, { "DataTypeNum", "3" } }, "WORD", false, all, "2" },
         { "IEC flags", WAY_TCPIP, kIec, {}, { { "MemArea", "1" }, { "DataTypeNum", "3" } }, "BYTE", false, all, "10" },
         { "IEC DS", WAY_TCPIP, kIec, {}, { { "MemArea", "14" } }, "BIT", false, all, "4" },
-        { "German counter", WAY_MPI_CIF, kGerman, {}, { { "MemArea", "5" } }, "WORD", false, all, "2" },
+        { "German counter", WAY_MPI_CIF, kGerman, {}, { { "MemArea", "5" }, { "DataTypeNum", "3" } }, "WORD", false,
+          all, "2" },
         { "QLM AG info", WAY_TCPIP, kQlm, {}, { { "MemArea", "6" }, { "DataTypeNum", "7" } }, "WORD", false, qlm, "2" },
-        { "QLM DB", WAY_TCPIP, kQlm, {}, { { "MemArea", "0" }, { "DataTypeNum", "3" } }, "REAL", true, qlm, "3" },
-        { "FMS", WAY_FMS_CIF, kIec, {}, { { "MemArea", "11" }, { "DataTypeNum", "7" } }, "Int 32", true, fms, "7" },
+        { "QLM DB", WAY_TCPIP, kQlm, {}, { { "MemArea", "0" }, { "DataTypeNum", "3" } }, "REAL", true, qlm, nullptr },
+        { "FMS", WAY_FMS_CIF, kIec, {}, { { "MemArea", "11" }, { "DataTypeNum", "7" } }, "Int 32", true, fms, nullptr },
         { "FDL", WAY_FMS_CIF, kIec, { { "ProfibusFDL", "1" } }, { { "MemArea", "11" }, { "DataTypeNum", "1" } },
-          "Int 16", true, { "Int 16" }, "1" },
+          "Int 16", true, { "Int 16" }, nullptr },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +422,7 @@ TEST_F(BlockPane, TheAreaForcesTheDataType)
         EXPECT_EQ(Rows(pane, IDC_DB_DATA_TYPE), c.rows);
         EXPECT_EQ(Selected(pane, IDC_DB_DATA_TYPE), c.selected);
         EXPECT_EQ(Enabled(pane, IDC_DB_DATA_TYPE), c.bEnabled);
-        EXPECT_EQ(Sets(), (Writes{ { "DataTypeNum", VT_I2, c.pszSent } }));
+        EXPECT_EQ(Sets(), (c.pszSent ? Writes{ { "DataTypeNum", VT_I2, c.pszSent } } : Writes{}));
     }
 }
 

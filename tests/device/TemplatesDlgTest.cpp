@@ -216,6 +216,11 @@ TEST_F(TemplatesDialog, TheChannelTemplateComesBackAsItWentButForTheCopiedEdits)
     };
     for (const auto& prop : general)
         Prop(channel, prop.first.c_str()) = prop.second.c_str();
+    // A property no template value fills reaches the pane as the number 0.
+    for (int i = 0; i < CHANNEL_PROP_COUNT; ++i) {
+        if (channel.m_props[i].m_strValue.IsEmpty())
+            channel.m_props[i].m_strValue = "0";
+    }
     auto expected = Values(channel);
     const struct {
         void (*edit)(CChannelCfgDlg& pane);

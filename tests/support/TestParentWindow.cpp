@@ -71,7 +71,7 @@ std::vector<NotifyRecord> TestParentWindow::RecordsOf(UINT code) const
 LRESULT TestParentWindow::OnNotifyMessage(NMHDR* header)
 {
     const UINT code = header->code;
-    NotifyRecord record = { code, 0, nullptr, nullptr, 0, 0, std::string() };
+    NotifyRecord record = { code, 0, nullptr, nullptr, 0, 0, std::string(), false };
     if (IsTreeViewRecord(code)) {
         const auto* nm = reinterpret_cast<const NMTREEVIEWA*>(header);
         record.action = nm->action;
@@ -87,8 +87,11 @@ LRESULT TestParentWindow::OnNotifyMessage(NMHDR* header)
         record.state = nm->item.state;
         if (nm->item.mask & kColumnMaskBits)
             record.column = nm->item.cChildren;
-        if ((nm->item.mask & TVIF_TEXT) && nm->item.pszText && nm->item.pszText != LPSTR_TEXTCALLBACKA)
-            record.text = nm->item.pszText;
+        if (nm->item.mask & TVIF_TEXT) {
+            record.nullText = !nm->item.pszText;
+            if (nm->item.pszText && nm->item.pszText != LPSTR_TEXTCALLBACKA)
+                record.text = nm->item.pszText;
+        }
     }
     m_records.push_back(record);
 

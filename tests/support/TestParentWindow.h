@@ -17,6 +17,7 @@ struct NotifyRecord {
     int column;             // with a column in the item mask, else 0
     UINT state;
     std::string text;       // of display-info notifications that carry one
+    bool nullText;          // a display-info notification with no text at all (a cancelled edit)
 };
 
 class TestParentWindow {

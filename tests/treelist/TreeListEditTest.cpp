@@ -71,12 +71,14 @@ TEST_F(TreeListEditTest, EnterHandsTheTextToTheParentWhoseAnswerDecides)
 {
     struct Case {
         const char* name;
+        const char* typed;
         LRESULT answer;
         const char* stored;
     };
     const Case cases[] = {
-        { "accepted", 0, "DB11.DBW6" },
-        { "refused", 1, "DB10.DBW4" },
+        { "accepted", "DB11.DBW6", 0, "DB11.DBW6" },
+        { "refused", "DB11.DBW6", 1, "DB10.DBW4" },
+        { "emptied", "", 0, "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,10 +97,11 @@ TEST_F(TreeListEditTest, EnterHandsTheTextToTheParentWhoseAnswerDecides)
         EXPECT_EQ(begins[0].column, 1);
         EXPECT_EQ(begins[0].text, "DB10.DBW4");
 
-        SetWindowTextA(editor, "DB11.DBW6");
+        SetWindowTextA(editor, c.typed);
         Type(editor, VK_RETURN);
         ASSERT_EQ(Ends().size(), 1u);
-        EXPECT_EQ(Ends()[0].text, "DB11.DBW6");
+        EXPECT_FALSE(Ends()[0].nullText) << "a commit carries the text, empty or not";
+        EXPECT_EQ(Ends()[0].text, c.typed);
         EXPECT_EQ(Ends()[0].column, 1);
         EXPECT_EQ(CellText(first, 1), c.stored);
         EXPECT_FALSE(IsWindowVisible(editor));
@@ -112,7 +115,7 @@ TEST_F(TreeListEditTest, EscapeAndALostFocusEndTheEdit)
     SetWindowTextA(editor, "changed");
     Type(editor, VK_ESCAPE);
     ASSERT_EQ(Ends().size(), 1u);
-    EXPECT_TRUE(Ends()[0].text.empty()) << "a cancel carries no text";
+    EXPECT_TRUE(Ends()[0].nullText) << "a cancel carries no text";
     EXPECT_EQ(Text(first), "first");
     EXPECT_EQ(GetFocus(), tree);
 
@@ -123,6 +126,7 @@ TEST_F(TreeListEditTest, EscapeAndALostFocusEndTheEdit)
     SetWindowTextA(editor, "kept");
     SetFocus(outside);
     ASSERT_EQ(Ends().size(), 1u);
+    EXPECT_FALSE(Ends()[0].nullText);
     EXPECT_EQ(Ends()[0].text, "kept");
     EXPECT_EQ(Text(first), "kept");
     EXPECT_EQ(GetFocus(), outside) << "the focus stays where the user put it";
@@ -308,7 +312,7 @@ TEST_F(TreeListEditTest, DeletingTheEditedItemEndsTheEditFirst)
         ASSERT_FALSE(codes.empty());
         EXPECT_EQ(codes.front(), static_cast<UINT>(TVN_ENDLABELEDITA));
         ASSERT_EQ(Ends().size(), 1u);
-        EXPECT_TRUE(Ends()[0].text.empty());
+        EXPECT_TRUE(Ends()[0].nullText);
         EXPECT_FALSE(IsWindowVisible(editor));
         EXPECT_EQ(StateRecord()->editItem, 0u);
         if (c.deleteParent)
@@ -334,7 +338,7 @@ TEST_F(TreeListEditTest, DeletingTheEditedColumnCancelsAndSettingsMoveWithTheCol
 
     ASSERT_TRUE(Send(TLM_DELETECOLUMN, 3));
     ASSERT_EQ(Ends().size(), 1u);
-    EXPECT_TRUE(Ends()[0].text.empty());
+    EXPECT_TRUE(Ends()[0].nullText);
     EXPECT_FALSE(IsWindowVisible(editor));
     EXPECT_EQ(StateRecord()->columnEditMode[2], 0) << "the settings of the deleted column went with it";
 }

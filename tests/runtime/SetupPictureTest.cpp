@@ -1,0 +1,47 @@
+// Pictures of the setup sheet with each of its pages in front, of the debug
+// page after a login and of the login dialog, written to the folder
+// OSTREL_SHOT_DIR names, as BMP files, for a developer to look at. Without
+// that folder there is nothing to do.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
+#include "FakeDriverServer.h"
+#include "KeyInput.h"
+#include "ModalDialogScript.h"
+#include "RegistrySandbox.h"
+#include "SetupSheetFixture.h"
+#include "WindowPicture.h"
+
+TEST(SetupPictures, Pictures)
+{
+    const char* folder = std::getenv("OSTREL_SHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "OSTREL_SHOT_DIR names no folder";
+    const std::string base = std::string(folder) + "\\";
+    RegistrySandbox registry;
+    SetDebugAccessKey(registry);
+    FakeDriverServer fake;
+    SetupSheet setup;
+    setup.browser.m_nRefreshRate = 1000;
+    setup.path.m_strConfigPath = "C:\\Configs";
+    setup.path.m_strConfigFileName = "Plant.KVB";
+    setup.path.m_strSymbolFileName = "Symbols.xml";
+    setup.debug.m_pDriver = fake.Server();
+
+    setup.Run(IDCANCEL, [&](CPropertySheet& sheet) {
+        const char* names[] = { "setup_display.bmp", "setup_path.bmp", "setup_advanced.bmp", "setup_opc.bmp",
+                                "setup_debug.bmp" };
+        for (int i = SetupSheet::BROWSER; i <= SetupSheet::DEBUG; ++i) {
+            ASSERT_TRUE(sheet.SetActivePage(i));
+            SaveWindowPicture(sheet, base + names[i]);
+        }
+        ModalDialogScript dialogs;
+        dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& login) {
+            TypeText(kDebugCode);
+            SaveWindowPicture(login, base + "debug_login.bmp");
+            Click(login, IDC_LOG_IN);
+        });
+        Click(setup.debug, IDC_LOGIN_DUD);
+        SaveWindowPicture(sheet, base + "setup_debug_login.bmp");
+    });
+}
