@@ -182,6 +182,13 @@ void OutsideUser::Click(HWND hButton) const
 
 void OutsideUser::ClickInside(HWND hWnd) const
 {
+    // A click into an inactive window activates it first; a posted click
+    // does not, and a window of an inactive top-level window gets no focus.
+    HWND hTop = GetAncestor(hWnd, GA_ROOT);
+    if (GetForegroundWindow() != hTop) {
+        SetForegroundWindow(hTop);
+        WaitUntil([hTop] { return GetForegroundWindow() == hTop; }, m_dwPatience);
+    }
     LPARAM at = PointInside(hWnd);
     PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(hWnd, WM_LBUTTONUP, 0, at);

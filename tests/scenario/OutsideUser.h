@@ -61,7 +61,8 @@ public:
     // A button pressed with the mouse: check boxes toggle, radio buttons
     // select, push buttons send their command.
     void Click(HWND hButton) const;
-    // A left click in the middle of the window (an edit takes the focus).
+    // A left click in the middle of the window (an edit takes the focus);
+    // its top-level window is brought to the front first, as a click does.
     void ClickInside(HWND hWnd) const;
     // The window that has the keyboard focus in the program.
     HWND Focus() const;

@@ -1,5 +1,6 @@
 #include "ProgramSession.h"
 #include "TestPaths.h"
+#include "resource.h"
 
 namespace {
 
@@ -162,6 +163,40 @@ bool ProgramSession::ClickWhenEnabled(HWND hDialog, int nId) const
         return false;
     m_user->Click(hButton);
     return true;
+}
+
+HTREEITEM ProgramSession::WatchVariable(HWND hMonitor, const std::string& address) const
+{
+    m_user->Click(GetDlgItem(hMonitor, IDC_MONITOR_ADD_VAR));
+    HWND hAdd = WaitForDialogWith(IDC_VARADD_ADDRESS);
+    if (!hAdd || !m_user->TypeInto(GetDlgItem(hAdd, IDC_VARADD_ADDRESS), address) ||
+        !ClickWhenEnabled(hAdd, IDC_VARADD_VALIDATE) || !ClickWhenEnabled(hAdd, IDC_VARADD_OK) ||
+        !m_user->WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }))
+        return nullptr;
+    HTREEITEM hRow = nullptr;
+    if (!WaitUntil([&] { return (hRow = WatchRow(hMonitor, address)) != nullptr; }, m_user->Patience()))
+        return nullptr;
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    if (!m_user->ClickTreeCheckBox(hTree, hRow) ||
+        !WaitUntil([&] { return IsCheckedRow(hMonitor, hRow); }, m_user->Patience()))
+        return nullptr;
+    return hRow;
+}
+
+HTREEITEM ProgramSession::WatchRow(HWND hMonitor, const std::string& address) const
+{
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    for (HTREEITEM hFolder : m_user->TreeChildren(hTree, m_user->TreeRoot(hTree))) {
+        if (HTREEITEM hRow = m_user->TreeChild(hTree, hFolder, address))
+            return hRow;
+    }
+    return nullptr;
+}
+
+bool ProgramSession::IsCheckedRow(HWND hMonitor, HTREEITEM hRow) const
+{
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    return (m_user->TreeItemState(hTree, hRow) & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
 }
 
 bool ProgramSession::AnswerFileDialog(const std::string& caption, const std::string& path) const

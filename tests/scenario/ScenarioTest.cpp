@@ -284,28 +284,13 @@ protected:
             << "the monitor stays open";
     }
 
-    // The monitor's row of the variable: below a block or the folder of the
-    // unresolved ones.
-    HTREEITEM WatchRow(HWND hTree, const std::string& address)
-    {
-        for (HTREEITEM hFolder : User().TreeChildren(hTree, User().TreeRoot(hTree))) {
-            if (HTREEITEM hRow = User().TreeChild(hTree, hFolder, address))
-                return hRow;
-        }
-        return nullptr;
-    }
-
-    bool IsCheckedRow(HWND hTree, HTREEITEM hRow)
-    {
-        return (User().TreeItemState(hTree, hRow) & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
-    }
-
     // Each variable shows a value, and later another one.
-    void ExpectValuesChanging(HWND hTree, const std::vector<std::string>& addresses)
+    void ExpectValuesChanging(HWND hMonitor, const std::vector<std::string>& addresses)
     {
+        HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
         std::vector<HTREEITEM> rows;
         for (const std::string& address : addresses)
-            rows.push_back(WatchRow(hTree, address));
+            rows.push_back(Session().WatchRow(hMonitor, address));
         auto values = [&] {
             std::vector<std::string> texts;
             for (HTREEITEM hRow : rows)
@@ -448,23 +433,9 @@ TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
 
     HWND hMonitor = OpenMonitor();
     ASSERT_NE(hMonitor, nullptr) << "no data monitor";
-    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
-    for (const std::string& address : kWatched) {
-        SCOPED_TRACE("watching " + address);
-        User().Click(GetDlgItem(hMonitor, IDC_MONITOR_ADD_VAR));
-        HWND hAdd = Session().WaitForDialogWith(IDC_VARADD_ADDRESS);
-        ASSERT_NE(hAdd, nullptr) << "no watch-variable dialog";
-        ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_VARADD_ADDRESS), address));
-        ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_VARADD_VALIDATE));
-        ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_VARADD_OK)) << "the address was not taken";
-        ASSERT_TRUE(User().WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }));
-        HTREEITEM hRow = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (hRow = WatchRow(hTree, address)) != nullptr; }, User().Patience()))
-            << "no row of the variable";
-        ASSERT_TRUE(User().ClickTreeCheckBox(hTree, hRow)) << "the row shows no check box";
-        ASSERT_TRUE(WaitUntil([&] { return IsCheckedRow(hTree, hRow); }, User().Patience())) << "not checked";
-    }
-    ExpectValuesChanging(hTree, kWatched);
+    for (const std::string& address : kWatched)
+        ASSERT_NE(Session().WatchVariable(hMonitor, address), nullptr) << "watching " << address;
+    ExpectValuesChanging(hMonitor, kWatched);
     ASSERT_FALSE(HasFatalFailure());
 
     User().Click(GetDlgItem(hMonitor, IDC_MONITOR_SAVE_VT_AS));
@@ -476,18 +447,18 @@ TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
 
     hMonitor = OpenMonitor();
     ASSERT_NE(hMonitor, nullptr) << "no data monitor the second time";
-    hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
     for (const std::string& address : kWatched)
-        EXPECT_EQ(WatchRow(hTree, address), nullptr) << address << " before the list is loaded";
+        EXPECT_EQ(Session().WatchRow(hMonitor, address), nullptr) << address << " before the list is loaded";
     User().Click(GetDlgItem(hMonitor, IDC_MONITOR_LOAD_VT));
     ASSERT_TRUE(Session().AnswerFileDialog(kWatchFileDialog, dmt));
     for (const std::string& address : kWatched) {
         HTREEITEM hRow = nullptr;
-        ASSERT_TRUE(WaitUntil([&] { return (hRow = WatchRow(hTree, address)) != nullptr; }, User().Patience()))
+        ASSERT_TRUE(WaitUntil([&] { return (hRow = Session().WatchRow(hMonitor, address)) != nullptr; },
+                              User().Patience()))
             << address << " is not loaded";
-        EXPECT_TRUE(IsCheckedRow(hTree, hRow)) << address;
+        EXPECT_TRUE(Session().IsCheckedRow(hMonitor, hRow)) << address;
     }
-    ExpectValuesChanging(hTree, kWatched);
+    ExpectValuesChanging(hMonitor, kWatched);
     CloseMonitor(hMonitor);
 }
 
