@@ -30,6 +30,7 @@ rc=$?
 result=$(tr -d '\r' <"$shots/result.txt" 2>/dev/null)
 if [ $rc -ne 0 ] || [ "$result" != "done" ]; then
   echo "pictures: ${result:-no result} (exit $rc)" >&2
+  [ -f "$shots/failure.bmp" ] && echo "pictures: the screen then: $shots/failure.bmp" >&2
   exit 1
 fi
 for name in main statistics monitor setup; do

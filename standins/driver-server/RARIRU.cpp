@@ -14,6 +14,7 @@
 #include "ServerClassFactory.h"
 #include "ServerRegistration.h"
 #include "ServerWindow.h"
+#include "TemplateRegistry.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
     CDriverServerCore core;
     core.SetProgramPath(exePath);
     core.PutServerWindowVisible(!embedded);
+    core.SetTemplateLookup(ReadTemplateValue);
 
     wchar_t widePath[MAX_PATH] = {};
     MultiByteToWideChar(CP_ACP, 0, exePath, -1, widePath, MAX_PATH);

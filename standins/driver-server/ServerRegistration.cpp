@@ -3,11 +3,12 @@
 #include <string>
 #include "DriverServer.h"
 
+const char kDriverKey[] = "Software\\Mervane\\Drivers\\KVB";
+
 namespace {
 
 const char kClassKey[] = "CLSID\\{88628473-3DE5-11D3-AFF2-006008576548}";
 const char kTypeLibId[] = "{5358DDF7-FF8D-4E1D-8B9E-356966EBCC20}";
-const char kDriverKey[] = "Software\\Mervane\\Drivers\\KVB";
 
 LONG SetKeyValue(const std::string& subKey, const char* name, const std::string& value)
 {

@@ -7,5 +7,8 @@
 #pragma once
 #include <windows.h>
 
+// The driver's key below HKEY_LOCAL_MACHINE.
+extern const char kDriverKey[];
+
 HRESULT RegisterServer(const char* exePath);
 HRESULT UnregisterServer();

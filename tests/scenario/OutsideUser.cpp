@@ -1,5 +1,6 @@
 #include "OutsideUser.h"
 #include <cstring>
+#include "treelist/TreeList.h"
 
 namespace {
 
@@ -181,6 +182,13 @@ void OutsideUser::Click(HWND hButton) const
 
 void OutsideUser::ClickInside(HWND hWnd) const
 {
+    // A click into an inactive window activates it first; a posted click
+    // does not, and a window of an inactive top-level window gets no focus.
+    HWND hTop = GetAncestor(hWnd, GA_ROOT);
+    if (GetForegroundWindow() != hTop) {
+        SetForegroundWindow(hTop);
+        WaitUntil([hTop] { return GetForegroundWindow() == hTop; }, m_dwPatience);
+    }
     LPARAM at = PointInside(hWnd);
     PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(hWnd, WM_LBUTTONUP, 0, at);
@@ -237,6 +245,20 @@ bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
     return WaitUntil([&] { return SendWithin(hCombo, CB_GETCURSEL, 0, 0) == nWanted; }, m_dwPatience);
 }
 
+bool OutsideUser::ClickTab(HWND hTab, int nIndex) const
+{
+    // The tab's rectangle comes back in the program's memory.
+    void* pRemote = RemoteBuffer();
+    RECT rc = {};
+    if (!pRemote || !SendWithin(hTab, TCM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(pRemote)) ||
+        !ReadProcessMemory(m_hProcess, pRemote, &rc, sizeof(rc), nullptr))
+        return false;
+    LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    PostMessageA(hTab, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(hTab, WM_LBUTTONUP, 0, at);
+    return WaitUntil([&] { return SendWithin(hTab, TCM_GETCURSEL, 0, 0) == nIndex; }, m_dwPatience);
+}
+
 std::string OutsideUser::BoxText(HWND hBox)
 {
     std::string text;
@@ -271,21 +293,31 @@ std::vector<HTREEITEM> OutsideUser::TreeChildren(HWND hTree, HTREEITEM hItem) co
 
 std::string OutsideUser::TreeItemText(HWND hTree, HTREEITEM hItem) const
 {
+    return TreeCellText(hTree, hItem, 0);
+}
+
+std::string OutsideUser::TreeCellText(HWND hTree, HTREEITEM hItem, int nColumn) const
+{
     // The request and its text buffer lie in the program's memory, where
     // the tree control reads and writes them.
     auto* pRemote = static_cast<char*>(RemoteBuffer());
     if (!pRemote)
         return std::string();
     TVITEMA item = {};
-    item.mask = TVIF_TEXT | TVIF_HANDLE;
+    item.mask = TVIF_TEXT | TVIF_HANDLE | (nColumn > 0 ? TLIF_COLUMN : 0);
     item.hItem = hItem;
+    item.cChildren = nColumn;
     item.pszText = pRemote + sizeof(TVITEMA);
     item.cchTextMax = static_cast<int>(kRemoteBufferSize - sizeof(TVITEMA));
     char text[kRemoteBufferSize - sizeof(TVITEMA)] = {};
     if (!WriteProcessMemory(m_hProcess, pRemote, &item, sizeof(item), nullptr) ||
         !WriteProcessMemory(m_hProcess, pRemote + sizeof(TVITEMA), text, 1, nullptr) ||
         !SendWithin(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(pRemote)) ||
-        !ReadProcessMemory(m_hProcess, pRemote + sizeof(TVITEMA), text, sizeof(text) - 1, nullptr))
+        !ReadProcessMemory(m_hProcess, pRemote, &item, sizeof(item), nullptr))
+        return std::string();
+    // A cell may answer with a text of its own instead of filling the buffer.
+    if (!item.pszText ||
+        !ReadProcessMemory(m_hProcess, item.pszText, text, sizeof(text) - 1, nullptr))
         return std::string();
     return text;
 }
@@ -325,6 +357,17 @@ bool OutsideUser::SetTreeItemState(HWND hTree, HTREEITEM hItem, UINT nState, UIN
            SendWithin(hTree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(pRemote));
 }
 
+HTREEITEM OutsideUser::TreeDescendant(HWND hTree, HTREEITEM hItem, const std::string& text) const
+{
+    for (HTREEITEM hChild : TreeChildren(hTree, hItem)) {
+        if (TreeItemText(hTree, hChild) == text)
+            return hChild;
+        if (HTREEITEM hFound = TreeDescendant(hTree, hChild, text))
+            return hFound;
+    }
+    return nullptr;
+}
+
 HTREEITEM OutsideUser::TreeSelection(HWND hTree) const
 {
     return reinterpret_cast<HTREEITEM>(SendWithin(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0));
@@ -336,4 +379,32 @@ bool OutsideUser::SelectTreeItem(HWND hTree, HTREEITEM hItem) const
     // a box that waits for this user.
     PostMessageA(hTree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(hItem));
     return WaitUntil([&] { return TreeSelection(hTree) == hItem; }, m_dwPatience);
+}
+
+bool OutsideUser::ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const
+{
+    // The item's row from the control, then the first point of it that the
+    // control's own hit test places on the check box.
+    void* pRemote = RemoteBuffer();
+    // The request carries the item's handle in the place of the rectangle.
+    RECT rc = {};
+    if (!pRemote || !WriteProcessMemory(m_hProcess, pRemote, &hItem, sizeof(hItem), nullptr) ||
+        !SendWithin(hTree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(pRemote)) ||
+        !ReadProcessMemory(m_hProcess, pRemote, &rc, sizeof(rc), nullptr))
+        return false;
+    const int y = (rc.top + rc.bottom) / 2;
+    for (int x = rc.left; x < rc.right; ++x) {
+        TVHITTESTINFO hit = {};
+        hit.pt = { x, y };
+        if (!WriteProcessMemory(m_hProcess, pRemote, &hit, sizeof(hit), nullptr) ||
+            !SendWithin(hTree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(pRemote)) ||
+            !ReadProcessMemory(m_hProcess, pRemote, &hit, sizeof(hit), nullptr))
+            return false;
+        if (hit.hItem == hItem && (hit.flags & TVHT_ONITEMSTATEICON)) {
+            PostMessageA(hTree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            PostMessageA(hTree, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+            return true;
+        }
+    }
+    return false;
 }

@@ -61,7 +61,8 @@ public:
     // A button pressed with the mouse: check boxes toggle, radio buttons
     // select, push buttons send their command.
     void Click(HWND hButton) const;
-    // A left click in the middle of the window (an edit takes the focus).
+    // A left click in the middle of the window (an edit takes the focus);
+    // its top-level window is brought to the front first, as a click does.
     void ClickInside(HWND hWnd) const;
     // The window that has the keyboard focus in the program.
     HWND Focus() const;
@@ -76,6 +77,9 @@ public:
     // has no such entry or the choice did not come.
     bool ChooseInList(HWND hCombo, const std::string& text) const;
 
+    // A left click on the tab of that index of a tab control.
+    bool ClickTab(HWND hTab, int nIndex) const;
+
     // The texts of a message box's static fields, joined by line breaks.
     static std::string BoxText(HWND hBox);
 
@@ -83,13 +87,20 @@ public:
     HTREEITEM TreeRoot(HWND hTree) const;
     std::vector<HTREEITEM> TreeChildren(HWND hTree, HTREEITEM hItem) const;
     std::string TreeItemText(HWND hTree, HTREEITEM hItem) const;
+    // The text of a cell of a tree-list row (column 0 is the item's text).
+    std::string TreeCellText(HWND hTree, HTREEITEM hItem, int nColumn) const;
     // The item of that text among the children; null when none.
     HTREEITEM TreeChild(HWND hTree, HTREEITEM hParent, const std::string& text) const;
+    // The first item of that text below the item, at any depth, searched
+    // depth first; null when none.
+    HTREEITEM TreeDescendant(HWND hTree, HTREEITEM hItem, const std::string& text) const;
     HTREEITEM TreeSelection(HWND hTree) const;
     UINT TreeItemState(HWND hTree, HTREEITEM hItem) const;
     bool SetTreeItemState(HWND hTree, HTREEITEM hItem, UINT nState, UINT nMask) const;
     // Selects the item as a click on it would; true when it is selected.
     bool SelectTreeItem(HWND hTree, HTREEITEM hItem) const;
+    // A left click on the item's check box; false when the item shows none.
+    bool ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const;
 
 private:
     // A page of the program's memory for the requests that carry pointers.

@@ -1,9 +1,11 @@
 #include "ProgramSession.h"
 #include "TestPaths.h"
+#include "resource.h"
 
 namespace {
 
 const char kServerCaption[] = "RARIRU - KVB Driver Server";
+const char kDriverKey[] = "Software\\Mervane\\Drivers\\KVB";
 // The configuration tree in the main window's tree bar.
 const int kTreeId = 1000;
 // The file name field of the file dialogs: a combo box in the explorer
@@ -47,6 +49,12 @@ void ProgramSession::ForgetRefreshRate()
         return;
     RegDeleteValueA(hKey, "StatisticsRefreshRate");
     RegCloseKey(hKey);
+}
+
+void ProgramSession::ForgetTemplates()
+{
+    for (const char* key : { "ChannelDefaults", "DeviceDefaults", "DataBlockDefaults" })
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, (std::string(kDriverKey) + "\\" + key).c_str());
 }
 
 bool ProgramSession::StartServer()
@@ -140,6 +148,55 @@ HWND ProgramSession::WaitForBox(const std::string& words) const
 HWND ProgramSession::WaitForDialog(const std::string& caption) const
 {
     return m_user->WaitForTopWindow([&](HWND hWnd) { return IsDialogBox(hWnd) && WindowText(hWnd) == caption; });
+}
+
+HWND ProgramSession::WaitForDialogWith(int nId) const
+{
+    return m_user->WaitForTopWindow(
+        [nId](HWND hWnd) { return IsDialogBox(hWnd) && OutsideUser::FindControl(hWnd, nId) != nullptr; });
+}
+
+bool ProgramSession::ClickWhenEnabled(HWND hDialog, int nId) const
+{
+    HWND hButton = GetDlgItem(hDialog, nId);
+    if (!hButton || !WaitUntil([hButton] { return IsWindowEnabled(hButton) != FALSE; }, m_user->Patience()))
+        return false;
+    m_user->Click(hButton);
+    return true;
+}
+
+HTREEITEM ProgramSession::WatchVariable(HWND hMonitor, const std::string& address) const
+{
+    m_user->Click(GetDlgItem(hMonitor, IDC_MONITOR_ADD_VAR));
+    HWND hAdd = WaitForDialogWith(IDC_VARADD_ADDRESS);
+    if (!hAdd || !m_user->TypeInto(GetDlgItem(hAdd, IDC_VARADD_ADDRESS), address) ||
+        !ClickWhenEnabled(hAdd, IDC_VARADD_VALIDATE) || !ClickWhenEnabled(hAdd, IDC_VARADD_OK) ||
+        !m_user->WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }))
+        return nullptr;
+    HTREEITEM hRow = nullptr;
+    if (!WaitUntil([&] { return (hRow = WatchRow(hMonitor, address)) != nullptr; }, m_user->Patience()))
+        return nullptr;
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    if (!m_user->ClickTreeCheckBox(hTree, hRow) ||
+        !WaitUntil([&] { return IsCheckedRow(hMonitor, hRow); }, m_user->Patience()))
+        return nullptr;
+    return hRow;
+}
+
+HTREEITEM ProgramSession::WatchRow(HWND hMonitor, const std::string& address) const
+{
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    for (HTREEITEM hFolder : m_user->TreeChildren(hTree, m_user->TreeRoot(hTree))) {
+        if (HTREEITEM hRow = m_user->TreeChild(hTree, hFolder, address))
+            return hRow;
+    }
+    return nullptr;
+}
+
+bool ProgramSession::IsCheckedRow(HWND hMonitor, HTREEITEM hRow) const
+{
+    HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+    return (m_user->TreeItemState(hTree, hRow) & TVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2);
 }
 
 bool ProgramSession::AnswerFileDialog(const std::string& caption, const std::string& path) const

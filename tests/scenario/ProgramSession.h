@@ -32,6 +32,9 @@ public:
     // Removes the refresh rate that an earlier run left, so that the
     // program starts on its default.
     static void ForgetRefreshRate();
+    // Removes the templates of new objects, so that the server's own
+    // defaults hold.
+    static void ForgetTemplates();
 
     // The server started by hand: its window shows, and it serves every
     // client until it is ended.
@@ -70,6 +73,20 @@ public:
     HWND WaitForBox(const std::string& words) const;
     // A top-level dialog of that caption.
     HWND WaitForDialog(const std::string& caption) const;
+    // A top-level dialog that holds the control of that id.
+    HWND WaitForDialogWith(int nId) const;
+    // Presses the dialog's button once it is enabled; false when it stays
+    // disabled.
+    bool ClickWhenEnabled(HWND hDialog, int nId) const;
+    // In the data monitor: adds the variable of that address through the
+    // watch-variable dialog and checks its row; the row, null when the
+    // dialog, the address or the check box did not take it.
+    HTREEITEM WatchVariable(HWND hMonitor, const std::string& address) const;
+    // The monitor's row of the variable: below a block or the folder of the
+    // unresolved ones; null when none.
+    HTREEITEM WatchRow(HWND hMonitor, const std::string& address) const;
+    bool IsCheckedRow(HWND hMonitor, HTREEITEM hRow) const;
+
     // The file dialog: types the path as the file name and presses its
     // default button; false when the dialog or its field did not come.
     bool AnswerFileDialog(const std::string& caption, const std::string& path) const;

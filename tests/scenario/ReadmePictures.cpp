@@ -3,7 +3,8 @@
 // mode, the data monitor and the setup sheet. Saves them as BMP files into
 // the folder given as the argument and writes "done" into its file
 // "result.txt" only when every window showed; a window that did not show is
-// named there instead. Run by scripts/readme-pictures.sh.
+// named there instead, and the screen at that moment saved as "failure.bmp".
+// Run by scripts/readme-pictures.sh.
 #include <windows.h>
 #include <commctrl.h>
 #include <cstdio>
@@ -75,9 +76,25 @@ public:
             return "the device pane's Data Monitor button";
         user.Click(hMonitorButton);
         HWND hMonitor = m_session.WaitForDialog("Data Monitor");
-        if (!hMonitor || !Shot(hMonitor, "monitor"))
+        if (!hMonitor)
             return "the data monitor";
-        PostMessageA(hMonitor, WM_CLOSE, 0, 0);
+        // Two variables of the running driver, with their values.
+        for (const char* address : { "DB0.DBW0", "DB0.DBX1.0" }) {
+            if (!m_session.WatchVariable(hMonitor, address))
+                return std::string("the watched variable ") + address;
+        }
+        HWND hMonitorTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+        if (!WaitUntil([&] {
+                return !user.TreeCellText(hMonitorTree, m_session.WatchRow(hMonitor, "DB0.DBX1.0"), 1).empty();
+            }, user.Patience()) ||
+            !Shot(hMonitor, "monitor"))
+            return "the data monitor's values";
+        // Exit asks to keep the changed watch list: it is not kept.
+        user.Click(GetDlgItem(hMonitor, IDC_MONITOR_EXIT));
+        HWND hKeep = m_session.WaitForBox("Variable Table has been changed!");
+        if (!hKeep)
+            return "the data monitor's question";
+        user.Click(GetDlgItem(hKeep, IDNO));
         if (!user.WaitUntilGone([hMonitor](HWND hWnd) { return hWnd == hMonitor; }))
             return "the data monitor's end";
 
@@ -135,7 +152,14 @@ int main(int argc, char** argv)
     }
     std::string folder = argv[1];
     ProgramSession::ForgetRefreshRate();
-    std::string missing = ProgramSession::RegisterServer() ? Pictures(folder).Take() : "the server's registration";
+    std::string missing = "the server's registration";
+    if (ProgramSession::RegisterServer()) {
+        Pictures pictures(folder);
+        missing = pictures.Take();
+        // The screen as it was, while the program still runs.
+        if (!missing.empty())
+            SaveScreenShot(folder + "\\failure.bmp");
+    }
     std::ofstream(folder + "\\result.txt") << (missing.empty() ? "done" : "did not show: " + missing) << "\n";
     return missing.empty() ? 0 : 1;
 }

@@ -29,6 +29,7 @@ const DWORD kSetupRefreshRate = 500;
 
 const char kRefused[] = "Another object at the same level already has this name.";
 const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved.";
+const char kWatchFileDialog[] = "Select Data Monitor Var Table File Dialog";
 const char kServerGone[] = "The RARIRU server background process is unavailable!";
 
 enum class Kind { Channel, Device, DataBlock };
@@ -102,7 +103,7 @@ std::string FreshFolder()
     GetTempPathA(MAX_PATH, temp);
     std::string folder = std::string(temp) + "ostrel-scenario";
     CreateDirectoryA(folder.c_str(), nullptr);
-    for (const char* name : { "scenario.KVB", "scenario.csv" })
+    for (const char* name : { "scenario.KVB", "scenario.csv", "scenario.dmt" })
         DeleteFileA((folder + "\\" + name).c_str());
     return folder;
 }
@@ -122,6 +123,7 @@ protected:
         s_failedStep.clear();
         s_folder = FreshFolder();
         ProgramSession::ForgetRefreshRate();
+        ProgramSession::ForgetTemplates();
         s_session.reset(new ProgramSession);
         if (!ProgramSession::RegisterServer())
             s_failedStep = "registering the server";
@@ -133,7 +135,12 @@ protected:
             SaveShot("start");
     }
 
-    static void TearDownTestSuite() { s_session.reset(); }
+    // The templates stay out of the way of the programs that come next.
+    static void TearDownTestSuite()
+    {
+        s_session.reset();
+        ProgramSession::ForgetTemplates();
+    }
 
     void SetUp() override
     {
@@ -178,23 +185,35 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    // Adds an object of the kind under the parent and selects it; its path
+    // with the name the server gave it.
+    std::vector<std::string> AddUnder(const std::vector<std::string>& parent, Kind kind)
+    {
+        std::vector<std::string> added = parent;
+        EXPECT_TRUE(Session().Select(parent)) << "the parent";
+        size_t nBefore = User().TreeChildren(Session().Tree(), Session().Item(parent)).size();
+        User().Command(Frame(), ControlsOf(kind).nAdd);
+        if (!WaitUntil([&] {
+                return User().TreeChildren(Session().Tree(), Session().Item(parent)).size() == nBefore + 1;
+            }, User().Patience())) {
+            ADD_FAILURE() << "no new item";
+            return added;
+        }
+        Session().WaitForTreeRebuild(s_refreshRate);
+        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(parent));
+        EXPECT_EQ(children.size(), nBefore + 1);
+        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
+        EXPECT_TRUE(Session().Select(added));
+        return added;
+    }
+
     // Adds the object under its parent, names it and types its values.
     void Build(const PlannedObject& object)
     {
         SCOPED_TRACE("building " + Joined(PathOf(object)));
         KindControls controls = ControlsOf(object.kind);
-        ASSERT_TRUE(Session().Select(object.parent)) << "the parent";
-        size_t nBefore = User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size();
-        User().Command(Frame(), controls.nAdd);
-        ASSERT_TRUE(WaitUntil([&] {
-            return User().TreeChildren(Session().Tree(), Session().Item(object.parent)).size() == nBefore + 1;
-        }, User().Patience())) << "no new item";
-        Session().WaitForTreeRebuild(s_refreshRate);
-        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(object.parent));
-        ASSERT_EQ(children.size(), nBefore + 1);
-        std::vector<std::string> added = object.parent;
-        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
-        ASSERT_TRUE(Session().Select(added));
+        AddUnder(object.parent, object.kind);
+        ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(Enter(controls.nName, object.name));
         ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(object)) != nullptr; }, User().Patience()))
             << "the tree does not show the new name";
@@ -248,6 +267,56 @@ protected:
         Session().WaitForTreeRebuild(s_refreshRate);
     }
 
+    // The data monitor of the block on show.
+    HWND OpenMonitor()
+    {
+        HWND hButton = Session().Field(IDC_DB_MONITOR);
+        if (!hButton)
+            return nullptr;
+        User().Click(hButton);
+        return Session().WaitForDialogWith(IDC_MONITOR_TREE);
+    }
+
+    void CloseMonitor(HWND hMonitor)
+    {
+        User().Click(GetDlgItem(hMonitor, IDC_MONITOR_EXIT));
+        ASSERT_TRUE(User().WaitUntilGone([hMonitor](HWND hWnd) { return hWnd == hMonitor; }))
+            << "the monitor stays open";
+    }
+
+    // Each variable shows a value, and later another one.
+    void ExpectValuesChanging(HWND hMonitor, const std::vector<std::string>& addresses)
+    {
+        HWND hTree = OutsideUser::FindControl(hMonitor, IDC_MONITOR_TREE);
+        std::vector<HTREEITEM> rows;
+        for (const std::string& address : addresses)
+            rows.push_back(Session().WatchRow(hMonitor, address));
+        auto values = [&] {
+            std::vector<std::string> texts;
+            for (HTREEITEM hRow : rows)
+                texts.push_back(User().TreeCellText(hTree, hRow, 1));
+            return texts;
+        };
+        std::vector<std::string> first;
+        ASSERT_TRUE(WaitUntil([&] {
+            first = values();
+            for (const std::string& text : first) {
+                if (text.empty())
+                    return false;
+            }
+            return true;
+        }, User().Patience())) << "a variable shows no value";
+        std::vector<std::string> now;
+        EXPECT_TRUE(WaitUntil([&] {
+            now = values();
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (now[i] == first[i])
+                    return false;
+            }
+            return true;
+        }, User().Patience())) << "the values stay: " << Joined(first);
+    }
+
     static std::unique_ptr<ProgramSession> s_session;
     static std::string s_failedStep;
     static std::string s_folder;
@@ -285,7 +354,31 @@ TEST_F(Scenario, Step1_BuildTwoChannelsThreeDevicesFiveBlocksAndMeetARefusal)
 
 TEST_F(Scenario, Step2_ATemplateDefaultShowsOnANewDevice)
 {
-    GTEST_SKIP() << "The templates dialog is not built yet";
+    const int kDeviceTab = 1;
+    const std::string kServerRetries = "3";
+    const std::string kTemplateRetries = "7";
+    User().Command(Frame(), ID_TEMPLATES);
+    HWND hTemplates = Session().WaitForDialogWith(IDC_TEMPLATES_TAB);
+    ASSERT_NE(hTemplates, nullptr) << "no templates dialog";
+    ASSERT_TRUE(User().ClickTab(GetDlgItem(hTemplates, IDC_TEMPLATES_TAB), kDeviceTab));
+    HWND hRetries = User().WaitForControl(hTemplates, IDC_DEV_PRIMARY_RETRIES);
+    ASSERT_NE(hRetries, nullptr) << "no device pane on the device tab";
+    EXPECT_EQ(WindowText(hRetries), kServerRetries);
+    ASSERT_TRUE(User().TypeInto(hRetries, kTemplateRetries));
+    User().PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return User().Focus() != hRetries; }, User().Patience()));
+    User().Click(GetDlgItem(hTemplates, IDOK));
+    ASSERT_TRUE(User().WaitUntilGone([hTemplates](HWND hWnd) { return hWnd == hTemplates; }))
+        << "the templates dialog stays open";
+
+    std::vector<std::string> added = AddUnder({ "LineSouth" }, Kind::Device);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DEV_PRIMARY_RETRIES), kTemplateRetries))
+        << "the new device " << Joined(added) << " shows " << Session().FieldText(IDC_DEV_PRIMARY_RETRIES);
+    // The devices added before keep their own value.
+    ASSERT_TRUE(Session().Select({ "LineSouth", "Oven1" }));
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DEV_PRIMARY_RETRIES), kServerRetries))
+        << Session().FieldText(IDC_DEV_PRIMARY_RETRIES);
 }
 
 TEST_F(Scenario, Step3_SaveNewOpenAndExportImportReadEveryValueBack)
@@ -332,12 +425,84 @@ TEST_F(Scenario, Step4_TheRunningDriverCountsAndTheCountersReset)
 
 TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
 {
-    GTEST_SKIP() << "The data monitor is not built yet";
+    // A word, a byte and a bit of the block's image, which the running
+    // driver changes at every poll.
+    const std::vector<std::string> kWatched = { "DB0.DBW0", "DB0.DBB1", "DB0.DBX1.0" };
+    const std::string dmt = s_folder + "\\scenario.dmt";
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1", "Coils" }));
+
+    HWND hMonitor = OpenMonitor();
+    ASSERT_NE(hMonitor, nullptr) << "no data monitor";
+    for (const std::string& address : kWatched)
+        ASSERT_NE(Session().WatchVariable(hMonitor, address), nullptr) << "watching " << address;
+    ExpectValuesChanging(hMonitor, kWatched);
+    ASSERT_FALSE(HasFatalFailure());
+
+    User().Click(GetDlgItem(hMonitor, IDC_MONITOR_SAVE_VT_AS));
+    ASSERT_TRUE(Session().AnswerFileDialog(kWatchFileDialog, dmt));
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(hMonitor).find("scenario.dmt") != std::string::npos; },
+                          User().Patience())) << WindowText(hMonitor);
+    CloseMonitor(hMonitor);
+    ASSERT_FALSE(HasFatalFailure());
+
+    hMonitor = OpenMonitor();
+    ASSERT_NE(hMonitor, nullptr) << "no data monitor the second time";
+    for (const std::string& address : kWatched)
+        EXPECT_EQ(Session().WatchRow(hMonitor, address), nullptr) << address << " before the list is loaded";
+    User().Click(GetDlgItem(hMonitor, IDC_MONITOR_LOAD_VT));
+    ASSERT_TRUE(Session().AnswerFileDialog(kWatchFileDialog, dmt));
+    for (const std::string& address : kWatched) {
+        HTREEITEM hRow = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (hRow = Session().WatchRow(hMonitor, address)) != nullptr; },
+                              User().Patience()))
+            << address << " is not loaded";
+        EXPECT_TRUE(Session().IsCheckedRow(hMonitor, hRow)) << address;
+    }
+    ExpectValuesChanging(hMonitor, kWatched);
+    CloseMonitor(hMonitor);
 }
 
 TEST_F(Scenario, Step6_ADeviceSymbolIsFoundInTheGlobalSymbolList)
 {
-    GTEST_SKIP() << "The symbol dialogs are not built yet";
+    const std::string kSymbol = "PressSpeed";
+    const std::string kAddress = "DB0.DBW0";
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1" }));
+    User().Click(Session().Field(IDC_DEV_SYMBOL_LIST));
+    HWND hList = Session().WaitForDialogWith(IDC_SYMBOL_TREE);
+    ASSERT_NE(hList, nullptr) << "no symbol list of the device";
+    User().Click(GetDlgItem(hList, IDC_SYMBOL_ADD));
+    HWND hAdd = Session().WaitForDialogWith(IDC_SYMADD_NAME);
+    ASSERT_NE(hAdd, nullptr) << "no symbol dialog";
+    ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_SYMADD_NAME), kSymbol));
+    ASSERT_TRUE(User().TypeInto(GetDlgItem(hAdd, IDC_SYMADD_ADDRESS), kAddress));
+    ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_SYMADD_VALIDATE));
+    ASSERT_TRUE(Session().ClickWhenEnabled(hAdd, IDC_SYMADD_OK)) << "the address was not taken";
+    ASSERT_TRUE(User().WaitUntilGone([hAdd](HWND hWnd) { return hWnd == hAdd; }));
+    HWND hTree = OutsideUser::FindControl(hList, IDC_SYMBOL_TREE);
+    ASSERT_TRUE(WaitUntil([&] { return User().TreeDescendant(hTree, User().TreeRoot(hTree), kSymbol) != nullptr; },
+                          User().Patience())) << "the device's list does not show the symbol";
+    User().Click(GetDlgItem(hList, IDC_SYMBOL_SAVE_EXIT));
+    ASSERT_TRUE(User().WaitUntilGone([hList](HWND hWnd) { return hWnd == hList; })) << "the list stays open";
+
+    ASSERT_TRUE(Session().Select({}));
+    User().Click(Session().Field(IDC_GLOBAL_SYMBOL_LIST));
+    HWND hGlobal = Session().WaitForDialogWith(IDC_GLOBAL_SYMBOL_TREE);
+    ASSERT_NE(hGlobal, nullptr) << "no global symbol list";
+    HWND hShow = GetDlgItem(hGlobal, IDC_SYMBOL_SHOW_DEVICE);
+    ASSERT_NE(hShow, nullptr);
+    if (SendMessageA(hShow, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        User().Click(hShow);
+    HWND hGlobalTree = OutsideUser::FindControl(hGlobal, IDC_GLOBAL_SYMBOL_TREE);
+    HTREEITEM hRow = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        HTREEITEM hDevice = User().TreeChild(hGlobalTree, User().TreeChild(hGlobalTree, User().TreeRoot(hGlobalTree),
+                                                                           "LineNorth"), "Press1");
+        return hDevice && (hRow = User().TreeDescendant(hGlobalTree, hDevice, kSymbol)) != nullptr;
+    }, User().Patience())) << "the global list does not show the device's symbol under its device";
+    EXPECT_NE(User().TreeCellText(hGlobalTree, hRow, 1).find(kAddress), std::string::npos)
+        << User().TreeCellText(hGlobalTree, hRow, 1);
+    User().Command(hGlobal, IDCANCEL);
+    ASSERT_TRUE(User().WaitUntilGone([hGlobal](HWND hWnd) { return hWnd == hGlobal; }));
 }
 
 // The tree styles' check boxes are hidden on the page: the styles pass

@@ -133,6 +133,10 @@ DrvResult CDriverServerCore::Add(ObjectKind kind, long parent, const std::vector
     if (hr != DRV_S_OK)
         return hr;
     newId = id;
+    // A template value the rules refuse leaves the server's default: it is
+    // no fault of this add.
+    for (const TemplateDefault& value : TemplateDefaults(kind, m_templates))
+        m_config.Write(id, value.property, PropValue::MakeText(value.text));
     bool refused = false;
     for (size_t i = 0; i < names.size(); ++i) {
         codes.push_back(m_config.Write(id, names[i], values[i]));

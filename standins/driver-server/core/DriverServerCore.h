@@ -25,6 +25,7 @@
 #include "AddressResolver.h"
 #include "DriverConfig.h"
 #include "DriverRuntime.h"
+#include "TemplateDefaults.h"
 
 struct LogRecord {
     unsigned long sequence;
@@ -47,7 +48,8 @@ public:
                             std::vector<DrvResult>& codes) const;
 
     // Objects. An add creates the object with defaults and a new unique name,
-    // appends it to its parent's list and then writes the given values.
+    // appends it to its parent's list, takes the values of its kind's
+    // templates that its rules accept and then writes the given values.
     DrvResult AddChannel(const std::vector<std::string>& names, const std::vector<PropValue>& values,
                          std::vector<DrvResult>& codes, long& newId);
     DrvResult AddDevice(long channelId, const std::vector<std::string>& names, const std::vector<PropValue>& values,
@@ -110,6 +112,9 @@ public:
     const std::deque<LogRecord>& LogRecords() const { return m_log; }
 
     const CDriverConfig& Config() const { return m_config; }
+    // Where the templates of new objects come from; without a lookup new
+    // objects keep the server's own defaults.
+    void SetTemplateLookup(TemplateLookup lookup) { m_templates = std::move(lookup); }
     // Called after every change of the configuration, a flag or the log.
     void SetListener(std::function<void()> listener) { m_listener = std::move(listener); }
 
@@ -144,4 +149,5 @@ private:
     std::deque<LogRecord> m_log;
     unsigned long m_logSequence = 0;
     std::function<void()> m_listener;
+    TemplateLookup m_templates;
 };
