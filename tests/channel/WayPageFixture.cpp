@@ -1,26 +1,6 @@
 #include "WayPageFixture.h"
 #include "KeyInput.h"
 
-std::string FieldText(CWnd& page, UINT nID)
-{
-    CWnd* pField = page.GetDlgItem(nID);
-    char className[32] = {};
-    ::GetClassNameA(pField->m_hWnd, className, sizeof(className));
-    if (lstrcmpiA(className, WC_COMBOBOXA) == 0) {
-        int nRow = static_cast<int>(pField->SendMessage(CB_GETCURSEL));
-        if (nRow < 0)
-            return "";
-        CString text;
-        static_cast<CComboBox*>(pField)->GetLBText(nRow, text);
-        return static_cast<LPCSTR>(text);
-    }
-    if (lstrcmpiA(className, WC_BUTTONA) == 0)
-        return pField->SendMessage(BM_GETCHECK) == BST_CHECKED ? "checked" : "unchecked";
-    CString text;
-    pField->GetWindowText(text);
-    return static_cast<LPCSTR>(text);
-}
-
 CChannelWayPage& WayPageFixture::ShowWay(int nWay)
 {
     CChannelCfgDlg& p = Pane();

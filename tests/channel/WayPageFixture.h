@@ -5,10 +5,7 @@
 #pragma once
 #include <string>
 #include "ChannelFixture.h"
-
-// What a field shows: an edit's or IP address control's text, a combo
-// box's selected row ("" for none), a button's "checked" or "unchecked".
-std::string FieldText(CWnd& page, UINT nID);
+#include "FieldText.h"
 
 class WayPageFixture : public ChannelPaneTest {
 protected:

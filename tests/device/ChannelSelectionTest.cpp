@@ -5,6 +5,7 @@
 #include <string>
 #include "ChannelCfgDlg.h"
 #include "ChannelWayPage.h"
+#include "FieldText.h"
 #include "PaneFixture.h"
 #include "resource.h"
 
@@ -27,27 +28,6 @@ struct PageValue {
 void PrintTo(const PageValue& shown, std::ostream* os)
 {
     *os << shown.pszName;
-}
-
-std::string FieldText(CWnd& page, UINT nID)
-{
-    CWnd* pField = page.GetDlgItem(nID);
-    if (!pField)
-        return "(no field)";
-    char className[32] = {};
-    ::GetClassNameA(pField->m_hWnd, className, sizeof(className));
-    if (lstrcmpiA(className, WC_COMBOBOXA) == 0) {
-        int nRow = static_cast<int>(pField->SendMessage(CB_GETCURSEL));
-        CString text;
-        if (nRow >= 0)
-            static_cast<CComboBox*>(pField)->GetLBText(nRow, text);
-        return static_cast<LPCSTR>(text);
-    }
-    if (lstrcmpiA(className, WC_BUTTONA) == 0)
-        return pField->SendMessage(BM_GETCHECK) == BST_CHECKED ? "checked" : "unchecked";
-    CString text;
-    pField->GetWindowText(text);
-    return static_cast<LPCSTR>(text);
 }
 
 class ChannelSelection : public PaneFixture {
