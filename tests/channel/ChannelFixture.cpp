@@ -1,4 +1,5 @@
 #include "ChannelFixture.h"
+#include "ChannelPaneFill.h"
 #include "ConfigTree.h"
 #include "DrvError.h"
 #include "KeyInput.h"
@@ -43,6 +44,7 @@ void ChannelPaneTest::Fill()
     pane.RefreshFromChannel();
     pane.SetCommWay(Doc().m_pCurChannel->GetCommWay(FALSE), FALSE);
     pane.SetCommWay(Doc().m_pCurChannel->GetCommWay(TRUE), TRUE);
+    FillChannelWays(pane, *Doc().m_pCurChannel);
     pane.ResetToFirstTab();
     pane.UpdateData(FALSE);
 }

@@ -425,6 +425,9 @@ TEST_F(ChannelPaneTest, TheRefillTakesTheChannelsValuesButNotThoseTheViewSets)
             << text;
     }
     CChannelCfgDlg& pane = Pane();
+    const int nConnTypeShown = pane.m_nConnTypeTCPNum;
+    const int nMaxGapShown = pane.m_nTCPMaxGap;
+    const int nRegOffsetShown = pane.m_nRegOffset;
     pane.RefreshFromChannel();
     EXPECT_STREQ(pane.m_strName, "Press4");
     EXPECT_STREQ(ItemText(pane, IDC_CHANNEL_NAME), "Press4");
@@ -435,9 +438,9 @@ TEST_F(ChannelPaneTest, TheRefillTakesTheChannelsValuesButNotThoseTheViewSets)
     EXPECT_STREQ(pane.m_strPCCPAccessPoint, "S7ONLINE");
     EXPECT_EQ(pane.m_nMPINLTmo, 2500);
     EXPECT_EQ(pane.m_nPPINLType, 1);
-    EXPECT_EQ(pane.m_nConnTypeTCPNum, 0);
-    EXPECT_EQ(pane.m_nTCPMaxGap, 0);
-    EXPECT_EQ(pane.m_nRegOffset, 0);
+    EXPECT_EQ(pane.m_nConnTypeTCPNum, nConnTypeShown);
+    EXPECT_EQ(pane.m_nTCPMaxGap, nMaxGapShown);
+    EXPECT_EQ(pane.m_nRegOffset, nRegOffsetShown);
     EXPECT_TRUE(SetCalls().empty());
 }
 
