@@ -44,21 +44,24 @@ struct PlannedObject {
     // The channel's communication way as its list shows it; empty: the
     // server's default stays.
     std::string way;
+    // A field of the way's first page and the text typed into it; none: 0.
+    int nPageField;
+    std::string pageText;
 };
 
 const std::vector<PlannedObject>& Plan()
 {
     static const std::vector<PlannedObject> plan = {
-        { Kind::Channel, {}, "LineNorth", "Press hall", "" },
-        { Kind::Channel, {}, "LineSouth", "Oven hall", "MPI/PB NetLink" },
-        { Kind::Device, { "LineNorth" }, "Press1", "Main press", "" },
-        { Kind::Device, { "LineNorth" }, "Press2", "Spare press", "" },
-        { Kind::Device, { "LineSouth" }, "Oven1", "Tunnel oven", "" },
-        { Kind::DataBlock, { "LineNorth", "Press1" }, "Coils", "Coil states", "" },
-        { Kind::DataBlock, { "LineNorth", "Press1" }, "Temps", "Temperatures", "" },
-        { Kind::DataBlock, { "LineNorth", "Press2" }, "Counts", "Part counters", "" },
-        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Heat", "Zone heat", "" },
-        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Fan", "Fan speeds", "" },
+        { Kind::Channel, {}, "LineNorth", "Press hall", "", IDC_TCP_TIMEOUT, "2500" },
+        { Kind::Channel, {}, "LineSouth", "Oven hall", "MPI/PB NetLink", IDC_NL_TCP_PORT, "1100" },
+        { Kind::Device, { "LineNorth" }, "Press1", "Main press", "", 0, "" },
+        { Kind::Device, { "LineNorth" }, "Press2", "Spare press", "", 0, "" },
+        { Kind::Device, { "LineSouth" }, "Oven1", "Tunnel oven", "", 0, "" },
+        { Kind::DataBlock, { "LineNorth", "Press1" }, "Coils", "Coil states", "", 0, "" },
+        { Kind::DataBlock, { "LineNorth", "Press1" }, "Temps", "Temperatures", "", 0, "" },
+        { Kind::DataBlock, { "LineNorth", "Press2" }, "Counts", "Part counters", "", 0, "" },
+        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Heat", "Zone heat", "", 0, "" },
+        { Kind::DataBlock, { "LineSouth", "Oven1" }, "Fan", "Fan speeds", "", 0, "" },
     };
     return plan;
 }
@@ -223,6 +226,9 @@ protected:
             ASSERT_NE(hWay, nullptr);
             ASSERT_TRUE(User().ChooseInList(hWay, object.way));
         }
+        if (object.nPageField) {
+            ASSERT_TRUE(Enter(object.nPageField, object.pageText));
+        }
     }
 
     // Every planned value read back from the panes.
@@ -237,6 +243,10 @@ protected:
                 << Session().FieldText(controls.nDescription);
             if (!object.way.empty()) {
                 EXPECT_EQ(Session().FieldText(IDC_COMMWAY), object.way);
+            }
+            if (object.nPageField) {
+                EXPECT_TRUE(User().WaitForText(Session().Field(object.nPageField), object.pageText))
+                    << Session().FieldText(object.nPageField);
             }
         }
     }
