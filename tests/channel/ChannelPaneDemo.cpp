@@ -8,10 +8,10 @@
 #include <vector>
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
+#include "ChannelPaneFill.h"
 #include "FakeDriverServer.h"
 #include "RecordingBrowser.h"
 #include "UserInterfaceDoc.h"
-#include "WayPagesFill.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ public:
         m_pPane->Create(CChannelCfgDlg::IDD, &m_host);
         m_pDoc->m_bLocalEdit = 0;
         m_pPane->RefreshFromChannel();
-        PushSerialAndBusValues(*m_pPane);
         m_pPane->SetCommWay(nWay, FALSE);
+        FillChannelWays(*m_pPane, *m_pDoc->m_pCurChannel);
         m_pPane->ResetToFirstTab();
         m_pPane->UpdateData(FALSE);
         CRect rcPane;

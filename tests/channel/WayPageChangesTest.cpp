@@ -53,7 +53,7 @@ TEST_P(PageChanges, AreWrittenOrPutBackWithTheFocus)
         Click(page, row.nID);
     EXPECT_EQ(Sent(), row.sent);
     EXPECT_EQ(boxes.Texts(), row.box.empty() ? Strings{} : Strings{ row.box });
-    EXPECT_EQ(Shown(page, row.nID), row.shown);
+    EXPECT_EQ(FieldText(page, row.nID), row.shown);
     if (!row.box.empty()) {
         EXPECT_TRUE(Focused(page, row.nID));
     }
@@ -106,11 +106,11 @@ TEST_F(WayPagesTest, AChannelMappingToTheFlagsShowsItsDataBlockNumberAsZeroWitho
     for (const Area& area : { Area{ &C::SetSMTypePPI, &C::SetSMDBPPI, IDC_PPI_SM_AREA, IDC_PPI_SM_DB },
                               Area{ &C::SetVSTypePPI, &C::SetVSDBPPI, IDC_PPI_VS_AREA, IDC_PPI_VS_DB } }) {
         (Pane().*area.pfnSetArea)(1, FALSE);
-        EXPECT_EQ(Shown(page, area.nArea), "Flags");
-        EXPECT_EQ(Shown(page, area.nDb), "0");
+        EXPECT_EQ(FieldText(page, area.nArea), "Flags");
+        EXPECT_EQ(FieldText(page, area.nDb), "0");
         EXPECT_FALSE(page.GetDlgItem(area.nDb)->IsWindowEnabled());
         (Pane().*area.pfnSetDb)(0, FALSE);
-        EXPECT_EQ(Shown(page, area.nDb), "0");
+        EXPECT_EQ(FieldText(page, area.nDb), "0");
         (Pane().*area.pfnSetArea)(0, FALSE);
         EXPECT_TRUE(page.GetDlgItem(area.nDb)->IsWindowEnabled());
     }
@@ -123,10 +123,10 @@ TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberItImpliesWi
     ShowWay(1);
     CPropPageChanPPICfg& page = PageOf<CPropPageChanPPICfg>(C::PAGE_PPI);
     ChooseRow(page, IDC_PPI_SM_AREA, 1);
-    EXPECT_EQ(Shown(page, IDC_PPI_SM_DB), "0");
+    EXPECT_EQ(FieldText(page, IDC_PPI_SM_DB), "0");
     EXPECT_FALSE(page.GetDlgItem(IDC_PPI_SM_DB)->IsWindowEnabled());
     ChooseRow(page, IDC_PPI_SM_AREA, 0);
-    EXPECT_EQ(Shown(page, IDC_PPI_SM_DB), "1");
+    EXPECT_EQ(FieldText(page, IDC_PPI_SM_DB), "1");
     EXPECT_TRUE(page.GetDlgItem(IDC_PPI_SM_DB)->IsWindowEnabled());
     EXPECT_EQ(Sent(), (Strings{ "SMTypePPI=1", "SMTypePPI=0" }));
 
@@ -134,7 +134,7 @@ TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberItImpliesWi
     boxes.Answer(IDOK);
     ChooseRow(page, IDC_PPI_VS_AREA, 1);
     EXPECT_EQ(boxes.Texts(), Strings{ "Error setting PPI VS Mapping Type" });
-    EXPECT_EQ(Shown(page, IDC_PPI_VS_AREA), "Data Block");
+    EXPECT_EQ(FieldText(page, IDC_PPI_VS_AREA), "Data Block");
     EXPECT_TRUE(Focused(page, IDC_PPI_VS_AREA));
     EXPECT_TRUE(page.GetDlgItem(IDC_PPI_VS_DB)->IsWindowEnabled());
 }
@@ -143,11 +143,11 @@ TEST_F(WayPagesTest, ABoardIsShownByItsRowWithoutATestOrAWrite)
 {
     ShowWay(3);
     CWnd& page = *ShownPage();
-    EXPECT_EQ(Shown(page, IDC_MPICIF_BOARD), "CIF 0");
+    EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "CIF 0");
     Pane().SetBoardMPICif(6, FALSE);
-    EXPECT_EQ(Shown(page, IDC_MPICIF_BOARD), "CIF 0") << "shown by the next Set operation";
+    EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "CIF 0") << "shown by the next Set operation";
     Pane().SetOwnAddrMPICif(2, FALSE);
-    EXPECT_EQ(Shown(page, IDC_MPICIF_BOARD), "cifX2");
+    EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "cifX2");
     Pane().SetBoardMPICif(9, FALSE);
     Pane().SetOwnAddrMPICif(2, FALSE);
     EXPECT_EQ(SelectedRow(page, IDC_MPICIF_BOARD), -1);
@@ -169,9 +169,9 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
     EXPECT_EQ(Sent(), Strings{ "ProfileMPICifNum=4" });
     EXPECT_TRUE(bus.IsWindowEnabled());
     SelectTab(1);
-    EXPECT_EQ(Shown(bus, IDC_MPICIF_SLOT_TIME), "300");
-    EXPECT_EQ(Shown(bus, IDC_MPICIF_RETRIES), "5");
-    EXPECT_EQ(Shown(bus, IDC_MPICIF_GAP), "20");
+    EXPECT_EQ(FieldText(bus, IDC_MPICIF_SLOT_TIME), "300");
+    EXPECT_EQ(FieldText(bus, IDC_MPICIF_RETRIES), "5");
+    EXPECT_EQ(FieldText(bus, IDC_MPICIF_GAP), "20");
     EXPECT_TRUE(bus.GetDlgItem(IDC_MPICIF_RETRIES)->IsWindowEnabled());
 
     EditText(bus, IDC_MPICIF_SLOT_TIME, "500");
@@ -179,7 +179,7 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
     EditText(bus, IDC_MPICIF_SLOT_TIME, "20");
     EXPECT_EQ(Sent(), (Strings{ "ProfileMPICifNum=4", "MPICifSlotTime=500", "MPICifSlotTime=20" }));
     EXPECT_EQ(boxes.Texts(), Strings{ Filled(TEXT_SLOT_TIME_RANGE, 37, 16383) });
-    EXPECT_EQ(Shown(bus, IDC_MPICIF_SLOT_TIME), "500");
+    EXPECT_EQ(FieldText(bus, IDC_MPICIF_SLOT_TIME), "500");
     EXPECT_TRUE(Focused(bus, IDC_MPICIF_SLOT_TIME));
 
     SelectTab(0);
@@ -187,7 +187,7 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
     EXPECT_FALSE(bus.IsWindowEnabled());
     SelectTab(1);
     for (UINT nID = IDC_MPICIF_SLOT_TIME; nID <= IDC_MPICIF_RETRIES; ++nID) {
-        EXPECT_EQ(Shown(bus, nID), "0") << nID;
+        EXPECT_EQ(FieldText(bus, nID), "0") << nID;
         EXPECT_FALSE(bus.GetDlgItem(nID)->IsWindowEnabled()) << nID;
     }
 
@@ -197,7 +197,7 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
     SelectTab(0);
     ChooseRow(first, IDC_MPICIF_PROFILE, 3);
     EXPECT_FALSE(bus.IsWindowEnabled());
-    EXPECT_EQ(Shown(first, IDC_MPICIF_PROFILE), "MPI");
+    EXPECT_EQ(FieldText(first, IDC_MPICIF_PROFILE), "MPI");
 }
 
 TEST_F(WayPagesTest, APushedProfileEnablesTheBusParameterTabForUserOnly)
@@ -242,8 +242,8 @@ TEST_P(NetLinkProfiles, PickTheVariantsOfTheBusParameters)
     ShowWay(5, 1);
     CPropPageChanMPINL2Cfg& bus = PageOf<CPropPageChanMPINL2Cfg>(C::PAGE_MPINL2);
     ASSERT_EQ(ShownPage(), &bus);
-    EXPECT_EQ(Shown(bus, IDC_NLBUS_OWN_ADDRESS), profile.ownAddress);
-    EXPECT_EQ(Shown(bus, IDC_NLBUS_BAUD), profile.baudRate);
+    EXPECT_EQ(FieldText(bus, IDC_NLBUS_OWN_ADDRESS), profile.ownAddress);
+    EXPECT_EQ(FieldText(bus, IDC_NLBUS_BAUD), profile.baudRate);
 
     EditText(bus, IDC_NLBUS_OWN_ADDRESS, "3");
     EXPECT_EQ(Sent(), Strings{ profile.sent });
@@ -264,9 +264,9 @@ TEST_F(WayPagesTest, ThePpiNetLinkBusPageShowsItsOwnValuesAndBaudRates)
     CPropPageChanMPINL2Cfg& bus = PageOf<CPropPageChanMPINL2Cfg>(C::PAGE_PPINL2);
     ASSERT_EQ(ShownPage(), &bus);
     EXPECT_EQ(bus.SendDlgItemMessage(IDC_NLBUS_BAUD, CB_GETCOUNT), 3);
-    EXPECT_EQ(Shown(bus, IDC_NLBUS_BAUD), "187500");
-    EXPECT_EQ(Shown(bus, IDC_NLBUS_HSA), "63");
-    EXPECT_EQ(Shown(bus, IDC_NLBUS_TR_TIME), "25600");
+    EXPECT_EQ(FieldText(bus, IDC_NLBUS_BAUD), "187500");
+    EXPECT_EQ(FieldText(bus, IDC_NLBUS_HSA), "63");
+    EXPECT_EQ(FieldText(bus, IDC_NLBUS_TR_TIME), "25600");
     EXPECT_EQ(Sent(), Strings{});
 }
 

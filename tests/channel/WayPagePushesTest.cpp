@@ -43,7 +43,7 @@ TEST_P(PagePushes, ShowTheValueOrAnnounceAndWriteTheFallback)
     EXPECT_EQ(boxes.Texts(), row.box.empty() ? Strings{} : Strings{ row.box });
     EXPECT_EQ(Sent(), row.sent);
     ASSERT_NE(ShownPage(), nullptr);
-    EXPECT_EQ(Shown(*ShownPage(), row.nID), row.shown);
+    EXPECT_EQ(FieldText(*ShownPage(), row.nID), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "ChannelFixture.h"
+#include "FieldText.h"
 #include "KeyInput.h"
 #include "WayPagesFill.h"
 
@@ -73,19 +74,6 @@ protected:
         for (const FakeCall& call : SetCalls())
             sent.push_back(call.names[0] + "=" + call.values[0].text);
         return sent;
-    }
-
-    // What a field shows: an edit's text, a list's selected row, a check
-    // box's state.
-    static std::string Shown(CWnd& page, UINT nID)
-    {
-        char className[16] = {};
-        ::GetClassNameA(page.GetDlgItem(nID)->m_hWnd, className, sizeof(className));
-        if (lstrcmpiA(className, "Button") == 0)
-            return page.IsDlgButtonChecked(nID) ? "checked" : "unchecked";
-        CString text;
-        page.GetDlgItemText(nID, text);
-        return static_cast<LPCSTR>(text);
     }
 
     // The field or, of a drop-down list, its edit has the focus.
