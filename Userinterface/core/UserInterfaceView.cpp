@@ -402,8 +402,9 @@ void CUserInterfaceView::CreateDataBlockStatsDlg()
     m_pDataBlockStatsDlg->m_pDoc = GetDocument();
 }
 
-// Modify works on the selected channel, device or data block; Copy Device
-// on the selected device or the device of the selected data block.
+// Modify works on the selected channel, device or data block. Copy Device
+// stays disabled: its dialog sends nothing to the driver, so it would make
+// no device.
 void CUserInterfaceView::SetMenuFlags(int nKind)
 {
     CUserInterfaceDoc* pDoc = GetDocument();
@@ -413,7 +414,6 @@ void CUserInterfaceView::SetMenuFlags(int nKind)
         pDoc->m_bCanAddDataBlock = FALSE;
         pDoc->m_bCanDelete = FALSE;
         pDoc->m_bCanModify = FALSE;
-        pDoc->m_bCanCopyDevice = FALSE;
         return;
     }
     if (nKind < 0 || nKind > 3)
@@ -423,7 +423,6 @@ void CUserInterfaceView::SetMenuFlags(int nKind)
     pDoc->m_bCanAddDataBlock = nKind >= 2;
     pDoc->m_bCanDelete = nKind >= 1;
     pDoc->m_bCanModify = nKind >= 1;
-    pDoc->m_bCanCopyDevice = nKind >= 2;
 }
 
 // ---------------------------------------------------------------------------

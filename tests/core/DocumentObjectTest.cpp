@@ -1,6 +1,7 @@
 // The object commands: Add Channel, Add Device and Add Data Block through
 // the server, the tree and the current objects; Delete with its question;
-// Copy Device and Modify through the add/modify/copy dialog.
+// Modify through the add/modify/copy dialog; Copy Device, which stays
+// disabled.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -202,24 +203,18 @@ TEST_F(DocumentObjectTest, DeleteWithTheRootSelectedDoesNothing)
     EXPECT_TRUE(fake.Calls().empty());
 }
 
-// Copy Device works on the device of the selected data block; when the
-// dialog is not confirmed the kind of the selection comes back.
-TEST_F(DocumentObjectTest, CopyDeviceRunsTheDialogOnTheDevice)
+// Copy Device stays disabled whatever is selected: its dialog sends nothing
+// to the driver, so it would make no device. Its command (as its key or a
+// menu would send it) opens nothing and leaves the selection's kind.
+TEST_F(DocumentObjectTest, CopyDeviceIsNeverEnabled)
 {
-    for (int nResult : { IDOK, IDCANCEL }) {
-        SCOPED_TRACE(nResult == IDOK ? "OK" : "Cancel");
-        Select(DATABLOCK);
-        int nKindInDialog = -1;
-        int nMode = -1;
-        dialogs.OnOpen(IDD_GENERIC_ADD, nResult, [&](CDialog& dialog) {
-            nKindInDialog = Doc().m_nCurObjKind;
-            nMode = static_cast<CGenericAddDlg&>(dialog).m_nMode;
-            EXPECT_EQ(static_cast<CGenericAddDlg&>(dialog).m_pDoc, &Doc());
-        });
+    for (int nKind : { 0, int(CHANNEL), int(DEVICE), int(DATABLOCK) }) {
+        SCOPED_TRACE(nKind);
+        Select(nKind);
+        EXPECT_FALSE(IsEnabled(ID_COPY_DEVICE));
         Command(ID_COPY_DEVICE);
-        EXPECT_EQ(nKindInDialog, DEVICE);
-        EXPECT_EQ(nMode, 2);
-        EXPECT_EQ(Doc().m_nCurObjKind, nResult == IDOK ? DEVICE : DATABLOCK);
+        EXPECT_TRUE(dialogs.Opened().empty());
+        EXPECT_EQ(Doc().m_nCurObjKind, nKind);
     }
 }
 

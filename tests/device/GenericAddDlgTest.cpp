@@ -1,8 +1,8 @@
-// The modify and copy dialog through the document's commands, against the
-// fake server: its caption, size and buttons by kind and mode, the form it
-// embeds, what OK takes from the form into the current object and saves,
-// the local-edit flag while it stands and after it, and the root, which has
-// no form.
+// The modify and copy dialog against the fake server, through Modify and in
+// its copy mode (which no command opens): its caption, size and buttons by
+// kind and mode, the form it embeds, what OK takes from the form into the
+// current object and saves, the local-edit flag while it stands and after
+// it, and the root, which has no form.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -50,11 +50,27 @@ protected:
     // IDCANCEL unless the action ended it.
     void Run(UINT nCommand, std::function<void(CGenericAddDlg&)> action)
     {
-        dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL, [&](CDialog& shown) {
+        Expect(action);
+        Command(nCommand);
+    }
+
+    // The dialog in its copy mode, on the selected device. No command opens
+    // it (Copy Device stays disabled); it is worked as Run works it.
+    void RunCopy(std::function<void(CGenericAddDlg&)> action)
+    {
+        Expect(action);
+        CGenericAddDlg dialog;
+        dialog.m_pDoc = &Doc();
+        dialog.m_nMode = CGenericAddDlg::MODE_COPY;
+        dialog.DoModal();
+    }
+
+    void Expect(std::function<void(CGenericAddDlg&)> action)
+    {
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL, [this, action](CDialog& shown) {
             fake.ClearCalls();
             action(static_cast<CGenericAddDlg&>(shown));
         });
-        Command(nCommand);
     }
 
     // The names and value texts of the SetProperty calls since the fill.
@@ -93,16 +109,17 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
 {
     const struct {
         const char* name;
-        UINT nCommand;
+        int nMode;
         int nSelected;
         const char* caption;
         int nFormKind;
         UINT nFormTemplate;
     } cases[] = {
-        { "modify-channel", ID_MODIFY, CHANNEL, "Modify Channel", CHANNEL, IDD_CHANNEL_CFG },
-        { "modify-device", ID_MODIFY, DEVICE, "Modify Device", DEVICE, IDD_DEVICE_CFG },
-        { "modify-datablock", ID_MODIFY, DATABLOCK, "Modify Data Block", DATABLOCK, IDD_DATABLOCK_CFG },
-        { "copy-device", ID_COPY_DEVICE, DATABLOCK, "Copy Device", DEVICE, IDD_DEVICE_CFG },
+        { "modify-channel", CGenericAddDlg::MODE_MODIFY, CHANNEL, "Modify Channel", CHANNEL, IDD_CHANNEL_CFG },
+        { "modify-device", CGenericAddDlg::MODE_MODIFY, DEVICE, "Modify Device", DEVICE, IDD_DEVICE_CFG },
+        { "modify-datablock", CGenericAddDlg::MODE_MODIFY, DATABLOCK, "Modify Data Block", DATABLOCK,
+          IDD_DATABLOCK_CFG },
+        { "copy-device", CGenericAddDlg::MODE_COPY, DEVICE, "Copy Device", DEVICE, IDD_DEVICE_CFG },
     };
     Objects(WAY_TCPIP);
     CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
@@ -110,7 +127,7 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
         SCOPED_TRACE(c.name);
         Select(c.nSelected);
         bool bRan = false;
-        Run(c.nCommand, [&](CGenericAddDlg& dialog) {
+        auto check = [&](CGenericAddDlg& dialog) {
             bRan = true;
             CString caption;
             dialog.GetWindowText(caption);
@@ -144,7 +161,11 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             EXPECT_EQ(cancel.Size(), buttonSize.Size());
             EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp"));
             Press(dialog, IDCANCEL);
-        });
+        };
+        if (c.nMode == CGenericAddDlg::MODE_COPY)
+            RunCopy(check);
+        else
+            Run(ID_MODIFY, check);
         EXPECT_TRUE(bRan);
         EXPECT_FALSE(Doc().m_bLocalEdit);
     }
@@ -170,15 +191,14 @@ TEST_F(GenericAddDlgTest, TheRootEndsTheDialogAtOnce)
 
 // A copy never reaches the driver: its form keeps every edit while the
 // dialog stands, and OK puts them into the current device object only.
-// A cancelled copy gives the selection its kind back.
 TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
 {
     Objects(WAY_TCPIP);
     for (int nButton : { IDOK, IDCANCEL }) {
         SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
-        Select(DATABLOCK);
+        Select(DEVICE);
         BOOL bLocalWhileOpen = FALSE;
-        Run(ID_COPY_DEVICE, [&](CGenericAddDlg& dialog) {
+        RunCopy([&](CGenericAddDlg& dialog) {
             bLocalWhileOpen = Doc().m_bLocalEdit;
             CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
             Type(form, IDC_DEV_NAME, "Copy2");
