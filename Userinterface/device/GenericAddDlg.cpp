@@ -240,15 +240,15 @@ void CGenericAddDlg::OnOK()
     // A refused save has reported its refusals: the form stays as the user left it.
     if (!bSaved)
         return;
-    m_pDoc->m_bLocalEdit = FALSE;
     EndDialog(IDOK);
 }
 
-void CGenericAddDlg::OnCancel()
+INT_PTR CGenericAddDlg::DoModal()
 {
+    INT_PTR nResult = CDialog::DoModal();
     if (m_pDoc)
         m_pDoc->m_bLocalEdit = FALSE;
-    EndDialog(IDCANCEL);
+    return nResult;
 }
 
 BOOL CGenericAddDlg::SaveChannel()

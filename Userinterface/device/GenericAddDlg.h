@@ -12,7 +12,9 @@
 // Copy Device (mode 2): the device form keeps its edits while the dialog is
 // open, so the driver's configuration never changes; OK puts the values
 // into the current device object and sends nothing.
-// Whichever way the dialog closes, the local-edit flag is 0 afterwards.
+// Whichever way the dialog closes, the local-edit flag is 0 afterwards, not
+// before: a form's field that has the focus loses it only as the dialog's
+// window goes, and a form that keeps its edits sends nothing then either.
 #pragma once
 #include "Afx.h"
 #include "resource.h"
@@ -32,6 +34,9 @@ public:
     // Destroys and deletes the form it made.
     ~CGenericAddDlg() override;
 
+    // The dialog; the document's local-edit flag is 0 once it is gone.
+    INT_PTR DoModal() override;
+
     CButton m_btnOK;
     CButton m_btnCancel;
     CUserInterfaceDoc* m_pDoc;
@@ -44,7 +49,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnCancel() override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -397,18 +397,22 @@ void CTemplatesDlg::OnOK()
     SaveChannelTemplate();
     SaveDeviceTemplate();
     SaveDataBlockTemplate();
-    if (m_pDoc)
-        m_pDoc->m_bLocalEdit = 0;
     CDialog::OnOK();
     DeleteForms();
 }
 
 void CTemplatesDlg::OnCancel()
 {
-    if (m_pDoc)
-        m_pDoc->m_bLocalEdit = 0;
     CDialog::OnCancel();
     DeleteForms();
+}
+
+INT_PTR CTemplatesDlg::DoModal()
+{
+    INT_PTR nResult = CDialog::DoModal();
+    if (m_pDoc)
+        m_pDoc->m_bLocalEdit = 0;
+    return nResult;
 }
 
 void CTemplatesDlg::DeleteForms()

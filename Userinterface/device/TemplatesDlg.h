@@ -4,7 +4,7 @@
 // m_pDoc before DoModal.
 //
 // The dialog embeds the channel, device and data-block panes, one per tab,
-// filled from the template objects when it opens. While it is open the
+// filled from the template objects when it opens. While it stands the
 // document's local-edit flag is 1, so that the panes keep every edit in
 // their members and call nothing on the server. OK copies the panes into
 // the template objects and writes these to the store; Cancel leaves both
@@ -27,6 +27,11 @@ public:
     explicit CTemplatesDlg(CWnd* pParent = nullptr);
     // Deletes the panes that are still there.
     ~CTemplatesDlg() override;
+
+    // The dialog; the document's local-edit flag is 0 once it is gone, not
+    // before: a pane's field that has the focus loses it only as the panes
+    // go, and keeps its edit then too, whichever way the dialog closes.
+    INT_PTR DoModal() override;
 
     CButton m_btnOK;
     CButton m_btnCancel;

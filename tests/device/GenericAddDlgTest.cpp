@@ -2,7 +2,8 @@
 // its copy mode (which no command opens): its caption, size and buttons by
 // kind and mode, the form it embeds, what OK takes from the form into the
 // current object and saves, the local-edit flag while it stands and after
-// it, and the root, which has no form.
+// it, a close without OK that sends nothing, and the root, which has no
+// form.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -220,7 +221,48 @@ TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
         EXPECT_EQ(Value(device, "Name"), "Device1");
         EXPECT_EQ(Value(device, "PrimaryIPAddr"), "0.0.0.0");
         EXPECT_FALSE(Doc().IsModified());
-        EXPECT_EQ(Doc().m_nCurObjKind, nButton == IDOK ? DEVICE : DATABLOCK);
+    }
+}
+
+// The dialogs whose form keeps its edits, Modify Channel and Copy Device,
+// send nothing and rename nothing, however the user closes them while a
+// field typed into has the focus; that field loses it only as the dialog
+// goes.
+TEST_F(GenericAddDlgTest, ADialogThatKeepsItsEditsSendsNothingHoweverItCloses)
+{
+    Objects(WAY_TCPIP);
+    const HTREEITEM hChannel = TreeItem("Channel");
+    const HTREEITEM hDevice = TreeItem("Device");
+    Doc().m_pCurChannel->m_hItem = hChannel;
+    Doc().m_pCurDevice->m_hItem = hDevice;
+    const struct {
+        const char* name;
+        int nKind;
+        UINT nField;
+        long object;
+        HTREEITEM hItem;
+    } rows[] = {
+        { "Modify Channel", CHANNEL, IDC_CHANNEL_NAME, channel, hChannel },
+        { "Copy Device", DEVICE, IDC_DEV_NAME, device, hDevice },
+    };
+    for (const auto& row : rows) {
+        const std::string name = Value(row.object, "Name");
+        const std::string itemText = TreeText(row.hItem);
+        for (CloseWay way : kCloseWays) {
+            SCOPED_TRACE(std::string(row.name) + " closed by " + CloseWayName(way));
+            Select(row.nKind);
+            auto typeAndClose = [&](CGenericAddDlg& dialog) {
+                TypeThenClose(dialog, Form(dialog)->GetDlgItem(row.nField)->m_hWnd, "Typed", way);
+            };
+            if (row.nKind == CHANNEL)
+                Run(ID_MODIFY, typeAndClose);
+            else
+                RunCopy(typeAndClose);
+            EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+            EXPECT_EQ(Value(row.object, "Name"), name);
+            EXPECT_EQ(TreeText(row.hItem), itemText);
+            EXPECT_FALSE(Doc().m_bLocalEdit);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <ostream>
 #include "ConfigTree.h"
 #include "DrvError.h"
+#include "KeyInput.h"
 
 void PrintTo(const CRect& rc, std::ostream* os)
 {
@@ -213,6 +214,60 @@ std::vector<std::string> Rows(CWnd& pane, UINT nCtrl)
         rows.push_back(text.c_str());
     }
     return rows;
+}
+
+const char* CloseWayName(CloseWay way)
+{
+    switch (way) {
+    case CloseWay::CANCEL_BUTTON:
+        return "its Cancel button";
+    case CloseWay::ESCAPE:
+        return "Esc";
+    case CloseWay::CLOSE_BOX:
+        return "the close box";
+    default:
+        return "Alt+F4";
+    }
+}
+
+void CloseDialog(CWnd& dialog, CloseWay way)
+{
+    switch (way) {
+    case CloseWay::CANCEL_BUTTON: {
+        // The button takes the focus as the mouse presses it.
+        CRect rc;
+        dialog.GetDlgItem(IDCANCEL)->GetClientRect(&rc);
+        HWND hButton = dialog.GetDlgItem(IDCANCEL)->m_hWnd;
+        PostMessageA(hButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+        PostMessageA(hButton, WM_LBUTTONUP, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+        RunPendingMessages();
+        break;
+    }
+    case CloseWay::ESCAPE:
+        TypeKey(VK_ESCAPE);
+        break;
+    case CloseWay::CLOSE_BOX:
+        dialog.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        RunPendingMessages();
+        break;
+    case CloseWay::ALT_F4:
+        TypeAltKey(VK_F4);
+        break;
+    }
+}
+
+void TypeThenClose(CDialog& dialog, HWND hField, const char* pszText, CloseWay way)
+{
+    ASSERT_TRUE(GiveFocus(hField));
+    SendMessageA(hField, EM_SETSEL, 0, -1);
+    TypeText(pszText);
+    ASSERT_TRUE(HasFocus(hField));
+    CloseDialog(dialog, way);
+    // Esc in a field of a pane goes to the pane, which never closes on it;
+    // the dialog then ends with the focus still in the field.
+    if (way != CloseWay::ESCAPE) {
+        EXPECT_FALSE(dialog.ContinueModal());
+    }
 }
 
 bool Shown(CWnd& pane, UINT nCtrl)

@@ -164,3 +164,15 @@ bool Enabled(CWnd& pane, UINT nCtrl);
 bool Checked(CWnd& pane, UINT nCtrl);
 // A control's rectangle in the pane's client pixels.
 CRect Place(CWnd& pane, UINT nCtrl);
+
+// The ways a user closes a dialog without its OK, whatever has the focus:
+// a click on its Cancel button, Esc, the close box, Alt+F4.
+enum class CloseWay { CANCEL_BUTTON, ESCAPE, CLOSE_BOX, ALT_F4 };
+const CloseWay kCloseWays[] = { CloseWay::CANCEL_BUTTON, CloseWay::ESCAPE, CloseWay::CLOSE_BOX, CloseWay::ALT_F4 };
+const char* CloseWayName(CloseWay way);
+// Closes the dialog that way, as the user's input reaches it.
+void CloseDialog(CWnd& dialog, CloseWay way);
+// The user types the text over the field's own with the focus in it, then
+// closes the dialog that way without leaving the field first. Esc reaches
+// the pane of the field, which keeps it: the dialog stands on.
+void TypeThenClose(CDialog& dialog, HWND hField, const char* pszText, CloseWay way);

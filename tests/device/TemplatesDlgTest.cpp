@@ -158,6 +158,34 @@ TEST_F(TemplatesDialog, OpensOnTheChannelTabAndCancelChangesNeitherTemplatesNorS
     EXPECT_TRUE(Sets().empty());
 }
 
+// Cancelled however the user closes the dialog, while a field typed into
+// has the focus: nothing goes to the server and nothing is renamed in the
+// tree, though the field loses the focus only as its pane goes.
+TEST_F(TemplatesDialog, CancelledHoweverItClosesSendsNothing)
+{
+    Select(WAY_TCPIP);
+    const HTREEITEM hChannel = TreeItem("Channel");
+    Doc().m_pCurChannel->m_hItem = hChannel;
+    const long nChannel = Doc().m_pCurChannel->GetId();
+    const std::string name = Value(nChannel, "Name");
+    const auto channel = Values(ChannelTemplate());
+    for (CloseWay way : kCloseWays) {
+        SCOPED_TRACE(CloseWayName(way));
+        fake.ClearCalls();
+        dialogs.OnOpen(IDD_TEMPLATES, IDABORT, [way](CDialog& dialog) {
+            CTemplatesDlg& templates = static_cast<CTemplatesDlg&>(dialog);
+            TypeThenClose(templates, templates.m_pChannelForm->GetDlgItem(IDC_CHANNEL_NAME)->m_hWnd, "Typed", way);
+        });
+        Command(ID_TEMPLATES);
+
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        EXPECT_EQ(Value(nChannel, "Name"), name);
+        EXPECT_EQ(TreeText(hChannel), "Channel");
+        EXPECT_EQ(Values(ChannelTemplate()), channel);
+        EXPECT_EQ(Doc().m_bLocalEdit, 0);
+    }
+}
+
 TEST_F(TemplatesDialog, EnableAddressAndLogFieldsAreOffAndSavedAsZero)
 {
     Select(WAY_TCPIP);

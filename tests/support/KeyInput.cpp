@@ -72,6 +72,18 @@ void TypeKey(UINT nVirtKey)
     RunPendingMessages();
 }
 
+void TypeAltKey(UINT nVirtKey)
+{
+    HWND hFocus = FocusForTyping();
+    if (!hFocus)
+        return;
+    UINT scan = MapVirtualKeyA(nVirtKey, MAPVK_VK_TO_VSC);
+    const LPARAM altDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
+    PostMessageA(hFocus, WM_SYSKEYDOWN, nVirtKey, 1 | (scan << 16) | altDown);
+    PostMessageA(hFocus, WM_SYSKEYUP, nVirtKey, 1 | (scan << 16) | altDown | 0xC0000000);
+    RunPendingMessages();
+}
+
 void TypeText(const char* pszText)
 {
     for (const char* p = pszText; *p; ++p) {

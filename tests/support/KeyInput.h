@@ -21,6 +21,9 @@ testing::AssertionResult GiveFocus(HWND hWnd);
 // A key pressed and released in the window that has the focus (none: the
 // test fails), then the messages run.
 void TypeKey(UINT nVirtKey);
+// A key pressed with Alt, as the system sends it (WM_SYSKEYDOWN); Alt+F4
+// closes the top-level window of the focus.
+void TypeAltKey(UINT nVirtKey);
 // The characters typed into the window that has the focus.
 void TypeText(const char* pszText);
 // Runs the messages waiting for this thread as the program's message loop
