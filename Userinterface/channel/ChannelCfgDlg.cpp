@@ -343,7 +343,8 @@ void CChannelCfgDlg::EnableMPICifBusPage(BOOL bEnable)
 
 void CChannelCfgDlg::RefreshFromChannel()
 {
-    if (!IsLocalEdit()) {
+    // A pane pinned to another channel than the current one keeps what it shows.
+    if (!IsLocalEdit() && Target().Is(m_pDoc->m_pCurChannel->GetId())) {
         CChannelObj* pChannel = m_pDoc->m_pCurChannel;
         // A channel whose load did not complete holds empty values: the
         // pane keeps what it shows rather than take them or announce them.
@@ -361,10 +362,19 @@ void CChannelCfgDlg::RefreshFromChannel()
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+PaneObject CChannelCfgDlg::Target() const
+{
+    if (!m_pDoc)
+        return PaneObject::None();
+    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    return m_object.Resolved(channel.GetId(), channel.m_hItem);
+}
+
 BOOL CChannelCfgDlg::IsLocalEdit() const
 {
-    // A pane without a document keeps every value: there is no driver to write to.
-    return !m_pDoc || m_pDoc->m_bLocalEdit == 1;
+    // A pane without a document or a channel keeps every value: there is
+    // nothing to write to.
+    return !Target().IsSet() || m_pDoc->m_bLocalEdit == 1;
 }
 
 CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, VARIANT& value, LPCSTR pszAllocMessage,
@@ -385,7 +395,7 @@ CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, VARIANT& v
         IDriverServer* pDriver = m_pDoc->m_pDriver;
         VARIANT codes;
         ::VariantInit(&codes);
-        hr = pDriver ? pDriver->SetProperty(m_pDoc->m_pCurChannel->GetId(), name, value, &codes)
+        hr = pDriver ? pDriver->SetProperty(Target().nId, name, value, &codes)
                      : RPC_E_DISCONNECTED;
         ::VariantClear(&codes);
         outcome = hr == S_OK ? WRITE_ACCEPTED : WRITE_REFUSED;
@@ -421,7 +431,7 @@ CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteText(int nSlot, const CString&
 void CChannelCfgDlg::SetTreeText(const CString& strText)
 {
     CTreeCtrl* pTree = GetConfigTree();
-    HTREEITEM hItem = m_pDoc ? m_pDoc->m_pCurChannel->m_hItem : nullptr;
+    HTREEITEM hItem = Target().hItem;
     if (pTree && hItem)
         pTree->SetItemText(hItem, strText);
 }
@@ -429,7 +439,7 @@ void CChannelCfgDlg::SetTreeText(const CString& strText)
 void CChannelCfgDlg::SetTreeImage(BOOL bEnabled)
 {
     CTreeCtrl* pTree = GetConfigTree();
-    HTREEITEM hItem = m_pDoc ? m_pDoc->m_pCurChannel->m_hItem : nullptr;
+    HTREEITEM hItem = Target().hItem;
     if (pTree && hItem)
         pTree->SetItemImage(hItem, bEnabled ? 1 : 3, bEnabled ? 2 : 4);
 }

@@ -6,7 +6,8 @@
 // members below, then calls UpdateData(FALSE).
 //
 // Every field the user changes is written to the driver at once, one
-// property of the document's current channel at a time; while the
+// property of the pane's channel at a time (m_object: the channel the view
+// filled the pane for, or the document's current channel); while the
 // document's local-edit flag is 1 nothing is sent and the values stay in
 // the members, where the templates and modify dialogs read them back.
 //
@@ -34,6 +35,7 @@
 #include "Afx.h"
 #include "ChannelCatalog.h"
 #include "DataObj.h"
+#include "PaneObject.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
@@ -435,6 +437,8 @@ public:
     int m_nBusStartupDNCifX = 0, m_nBupBusStartupDNCifX = 0;
 
     CUserInterfaceDoc* m_pDoc;
+    // The channel the pane writes to and renames.
+    PaneObject m_object;
     CChannelWayPage* m_pPages[PAGE_ROLE_COUNT][2];
     int m_nEditedSet;       // 0 the pages edit the primary set, 1 the backup set
     CDataObj m_keyTable[CHANNEL_PROP_COUNT];
@@ -489,11 +493,13 @@ private:
     static void ReportRefusal(const ChannelParam& param, HRESULT hr);
     static BOOL Taken(WriteOutcome outcome) { return outcome != WRITE_REFUSED && outcome != WRITE_NOT_MADE; }
 
-    // One property of the current channel to the driver under the pane's
-    // key of the slot; the value VARIANT is cleared afterwards.
+    // One property of the pane's channel to the driver under the pane's key
+    // of the slot; the value VARIANT is cleared afterwards.
     WriteOutcome WriteProperty(int nSlot, VARIANT& value, LPCSTR pszAllocMessage, HRESULT& hr);
     WriteOutcome WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage, HRESULT& hr);
     WriteOutcome WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage, HRESULT& hr);
+    // The channel of m_object; none without a document.
+    PaneObject Target() const;
     BOOL IsLocalEdit() const;
 
     // The way parameters from the channel object: most straight into the
@@ -504,8 +510,8 @@ private:
     // restored with the message when the driver refuses it.
     WriteOutcome WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRefusedMessage,
                                  CEdit& edit);
-    // Sets the current channel's item in the configuration tree: its text,
-    // or its images by the enable state.
+    // Sets the channel's item in the configuration tree: its text, or its
+    // images by the enable state.
     void SetTreeText(const CString& strText);
     void SetTreeImage(BOOL bEnabled);
     void CreatePages();

@@ -50,6 +50,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_CLOSE()
     ON_WM_HELPINFO()
     ON_COMMAND(ID_VIEW_RUNTIME_TOOLBAR, OnViewRunTimeToolbar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_RUNTIME_TOOLBAR, OnUpdateViewRunTimeToolbar)
@@ -75,6 +76,20 @@ CUserInterfaceDoc* CMainFrame::GetDocument()
 {
     CDocument* pDoc = GetActiveDocument();
     return pDoc && pDoc->IsKindOf(RUNTIME_CLASS(CUserInterfaceDoc)) ? static_cast<CUserInterfaceDoc*>(pDoc) : nullptr;
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CUserInterfaceDoc* pDoc = GetDocument())
+        pDoc->CommitPendingEdit();
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CMainFrame::OnClose()
+{
+    if (CUserInterfaceDoc* pDoc = GetDocument())
+        pDoc->CommitPendingEdit();
+    CFrameWnd::OnClose();
 }
 
 int CMainFrame::OnCreate(LPCREATESTRUCTA lpCreateStruct)

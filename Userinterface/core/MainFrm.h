@@ -34,6 +34,12 @@ protected:
 
     CUserInterfaceDoc* GetDocument();
 
+    // Every command of a menu, toolbar or key, and closing, come after the
+    // edit of the pane field that has the focus: they act on the
+    // configuration with it.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    afx_msg void OnClose();
+
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnViewRunTimeToolbar();

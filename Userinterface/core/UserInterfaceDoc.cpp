@@ -20,6 +20,7 @@
 #include "Registry.h"
 #include "TemplateStore.h"
 #include "TemplatesDlg.h"
+#include "UserInterfaceView.h"
 #include "resource.h"
 #include <vector>
 
@@ -80,6 +81,18 @@ BOOL IsModalLoopRunning()
 {
     CWnd* pMainWnd = AfxGetMainWnd();
     return pMainWnd && pMainWnd->m_hWnd && !pMainWnd->IsWindowEnabled();
+}
+
+// Each form view of the document.
+template <class Action>
+void ForEachFormView(CDocument& doc, Action action)
+{
+    POSITION position = doc.GetFirstViewPosition();
+    while (position) {
+        CView* pView = doc.GetNextView(position);
+        if (pView->IsKindOf(RUNTIME_CLASS(CUserInterfaceView)))
+            action(*static_cast<CUserInterfaceView*>(pView));
+    }
 }
 
 CLocalDriverBrowser* LocalDriverBrowser()
@@ -426,6 +439,11 @@ CUserInterfaceDoc::~CUserInterfaceDoc()
         m_pLogSource->Release();
 }
 
+void CUserInterfaceDoc::CommitPendingEdit()
+{
+    ForEachFormView(*this, [](CUserInterfaceView& view) { view.CommitPendingEdit(); });
+}
+
 CUserInterfaceDoc* CUserInterfaceDoc::FromMainWnd()
 {
     CWnd* pMainWnd = AfxGetMainWnd();
@@ -711,12 +729,16 @@ void CUserInterfaceDoc::ServerWatchTick()
     // them. The count stays, so a later tick reloads.
     if (nCount == m_nLastChangeCount || IsModalLoopRunning())
         return;
+    CommitPendingEdit();
     RebuildTree();
     m_nLastChangeCount = nCount;
 }
 
 void CUserInterfaceDoc::Reconnect()
 {
+    // An edit still in a pane field belongs to an object of the lost
+    // server: it goes nowhere, least of all to an object of the new one.
+    ForEachFormView(*this, [](CUserInterfaceView& view) { view.ForgetPaneObjects(); });
     StopServerWatchTimer();
     // The cyclic refresh would ask the server for the old tree's objects.
     StopCyclicRefreshTimer();

@@ -58,6 +58,11 @@ public:
     // The active document of the main window; null without one.
     static CUserInterfaceDoc* FromMainWnd();
 
+    // The pane field that has the focus in the view takes its edit now, as
+    // leaving it would: the one rule before any command, tree selection or
+    // expansion, and reload of the tree.
+    void CommitPendingEdit();
+
     // The configuration tree from the server's lists, through g_pDriverBrowser.
     BOOL ReloadTree();
     BOOL FillTreeSelectRoot();

@@ -69,6 +69,28 @@ BOOL IsShown(const CWnd* pPane)
     return pPane && pPane->m_hWnd && (pPane->GetStyle() & WS_VISIBLE);
 }
 
+BOOL Holds(const CWnd* pPane, HWND hWnd)
+{
+    return hWnd && (hWnd == pPane->m_hWnd || ::IsChild(pPane->m_hWnd, hWnd));
+}
+
+BOOL IsClass(HWND hWnd, LPCSTR pszClass)
+{
+    char className[32] = {};
+    return hWnd && ::GetClassNameA(hWnd, className, sizeof(className)) && lstrcmpiA(className, pszClass) == 0;
+}
+
+// The field that has the focus and takes its edit when it loses it: an
+// edit, or the IP address control of the part that has the focus; null for
+// any other window (the panes' lists and buttons write when they change).
+HWND EditedField(HWND hFocus)
+{
+    HWND hParent = ::GetParent(hFocus);
+    if (IsClass(hParent, WC_IPADDRESSA))
+        return hParent;
+    return IsClass(hFocus, WC_EDITA) && !IsClass(hParent, WC_COMBOBOXA) ? hFocus : nullptr;
+}
+
 template <class TPane>
 void DeletePane(TPane*& pPane)
 {
@@ -241,12 +263,47 @@ void CUserInterfaceView::ShowPane(CWnd* pPane)
 {
     CWnd* const panes[] = { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
                             m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
+    const HWND hFocus = ::GetFocus();
+    BOOL bFocusHidden = FALSE;
     for (CWnd* pOther : panes) {
-        if (pOther != pPane && IsShown(pOther))
-            pOther->ShowWindow(SW_HIDE);
+        if (pOther == pPane || !IsShown(pOther))
+            continue;
+        bFocusHidden = bFocusHidden || Holds(pOther, hFocus);
+        pOther->ShowWindow(SW_HIDE);
     }
     if (pPane && pPane->m_hWnd && !IsShown(pPane))
         pPane->ShowWindow(SW_SHOW);
+    if (!bFocusHidden)
+        return;
+    // The keys go on to a window the user sees, never into a field out of sight.
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
+        pTree->SetFocus();
+    else if (pPane && pPane->m_hWnd)
+        pPane->SetFocus();
+}
+
+void CUserInterfaceView::CommitPendingEdit()
+{
+    HWND hFocus = ::GetFocus();
+    if (!hFocus || !::IsChild(m_hWnd, hFocus))
+        return;
+    HWND hField = EditedField(hFocus);
+    if (!hField)
+        return;
+    // What the field's dialog hears when the field loses the focus.
+    ::SendMessageA(::GetParent(hField), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hField), EN_KILLFOCUS),
+                   reinterpret_cast<LPARAM>(hField));
+}
+
+void CUserInterfaceView::ForgetPaneObjects()
+{
+    if (m_pChannelCfgDlg)
+        m_pChannelCfgDlg->m_object = PaneObject::None();
+    if (m_pDeviceCfgDlg)
+        m_pDeviceCfgDlg->m_object = PaneObject::None();
+    if (m_pDataBlockCfgDlg)
+        m_pDataBlockCfgDlg->m_object = PaneObject::None();
 }
 
 BOOL CUserInterfaceView::FillChannelPane()
@@ -255,6 +312,7 @@ BOOL CUserInterfaceView::FillChannelPane()
     CChannelCfgDlg* pPane = m_pChannelCfgDlg;
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
+    pPane->m_object = PaneObject::Pinned(pChannel->GetId(), pChannel->m_hItem);
     pPane->m_strName = pChannel->GetName();
     pPane->m_strDescription = pChannel->GetDescription();
     pPane->m_bEnabled = pChannel->IsEnabled();
@@ -275,6 +333,7 @@ BOOL CUserInterfaceView::FillDevicePane()
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
     if (!pPane || !pPane->m_hWnd || !pDevice->Load())
         return FALSE;
+    pPane->m_object = PaneObject::Pinned(pDevice->GetId(), pDevice->m_hItem);
     pPane->SetName(pDevice->GetName());
     pPane->SetDescription(pDevice->GetDescription());
     pPane->SetEnabled(pDevice->IsEnabled());
@@ -304,6 +363,7 @@ BOOL CUserInterfaceView::FillDataBlockPane()
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
     if (!pPane || !pPane->m_hWnd || !pBlock->Load())
         return FALSE;
+    pPane->m_object = PaneObject::Pinned(pBlock->GetId(), pBlock->m_hItem);
     pPane->m_strName = pBlock->GetName();
     pPane->m_strDescription = pBlock->GetDescription();
     pPane->m_bEnable = pBlock->IsEnabled();

@@ -46,6 +46,14 @@ public:
     // The document's command-enable flags for a selection kind.
     void SetMenuFlags(int nKind);
 
+    // The pane field that has the focus takes its edit now, exactly as
+    // leaving it would: the pane writes the value to its object, or reports
+    // it and puts the old one back. The caller goes on either way.
+    void CommitPendingEdit();
+    // The configuration panes stand for no object: the ones they were
+    // filled for belong to a connection that is gone.
+    void ForgetPaneObjects();
+
     CSystemDlg* m_pSystemDlg;
     CSystemStatsDlg* m_pSystemStatsDlg;
     CChannelCfgDlg* m_pChannelCfgDlg;
@@ -72,7 +80,8 @@ private:
     BOOL FillDevicePane();
     BOOL FillDataBlockPane();
     // Hides every pane but pPane and shows pPane if it is hidden; with a
-    // null pPane every pane is hidden.
+    // null pPane every pane is hidden. A focus in a pane that it hides goes
+    // to the tree (to pPane while the tree bar is hidden).
     void ShowPane(CWnd* pPane);
     // The document's title from the server's configuration file name.
     void TakeConfigFileName();

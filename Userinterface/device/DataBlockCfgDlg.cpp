@@ -235,9 +235,12 @@ BOOL CDataBlockCfgDlg::IsFdlDevice() const
     return m_pDoc && m_pDoc->m_pCurDevice->IsProfibusFdl();
 }
 
-long CDataBlockCfgDlg::BlockId() const
+PaneObject CDataBlockCfgDlg::Target() const
 {
-    return m_pDoc ? m_pDoc->m_pCurDataBlock->GetId() : 0;
+    if (!m_pDoc)
+        return PaneObject::None();
+    const CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+    return m_object.Resolved(block.GetId(), block.m_hItem);
 }
 
 void CDataBlockCfgDlg::RestoreFocus(UINT nCtrl)
@@ -266,7 +269,7 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
     }
     // Every FMS/CIF block lies in the FMS objects: the area goes first.
     if (nSlot == SLOT_START_ADDRESS && Way() == WAY_FMS_CIF) {
-        PaneWriteOutcome area = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_MEM_AREA],
+        PaneWriteOutcome area = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_MEM_AREA],
                                                   PaneValue::Short(kFmsArea),
                                                   "Error creating bstring for datablock memory area");
         if (area.result == WRITE_REJECTED) {
@@ -275,7 +278,7 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
             RestoreFocus(IDC_DB_MEM_AREA);
         }
     }
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[nSlot], PaneValue::Text(strMember),
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
                                                  pszAllocMessage);
     if (outcome.result == WRITE_REJECTED) {
         if (nSlot == SLOT_TRANSFER_DB && outcome.hr == kTransferDbOutOfRange)
@@ -287,7 +290,7 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
         UpdateData(FALSE);
         RestoreFocus(nCtrl);
     } else if (outcome.result == WRITE_ACCEPTED && nSlot == SLOT_NAME) {
-        SetConfigTreeItem(m_pDoc->m_pCurDataBlock->m_hItem, m_strName, -1);
+        SetConfigTreeItem(Target().hItem, m_strName, -1);
     }
     if (bDisabledRule)
         strMember = strShown;
@@ -356,7 +359,7 @@ void CDataBlockCfgDlg::OnKillFocusDeadband()
 PaneWriteResult CDataBlockCfgDlg::WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot,
                                                 const PaneValue& value, LPCSTR pszAllocMessage, LPCSTR pszRejected)
 {
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[nSlot], value, pszAllocMessage);
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], value, pszAllocMessage);
     if (outcome.result == WRITE_REJECTED) {
         if (pszRejected)
             AfxMessageBox(pszRejected);
@@ -389,7 +392,7 @@ void CDataBlockCfgDlg::OnClickedEnable()
                                            PaneValue::Short(m_bEnable ? 1 : 0),
                                            "Error creating bstring for enabled check box");
     if (result == WRITE_ACCEPTED || result == WRITE_REJECTED)
-        SetConfigTreeItem(m_pDoc->m_pCurDataBlock->m_hItem, m_strName,
+        SetConfigTreeItem(Target().hItem, m_strName,
                           m_bEnable == 1 ? kImageEnabled : kImageDisabled);
     RefreshFromObject();
 }
@@ -520,7 +523,7 @@ void CDataBlockCfgDlg::OnSelChangeReadBackBlock()
     CString strBlock;
     if (m_nReadBackBlock >= 0)
         m_comboReadBackBlock.GetLBText(m_nReadBackBlock, strBlock);
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_READ_AFTER_WRITE],
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_READ_AFTER_WRITE],
                                                  PaneValue::Text(strBlock),
                                                  "Error creating bstring for read back block name");
     if (outcome.result == WRITE_REJECTED) {
@@ -679,7 +682,7 @@ HRESULT CDataBlockCfgDlg::WriteDataType()
     // No entry at the position: there is no type to send.
     if (nCode == CB_ERR)
         return 0;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, BlockId(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
                                                  "Error creating bstring for datablock datatype");
     return outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_REJECTED ? outcome.hr : 0;
 }
@@ -770,7 +773,8 @@ void CDataBlockCfgDlg::RefreshFromObject()
 {
     if (m_pDoc && !IsLocalEdit(m_pDoc)) {
         CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
-        if (block.Load()) {
+        // A pane pinned to another block than the current one keeps what it shows.
+        if (Target().Is(block.GetId()) && block.Load()) {
             m_strName = block.GetName();
             m_strDescription = block.GetDescription();
             m_bEnable = block.IsEnabled();

@@ -5,8 +5,9 @@
 // the value members and the lists below, then calls UpdateData(FALSE).
 //
 // Every changed field is written to the driver at once, one property per
-// call on the document's current data block, and the pane reloads the block
-// afterwards; while the document's m_bLocalEdit is 1 the pane sends nothing
+// call on the pane's data block (m_object: the block the view filled the
+// pane for, or the document's current data block), and the pane reloads the
+// block afterwards; while the document's m_bLocalEdit is 1 the pane sends nothing
 // and keeps the values in its members. The memory areas and data types
 // follow the current channel and device (see DataBlockAreas.h).
 #pragma once
@@ -90,6 +91,8 @@ public:
     CString m_strReadBackBlock;  // the read-back block's name as last filled or accepted
     int m_nLog2File;
     CUserInterfaceDoc* m_pDoc;
+    // The data block the pane writes to and renames.
+    PaneObject m_object;
 
     // Property names and their VARTYPEs, in the data-block object's slot order.
     CDataObj m_props[PROP_COUNT];
@@ -173,7 +176,8 @@ private:
     BOOL LookUpMemArea(int nValue, BOOL bCodeToIndex, int& nResult);
     BOOL LookUpDataType(int nCode, int& nIndex);
     BOOL IsFdlDevice() const;
-    long BlockId() const;
+    // The data block of m_object; none without a document.
+    PaneObject Target() const;
     void RestoreFocus(UINT nCtrl);
 
     // The write protocol of a text field; bDisabledRule: "d" and "disabled"

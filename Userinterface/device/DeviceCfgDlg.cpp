@@ -381,9 +381,12 @@ BOOL CDeviceCfgDlg::IsDriverReady() const
     return m_pDoc && m_pDoc->m_pDriver;
 }
 
-long CDeviceCfgDlg::DeviceId() const
+PaneObject CDeviceCfgDlg::Target() const
 {
-    return m_pDoc ? m_pDoc->m_pCurDevice->GetId() : 0;
+    if (!m_pDoc)
+        return PaneObject::None();
+    const CDeviceObj& device = *m_pDoc->m_pCurDevice;
+    return m_object.Resolved(device.GetId(), device.m_hItem);
 }
 
 void CDeviceCfgDlg::RestoreFocus(UINT nCtrl)
@@ -394,7 +397,7 @@ void CDeviceCfgDlg::RestoreFocus(UINT nCtrl)
 
 void CDeviceCfgDlg::RenameTreeItem()
 {
-    SetConfigTreeItem(m_pDoc->m_pCurDevice->m_hItem, m_strName, -1);
+    SetConfigTreeItem(Target().hItem, m_strName, -1);
 }
 
 // ---------------------------------------------------------------------------
@@ -412,7 +415,7 @@ void CDeviceCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LP
         strMember.Trim();
     if (strMember == strOld)
         return;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[nSlot], PaneValue::Text(strMember),
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
                                                  pszAllocMessage);
     if (outcome.result == WRITE_LOCAL) {
         CheckLocalValue(nCtrl, strMember, strOld, nSlot);
@@ -557,7 +560,7 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
         strShown = kNoStation;
     }
     PaneWriteOutcome outcome = WritePaneProperty(
-        m_pDoc, DeviceId(), m_props[bPrimary ? SLOT_STATION : SLOT_STATION + BACKUP], PaneValue::Text(strMember),
+        m_pDoc, Target(), m_props[bPrimary ? SLOT_STATION : SLOT_STATION + BACKUP], PaneValue::Text(strMember),
         bPrimary ? "Error creating bstring for device primary station" : "Error creating bstring for backup station");
     if (outcome.result == WRITE_REJECTED) {
         int nHighest = outcome.hr != kStationOutOfRange ? -1 : bPrimary ? HighestStation() : kHighestBackupStation;
@@ -667,7 +670,7 @@ void CDeviceCfgDlg::OnSelChangePlcType()
     if (m_nPlcTypeIndex == nOld)
         return;
     int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[SLOT_PLCTYPE],
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_PLCTYPE],
                                                  PaneValue::Short(nPlcType), "Error creating bstring for device PLC type");
     if (outcome.result == WRITE_REJECTED) {
         ShowDrvError(outcome.hr);
@@ -685,7 +688,7 @@ void CDeviceCfgDlg::OnClickedEnable()
     UpdateData(TRUE);
     if (m_bEnabled == nOld)
         return;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[SLOT_ENABLED],
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_ENABLED],
                                                  PaneValue::Short(m_bEnabled ? 1 : 0),
                                                  "Error creating bstring for enabled check box");
     if (outcome.result == WRITE_REJECTED) {
@@ -694,7 +697,7 @@ void CDeviceCfgDlg::OnClickedEnable()
         UpdateData(FALSE);
         RestoreFocus(IDC_DEV_ENABLE);
     } else if (outcome.result == WRITE_ACCEPTED) {
-        SetConfigTreeItem(m_pDoc->m_pCurDevice->m_hItem, m_strName, m_bEnabled ? kImageEnabled : kImageDisabled);
+        SetConfigTreeItem(Target().hItem, m_strName, m_bEnabled ? kImageEnabled : kImageDisabled);
     }
     RefreshFromDevice();
 }
@@ -704,7 +707,7 @@ void CDeviceCfgDlg::OnClickedEnable()
 PaneWriteResult CDeviceCfgDlg::WriteCheck(const CheckRow& row, int nOld)
 {
     int& rValue = this->*row.pMember;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, DeviceId(), m_props[row.nSlot],
+    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[row.nSlot],
                                                  PaneValue::Short(rValue ? 1 : 0), row.pszAllocMessage);
     if (outcome.result == WRITE_REJECTED) {
         AfxMessageBox(row.pszRejected);
@@ -784,7 +787,7 @@ void CDeviceCfgDlg::OnClickedSortBlocks()
 {
     if (!IsDriverReady())
         return;
-    if (m_pDoc->m_pDriver->SortDataBlocks(DeviceId()) != S_OK)
+    if (m_pDoc->m_pDriver->SortDataBlocks(Target().nId) != S_OK)
         AfxMessageBox("Error sorting data blocks");
 }
 
@@ -851,7 +854,9 @@ void CDeviceCfgDlg::OnSetFocusBackupRetries()
 
 void CDeviceCfgDlg::RefreshFromDevice()
 {
-    if (m_pDoc && !IsLocalEdit(m_pDoc) && m_pDoc->m_pCurDevice->Load()) {
+    // A pane pinned to another device than the current one keeps what it shows.
+    if (m_pDoc && !IsLocalEdit(m_pDoc) && Target().Is(m_pDoc->m_pCurDevice->GetId())
+        && m_pDoc->m_pCurDevice->Load()) {
         const CDeviceObj& device = *m_pDoc->m_pCurDevice;
         m_strName = device.GetName();
         m_strDescription = device.GetDescription();

@@ -5,7 +5,8 @@
 // to date; the host then calls UpdateData(FALSE).
 //
 // Every changed field is written to the driver at once, one property per
-// call on the document's current device, and the pane reloads the device
+// call on the pane's device (m_object: the device the view filled the pane
+// for, or the document's current device), and the pane reloads the device
 // afterwards; while the document's m_bLocalEdit is 1 the pane sends nothing
 // and keeps the values in its members for its owner. The station, address
 // and parameter rows follow the primary communication way of the document's
@@ -116,6 +117,8 @@ public:
     int m_bProfibusFdl;
 
     CUserInterfaceDoc* m_pDoc;
+    // The device the pane writes to and renames.
+    PaneObject m_object;
 
     // Property names and their VARTYPEs, in the device object's slot order.
     CDataObj m_props[PROP_COUNT];
@@ -268,7 +271,8 @@ private:
     // Reloads the current channel; FALSE when it did not come back whole.
     BOOL ReloadChannel();
     BOOL IsDriverReady() const;
-    long DeviceId() const;
+    // The device of m_object; none without a document.
+    PaneObject Target() const;
 
     void WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
                         TextSuccess success = AFTER_NOTHING);

@@ -54,8 +54,8 @@ BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc)
     return pDoc && pDoc->m_bLocalEdit == 1;
 }
 
-PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, long nId, const CDataObj& prop, const PaneValue& value,
-                                   LPCSTR pszAllocMessage)
+PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
+                                   const PaneValue& value, LPCSTR pszAllocMessage)
 {
     CCallVariant name;
     CCallVariant data;
@@ -63,12 +63,12 @@ PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, long nId, const CDat
         AfxMessageBox(pszAllocMessage);
         return { WRITE_NOT_MADE, S_OK };
     }
-    if (IsLocalEdit(pDoc))
+    if (IsLocalEdit(pDoc) || !object.IsSet())
         return { WRITE_LOCAL, S_OK };
     if (!pDoc || !pDoc->m_pDriver)
         return { WRITE_NOT_MADE, S_OK };
     CCallVariant results;
-    HRESULT hr = pDoc->m_pDriver->SetProperty(nId, name.m_v, data.m_v, &results.m_v);
+    HRESULT hr = pDoc->m_pDriver->SetProperty(object.nId, name.m_v, data.m_v, &results.m_v);
     return { hr == S_OK ? WRITE_ACCEPTED : WRITE_REJECTED, hr };
 }
 

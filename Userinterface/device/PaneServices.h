@@ -6,6 +6,7 @@
 #pragma once
 #include "Afx.h"
 #include "DataObj.h"
+#include "PaneObject.h"
 
 class CUserInterfaceDoc;
 
@@ -38,11 +39,12 @@ struct PaneWriteOutcome
 };
 
 // Sends prop's name (a BSTR in the record's VARTYPE) and the value to
-// IDriverServer::SetProperty for object nId. When a BSTR can't be made,
-// pszAllocMessage is shown and nothing is sent. Text values travel in the
-// record's VARTYPE as well.
-PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, long nId, const CDataObj& prop, const PaneValue& value,
-                                   LPCSTR pszAllocMessage);
+// IDriverServer::SetProperty for the pane's object (resolved). When a BSTR
+// can't be made, pszAllocMessage is shown and nothing is sent. Text values
+// travel in the record's VARTYPE as well. A pane that stands for no object
+// keeps the value, as in local-edit mode.
+PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
+                                   const PaneValue& value, LPCSTR pszAllocMessage);
 
 // TRUE while the document keeps the panes' edits to them (templates, add
 // and modify dialogs).

@@ -20,6 +20,8 @@ IMPLEMENT_DYNAMIC(CIODrvTreeCtrl, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CIODrvTreeCtrl, CTreeCtrl)
     ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, OnCustomDraw)
+    ON_NOTIFY_REFLECT(TVN_SELCHANGINGA, OnChanging)
+    ON_NOTIFY_REFLECT(TVN_ITEMEXPANDINGA, OnChanging)
     ON_NOTIFY_REFLECT(TVN_SELCHANGEDA, OnSelChanged)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, OnItemExpanded)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
@@ -91,6 +93,13 @@ void CIODrvTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
             pDraw->clrText = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
         pDraw->clrTextBk = ::GetSysColor(COLOR_HIGHLIGHT);
     }
+}
+
+void CIODrvTreeCtrl::OnChanging(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    if (CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd())
+        pDoc->CommitPendingEdit();
 }
 
 void CIODrvTreeCtrl::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)

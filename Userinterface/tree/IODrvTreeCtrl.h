@@ -2,9 +2,11 @@
 // channels, the devices and the data blocks of the driver with their state
 // images (TreeImages.h). It knows an item's kind only from its image. It
 // handles its own notifications, reflected from its parent: it greys the
-// texts of disabled objects, turns a selection into the document's current
-// objects and kind and updates the views, and re-reads an item's children
-// from the driver whenever the user expands it while no fill runs.
+// texts of disabled objects, has the edit of a pane field taken before the
+// selection or an expansion changes anything, turns a selection into the
+// document's current objects and kind and updates the views, and re-reads
+// an item's children from the driver whenever the user expands it while no
+// fill runs.
 //
 // An item that is selected or made visible from code expands its collapsed
 // parents on the way; those expansions refill nothing, since a refill would
@@ -35,6 +37,11 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    // TVN_SELCHANGING and TVN_ITEMEXPANDING: before the selection moves or
+    // an item expands or collapses, by mouse, keys or code, the pane field
+    // being edited takes its edit, for the object it was typed for. The
+    // change goes on whatever the server said to the value.
+    afx_msg void OnChanging(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);

@@ -45,30 +45,6 @@ LRESULT CALLBACK NoteCommand(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPar
     return DefSubclassProc(hWnd, message, wParam, lParam);
 }
 
-// Modifier keys held down while a key is typed.
-class HeldKey {
-public:
-    explicit HeldKey(int nVirtKey) : m_nVirtKey(nVirtKey)
-    {
-        if (!m_nVirtKey)
-            return;
-        GetKeyboardState(m_state);
-        BYTE held[256];
-        memcpy(held, m_state, sizeof(held));
-        held[m_nVirtKey] |= 0x80;
-        SetKeyboardState(held);
-    }
-    ~HeldKey()
-    {
-        if (m_nVirtKey)
-            SetKeyboardState(m_state);
-    }
-
-private:
-    int m_nVirtKey;
-    BYTE m_state[256] = {};
-};
-
 std::string ClipboardText()
 {
     std::string text;
@@ -229,10 +205,7 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
             fake.Next(DriverMethod::SaveConfiguration).Answer(S_OK);
         HWND hFocus = c.focus == Focus::Tree ? m_hTree : Field(c.focus == Focus::Edit ? IDC_KEY_EDIT : IDC_KEY_COMBO);
         ASSERT_TRUE(GiveFocus(hFocus));
-        {
-            HeldKey modifier(c.nModifier);
-            TypeKey(c.nKey);
-        }
+        TypeKeyWith(c.nModifier, c.nKey);
         EXPECT_EQ(commands, c.nCommand ? std::vector<UINT>{ c.nCommand } : std::vector<UINT>{});
         ASSERT_EQ(boxes.Texts().size(), nBoxes + (c.bDeleteQuestion ? 1 : 0));
         if (c.bDeleteQuestion) {

@@ -72,6 +72,21 @@ void TypeKey(UINT nVirtKey)
     RunPendingMessages();
 }
 
+void TypeKeyWith(int nModifier, UINT nVirtKey)
+{
+    if (!nModifier) {
+        TypeKey(nVirtKey);
+        return;
+    }
+    BYTE before[256], held[256];
+    GetKeyboardState(before);
+    memcpy(held, before, sizeof(held));
+    held[nModifier] |= 0x80;
+    SetKeyboardState(held);
+    TypeKey(nVirtKey);
+    SetKeyboardState(before);
+}
+
 void TypeAltKey(UINT nVirtKey)
 {
     HWND hFocus = FocusForTyping();

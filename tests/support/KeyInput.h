@@ -7,6 +7,7 @@
 //   ASSERT_TRUE(GiveFocus(pane.GetDlgItem(IDC_NAME)->m_hWnd));
 //   TypeText("Line 3");
 //   TypeKey(VK_RETURN);
+//   TypeKeyWith(VK_CONTROL, 'S');
 //   EXPECT_TRUE(HasFocus(pane.GetDlgItem(IDC_DESCRIPTION)->m_hWnd));
 //   RunPendingMessages();         // posted commands, a popup's choice
 #pragma once
@@ -21,6 +22,9 @@ testing::AssertionResult GiveFocus(HWND hWnd);
 // A key pressed and released in the window that has the focus (none: the
 // test fails), then the messages run.
 void TypeKey(UINT nVirtKey);
+// The same while a modifier (VK_CONTROL, VK_SHIFT; 0 for none) is held
+// down in the keyboard state, which accelerators read.
+void TypeKeyWith(int nModifier, UINT nVirtKey);
 // A key pressed with Alt, as the system sends it (WM_SYSKEYDOWN); Alt+F4
 // closes the top-level window of the focus.
 void TypeAltKey(UINT nVirtKey);

@@ -1,0 +1,474 @@
+// A value typed into a field of a configuration pane reaches the object the
+// pane shows, whichever way the user leaves the field: a click in the tree
+// (on another object of the same kind, of another kind, on another branch's
+// expand button), the keyboard in the tree, each command of the menus,
+// toolbars and keys, a button of the pane that opens a dialog, closing the
+// program, and the server watch's reload of the tree. No other object
+// changes, and the focus never stays in a hidden window.
+//
+// The program is met as a user meets it: the clicks and keys are posted to
+// its windows and pass through its own message handling, and the field has
+// the focus when the user leaves it. Each case starts on a configuration of
+// its own (two channels, three devices, four data blocks) that holds
+// unsaved changes, so that closing asks first.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+#include "ChannelCfgDlg.h"
+#include "DataBlockCfgDlg.h"
+#include "DeviceCfgDlg.h"
+#include "KeyInput.h"
+#include "LogViewerSink.h"
+#include "ModalSheetScript.h"
+#include "PropValue.h"
+#include "TestPaths.h"
+#include "TreeFixture.h"
+#include "resource.h"
+
+namespace {
+
+// The configuration of one case.
+struct Plant {
+    long alpha, bravo;     // channels
+    long a1, a2, b1;       // devices: two on Alpha, one on Bravo
+    long a1x, a1y, a2x, b1x;  // data blocks
+};
+
+// A field of the pane of one object, and the objects around it that the
+// ways of leaving use.
+struct FieldKind {
+    const char* name;
+    UINT nField;
+    const char* property;
+    const char* value;       // typed, and as the server keeps it
+    long Plant::*typedFor;
+    long Plant::*sameKind;   // another object of the same kind
+    long Plant::*otherKind;  // an object of another kind
+    long Plant::*branch;     // a collapsed branch beside it
+    UINT nSymbolButton;      // the pane's buttons that open a dialog; 0 without one
+    UINT nMonitorButton;
+};
+
+const FieldKind kChannelName = { "channel name", IDC_CHANNEL_NAME, "Name", "India", &Plant::alpha,
+                                 &Plant::bravo, &Plant::b1, &Plant::bravo, 0, 0 };
+const FieldKind kWayPageTimeout = { "S7 TCP/IP timeout", IDC_TCP_TIMEOUT, "TmoTCP", "2500", &Plant::alpha,
+                                    &Plant::bravo, &Plant::b1, &Plant::bravo, 0, 0 };
+const FieldKind kDeviceName = { "device name", IDC_DEV_NAME, "Name", "Juliet", &Plant::a1,
+                                &Plant::a2, &Plant::b1x, &Plant::bravo, IDC_DEV_SYMBOL_LIST, IDC_DEV_DATA_MONITOR };
+const FieldKind kDataBlockName = { "data block name", IDC_DB_NAME, "Name", "Kilo", &Plant::a1x,
+                                   &Plant::a1y, &Plant::bravo, &Plant::a2, 0, IDC_DB_MONITOR };
+
+// Every value of every object, by object id and property.
+using Snapshot = std::map<long, std::map<std::string, std::string>>;
+
+void TakeObjects(const CDriverConfig& config, long id, Snapshot& snapshot)
+{
+    for (long child : config.Children(id)) {
+        snapshot[child] = config.Find(child)->values;
+        TakeObjects(config, child, snapshot);
+    }
+}
+
+std::string WindowText(HWND hWnd)
+{
+    char text[256] = {};
+    GetWindowTextA(hWnd, text, sizeof(text));
+    return text;
+}
+
+// The first window below the window, at any depth, that fits.
+HWND Descendant(HWND hParent, std::function<bool(HWND)> fits)
+{
+    struct Search {
+        std::function<bool(HWND)> fits;
+        HWND hFound;
+    } search = { std::move(fits), nullptr };
+    EnumChildWindows(hParent, [](HWND hWnd, LPARAM lParam) {
+        Search& s = *reinterpret_cast<Search*>(lParam);
+        if (!s.fits(hWnd))
+            return TRUE;
+        s.hFound = hWnd;
+        return FALSE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+// The visible window of that control id below the window.
+HWND VisibleControl(HWND hParent, UINT nId)
+{
+    return Descendant(hParent, [nId](HWND hWnd) {
+        return static_cast<UINT>(GetDlgCtrlID(hWnd)) == nId && IsWindowVisible(hWnd);
+    });
+}
+
+// The toolbar below the window that carries the command.
+HWND ToolbarWith(HWND hParent, UINT nCommand)
+{
+    return Descendant(hParent, [nCommand](HWND hWnd) {
+        char className[32] = {};
+        GetClassNameA(hWnd, className, sizeof(className));
+        return lstrcmpiA(className, TOOLBARCLASSNAMEA) == 0 && SendMessageA(hWnd, TB_COMMANDTOINDEX, nCommand, 0) >= 0;
+    });
+}
+
+// A left click at a point of the window, posted as the mouse gives it.
+void ClickAt(HWND hWnd, POINT pt)
+{
+    PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    PostMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    RunPendingMessages();
+}
+
+void ClickInside(HWND hWnd)
+{
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    ClickAt(hWnd, { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 });
+}
+
+class LeaveFieldTest;
+
+// One way of leaving the field, with what it must also leave behind.
+struct Way {
+    const char* name;
+    std::function<void(LeaveFieldTest&, const FieldKind&)> leave;
+    std::function<void(LeaveFieldTest&)> check;
+};
+
+class LeaveFieldTest : public TreeFixture {
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        ReadTemplates();
+        // The server's own configuration file, which Save writes; the
+        // recent-file list holds it.
+        Doc().m_bUseRemote = TRUE;
+        app.LoadStdProfileSettings(4);
+        app.AddToRecentFileList(File("kvb").c_str());
+    }
+
+    void TearDown() override
+    {
+        delete g_pLogViewerSink;
+        g_pLogViewerSink = nullptr;
+        for (const char* extension : { "kvb", "csv", "saved.kvb" })
+            DeleteFileA(File(extension).c_str());
+        TreeFixture::TearDown();
+    }
+
+    static std::string File(const char* extension) { return BinDir() + "\\leave-field." + extension; }
+
+    // Each way of leaving for the field: type, leave, and look at the server.
+    void LeaveEveryWay(const FieldKind& field);
+
+    // A fresh configuration in the server, saved to its file and then
+    // changed; the tree built from it with every branch collapsed; the
+    // program in configuration mode with the driver stopped.
+    void Build()
+    {
+        fake.Core().StopDriver();
+        Doc().m_bDriverRunning = FALSE;
+        ASSERT_EQ(fake.Core().NewConfiguration(), DRV_S_OK);
+        plant.alpha = Channel("Alpha");
+        plant.bravo = Channel("Bravo");
+        plant.a1 = Device(plant.alpha, "A1");
+        plant.a2 = Device(plant.alpha, "A2");
+        plant.b1 = Device(plant.bravo, "B1");
+        plant.a1x = DataBlock(plant.a1, "A1x");
+        plant.a1y = DataBlock(plant.a1, "A1y");
+        plant.a2x = DataBlock(plant.a2, "A2x");
+        plant.b1x = DataBlock(plant.b1, "B1x");
+        // Values that showing the objects leaves as they are: a data block of
+        // the S7 syntax with the type its area allows.
+        for (long channel : { plant.alpha, plant.bravo })
+            ASSERT_EQ(fake.Core().SetProperty(channel, "IOAddrSyntax", PropValue::MakeText("S7-IEC")), DRV_S_OK);
+        for (long block : { plant.a1x, plant.a1y, plant.a2x, plant.b1x }) {
+            ASSERT_EQ(fake.Core().SetProperty(block, "MemArea", PropValue::MakeText("0")), DRV_S_OK);
+            ASSERT_EQ(fake.Core().SetProperty(block, "DataTypeNum", PropValue::MakeText("10")), DRV_S_OK);
+        }
+        ASSERT_EQ(fake.Core().SaveConfigurationAs(File("kvb")), DRV_S_OK);
+        fake.Core().SetProperty(plant.bravo, "Description", PropValue::MakeText("changed since"));
+        Doc().SetPathName(File("kvb").c_str(), FALSE);
+        if (!Doc().m_bConfigMode)
+            Doc().OnConfigMode();
+        Rebuild();
+        for (long branch : { plant.alpha, plant.bravo, plant.a1, plant.a2, plant.b1 })
+            Tree().Expand(ItemOf(branch), TVE_COLLAPSE);
+        Doc().m_nLastChangeCount = fake.Core().ChangeCount();
+    }
+
+    // A click on the item's text, as the user selects it.
+    void ClickItem(long id)
+    {
+        HTREEITEM hItem = ItemOf(id);
+        ASSERT_NE(hItem, nullptr) << "no item of object " << id;
+        Tree().EnsureVisible(hItem);
+        CRect rect;
+        ASSERT_TRUE(Tree().GetItemRect(hItem, &rect, TRUE));
+        ClickAt(Tree().m_hWnd, rect.CenterPoint());
+    }
+
+    // A click on the tree below its last item: the tree takes the focus and
+    // nothing is selected.
+    void ClickBelowItems()
+    {
+        HTREEITEM hLast = Tree().GetRootItem();
+        for (HTREEITEM hNext = hLast; hNext; hNext = Tree().GetNextVisibleItem(hNext))
+            hLast = hNext;
+        CRect item, client;
+        ASSERT_TRUE(Tree().GetItemRect(hLast, &item, FALSE));
+        Tree().GetClientRect(&client);
+        ASSERT_LT(item.bottom + 4, client.bottom) << "the tree has no room below its items";
+        ClickAt(Tree().m_hWnd, { item.left + 4, item.bottom + 4 });
+    }
+
+    // The selected object's pane: a click into the field, the text typed
+    // over its own.
+    void TypeInto(const FieldKind& field)
+    {
+        HWND hField = VisibleControl(View().m_hWnd, field.nField);
+        ASSERT_NE(hField, nullptr) << "no field " << field.nField << " on show";
+        ClickInside(hField);
+        ASSERT_TRUE(HasFocus(hField));
+        SendMessageA(hField, EM_SETSEL, 0, -1);
+        TypeText(field.value);
+        ASSERT_EQ(WindowText(hField), field.value);
+        ASSERT_TRUE(HasFocus(hField));
+    }
+
+    void ClickToolbarButton(UINT nCommand)
+    {
+        HWND hToolbar = ToolbarWith(Frame().m_hWnd, nCommand);
+        ASSERT_NE(hToolbar, nullptr) << "no toolbar button for " << nCommand;
+        RECT rc = {};
+        ASSERT_TRUE(SendMessageA(hToolbar, TB_GETRECT, nCommand, reinterpret_cast<LPARAM>(&rc)));
+        ClickAt(hToolbar, { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 });
+    }
+
+    void ClickPaneButton(UINT nButton)
+    {
+        HWND hButton = VisibleControl(View().m_hWnd, nButton);
+        ASSERT_NE(hButton, nullptr) << "no button " << nButton << " on show";
+        ClickInside(hButton);
+    }
+
+    // The server holds the value on the object it was typed for; every
+    // other value of the objects there before is as it was, and the tree
+    // shows each object's own name.
+    void ExpectOnlyTheTypedValue(const FieldKind& field, const Snapshot& before)
+    {
+        const long typedFor = plant.*field.typedFor;
+        Snapshot after;
+        TakeObjects(fake.Core().Config(), 0, after);
+        ASSERT_TRUE(after.count(typedFor)) << "the object is gone";
+        EXPECT_EQ(after[typedFor][field.property], field.value) << "on the object it was typed for";
+        for (const auto& object : before) {
+            if (!after.count(object.first)) {
+                ADD_FAILURE() << "object " << object.first << " is gone";
+                continue;
+            }
+            for (const auto& value : object.second) {
+                if (object.first == typedFor && value.first == field.property)
+                    continue;
+                EXPECT_EQ(after[object.first][value.first], value.second)
+                    << value.first << " of object " << object.first << " changed";
+            }
+        }
+        for (const TreeLine& line : Lines()) {
+            if (line.id && after.count(line.id)) {
+                EXPECT_EQ(line.text, after[line.id]["Name"]) << "the tree's item of object " << line.id;
+            }
+        }
+    }
+
+    void ExpectSaved() { EXPECT_TRUE(fake.Core().IsSaved()) << "the configuration changed after the save"; }
+
+    static const std::vector<Way>& Ways();
+
+    ModalSheetScript sheets;
+    Plant plant = {};
+};
+
+const std::vector<Way>& LeaveFieldTest::Ways()
+{
+    using T = LeaveFieldTest;
+    auto command = [](UINT nID) { return [nID](T& t, const FieldKind&) { t.Command(nID); }; };
+    // The save question of New, Open and closing, cancelled.
+    auto cancelled = [](UINT nID) {
+        return [nID](T& t, const FieldKind&) {
+            t.boxes.Answer(IDCANCEL);
+            t.Command(nID);
+        };
+    };
+    auto saved = [](T& t) { t.ExpectSaved(); };
+    static const std::vector<Way> ways = {
+        { "a click on another object of the same kind",
+          [](T& t, const FieldKind& f) { t.ClickItem(t.plant.*f.sameKind); } },
+        { "a click on an object of another kind",
+          [](T& t, const FieldKind& f) { t.ClickItem(t.plant.*f.otherKind); } },
+        { "a click on another branch's expand button",
+          [](T& t, const FieldKind& f) { t.ClickButton(t.ItemOf(t.plant.*f.branch)); } },
+        { "an arrow key in the tree",
+          [](T& t, const FieldKind&) {
+              t.ClickBelowItems();
+              ASSERT_TRUE(HasFocus(t.Tree().m_hWnd));
+              TypeKey(VK_DOWN);
+          } },
+        { "Stats Mode", command(ID_STATS_MODE) },
+        { "New", cancelled(ID_FILE_NEW) },
+        { "Open", cancelled(ID_FILE_OPEN) },
+        { "a recent file", cancelled(ID_FILE_MRU_FILE1) },
+        { "Save with Ctrl+S", [](T&, const FieldKind&) { TypeKeyWith(VK_CONTROL, 'S'); }, saved },
+        { "Save from the toolbar", [](T& t, const FieldKind&) { t.ClickToolbarButton(ID_FILE_SAVE); }, saved },
+        { "Save As",
+          [](T& t, const FieldKind&) {
+              t.files.Choose(T::File("saved.kvb"));
+              t.Command(ID_FILE_SAVE_AS);
+          },
+          saved },
+        { "export",
+          [](T& t, const FieldKind&) {
+              t.files.Choose(T::File("csv"), 2);
+              t.Command(ID_FILE_SAVE_AS);
+          },
+          saved },
+        { "import, saving first",
+          [](T& t, const FieldKind&) {
+              t.boxes.Answer(IDYES);
+              t.files.Cancel();
+              t.Command(ID_FILE_OPEN);
+          },
+          saved },
+        { "the close box",
+          [](T& t, const FieldKind&) {
+              t.boxes.Answer(IDCANCEL);
+              t.Frame().SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+          } },
+        { "Exit", cancelled(ID_APP_EXIT) },
+        { "Add Channel", command(ID_ADD_CHANNEL) },
+        { "Add Device", command(ID_ADD_DEVICE) },
+        { "Delete, answered No",
+          [](T& t, const FieldKind&) {
+              t.boxes.Answer(IDNO);
+              t.Command(ID_DELETE);
+          } },
+        { "Modify",
+          [](T& t, const FieldKind&) {
+              t.dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL);
+              t.Command(ID_MODIFY);
+          } },
+        { "Copy Device", command(ID_COPY_DEVICE) },
+        { "Templates",
+          [](T& t, const FieldKind&) {
+              t.dialogs.OnOpen(IDD_TEMPLATES, IDCANCEL);
+              t.Command(ID_TEMPLATES);
+          } },
+        { "Setup",
+          [](T& t, const FieldKind&) {
+              t.sheets.OnOpen(IDCANCEL);
+              t.Command(ID_SETUP);
+          } },
+        { "Start", command(ID_START) },
+        { "Stop", command(ID_STOP) },
+        { "Reset Counters", command(ID_RESET_COUNTERS) },
+        { "OLE Server",
+          [](T& t, const FieldKind&) {
+              t.dialogs.OnOpen(IDD_OLE_SERVER, IDOK);
+              t.Command(ID_OLE_SERVER);
+          } },
+        { "the pane's symbol list",
+          [](T& t, const FieldKind& f) {
+              t.dialogs.OnOpen(IDD_SYMBOL, IDCANCEL);
+              t.ClickPaneButton(f.nSymbolButton);
+          } },
+        { "the pane's data monitor",
+          [](T& t, const FieldKind& f) {
+              t.dialogs.OnOpen(IDD_MONITOR, IDCANCEL);
+              t.ClickPaneButton(f.nMonitorButton);
+          } },
+        { "the server watch's reload after another client's change",
+          [](T& t, const FieldKind&) {
+              t.fake.AddChannel();
+              t.timers.Fire(t.Frame().m_hWnd, 7);
+          } },
+    };
+    return ways;
+}
+
+void LeaveFieldTest::LeaveEveryWay(const FieldKind& field)
+{
+    for (const Way& way : Ways()) {
+        if ((way.name == std::string("the pane's symbol list") && !field.nSymbolButton) ||
+            (way.name == std::string("the pane's data monitor") && !field.nMonitorButton))
+            continue;
+        SCOPED_TRACE(std::string(field.name) + ", left by " + way.name);
+        Build();
+        ASSERT_FALSE(HasFatalFailure());
+        ClickItem(plant.*field.typedFor);
+        ASSERT_EQ(Tree().GetSelectedItem(), ItemOf(plant.*field.typedFor));
+        Snapshot before;
+        TakeObjects(fake.Core().Config(), 0, before);
+        TypeInto(field);
+        ASSERT_FALSE(HasFatalFailure());
+
+        way.leave(*this, field);
+        RunPendingMessages();
+        ExpectOnlyTheTypedValue(field, before);
+        if (way.check)
+            way.check(*this);
+        HWND hFocus = GetFocus();
+        EXPECT_TRUE(!hFocus || IsWindowVisible(hFocus)) << "the focus stays in a hidden window";
+    }
+}
+
+} // namespace
+
+TEST_F(LeaveFieldTest, AChannelNameReachesItsChannel)
+{
+    LeaveEveryWay(kChannelName);
+}
+
+TEST_F(LeaveFieldTest, AWayPageValueReachesItsChannel)
+{
+    LeaveEveryWay(kWayPageTimeout);
+}
+
+TEST_F(LeaveFieldTest, ADeviceNameReachesItsDevice)
+{
+    LeaveEveryWay(kDeviceName);
+}
+
+TEST_F(LeaveFieldTest, ADataBlockNameReachesItsDataBlock)
+{
+    LeaveEveryWay(kDataBlockName);
+}
+
+// The server process is lost while a value is being typed: the value was
+// for an object of the lost server and goes to no object of the new one,
+// though the field loses the focus only after the new tree is built.
+TEST_F(LeaveFieldTest, AValueTypedForALostServerGoesNowhere)
+{
+    Build();
+    ClickItem(plant.a1);
+    Snapshot before;
+    TakeObjects(fake.Core().Config(), 0, before);
+    TypeInto(kDeviceName);
+    ASSERT_FALSE(HasFatalFailure());
+    fake.ClearCalls();
+
+    fake.FailNext(DriverMethod::GetRunning, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    boxes.Answer(IDOK);
+    dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
+    timers.Fire(Frame().m_hWnd, 7);
+    RunPendingMessages();
+    // Wherever the focus went, the user goes on in the tree.
+    ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+
+    ASSERT_EQ(Doc().m_pDriver, fake.Server());
+    EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+    Snapshot after;
+    TakeObjects(fake.Core().Config(), 0, after);
+    EXPECT_EQ(after, before);
+}
