@@ -95,6 +95,37 @@ void ForEachFormView(CDocument& doc, Action action)
     }
 }
 
+// The server's count of the changes to its tree; -1 when it gives none.
+long ConfigChangeCount(const CUserInterfaceDoc& doc)
+{
+    long nCount = 0;
+    return doc.m_pDriver && doc.m_pDriver->GetConfigChangeCount(&nCount) == S_OK ? nCount : -1;
+}
+
+// A change of the tree that a command of the program makes while this
+// lives. When the server's count stood where the server watch last saw it,
+// the count after the change is taken as seen: the watch rebuilds the tree
+// only for the changes of other clients, and what the command left (a new
+// object selected with its pane, the branches the user opened) stays.
+class COwnChange {
+public:
+    explicit COwnChange(CUserInterfaceDoc& doc)
+        : m_doc(doc), m_bInStep(doc.m_nLastChangeCount != -1 && ConfigChangeCount(doc) == doc.m_nLastChangeCount)
+    {
+    }
+    ~COwnChange()
+    {
+        if (m_bInStep)
+            m_doc.m_nLastChangeCount = ConfigChangeCount(m_doc);
+    }
+    COwnChange(const COwnChange&) = delete;
+    COwnChange& operator=(const COwnChange&) = delete;
+
+private:
+    CUserInterfaceDoc& m_doc;
+    const BOOL m_bInStep;
+};
+
 CLocalDriverBrowser* LocalDriverBrowser()
 {
     if (!g_pDriverBrowser || !g_pDriverBrowser->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)))
@@ -227,6 +258,7 @@ void RunAdd(CUserInterfaceDoc& doc, const AddOperation& operation)
 {
     if (!doc.m_pDriver || !g_pDriverBrowser)
         return;
+    COwnChange change(doc);
     const int nSavedKind = doc.m_nCurObjKind;
     doc.m_nCurObjKind = operation.nKind;
     doc.m_bTreeLoaded = FALSE;
@@ -482,6 +514,7 @@ BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
     if (!m_pDriver)
         return FALSE;
 
+    COwnChange change(*this);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -813,6 +846,7 @@ void CUserInterfaceDoc::OnFileNew()
     if (pTree && pTree->m_hWnd && pTree->GetRootItem())
         pTree->SelectItem(pTree->GetRootItem());
 
+    COwnChange change(*this);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -879,6 +913,7 @@ void CUserInterfaceDoc::OnFileSave()
     HRESULT hr;
     {
         CWaitCursor wait;
+        COwnChange change(*this);
         hr = m_pDriver->SaveConfiguration();
     }
     if (FAILED(hr))
@@ -895,6 +930,7 @@ void CUserInterfaceDoc::OnFileSaveAs()
     HRESULT hr;
     {
         CWaitCursor wait;
+        COwnChange change(*this);
         CCallBstr path(strPath);
         hr = m_pDriver->SaveConfigurationAs(path);
     }
@@ -1196,6 +1232,7 @@ void CUserInterfaceDoc::OnDelete()
     const DeleteOperation& operation = kDeletes[m_nCurObjKind - 1];
     if (AfxMessageBox(operation.nQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    COwnChange change(*this);
     HRESULT hr;
     {
         CWaitCursor wait;

@@ -2,11 +2,13 @@
 // and its change count, reloads the tree when the count moved and no dialog
 // of the program stands, and reconnects when the server process is gone.
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 #include "ChannelObj.h"
 #include "LogViewerSink.h"
 #include "DocumentTest.h"
+#include "DriverErrors.h"
 #include "resource.h"
 
 namespace {
@@ -53,6 +55,52 @@ TEST_F(DocumentWatchTest, ItReloadsTheTreeOnceWhenTheChangeCountMoves)
     EXPECT_EQ(SelectedText(), "KVB");
     EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// The program's own file commands change the server's configuration and
+// its change count; the watch does not rebuild the tree again for them.
+// Another client's change still rebuilds it, once.
+TEST_F(DocumentWatchTest, TheProgramsOwnFileCommandsAreNotRebuiltAgain)
+{
+    char szTemp[MAX_PATH];
+    GetTempPathA(MAX_PATH, szTemp);
+    const std::string base = std::string(szTemp) + "ostrel-watch-" + std::to_string(GetCurrentProcessId());
+    const std::string kvb = base + ".kvb", csv = base + ".csv", savedKvb = base + "-saved.kvb",
+                      savedCsv = base + "-saved.csv";
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(csv), DRV_S_OK);
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(kvb), DRV_S_OK);
+    WatchTick();
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        bool bTreeChanges;  // the server's change count moves
+    } cases[] = {
+        { "New", [&] { Command(ID_FILE_NEW); }, true },
+        { "Open", [&] { files.Choose(kvb); Command(ID_FILE_OPEN); }, true },
+        { "import", [&] { files.Choose(csv, 2); Command(ID_FILE_OPEN); }, true },
+        { "Save", [&] { Command(ID_FILE_SAVE); }, false },
+        { "Save As", [&] { files.Choose(savedKvb); Command(ID_FILE_SAVE_AS); }, false },
+        { "export", [&] { files.Choose(savedCsv, 2); Command(ID_FILE_SAVE_AS); }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const long nCount = fake.Core().ChangeCount();
+        c.run();
+        EXPECT_EQ(fake.Core().ChangeCount() != nCount, c.bTreeChanges);
+        fake.ClearCalls();
+        WatchTick();
+        WatchTick();
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0) << "the tree was rebuilt";
+        EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    fake.AddChannel();
+    WatchTick();
+    WatchTick();
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+    for (const std::string& file : { kvb, csv, savedKvb, savedCsv })
+        DeleteFileA(file.c_str());
 }
 
 TEST_F(DocumentWatchTest, ItFollowsTheRunningAndLockedStates)

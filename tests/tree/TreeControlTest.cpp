@@ -287,6 +287,57 @@ TEST_F(TreeControlTest, AddAndDeleteKeepTreeAndServerInStep)
     EXPECT_NE(ItemOf(flow), nullptr);
 }
 
+// The server watch rebuilds the tree only for the changes of other
+// clients: two ticks after the program's own Add or Delete the new object
+// is still selected with its pane and the branch the user opened is open.
+// Another client's change still rebuilds the tree, once.
+TEST_F(TreeControlTest, TheWatchRebuildsTheTreeOnlyForAnotherClientsChange)
+{
+    auto tick = [this] { timers.Fire(Frame().m_hWnd, 7); };
+    tick();
+    if (!IsExpanded(ItemOf(line1)))
+        ClickButton(ItemOf(line1));
+    ASSERT_TRUE(IsExpanded(ItemOf(line1)));
+    const struct {
+        const char* name;
+        long selected;
+        UINT nCommand;
+        CWnd* pane;
+    } cases[] = {
+        { "Add Channel", 0, ID_ADD_CHANNEL, View().m_pChannelCfgDlg },
+        { "Add Device", line2, ID_ADD_DEVICE, View().m_pDeviceCfgDlg },
+        { "Add Data Block", oven, ID_ADD_DATABLOCK, View().m_pDataBlockCfgDlg },
+        { "Delete", pump, ID_DELETE, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(c.selected);
+        if (c.nCommand == ID_DELETE)
+            boxes.Answer(IDYES);
+        Command(c.nCommand);
+        const HTREEITEM hSelected = Tree().GetSelectedItem();
+        CWnd* const pShown = ShownPane();
+        if (c.pane) {
+            EXPECT_EQ(pShown, c.pane);
+        }
+        fake.ClearCalls();
+
+        tick();
+        tick();
+
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0) << "the tree was rebuilt";
+        EXPECT_EQ(Tree().GetSelectedItem(), hSelected);
+        EXPECT_EQ(ShownPane(), pShown);
+        EXPECT_TRUE(IsExpanded(ItemOf(line1)));
+    }
+
+    fake.AddChannel();
+    tick();
+    tick();
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+}
+
 // Disabled objects in grey, on the highlight colour when selected; the root
 // keeps the control's colour.
 TEST_F(TreeControlTest, TheTextsOfDisabledObjectsAreGrey)
