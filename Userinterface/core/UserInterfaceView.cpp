@@ -251,10 +251,16 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
         default:
             break;
         }
-    } else {
-        CWnd* const statsPanes[] = { m_pSystemStatsDlg, m_pChannelStatsDlg, m_pDeviceStatsDlg, m_pDataBlockStatsDlg };
-        if (nKind >= 0 && nKind <= 3)
-            ShowPane(statsPanes[nKind]);
+    } else if (nKind == 0) {
+        ShowPane(m_pSystemStatsDlg);
+    } else if (nKind >= 1 && nKind <= 3) {
+        CObjectStatsDlg* const statsPanes[] = { m_pChannelStatsDlg, m_pDeviceStatsDlg, m_pDataBlockStatsDlg };
+        CObjectStatsDlg* pPane = statsPanes[nKind - 1];
+        ShowPane(pPane);
+        // Shown before for another object of its kind: the title and the
+        // values of the selected one come at once.
+        if (pPane && pPane->m_hWnd)
+            pPane->FollowSelection();
     }
     SetMenuFlags(nKind);
 }

@@ -25,7 +25,8 @@ END_MESSAGE_MAP()
 CObjectStatsDlg::CObjectStatsDlg(const ObjectStatsKind& kind, CWnd* pParent, const StatRow* pRows, int nRows)
     : CStatsPane(kind.nIDTemplate, pParent, pRows, nRows, kind.nIDTimer, StatsWalk::Strict),
       m_strFields(nRows),
-      m_kind(kind)
+      m_kind(kind),
+      m_nShownId(0)
 {
 }
 
@@ -53,6 +54,7 @@ BOOL CObjectStatsDlg::OnInitDialog()
 void CObjectStatsDlg::OnShowPane()
 {
     m_strTitle = m_kind.pszTitlePrefix;
+    m_nShownId = m_pDoc ? CurrentObject().nId : 0;
     CTreeCtrl* pTree = GetConfigTree();
     if (pTree && m_pDoc) {
         HTREEITEM hItem = CurrentObject().hItem;
@@ -60,6 +62,15 @@ void CObjectStatsDlg::OnShowPane()
             m_strTitle += pTree->GetItemText(hItem);
     }
     CStatsPane::OnShowPane();
+}
+
+void CObjectStatsDlg::FollowSelection()
+{
+    if (!m_pDoc || !IsWindowVisible() || CurrentObject().nId == m_nShownId)
+        return;
+    StopTimer();
+    m_bTimerStarted = FALSE;
+    OnShowPane();
 }
 
 long CObjectStatsDlg::StatsObjectId() const

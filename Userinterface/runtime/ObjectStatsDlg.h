@@ -23,6 +23,10 @@ class CObjectStatsDlg : public CStatsPane
 public:
     // Sets every statistic of the current object to 0.
     using CStatsPane::ResetStats;
+    // The selection moved while the pane is on show: when the current object
+    // is another one than at the show, the pane starts over with it (title,
+    // one read now, the timer), as a show does.
+    void FollowSelection();
 
     CString m_strTitle;  // the title; the item's text follows the prefix
 
@@ -51,4 +55,5 @@ protected:
     CStatic m_title;
     std::vector<CString> m_strFields;  // one per row; rows without a text field leave theirs empty
     const ObjectStatsKind& m_kind;
+    long m_nShownId;  // the object of the last show
 };

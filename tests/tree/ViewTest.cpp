@@ -1,6 +1,7 @@
 // The view with its eight panes on the program's document: the pane of the
 // selected kind in configuration and statistics mode, the command-enable
 // flags, Reset Counters, the right-click menus and the server window's key.
+#include <algorithm>
 #include "ChannelCfgDlg.h"
 #include "ChannelStatsDlg.h"
 #include "DataBlockCfgDlg.h"
@@ -83,6 +84,54 @@ TEST_F(ViewTest, EachModeShowsThePaneOfTheSelectedKindAndEnablesItsCommands)
         Command(ID_CONFIG_MODE);
         EXPECT_EQ(ShownPane(), row.configPane);
         EXPECT_EQ(Enabled(), row.configEnabled);
+    }
+}
+
+// In statistics mode the selection of another object of the same kind
+// shows that one at once: the title names it and its statistics are read
+// at the selection, not first at the next tick under the old name.
+TEST_F(ViewTest, AnotherObjectOfTheSameKindTakesItsStatisticsPaneAtOnce)
+{
+    const long line2 = Channel("Line2");
+    const long press2 = Device(line, "Press2");
+    const long outputs = DataBlock(press, "Outputs");
+    Rebuild();
+    const struct {
+        const char* name;
+        long first;
+        long second;
+        CWnd* pane;
+        UINT nTitle;
+        const char* title;
+    } rows[] = {
+        { "channel", line, line2, View().m_pChannelStatsDlg, IDC_CHSTATS_TITLE, "Channel Statistics for Line2" },
+        { "device", press, press2, View().m_pDeviceStatsDlg, IDC_DEVSTATS_TITLE, "Device Statistics for Press2" },
+        { "data block", inputs, outputs, View().m_pDataBlockStatsDlg, IDC_DBSTATS_TITLE,
+          "Data Block Statistics for Outputs" },
+    };
+    Command(ID_STATS_MODE);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Tree().SelectItem(ItemOf(row.first));
+        ASSERT_EQ(ShownPane(), row.pane);
+        fake.ClearCalls();
+
+        Tree().SelectItem(ItemOf(row.second));
+
+        EXPECT_EQ(ShownPane(), row.pane);
+        CString title;
+        row.pane->GetDlgItemText(row.nTitle, title);
+        EXPECT_STREQ(title, row.title);
+        // The selection also loads the object's configuration, which has a name.
+        int nStatsReads = 0;
+        for (const FakeCall& call : fake.Calls()) {
+            if (call.method == DriverMethod::GetProperty &&
+                std::find(call.names.begin(), call.names.end(), "Name") == call.names.end()) {
+                EXPECT_EQ(call.ids.at(0), row.second);
+                ++nStatsReads;
+            }
+        }
+        EXPECT_EQ(nStatsReads, 1);
     }
 }
 
