@@ -788,6 +788,10 @@ void CUserInterfaceDoc::Reconnect()
         return;
     }
     RenewLogSink();
+    // The base's new document emptied the path: the new server's file it is.
+    CString strName;
+    if (AskConfigFileName(strName))
+        TakeConfigFileName(strName);
     m_nLastChangeCount = -1;
     RebuildTree();
     if (CWnd* pMainWnd = AfxGetMainWnd())

@@ -62,6 +62,9 @@ public:
     // leaving it would: the one rule before any command, tree selection or
     // expansion, and reload of the tree.
     void CommitPendingEdit();
+    // The server's configuration file name becomes the path name and, as a
+    // file name, the title; an empty one leaves the document untitled.
+    void TakeConfigFileName(const CString& strName);
 
     // The configuration tree from the server's lists, through g_pDriverBrowser.
     BOOL ReloadTree();
@@ -167,8 +170,6 @@ private:
     // server reports unsaved: FALSE when the command is to stop (Cancel, or
     // Yes and the configuration is still not saved afterwards).
     BOOL QuerySaveConfiguration(BOOL bGoOnWhenUnknown);
-    // The server's configuration file name becomes the path name and title.
-    void TakeConfigFileName(const CString& strName);
     BOOL AskConfigFileName(CString& strName);
     // Clears the tree, fills it from the server and selects the root.
     void RebuildTree();

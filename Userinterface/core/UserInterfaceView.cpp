@@ -203,7 +203,7 @@ void CUserInterfaceView::CenterFrame()
     ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-// An empty name (or a failed call) leaves the document untitled.
+// A failed call leaves the document untitled, as an empty name does.
 void CUserInterfaceView::TakeConfigFileName()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
@@ -212,14 +212,7 @@ void CUserInterfaceView::TakeConfigFileName()
     if (pDoc->m_pDriver && SUCCEEDED(pDoc->m_pDriver->GetConfigFileName(&bstrName)) && bstrName)
         strName = CString(bstrName);
     SysFreeString(bstrName);
-    if (strName.IsEmpty()) {
-        CString strUntitled;
-        strUntitled.LoadString(AFX_IDS_UNTITLED);
-        pDoc->SetTitle(strUntitled);
-        return;
-    }
-    pDoc->SetPathName(strName, TRUE);
-    pDoc->SetTitle(strName);
+    pDoc->TakeConfigFileName(strName);
 }
 
 void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)

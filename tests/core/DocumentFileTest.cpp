@@ -6,6 +6,7 @@
 #include <vector>
 #include "DocumentTest.h"
 #include "DriverErrors.h"
+#include "LogViewerSink.h"
 #include "resource.h"
 
 namespace {
@@ -253,5 +254,80 @@ TEST_F(DocumentFileTest, SaveAsNamesTheDocumentAfterTheServersFile)
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+}
+
+// One title rule whenever a connection is made: the server's file by its
+// name, the whole path as the path name, so that Save saves to that file;
+// "Untitled" for a server without one. The OLE Server command and the
+// reconnection after the server was lost alike.
+TEST_F(DocumentFileTest, ANewConnectionTakesTheServersFileByItsName)
+{
+    const struct {
+        const char* name;
+        bool bReconnect;
+        bool bFile;
+    } cases[] = {
+        { "OLE Server, a file", false, true },
+        { "OLE Server, none", false, false },
+        { "reconnection, a file", true, true },
+        { "reconnection, none", true, false },
+    };
+    Doc().StartServerWatchTimer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Core().NewConfiguration();
+        if (c.bFile)
+            SavedThenChanged();
+        Doc().SetTitle("Stale");
+        dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
+        Doc().m_bConnectedLocal = FALSE;
+        if (c.bReconnect) {
+            fake.FailNext(DriverMethod::GetRunning, HRESULT(0x800706BA));
+            boxes.Answer(IDOK);
+            WatchTick();
+        } else {
+            Command(ID_OLE_SERVER);
+        }
+        ASSERT_EQ(Doc().m_pDriver, fake.Server());
+        EXPECT_EQ(Doc().GetPathName().GetString(), c.bFile ? Path("Plant.kvb") : std::string());
+        EXPECT_EQ(Doc().GetTitle().GetString(), std::string(c.bFile ? "Plant.kvb" : "Untitled"));
+        if (!c.bFile)
+            continue;
+        fake.ClearCalls();
+        Command(ID_FILE_SAVE);
+        EXPECT_EQ(fake.CallCount(DriverMethod::SaveConfiguration), 1);
+        EXPECT_TRUE(files.Requests().empty()) << "Save asked for a name";
+        EXPECT_TRUE(fake.Core().IsSaved());
+    }
+    delete g_pLogViewerSink;
+    g_pLogViewerSink = nullptr;
+}
+
+// The title at start-up follows the same rule.
+class StartWithFileTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        char szTemp[MAX_PATH];
+        GetTempPathA(MAX_PATH, szTemp);
+        path = std::string(szTemp) + "ostrel-start-" + std::to_string(GetCurrentProcessId()) + ".kvb";
+        fake.AddChannel();
+        ASSERT_EQ(fake.Core().SaveConfigurationAs(path), DRV_S_OK);
+        DocumentTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        DocumentTest::TearDown();
+        DeleteFileA(path.c_str());
+    }
+
+    std::string path;
+};
+
+TEST_F(StartWithFileTest, TheTitleIsTheServersFileByItsName)
+{
+    EXPECT_EQ(Doc().GetPathName().GetString(), path);
+    EXPECT_EQ(Doc().GetTitle().GetString(), path.substr(path.rfind('\\') + 1));
 }
 }
