@@ -217,6 +217,20 @@ void OutsideUser::PressKey(UINT nVirtKey) const
         PostKey(hFocus, nVirtKey);
 }
 
+void OutsideUser::PressKeyWith(UINT nModifier, UINT nVirtKey) const
+{
+    // Through the system's input, which keeps the state of the modifier
+    // that accelerators read; it goes to the focus of the window in front.
+    INPUT inputs[4] = {};
+    const UINT keys[4] = { nModifier, nVirtKey, nVirtKey, nModifier };
+    for (int i = 0; i < 4; ++i) {
+        inputs[i].type = INPUT_KEYBOARD;
+        inputs[i].ki.wVk = static_cast<WORD>(keys[i]);
+        inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
 bool OutsideUser::TypeInto(HWND hEdit, const std::string& text) const
 {
     // Everything goes through the program's queue in this order: the click
@@ -345,18 +359,6 @@ UINT OutsideUser::TreeItemState(HWND hTree, HTREEITEM hItem) const
     return item.state;
 }
 
-bool OutsideUser::SetTreeItemState(HWND hTree, HTREEITEM hItem, UINT nState, UINT nMask) const
-{
-    void* pRemote = RemoteBuffer();
-    TVITEMA item = {};
-    item.mask = TVIF_STATE | TVIF_HANDLE;
-    item.hItem = hItem;
-    item.state = nState;
-    item.stateMask = nMask;
-    return pRemote && WriteProcessMemory(m_hProcess, pRemote, &item, sizeof(item), nullptr) &&
-           SendWithin(hTree, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(pRemote));
-}
-
 HTREEITEM OutsideUser::TreeDescendant(HWND hTree, HTREEITEM hItem, const std::string& text) const
 {
     for (HTREEITEM hChild : TreeChildren(hTree, hItem)) {
@@ -381,17 +383,34 @@ bool OutsideUser::SelectTreeItem(HWND hTree, HTREEITEM hItem) const
     return WaitUntil([&] { return TreeSelection(hTree) == hItem; }, m_dwPatience);
 }
 
+bool OutsideUser::TreeItemRect(HWND hTree, HTREEITEM hItem, BOOL bTextOnly, RECT& rc) const
+{
+    void* pRemote = RemoteBuffer();
+    // The request carries the item's handle in the place of the rectangle.
+    return pRemote && WriteProcessMemory(m_hProcess, pRemote, &hItem, sizeof(hItem), nullptr) &&
+           SendWithin(hTree, TVM_GETITEMRECT, bTextOnly, reinterpret_cast<LPARAM>(pRemote)) &&
+           ReadProcessMemory(m_hProcess, pRemote, &rc, sizeof(rc), nullptr);
+}
+
+bool OutsideUser::ClickTreeItem(HWND hTree, HTREEITEM hItem) const
+{
+    RECT rc = {};
+    if (!TreeItemRect(hTree, hItem, TRUE, rc))
+        return false;
+    const LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    PostMessageA(hTree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(hTree, WM_LBUTTONUP, 0, at);
+    return WaitUntil([&] { return TreeSelection(hTree) == hItem; }, m_dwPatience);
+}
+
 bool OutsideUser::ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const
 {
     // The item's row from the control, then the first point of it that the
     // control's own hit test places on the check box.
-    void* pRemote = RemoteBuffer();
-    // The request carries the item's handle in the place of the rectangle.
     RECT rc = {};
-    if (!pRemote || !WriteProcessMemory(m_hProcess, pRemote, &hItem, sizeof(hItem), nullptr) ||
-        !SendWithin(hTree, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(pRemote)) ||
-        !ReadProcessMemory(m_hProcess, pRemote, &rc, sizeof(rc), nullptr))
+    if (!TreeItemRect(hTree, hItem, FALSE, rc))
         return false;
+    void* pRemote = RemoteBuffer();
     const int y = (rc.top + rc.bottom) / 2;
     for (int x = rc.left; x < rc.right; ++x) {
         TVHITTESTINFO hit = {};

@@ -69,6 +69,9 @@ public:
     bool WaitForFocus(HWND hWnd) const;
     // A key pressed and released where the focus is.
     void PressKey(UINT nVirtKey) const;
+    // A key pressed while a modifier (VK_CONTROL, VK_SHIFT) is held down,
+    // at the focus of the window in front.
+    void PressKeyWith(UINT nModifier, UINT nVirtKey) const;
     // Clicks into the edit, selects all of its text and types the new
     // text over it; false when the focus or the text did not come.
     bool TypeInto(HWND hEdit, const std::string& text) const;
@@ -96,15 +99,18 @@ public:
     HTREEITEM TreeDescendant(HWND hTree, HTREEITEM hItem, const std::string& text) const;
     HTREEITEM TreeSelection(HWND hTree) const;
     UINT TreeItemState(HWND hTree, HTREEITEM hItem) const;
-    bool SetTreeItemState(HWND hTree, HTREEITEM hItem, UINT nState, UINT nMask) const;
     // Selects the item as a click on it would; true when it is selected.
     bool SelectTreeItem(HWND hTree, HTREEITEM hItem) const;
+    // A left click on the item's text; true when it is then selected.
+    bool ClickTreeItem(HWND hTree, HTREEITEM hItem) const;
     // A left click on the item's check box; false when the item shows none.
     bool ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const;
 
 private:
     // A page of the program's memory for the requests that carry pointers.
     void* RemoteBuffer() const;
+    // The item's rectangle in the tree: its text only, or its whole row.
+    bool TreeItemRect(HWND hTree, HTREEITEM hItem, BOOL bTextOnly, RECT& rc) const;
 
     HANDLE m_hProcess;
     DWORD m_pid;

@@ -28,11 +28,6 @@ DWORD RunAndWait(const std::string& exe, const std::string& args)
     return process.ExitCode();
 }
 
-bool IsBold(const OutsideUser& user, HWND hTree, HTREEITEM hItem)
-{
-    return (user.TreeItemState(hTree, hItem) & TVIS_BOLD) != 0;
-}
-
 } // namespace
 
 bool ProgramSession::RegisterServer()
@@ -123,19 +118,6 @@ bool ProgramSession::Select(const std::vector<std::string>& path) const
 {
     HTREEITEM hItem = Item(path);
     return hItem && m_user->SelectTreeItem(Tree(), hItem);
-}
-
-void ProgramSession::WaitForTreeRebuild(DWORD dwRefreshRate) const
-{
-    // The root is marked; the rebuild makes a new root without the mark.
-    HWND hTree = Tree();
-    HTREEITEM hRoot = m_user->TreeRoot(hTree);
-    if (!hRoot || !m_user->SetTreeItemState(hTree, hRoot, TVIS_BOLD, TVIS_BOLD))
-        return;
-    WaitUntil([&] {
-        HTREEITEM hNow = m_user->TreeRoot(hTree);
-        return hNow && !IsBold(*m_user, hTree, hNow);
-    }, 3 * dwRefreshRate);
 }
 
 HWND ProgramSession::WaitForBox(const std::string& words) const

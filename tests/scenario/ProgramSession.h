@@ -63,11 +63,6 @@ public:
     // Selects the item of the path; false when it is missing or the
     // selection did not come.
     bool Select(const std::vector<std::string>& path) const;
-    // After a command that changed the server's tree: the program's next
-    // server-watch tick rebuilds the tree once and selects its root. Waits
-    // for that rebuild (or for a time in which it would have come, when it
-    // came before this call).
-    void WaitForTreeRebuild(DWORD dwRefreshRate) const;
 
     // A dialog box of the program whose static texts hold the words.
     HWND WaitForBox(const std::string& words) const;

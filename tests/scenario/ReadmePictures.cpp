@@ -49,7 +49,6 @@ public:
         if (!m_session.AnswerFileDialog("Open", file) ||
             !WaitUntil([&] { return m_session.Item({ "LineSouth", "Oven1", "Heat" }) != nullptr; }, user.Patience()))
             return "the opened configuration";
-        m_session.WaitForTreeRebuild(1000);
 
         for (const char* channel : { "LineSouth", "LineNorth" }) {
             if (!Expand({ channel }))

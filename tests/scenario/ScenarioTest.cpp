@@ -23,7 +23,7 @@ const UINT kFileNew = 0xE100;
 const UINT kFileOpen = 0xE101;
 const UINT kFileSaveAs = 0xE104;
 
-// The server-watch tick's interval before and after the Setup step.
+// The refresh rate before and after the Setup step.
 const DWORD kFirstRefreshRate = 1000;
 const DWORD kSetupRefreshRate = 500;
 
@@ -106,7 +106,7 @@ std::string FreshFolder()
     GetTempPathA(MAX_PATH, temp);
     std::string folder = std::string(temp) + "ostrel-scenario";
     CreateDirectoryA(folder.c_str(), nullptr);
-    for (const char* name : { "scenario.KVB", "scenario.csv", "scenario.dmt" })
+    for (const char* name : { "scenario.KVB", "scenario.csv", "scenario.dmt", "typed.KVB" })
         DeleteFileA((folder + "\\" + name).c_str());
     return folder;
 }
@@ -188,8 +188,8 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // Adds an object of the kind under the parent and selects it; its path
-    // with the name the server gave it.
+    // Adds an object of the kind under the parent; the program selects it
+    // and shows its pane. Its path with the name the server gave it.
     std::vector<std::string> AddUnder(const std::vector<std::string>& parent, Kind kind)
     {
         std::vector<std::string> added = parent;
@@ -202,15 +202,16 @@ protected:
             ADD_FAILURE() << "no new item";
             return added;
         }
-        Session().WaitForTreeRebuild(s_refreshRate);
-        std::vector<HTREEITEM> children = User().TreeChildren(Session().Tree(), Session().Item(parent));
-        EXPECT_EQ(children.size(), nBefore + 1);
-        added.push_back(User().TreeItemText(Session().Tree(), children.back()));
-        EXPECT_TRUE(Session().Select(added));
+        HTREEITEM hAdded = User().TreeChildren(Session().Tree(), Session().Item(parent)).back();
+        added.push_back(User().TreeItemText(Session().Tree(), hAdded));
+        EXPECT_TRUE(WaitUntil([&] { return User().TreeSelection(Session().Tree()) == hAdded; }, User().Patience()))
+            << "the new object is not selected";
+        EXPECT_TRUE(User().WaitForText(Session().Field(ControlsOf(kind).nName), added.back()));
         return added;
     }
 
-    // Adds the object under its parent, names it and types its values.
+    // Adds the object under its parent and, at once, names it and types its
+    // values.
     void Build(const PlannedObject& object)
     {
         SCOPED_TRACE("building " + Joined(PathOf(object)));
@@ -266,7 +267,6 @@ protected:
             HWND hTree = Session().Tree();
             return User().TreeChildren(hTree, User().TreeRoot(hTree)).empty();
         }, User().Patience())) << "the tree still shows channels after New";
-        Session().WaitForTreeRebuild(s_refreshRate);
     }
 
     void OpenConfiguration(const std::string& path)
@@ -274,7 +274,6 @@ protected:
         FileCommand(kFileOpen, "Open", path);
         ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(Plan().back())) != nullptr; }, User().Patience()))
             << "the tree does not show the opened configuration";
-        Session().WaitForTreeRebuild(s_refreshRate);
     }
 
     // The data monitor of the block on show.
@@ -330,13 +329,11 @@ protected:
     static std::unique_ptr<ProgramSession> s_session;
     static std::string s_failedStep;
     static std::string s_folder;
-    static DWORD s_refreshRate;
 };
 
 std::unique_ptr<ProgramSession> Scenario::s_session;
 std::string Scenario::s_failedStep;
 std::string Scenario::s_folder;
-DWORD Scenario::s_refreshRate = kFirstRefreshRate;
 
 } // namespace
 
@@ -362,7 +359,37 @@ TEST_F(Scenario, Step1_BuildTwoChannelsThreeDevicesFiveBlocksAndMeetARefusal)
     EXPECT_NE(Session().Item({ "LineNorth", "Press2" }), nullptr);
 }
 
-TEST_F(Scenario, Step2_ATemplateDefaultShowsOnANewDevice)
+// Values typed and not left with Tab: a name left by a click on another
+// tree item reaches its own object, and the clicked one keeps its name; a
+// value saved with Ctrl+S from its field is in the saved file.
+TEST_F(Scenario, Step2_TypedValuesReachTheirObjectsWithoutTab)
+{
+    // A block of another device clicked: that device stays as it was.
+    const std::vector<std::string> heat = { "LineSouth", "Oven1", "Heat" };
+    for (const auto& names : { std::make_pair("Press2", "Press9"), std::make_pair("Press9", "Press2") }) {
+        SCOPED_TRACE(std::string(names.first) + " to " + names.second);
+        ASSERT_TRUE(Session().Select({ "LineNorth", names.first }));
+        ASSERT_TRUE(User().TypeInto(Session().Field(IDC_DEV_NAME), names.second));
+        ASSERT_TRUE(User().ClickTreeItem(Session().Tree(), Session().Item(heat))) << "the click did not select";
+        EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DB_NAME), "Heat"));
+        EXPECT_TRUE(WaitUntil([&] { return Session().Item({ "LineNorth", names.second }) != nullptr; },
+                              User().Patience()))
+            << "the device does not show its new name";
+        EXPECT_NE(Session().Item(heat), nullptr) << "the clicked block's device was renamed";
+    }
+
+    // The configuration has no file yet: the save asks for its name.
+    const std::string typed = s_folder + "\\typed.KVB";
+    ASSERT_TRUE(Session().Select({ "LineNorth", "Press1" }));
+    ASSERT_TRUE(User().TypeInto(Session().Field(IDC_DEV_PRIMARY_DELAY), "4321"));
+    User().PressKeyWith(VK_CONTROL, 'S');
+    ASSERT_TRUE(Session().AnswerFileDialog("Save As", typed));
+    EXPECT_TRUE(WaitUntil([&] { return FileText(typed).find("PrimaryDelay=4321") != std::string::npos; },
+                          User().Patience()))
+        << FileText(typed);
+}
+
+TEST_F(Scenario, Step3_ATemplateDefaultShowsOnANewDevice)
 {
     const int kDeviceTab = 1;
     const std::string kServerRetries = "3";
@@ -391,7 +418,7 @@ TEST_F(Scenario, Step2_ATemplateDefaultShowsOnANewDevice)
         << Session().FieldText(IDC_DEV_PRIMARY_RETRIES);
 }
 
-TEST_F(Scenario, Step3_SaveNewOpenAndExportImportReadEveryValueBack)
+TEST_F(Scenario, Step4_SaveNewOpenAndExportImportReadEveryValueBack)
 {
     std::string kvb = s_folder + "\\scenario.KVB";
     FileCommand(kFileSaveAs, "Save As", kvb);
@@ -415,7 +442,7 @@ TEST_F(Scenario, Step3_SaveNewOpenAndExportImportReadEveryValueBack)
     ExpectPlannedValues();
 }
 
-TEST_F(Scenario, Step4_TheRunningDriverCountsAndTheCountersReset)
+TEST_F(Scenario, Step5_TheRunningDriverCountsAndTheCountersReset)
 {
     ASSERT_TRUE(Session().Select({ "LineNorth", "Press1", "Coils" }));
     User().Command(Frame(), ID_START);
@@ -433,7 +460,7 @@ TEST_F(Scenario, Step4_TheRunningDriverCountsAndTheCountersReset)
     EXPECT_TRUE(User().WaitForText(Session().Field(IDC_DB_NAME), "Coils"));
 }
 
-TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
+TEST_F(Scenario, Step6_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
 {
     // A word, a byte and a bit of the block's image, which the running
     // driver changes at every poll.
@@ -472,7 +499,7 @@ TEST_F(Scenario, Step5_TheDataMonitorWatchesThreeVariablesAndKeepsItsList)
     CloseMonitor(hMonitor);
 }
 
-TEST_F(Scenario, Step6_ADeviceSymbolIsFoundInTheGlobalSymbolList)
+TEST_F(Scenario, Step7_ADeviceSymbolIsFoundInTheGlobalSymbolList)
 {
     const std::string kSymbol = "PressSpeed";
     const std::string kAddress = "DB0.DBW0";
@@ -517,7 +544,7 @@ TEST_F(Scenario, Step6_ADeviceSymbolIsFoundInTheGlobalSymbolList)
 
 // The tree styles' check boxes are hidden on the page: the styles pass
 // through the sheet and are set again on OK.
-TEST_F(Scenario, Step7_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
+TEST_F(Scenario, Step8_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
 {
     const LONG kStyles = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
     HWND hTree = Session().Tree();
@@ -531,7 +558,6 @@ TEST_F(Scenario, Step7_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
     ASSERT_TRUE(User().TypeInto(hRate, std::to_string(kSetupRefreshRate)));
     User().Click(GetDlgItem(hSheet, IDOK));
     ASSERT_TRUE(User().WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; })) << "the sheet stays open";
-    s_refreshRate = kSetupRefreshRate;
     EXPECT_EQ(GetWindowLongA(hTree, GWL_STYLE) & kStyles, kStyles);
 
     HKEY hKey = nullptr;
@@ -554,7 +580,7 @@ TEST_F(Scenario, Step7_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
     ASSERT_TRUE(User().WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; })) << "the sheet stays open";
 }
 
-TEST_F(Scenario, Step8_TheServerEndsInTheMiddleOfAnEdit)
+TEST_F(Scenario, Step9_TheServerEndsInTheMiddleOfAnEdit)
 {
     ASSERT_TRUE(Session().Select({ "LineNorth", "Press1" }));
     HWND hDescription = Session().Field(IDC_DEV_DESCRIPTION);
@@ -578,7 +604,7 @@ TEST_F(Scenario, Step8_TheServerEndsInTheMiddleOfAnEdit)
     ExpectPlannedValues();
 }
 
-TEST_F(Scenario, Step9_ClosingAsksToSaveAndYesKeepsTheChanges)
+TEST_F(Scenario, Step10_ClosingAsksToSaveAndYesKeepsTheChanges)
 {
     ASSERT_TRUE(Session().Select({ "LineSouth", "Oven1", "Fan" }));
     ASSERT_TRUE(Enter(IDC_DB_DESCRIPTION, "Fan speeds, checked"));
