@@ -446,10 +446,12 @@ TEST_F(LeaveFieldTest, ADataBlockNameReachesItsDataBlock)
 }
 
 // The server process is lost while a value is being typed: the value was
-// for an object of the lost server and goes to no object of the new one,
-// though the field loses the focus only after the new tree is built.
+// for an object of the lost server and goes to no object of the new one.
+// The user chose to connect without the dialog, so nothing takes the focus
+// from the field until the new tree is built.
 TEST_F(LeaveFieldTest, AValueTypedForALostServerGoesNowhere)
 {
+    Doc().m_bShowOnStartup = FALSE;
     Build();
     ClickItem(plant.a1);
     Snapshot before;
@@ -460,10 +462,11 @@ TEST_F(LeaveFieldTest, AValueTypedForALostServerGoesNowhere)
 
     fake.FailNext(DriverMethod::GetRunning, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
     boxes.Answer(IDOK);
-    dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
     timers.Fire(Frame().m_hWnd, 7);
     RunPendingMessages();
-    // Wherever the focus went, the user goes on in the tree.
+    HWND hFocus = GetFocus();
+    EXPECT_TRUE(!hFocus || IsWindowVisible(hFocus)) << "the focus stays in a hidden window";
+    // The user goes on in the tree.
     ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
 
     ASSERT_EQ(Doc().m_pDriver, fake.Server());
