@@ -232,7 +232,7 @@ TEST_F(StartupTest, CancellingTheConnectionDialogEndsTheStartWithoutAMessage)
 TEST_F(StartupTest, APresetLocalServerStartsWithoutTheDialogAndRegistersTheDocumentType)
 {
     ClassesRoot classes(true);
-    RegisterShellTypeLibrary();
+    RegisterServerTypeLibrary();
     ASSERT_TRUE(Start("/L"));
 
     ASSERT_NE(app.m_pMainWnd, nullptr);

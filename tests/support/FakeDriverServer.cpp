@@ -237,6 +237,15 @@ void Reshape(VARIANT* pArray, bool resize, size_t count, VARTYPE padType, const 
 
 } // namespace
 
+void RegisterServerTypeLibrary()
+{
+    std::string path = BinPath("DriverServer.tlb");
+    std::wstring widePath(path.begin(), path.end());
+    ITypeLib* pLib = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(widePath.c_str(), REGKIND_REGISTER, &pLib), S_OK) << path;
+    pLib->Release();
+}
+
 FakeDriverServer::FakeDriverServer()
 {
     std::string path = BinPath("DriverServer.tlb");

@@ -154,3 +154,8 @@ private:
     FakeReply m_current;
     bool m_inCall = false;
 };
+
+// The server's type library, registered from beside the tests: a log sink
+// handed to a source through COM needs its interface described there. A
+// test registers it itself, whatever ran before it in the prefix.
+void RegisterServerTypeLibrary();
