@@ -2,10 +2,15 @@
 // caret and the multi-selection, double clicks, the start of a drag, hot
 // tracking and the tooltips that follow the mouse.
 #include "TreeListInternal.h"
-#include <windowsx.h>
 #include <climits>
 
 namespace {
+
+// A mouse message's position: signed client coordinates.
+POINT MousePoint(LPARAM lParam)
+{
+    return { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+}
 
 enum : UINT {
     kOnItem = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON,
@@ -232,7 +237,7 @@ LRESULT OnButton(TreeListWindowState* s, UINT message, WPARAM wParam, LPARAM lPa
     TreeListTakeFocus(s);
     if (s->destroyed)
         return 0;
-    const Click c = { message, wParam, { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }, false };
+    const Click c = { message, wParam, MousePoint(lParam), false };
     OnClick(s, c);
     return 0;
 }
@@ -268,7 +273,7 @@ LRESULT TreeListOnLButtonUp(TreeListWindowState* s, WPARAM, LPARAM lParam)
     if (!s->deferredClick)
         return 0;
     s->deferredClick = 0;
-    const Click c = { WM_LBUTTONDOWN, 0, { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }, true };
+    const Click c = { WM_LBUTTONDOWN, 0, MousePoint(lParam), true };
     OnClick(s, c);
     return 0;
 }
@@ -282,7 +287,7 @@ LRESULT TreeListOnRButtonUp(TreeListWindowState* s, WPARAM, LPARAM)
 LRESULT TreeListOnMouseMove(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
 {
     TVHITTESTINFO hit = {};
-    hit.pt = { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
+    hit.pt = MousePoint(lParam);
     {
         TreeListLockGuard guard(s);
         if (!s->enabled)
