@@ -19,11 +19,8 @@
 #include "DocumentFixture.h"
 #include "MonitorDlg.h"
 
-// The monitor is a dialog of its own: the view makes no panes.
 class MonitorTest : public DocumentFixture {
 protected:
-    MonitorTest() : DocumentFixture(Start::FrameOnly) {}
-
     void SetUp() override;
 
     // A data block of the device with the server's defaults and these values.
