@@ -153,9 +153,19 @@ TEST_F(ChannelPaneTest, CreatingThePaneTurnsLocalEditingOn)
     EXPECT_EQ(Doc().m_bLocalEdit, 1);
 }
 
+namespace {
+
+// A pane made in the view, beside the view's own.
+class ChannelPaneInView : public ChannelPaneTest {
+protected:
+    ChannelPaneInView() : ChannelPaneTest(Start::ViewPanes) {}
+};
+
+}
+
 // Only the view's pane stands for the channel selected in the tree: the
 // panes of the templates and modify dialogs leave its image alone.
-TEST_F(ChannelPaneTest, OnlyThePaneInTheViewSetsTheTreeImageWhenItIsMade)
+TEST_F(ChannelPaneInView, OnlyThePaneInTheViewSetsTheTreeImageWhenItIsMade)
 {
     tree.SetItemImage(item, 3, 4);
     {
@@ -189,7 +199,10 @@ void PrintTo(const TextField& field, std::ostream* os)
     *os << field.pszKey;
 }
 
+// The rows share one pane, as the channels of a tree share the view's.
 class TextFields : public ChannelPaneTest, public testing::WithParamInterface<TextField> {
+protected:
+    TextFields() : ChannelPaneTest(Start::FrameOnly, Share::PerSuite) {}
 };
 
 }
@@ -296,6 +309,8 @@ void PrintTo(const WayRefusal& refusal, std::ostream* os)
 }
 
 class WayRefusals : public ChannelPaneTest, public testing::WithParamInterface<WayRefusal> {
+protected:
+    WayRefusals() : ChannelPaneTest(Start::FrameOnly, Share::PerSuite) {}
 };
 
 }

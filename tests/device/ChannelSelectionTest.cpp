@@ -32,6 +32,8 @@ void PrintTo(const PageValue& shown, std::ostream* os)
 
 class ChannelSelection : public PaneFixture {
 protected:
+    ChannelSelection() : PaneFixture(Start::ViewPanes) {}
+
     void Select(long nChannel)
     {
         Doc().m_pCurChannel->SetId(nChannel);

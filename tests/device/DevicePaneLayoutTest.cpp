@@ -1,7 +1,7 @@
 // The device pane laid out for the channel's way on its windows: what each
 // way shows, one pane reused from device to device as the view reuses it,
 // the TCP/IP rows, the backup fields, the PLC type's rows, the setters'
-// conditions, the digits-only edits and the tab order; pictures of the pane.
+// conditions, the digits-only edits and the tab order.
 #include <gtest/gtest.h>
 #include <memory>
 #include "ChannelObj.h"
@@ -12,8 +12,6 @@
 #include "PaneFill.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
-#include "TestPaths.h"
-#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
@@ -389,25 +387,6 @@ TEST_F(DeviceLayoutPane, TcpIpTabOrder)
                                          IDC_DEV_PARAM2, IDC_DEV_PARAM3, IDC_DEV_PLCTYPE, IDC_DEV_PARAM5,
                                          IDC_DEV_BACKUP_IPADDR, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_BACKUP_PARAM4,
                                          IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3 }));
-}
-
-// Pictures to look at: the pane on five ways.
-TEST_F(DeviceLayoutPane, Pictures)
-{
-    struct Case { const char* name; int nWay; Props channel; Props device; };
-    const Case cases[] = {
-        { "device-mpiser", WAY_MPI_SER, {}, { { "BackupStation", "3" } } },
-        { "device-tcpip", WAY_TCPIP, { { "ConnTypeTCPNum", "3" } },
-          { { "PrimaryIPAddr", "192.168.0.10" }, { "BackupIPAddr", "192.168.0.11" }, { "H_Series", "1" } } },
-        { "device-s5tcpip", WAY_S5_TCPIP, {}, { { "PrimaryIPAddr", "192.168.0.20" }, { "PrimaryLocalReadTSAP", "LR01" } } },
-        { "device-fmscif", WAY_FMS_CIF, {}, { { "ParallelServices", "4" } } },
-        { "device-cifx", WAY_DP_CIFX, {}, {} },
-    };
-    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
-    for (const Case& c : cases) {
-        Show(c.nWay, c.channel, c.device);
-        EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp")) << c.name;
-    }
 }
 
 // A channel that does not reload leaves the layout as it stands.

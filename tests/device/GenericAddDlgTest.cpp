@@ -21,6 +21,8 @@ enum { ROOT = 0, CHANNEL = 1, DEVICE = 2, DATABLOCK = 3 };
 
 class GenericAddDlgTest : public PaneFixture {
 protected:
+    GenericAddDlgTest() : PaneFixture(Start::ViewPanes) {}
+
     // A channel of the way with a device and a data block, the document's
     // current objects on them as the tree's selection leaves them.
     void Objects(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})

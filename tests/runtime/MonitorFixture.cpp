@@ -2,7 +2,7 @@
 #include "ChannelObj.h"
 #include "DeviceObj.h"
 
-void Click(CWnd& dialog, int nID)
+void MonitorTest::Click(CWnd& dialog, int nID)
 {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
 }

@@ -19,9 +19,6 @@
 #include "DocumentFixture.h"
 #include "MonitorDlg.h"
 
-// A button of a dialog clicked, as its notification reaches the dialog.
-void Click(CWnd& dialog, int nID);
-
 class MonitorTest : public DocumentFixture {
 protected:
     void SetUp() override;
@@ -39,6 +36,8 @@ protected:
     INT_PTR RunMonitor(const std::function<void(CMonitorDlg&)>& body);
     // The refresh timer's tick, as its period passing would send it.
     void Tick(CMonitorDlg& monitor);
+    // A button of a dialog clicked, as its notification reaches the dialog.
+    static void Click(CWnd& dialog, int nID);
 
     // A variable added through the driver's resolution of the device's
     // address, as the add dialog leaves it; checked when asked.
