@@ -135,6 +135,13 @@ wine_windows_managed() {
   "$WINE_BIN" reg delete "$OSTREL_X11_KEY" /v Managed /f >>"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
 }
 
+# A script's own private display and the prefix's wineserver, both stopped
+# when the script ends.
+ostrel_private_session() {
+  trap 'wine_windows_managed; wine_stop; xvfb_stop' EXIT
+  xvfb_start && wine_start && wine_windows_unmanaged
+}
+
 # A program that crashes in a test ends at once with its backtrace, instead
 # of holding the run with Wine's "Program Error" window until the timeout.
 OSTREL_WINEDBG_KEY='HKCU\Software\Wine\WineDbg'

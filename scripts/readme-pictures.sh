@@ -13,11 +13,7 @@ out=${1:-$OSTREL_ROOT/doc/pictures}
 if [ -z "${DISPLAY:-}" ]; then
   bash "$here/setup.sh" || exit 1
   ostrel_build --target readme_pictures || { echo "pictures: build failed" >&2; exit 1; }
-  cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
-  trap cleanup EXIT
-  xvfb_start || exit 1
-  wine_start || exit 1
-  wine_windows_unmanaged
+  ostrel_private_session || exit 1
 fi
 
 shots=$OSTREL_BUILD/pictures-bmp

@@ -12,11 +12,7 @@ source "$here/env.sh"
 out=${1:-$OSTREL_BUILD/window-pictures}
 
 ostrel_build --target window_pictures || { echo "pictures: build failed" >&2; exit 1; }
-cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
-trap cleanup EXIT
-xvfb_start || exit 1
-wine_start || exit 1
-wine_windows_unmanaged
+ostrel_private_session || exit 1
 
 shots=$OSTREL_BUILD/window-pictures-bmp
 rm -rf "$shots"
