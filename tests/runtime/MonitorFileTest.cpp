@@ -3,6 +3,7 @@
 // question's save.
 #include <gtest/gtest.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -374,6 +375,86 @@ TEST_F(MonitorFileTest, ExitSavesAfterYesAndStaysWhenTheSaveDoesNotHappen)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(folder.Read("new.dmt"), "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
                                       "<ENABLED>NO</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n");
+}
+
+// Alt+F4 as the keyboard sends it to the window that has the focus.
+void TypeAltF4()
+{
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    const LPARAM altHeld = 1 | (static_cast<LPARAM>(MapVirtualKeyA(VK_F4, MAPVK_VK_TO_VSC)) << 16) | (1 << 29);
+    PostMessageA(focus, WM_SYSKEYDOWN, VK_F4, altHeld);
+    PostMessageA(focus, WM_SYSKEYUP, VK_F4, altHeld | 0xC0000000);
+    RunPendingMessages();
+}
+
+TEST_F(MonitorFileTest, EveryWayOutAsksToSaveAChangedList)
+{
+    const struct {
+        const char* what;
+        std::function<void(CMonitorDlg&)> take;
+        INT_PTR result;
+    } ways[] = {
+        { "Exit", [](CMonitorDlg& monitor) { Click(monitor, IDC_MONITOR_EXIT); }, IDOK },
+        { "Escape",
+          [](CMonitorDlg& monitor) {
+              ASSERT_TRUE(GiveFocus(monitor.m_tree.m_hWnd));
+              TypeKey(VK_ESCAPE);
+          },
+          IDCANCEL },
+        { "the close box",
+          [](CMonitorDlg& monitor) {
+              monitor.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+              RunPendingMessages();
+          },
+          IDCANCEL },
+        { "Alt+F4",
+          [](CMonitorDlg& monitor) {
+              ASSERT_TRUE(GiveFocus(monitor.m_tree.m_hWnd));
+              TypeAltF4();
+          },
+          IDCANCEL },
+    };
+    const struct {
+        const char* what;
+        bool changed;
+        int answer;    // to the save question
+        bool ends;
+        bool saved;
+    } answers[] = {
+        { "unchanged", false, 0, true, false },
+        { "changed, Yes", true, IDYES, true, true },
+        { "changed, No", true, IDNO, true, false },
+        { "changed, Cancel", true, IDCANCEL, false, false },
+    };
+    for (const auto& way : ways) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(way.what) + ", " + answer.what);
+            const std::string path = folder.Path("list.dmt");
+            DeleteFileA(path.c_str());
+            MessageBoxScript boxes;
+            if (answer.changed)
+                boxes.Answer(answer.answer);
+            if (answer.saved)
+                files.Choose(path);
+            bool stays = false;
+            const INT_PTR result = RunMonitor([&](CMonitorDlg& monitor) {
+                HTREEITEM row = AddWatch(monitor, "DB10.DBW0", false);
+                if (answer.changed)
+                    ClickCheckBox(monitor, row);
+                way.take(monitor);
+                stays = monitor.ContinueModal() != FALSE;
+            });
+            EXPECT_EQ(stays, !answer.ends);
+            EXPECT_EQ(result, answer.ends ? way.result : IDCANCEL);
+            EXPECT_EQ(boxes.Texts(),
+                      answer.changed ? Lines{ "Variable Table has been changed! Do you want to save it?" } : Lines{});
+            EXPECT_EQ(folder.Read("list.dmt"),
+                      answer.saved ? "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>DB10.DBW0</OP_ADDRESS>\r\n"
+                                     "<ENABLED>YES</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n"
+                                   : "");
+        }
+    }
 }
 
 } // namespace
