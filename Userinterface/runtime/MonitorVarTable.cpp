@@ -98,10 +98,14 @@ CString CMonitorDlg::WatchListText() const
     CMarkup xml;
     if (!xml.AddElem("DEVICE") || !xml.SetAttrib("name", m_strDeviceName) || !xml.IntoElem())
         return CString();
-    for (HTREEITEM hBlock = m_tree.GetChildItem(m_hRootItem); hBlock; hBlock = m_tree.GetNextSiblingItem(hBlock)) {
-        if (RecordOf(hBlock)->nKind != ROW_BLOCK)
+    // The variables kept under "Unresolved adresses" are written too, so
+    // that the file loads them again.
+    for (HTREEITEM hParent = m_tree.GetChildItem(m_hRootItem); hParent;
+         hParent = m_tree.GetNextSiblingItem(hParent)) {
+        const DWORD nKind = RecordOf(hParent)->nKind;
+        if (nKind != ROW_BLOCK && nKind != ROW_UNRESOLVED)
             continue;
-        for (HTREEITEM hItem = m_tree.GetChildItem(hBlock); hItem; hItem = m_tree.GetNextSiblingItem(hItem)) {
+        for (HTREEITEM hItem = m_tree.GetChildItem(hParent); hItem; hItem = m_tree.GetNextSiblingItem(hItem)) {
             if (RecordOf(hItem)->nKind != ROW_VARIABLE)
                 continue;
             LPCSTR pszAddress = m_tree.GetItemText(hItem, 0);

@@ -2,6 +2,7 @@
 // restores, the files it refuses, the file dialogs it asks for, and the exit
 // question's save.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -100,6 +101,15 @@ const char kTwoBlocks[] =
     "</VARIABLE>\r\n"
     "</DEVICE>\r\n";
 
+// kTwoBlocks with the variable the user kept under "Unresolved adresses"
+// first, as the monitor saves them.
+const std::string kWithUnresolved = std::string("<DEVICE name=\"PLC1\">\r\n"
+                                                "<VARIABLE>\r\n"
+                                                "<OP_ADDRESS>DB99.DBW0</OP_ADDRESS>\r\n"
+                                                "<ENABLED>YES</ENABLED>\r\n"
+                                                "</VARIABLE>\r\n") +
+                                    (kTwoBlocks + strlen("<DEVICE name=\"PLC1\">\r\n"));
+
 std::string Caption(const CMonitorDlg& monitor)
 {
     CString text;
@@ -148,13 +158,13 @@ protected:
     WatchFolder folder;
 };
 
-TEST_F(MonitorFileTest, SavesTheVariablesOfTheBlocksLineByLine)
+TEST_F(MonitorFileTest, SavesTheVariablesOfTheFolderAndTheBlocksLineByLine)
 {
     const struct {
         bool variables;
         const char* bytes;
     } cases[] = {
-        { true, kTwoBlocks },
+        { true, kWithUnresolved.c_str() },
         { false, "<DEVICE name=\"PLC1\"/>\r\n" },
     };
     for (const auto& c : cases) {
@@ -196,16 +206,20 @@ TEST_F(MonitorFileTest, ASavedListLoadsBackWithItsBlocksAndChecks)
         SaveAs(monitor, folder.Path("list.dmt"));
         saved = Variables(monitor);
     });
+    // The variable in no block is kept again when the user says so.
+    boxes.Answer(IDYES);
     RunMonitor([&](CMonitorDlg& monitor) {
         AddWatch(monitor, "DB10.DBW40", true);
         Load(monitor, folder.Path("list.dmt"));
-        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+        EXPECT_EQ(Variables(monitor), (Lines{ "Unresolved adresses: DB99.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
                                               "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
                                               "Block2 (M [20..27]): MW22 [x]" }));
-        EXPECT_EQ(saved.size(), 4u) << "the variable in no block was not saved";
+        EXPECT_EQ(Variables(monitor), saved);
         EXPECT_EQ(Caption(monitor), folder.Path("list.dmt") + " - Data Monitor");
         EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
     });
+    EXPECT_EQ(boxes.Texts(), Lines{ kNoDataBlockQuestion });
 }
 
 TEST_F(MonitorFileTest, AUtf16FileWithItsMarkLoadsLikeItsAnsiText)
