@@ -110,6 +110,14 @@ const std::string kWithUnresolved = std::string("<DEVICE name=\"PLC1\">\r\n"
                                                 "</VARIABLE>\r\n") +
                                     (kTwoBlocks + strlen("<DEVICE name=\"PLC1\">\r\n"));
 
+// The text with every "PLC1" replaced by the device's name.
+std::string ForDevice(std::string text, const std::string& device)
+{
+    for (size_t at = text.find("PLC1"); at != std::string::npos; at = text.find("PLC1", at + device.size()))
+        text.replace(at, 4, device);
+    return text;
+}
+
 std::string Caption(const CMonitorDlg& monitor)
 {
     CString text;
@@ -222,15 +230,36 @@ TEST_F(MonitorFileTest, ASavedListLoadsBackWithItsBlocksAndChecks)
     EXPECT_EQ(boxes.Texts(), Lines{ kNoDataBlockQuestion });
 }
 
-TEST_F(MonitorFileTest, AUtf16FileWithItsMarkLoadsLikeItsAnsiText)
+// A device whose name has a letter beyond ASCII ("Ä" in the ANSI code page),
+// and files of its list in each encoding they come in.
+TEST_F(MonitorFileTest, UnicodeFilesLoadLikeTheirAnsiText)
 {
-    const std::string path = folder.Write("wide.dmt", Utf16(kTwoBlocks, true));
-    RunMonitor([&](CMonitorDlg& monitor) {
-        Load(monitor, path);
-        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
-                                              "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
-                                              "Block2 (M [20..27]): MW22 [x]" }));
-    });
+    Set(device, "Name", "Kessel\xC4");
+    LoadCurrentObjects();
+    const std::string ansi = ForDevice(kTwoBlocks, "Kessel\xC4");
+    const std::string utf8 = ForDevice(kTwoBlocks, "Kessel\xC3\x84");
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "ANSI", ansi },
+        { "ANSI, declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + ansi },
+        { "UTF-16 with its mark", Utf16(ansi, true) },
+        { "UTF-8 with its mark", mark + utf8 },
+        { "UTF-8, declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + utf8 },
+        { "UTF-8 with its mark, declared in lower case", mark + "<?xml version='1.0' encoding='utf-8'?>\r\n" + utf8 },
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("list.dmt", c.bytes);
+        RunMonitor([&](CMonitorDlg& monitor) {
+            Load(monitor, path);
+            EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+                                                  "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
+                                                  "Block2 (M [20..27]): MW22 [x]" }))
+                << c.what;
+        });
+    }
 }
 
 TEST_F(MonitorFileTest, ARefusedFileChangesNothing)
@@ -247,6 +276,9 @@ TEST_F(MonitorFileTest, ARefusedFileChangesNothing)
         { "a DOCTYPE", "<!DOCTYPE DEVICE [<!ENTITY a \"DB10.DBW0\">]>\r\n<DEVICE name=\"PLC1\"/>\r\n", unreadable },
         { "no DEVICE", "<LIST name=\"PLC1\"/>\r\n", unreadable },
         { "another device", "<DEVICE name=\"PLC2\"/>\r\n", "The Variable Table belongs to the device PLC2, not to PLC1!" },
+        { "larger than 16 MB",
+          kTwoBlocks + std::string(16 * 1024 * 1024 + 1 - strlen(kTwoBlocks), ' '),
+          "The file " + folder.Path("refused.dmt") + " is larger than 16 MB: it is no Variable Table!" },
     };
     for (const auto& c : cases) {
         const std::string path = folder.Write("refused.dmt", c.bytes);
