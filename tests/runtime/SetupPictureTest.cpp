@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
+#include "DebugLoginDlg.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"
+#include "TimerScript.h"
 #include "WindowPicture.h"
 
 TEST(SetupPictures, Pictures)
@@ -36,8 +38,10 @@ TEST(SetupPictures, Pictures)
             SaveWindowPicture(sheet, base + names[i]);
         }
         ModalDialogScript dialogs;
+        TimerScript timers;
         dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& login) {
             TypeText(kDebugCode);
+            timers.Fire(login.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
             SaveWindowPicture(login, base + "debug_login.bmp");
             Click(login, IDC_LOG_IN);
         });
