@@ -70,18 +70,7 @@ void ClickCheckBox(TreeListWindowState* s, UINT item)
     else
         bits = (record->state & 0x1000) ? INDEXTOSTATEIMAGEMASK(2) : INDEXTOSTATEIMAGEMASK(1);
     TreeListSetStateBits(s, item, bits, TVIS_STATEIMAGEMASK);
-    record = TreeListItem(s, item);
-    if (!record)
-        return;
-    NMTREEVIEWA nm = {};
-    nm.itemNew.mask = TLIF_COLUMN | TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
-    nm.itemNew.hItem = TreeListHandle(item);
-    nm.itemNew.state = record->state;
-    nm.itemNew.stateMask = ~0u;
-    nm.itemNew.pszText = record->text;
-    nm.itemNew.cchTextMax = record->textLength;
-    nm.itemNew.lParam = record->lParam;
-    TreeListNotify(s, &nm.hdr, TLN_CHECKCHANGED);
+    TreeListNotifyCheckChanged(s, item);
 }
 
 // A plain click: this item (in this column) becomes the caret; the other
@@ -314,4 +303,20 @@ LRESULT TreeListOnMouseMove(TreeListWindowState* s, WPARAM wParam, LPARAM lParam
     nm.ptDrag = hit.pt;
     TreeListNotify(s, &nm.hdr, left ? TVN_BEGINDRAGA : TVN_BEGINRDRAGA);
     return 0;
+}
+
+void TreeListNotifyCheckChanged(TreeListWindowState* s, UINT item)
+{
+    const TreeListItemRecord* record = TreeListItem(s, item);
+    if (!record)
+        return;
+    NMTREEVIEWA nm = {};
+    nm.itemNew.mask = TLIF_COLUMN | TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+    nm.itemNew.hItem = TreeListHandle(item);
+    nm.itemNew.state = record->state;
+    nm.itemNew.stateMask = ~0u;
+    nm.itemNew.pszText = record->text;
+    nm.itemNew.cchTextMax = record->textLength;
+    nm.itemNew.lParam = record->lParam;
+    TreeListNotify(s, &nm.hdr, TLN_CHECKCHANGED);
 }

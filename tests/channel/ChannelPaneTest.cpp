@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "ChannelFixture.h"
+#include "DeviceObj.h"
 #include "HtmlHelp.h"
 #include "KeyInput.h"
 #include "PropPageChanMPINL1Cfg.h"
@@ -540,6 +541,7 @@ TEST_F(ChannelPaneTest, ARightClickOffersTheObjectCommandsToTheMainWindow)
 
 TEST_F(ChannelPaneTest, ShowingThePaneEnablesTheSymbolListButtonOnlyOutsideLocalEditing)
 {
+    fake.AddDevice(channelId);
     PaneHost<CChannelCfgDlg> local(&Doc());
     EXPECT_FALSE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled());
     Doc().m_bLocalEdit = 0;
@@ -549,22 +551,40 @@ TEST_F(ChannelPaneTest, ShowingThePaneEnablesTheSymbolListButtonOnlyOutsideLocal
     EXPECT_FALSE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowVisible());
 }
 
-TEST_F(ChannelPaneTest, TheSymbolListButtonOpensTheSymbolDialogOnTheDocumentWhileConnected)
+// The document's current device may be one of another channel, as the last
+// fill of the tree leaves it: the button shows the symbols of this
+// channel's first device, and is off while the channel has none.
+TEST_F(ChannelPaneTest, TheSymbolListButtonShowsTheSymbolsOfTheChannelsFirstDevice)
 {
+    const long otherDevice = fake.AddDevice(fake.AddChannel());
+    Doc().m_pCurDevice->SetId(otherDevice);
     CChannelCfgDlg& pane = Pane();
-    CUserInterfaceDoc* pDialogDoc = nullptr;
-    // No device is current: the dialog finds no blocks of one.
-    boxes.Answer(IDOK);
-    dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [&pDialogDoc](CDialog& dialog) {
-        pDialogDoc = static_cast<CSymbolDlg&>(dialog).m_pDoc;
+    auto showPane = [&pane] {
+        pane.ShowWindow(SW_HIDE);
+        pane.ShowWindow(SW_SHOW);
+    };
+    showPane();
+    EXPECT_FALSE(pane.GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled()) << "the channel has no device";
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
+    EXPECT_TRUE(dialogs.Opened().empty());
+
+    for (const char* name : { "PLC1", "PLC2" })
+        EXPECT_EQ(fake.Core().SetProperty(fake.AddDevice(channelId), "Name", PropValue::MakeText(name)), DRV_S_OK);
+    showPane();
+    EXPECT_TRUE(pane.GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled());
+    dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [this](CDialog& dialog) {
+        auto& symbols = static_cast<CSymbolDlg&>(dialog);
+        EXPECT_EQ(symbols.m_pDoc, &Doc());
         EXPECT_EQ(dialog.m_pParentWnd, nullptr);
+        EXPECT_STREQ(symbols.m_tree.GetItemText(symbols.m_hRootItem, 0), "PLC1");
     });
     pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
-    EXPECT_EQ(pDialogDoc, &Doc());
+    EXPECT_EQ(dialogs.Opened().size(), 1u);
+    EXPECT_EQ(Doc().m_pCurDevice->GetId(), otherDevice) << "the document's current device is left as it was";
 
     IDriverServer* pDriver = Doc().m_pDriver;
     Doc().m_pDriver = nullptr;
     pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
     Doc().m_pDriver = pDriver;
-    EXPECT_EQ(dialogs.Opened().size(), 1u);
+    EXPECT_EQ(dialogs.Opened().size(), 1u) << "nothing opens without a server";
 }

@@ -2,12 +2,14 @@
 // page after a login and of the login dialog.
 #include <gtest/gtest.h>
 #include <string>
+#include "DebugLoginDlg.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"
 #include "PictureFolder.h"
+#include "TimerScript.h"
 #include "WindowPicture.h"
 
 TEST(SetupPictures, Pictures)
@@ -32,8 +34,10 @@ TEST(SetupPictures, Pictures)
             SaveWindowPicture(sheet, base + names[i]);
         }
         ModalDialogScript dialogs;
+        TimerScript timers;
         dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& login) {
             TypeText(kDebugCode);
+            timers.Fire(login.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
             SaveWindowPicture(login, base + "debug_login.bmp");
             Click(login, IDC_LOG_IN);
         });

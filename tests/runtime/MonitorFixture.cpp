@@ -84,6 +84,27 @@ void MonitorTest::Check(CMonitorDlg& monitor, HTREEITEM row, bool checked)
                                     CMonitorDlg::STATE_IMAGE_MASK);
 }
 
+void MonitorTest::Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point)
+{
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    monitor.m_tree.SendMessage(down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+    monitor.m_tree.SendMessage(up, 0, at);
+}
+
+void MonitorTest::ClickCheckBox(CMonitorDlg& monitor, HTREEITEM row)
+{
+    CRect rect;
+    ASSERT_TRUE(monitor.m_tree.GetItemRect(row, &rect, FALSE));
+    for (int x = rect.left; x < rect.right; ++x) {
+        UINT flags = 0;
+        if (monitor.m_tree.HitTest(CPoint(x, rect.CenterPoint().y), &flags) == row && (flags & TVHT_ONITEMSTATEICON)) {
+            Press(monitor, WM_LBUTTONDOWN, WM_LBUTTONUP, CPoint(x, rect.CenterPoint().y));
+            return;
+        }
+    }
+    ADD_FAILURE() << "the row has no check box";
+}
+
 namespace {
 
 void CollectRows(const CMonitorDlg& monitor, HTREEITEM parent, int level, std::vector<std::string>& rows)

@@ -43,6 +43,10 @@ protected:
     // address, as the add dialog leaves it; checked when asked.
     HTREEITEM AddWatch(CMonitorDlg& monitor, const std::string& address, bool checked);
     static void Check(CMonitorDlg& monitor, HTREEITEM row, bool checked);
+    // A mouse button pressed and released at a point of the tree-list.
+    static void Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point);
+    // A click on the row's check box, as the user makes it.
+    static void ClickCheckBox(CMonitorDlg& monitor, HTREEITEM row);
 
     // Every row in order: two blanks per level, the name, and " | " with the
     // value cell when it has text.
