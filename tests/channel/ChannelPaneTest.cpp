@@ -8,6 +8,7 @@
 #include "ChannelFixture.h"
 #include "HtmlHelp.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PropPageChanMPINL1Cfg.h"
 #include "PropPageChanMPINL2Cfg.h"
 #include "SymbolDlg.h"
@@ -52,6 +53,15 @@ const WayCase kWays[] = {
 
 class WayTable : public ChannelPaneTest {
 protected:
+    // The tab in front, as its click brings it there.
+    void ShowTab(int nTab)
+    {
+        CChannelCfgDlg& pane = Pane();
+        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
+        pane.m_tabWays.SetCurSel(nTab);
+        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+    }
+
     // The page shown is a primary page of that class, serving that way.
     void ExpectShown(const char* pszClass, int nWay)
     {
@@ -90,13 +100,39 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
         ExpectShown(way.pszFirstPage, way.nPageWay);
         if (!way.pszSecondPage)
             continue;
-        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
-        pane.m_tabWays.SetCurSel(1);
-        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+        ShowTab(1);
         ExpectShown(way.pszSecondPage, way.nPageWay);
         pane.ResetToFirstTab();
         EXPECT_EQ(pane.m_tabWays.GetCurSel(), 0);
         ExpectShown(way.pszFirstPage, way.nPageWay);
+    }
+}
+
+// Each way's pages as the pane shows them, tab by tab: each page inside the
+// tab control's display area, and every label on screen whole.
+TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
+{
+    CChannelCfgDlg& pane = Pane();
+    for (const WayCase& way : kWays) {
+        SCOPED_TRACE("way code " + std::to_string(way.nCode));
+        pane.SetCommWay(way.nCode, FALSE);
+        pane.UpdateData(FALSE);
+        for (int nTab = 0; nTab < static_cast<int>(way.tabs.size()); ++nTab) {
+            SCOPED_TRACE("tab " + std::to_string(nTab));
+            ShowTab(nTab);
+            CChannelWayPage* pPage = ShownPage();
+            ASSERT_NE(pPage, nullptr);
+            CRect rcDisplay;
+            pane.m_tabWays.GetWindowRect(&rcDisplay);
+            pane.m_tabWays.AdjustRect(FALSE, &rcDisplay);
+            CRect rcPage;
+            pPage->GetWindowRect(&rcPage);
+            CRect rcBoth;
+            rcBoth.UnionRect(&rcDisplay, &rcPage);
+            EXPECT_EQ(rcBoth, rcDisplay) << "the page reaches out of the tab control";
+            for (const CutLabel& cut : CutLabels(pane.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        }
     }
 }
 
