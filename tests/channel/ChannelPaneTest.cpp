@@ -108,8 +108,9 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
     }
 }
 
-// Each way's pages as the pane shows them, tab by tab: each page inside the
-// tab control's display area, and every label on screen whole.
+// Each way's pages as the pane shows them, tab by tab: the tab control only
+// while it has a tab, each page inside the tab control's display area, and
+// every label on screen whole.
 TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
 {
     CChannelCfgDlg& pane = Pane();
@@ -117,6 +118,7 @@ TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
         SCOPED_TRACE("way code " + std::to_string(way.nCode));
         pane.SetCommWay(way.nCode, FALSE);
         pane.UpdateData(FALSE);
+        EXPECT_EQ(pane.m_tabWays.IsWindowVisible() != FALSE, !way.tabs.empty());
         for (int nTab = 0; nTab < static_cast<int>(way.tabs.size()); ++nTab) {
             SCOPED_TRACE("tab " + std::to_string(nTab));
             ShowTab(nTab);
@@ -314,6 +316,7 @@ TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
     EXPECT_EQ(SetCalls()[0].values[0].vt, VT_I4);
     EXPECT_EQ(SetCalls()[0].values[0].text, "16");
     EXPECT_TRUE(TabTexts().empty());
+    EXPECT_FALSE(Pane().m_tabWays.IsWindowVisible()) << "no empty white box";
     EXPECT_EQ(ShownPage(), nullptr);
     EXPECT_EQ(Pane().GetCommWay(FALSE), 16);
     EXPECT_EQ(Doc().m_pCurChannel->GetCommWay(FALSE), 4) << "the channel is not reloaded";
