@@ -282,15 +282,7 @@ BOOL CUserInterfaceView::FillChannelPane()
     CChannelCfgDlg* pPane = m_pChannelCfgDlg;
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
-    pPane->m_strName = pChannel->GetName();
-    pPane->m_strDescription = pChannel->GetDescription();
-    pPane->m_bEnabled = pChannel->IsEnabled();
-    pPane->m_dUDAddrSyntax = pChannel->GetIOAddrSyntax();
-    pPane->m_nRegOffset = pChannel->IsRegOffsetAsc();
-    pPane->SetCommWay(pChannel->GetCommWay(FALSE), FALSE);
-    pPane->SetCommWay(pChannel->GetCommWay(TRUE), TRUE);
-    FillChannelWays(*pPane, *pChannel);
-    pPane->ResetToFirstTab();
+    FillChannelForm(*pPane, *pChannel);
     pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;
