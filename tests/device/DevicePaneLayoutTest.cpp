@@ -226,6 +226,9 @@ TEST_F(DeviceLayoutPane, MpiCifAfterMpiSerShowsTheRackAndSlotRows)
     EXPECT_EQ(rcSlot.left, rcRack.left + 64);
     EXPECT_EQ(Place(pane, IDC_DEV_PARAM2_LABEL).top, rcRack.top + 2);
     EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM2).top, rcRack.top);
+    // The labels of both rows in one column, primary and backup.
+    EXPECT_EQ(Place(pane, IDC_DEV_PARAM2_LABEL).left, Place(pane, IDC_DEV_PRIMARY_STATION_LABEL).left);
+    EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM2_LABEL).left, Place(pane, IDC_DEV_BACKUP_STATION_LABEL).left);
 }
 
 TEST_F(DeviceLayoutPane, CifxAfterTcpIpShowsOnlyTheChannelNumber)
