@@ -1,9 +1,13 @@
 #include "LabelFit.h"
+#include <commctrl.h>
 #include <sstream>
 
 namespace {
 
-enum LabelKind { KIND_NONE, KIND_STATIC, KIND_CHECK, KIND_GROUP, KIND_PUSH };
+enum LabelKind { KIND_NONE, KIND_STATIC, KIND_CHECK, KIND_GROUP, KIND_PUSH, KIND_ADDRESS_FIELD };
+
+// The widest number a field of an IP address control holds.
+const char kWidestAddressPart[] = "255";
 
 struct Label {
     LabelKind kind;
@@ -32,6 +36,13 @@ Label LabelOf(HWND hCtrl)
             return { KIND_NONE, FALSE, 0 };
         }
     }
+    if (lstrcmpiA(szClass, "Edit") == 0) {
+        char szParent[32] = {};
+        GetClassNameA(GetParent(hCtrl), szParent, sizeof(szParent));
+        if (lstrcmpiA(szParent, WC_IPADDRESSA) == 0)
+            return { KIND_ADDRESS_FIELD, FALSE, DT_SINGLELINE | DT_NOPREFIX };
+        return { KIND_NONE, FALSE, 0 };
+    }
     if (lstrcmpiA(szClass, "Button") != 0 || (style & (BS_BITMAP | BS_ICON)))
         return { KIND_NONE, FALSE, 0 };
     const BOOL bWraps = (style & BS_MULTILINE) != 0;
@@ -56,10 +67,15 @@ Label LabelOf(HWND hCtrl)
 
 // The width beside the text that the control's own drawing takes: a check
 // box's box and the gap after it (half a digit's width), a push button's
-// raised frame, a group box's indent on both sides of its caption.
-int DecorationWidth(const Label& label, HDC hdc)
+// raised frame, a group box's indent on both sides of its caption, an
+// address field's margins.
+int DecorationWidth(const Label& label, HWND hCtrl, HDC hdc)
 {
     switch (label.kind) {
+    case KIND_ADDRESS_FIELD: {
+        const DWORD dwMargins = static_cast<DWORD>(SendMessageA(hCtrl, EM_GETMARGINS, 0, 0));
+        return LOWORD(dwMargins) + HIWORD(dwMargins);
+    }
     case KIND_CHECK: {
         INT nDigit = 0;
         GetCharWidth32A(hdc, '0', '0', &nDigit);
@@ -97,8 +113,17 @@ BOOL CALLBACK MeasureChild(HWND hCtrl, LPARAM lParam)
     RECT rc;
     GetClientRect(hCtrl, &rc);
     const SIZE room = { rc.right - rc.left, rc.bottom - rc.top };
-    if (needed.cx > room.cx || needed.cy > room.cy)
-        reinterpret_cast<std::vector<CutLabel>*>(lParam)->push_back({ GetDlgCtrlID(hCtrl), TextOf(hCtrl), needed, room });
+    if (needed.cx <= room.cx && needed.cy <= room.cy)
+        return TRUE;
+    std::vector<CutLabel>& cut = *reinterpret_cast<std::vector<CutLabel>*>(lParam);
+    if (LabelOf(hCtrl).kind != KIND_ADDRESS_FIELD) {
+        cut.push_back({ GetDlgCtrlID(hCtrl), TextOf(hCtrl), needed, room });
+        return TRUE;
+    }
+    // The fields of an address are named once, by their address control.
+    const int nAddressId = GetDlgCtrlID(GetParent(hCtrl));
+    if (cut.empty() || cut.back().nCtrlId != nAddressId || cut.back().text != kWidestAddressPart)
+        cut.push_back({ nAddressId, kWidestAddressPart, needed, room });
     return TRUE;
 }
 
@@ -107,12 +132,13 @@ BOOL CALLBACK MeasureChild(HWND hCtrl, LPARAM lParam)
 BOOL LabelNeeds(HWND hCtrl, SIZE* pNeeded)
 {
     const Label label = LabelOf(hCtrl);
-    const std::string text = TextOf(hCtrl);
+    // A field of an address shows whatever part the user types.
+    const std::string text = label.kind == KIND_ADDRESS_FIELD ? kWidestAddressPart : TextOf(hCtrl);
     if (label.kind == KIND_NONE || text.empty())
         return FALSE;
     HDC hdc = GetDC(hCtrl);
     HGDIOBJ hOldFont = SelectObject(hdc, reinterpret_cast<HGDIOBJ>(SendMessageA(hCtrl, WM_GETFONT, 0, 0)));
-    const int nDecoration = DecorationWidth(label, hdc);
+    const int nDecoration = DecorationWidth(label, hCtrl, hdc);
     RECT rc;
     GetClientRect(hCtrl, &rc);
     const SIZE room = { rc.right - rc.left - nDecoration, rc.bottom - rc.top };

@@ -4,7 +4,8 @@
 // marks a mnemonic taking no room) against its own client rectangle, on one
 // line unless the control wraps its text, with the room that the control's
 // own drawing takes beside the text (the box of a check box, the frame of a
-// push button, the indent of a group box caption).
+// push button, the indent of a group box caption). Each field of an IP
+// address control is measured for the widest part it may hold, "255".
 //
 // Under Wine the glyphs of the dialog font come out a little narrower than
 // its metrics say; the check holds to the metrics, by which Wine wraps,
