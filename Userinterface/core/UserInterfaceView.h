@@ -72,6 +72,7 @@ private:
     BOOL FillChannelPane();
     BOOL FillDevicePane();
     BOOL FillDataBlockPane();
+    // The eight panes, null where one is not made.
     std::array<CWnd*, 8> Panes() const;
     // Hides every pane but pPane and shows pPane if it is hidden; with a
     // null pPane every pane is hidden. The view's scroll size becomes that
