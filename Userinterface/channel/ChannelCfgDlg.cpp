@@ -303,6 +303,8 @@ void CChannelCfgDlg::RebuildTabs()
     if (m_tabWays.GetItemCount() > 0)
         m_tabWays.DeleteAllItems();
     const WayTabs* pWay = WayTabsOf(m_nCommWay);
+    // A tab control without a tab would show an empty white box.
+    m_tabWays.ShowWindow(pWay ? SW_SHOW : SW_HIDE);
     if (!pWay)
         return;
     m_tabWays.InsertItem(0, pWay->pszFirstTab);

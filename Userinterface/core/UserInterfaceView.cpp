@@ -1,4 +1,5 @@
 #include "UserInterfaceView.h"
+#include <algorithm>
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
 #include "ChannelPaneFill.h"
@@ -69,6 +70,16 @@ BOOL IsShown(const CWnd* pPane)
     return pPane && pPane->m_hWnd && (pPane->GetStyle() & WS_VISIBLE);
 }
 
+// The size that holds both the given size and the pane's window.
+CSize PaneExtent(const CWnd* pPane, CSize size)
+{
+    if (!pPane || !pPane->m_hWnd)
+        return size;
+    CRect rect;
+    pPane->GetWindowRect(&rect);
+    return CSize(std::max<LONG>(size.cx, rect.Width()), std::max<LONG>(size.cy, rect.Height()));
+}
+
 template <class TPane>
 void DeletePane(TPane*& pPane)
 {
@@ -128,11 +139,7 @@ CUserInterfaceDoc* CUserInterfaceView::GetDocument() const
 void CUserInterfaceView::OnInitialUpdate()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->RecalcLayout(TRUE);
-    ResizeParentToFit(FALSE);
-    CenterFrame();
-
+    m_sizeForm = GetTotalSize();
     CreateSystemDlg();
     CreateSystemStatsDlg();
     CreateChannelCfgDlg();
@@ -141,6 +148,18 @@ void CUserInterfaceView::OnInitialUpdate()
     CreateDeviceStatsDlg();
     CreateDataBlockCfgDlg();
     CreateDataBlockStatsDlg();
+
+    // The frame opens large enough for the largest pane; then the view
+    // scrolls over the pane it shows.
+    CSize sizeLargest = m_sizeForm;
+    for (CWnd* pPane : Panes())
+        sizeLargest = PaneExtent(pPane, sizeLargest);
+    SetScrollSizes(MM_TEXT, sizeLargest);
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout(TRUE);
+    ResizeParentToFit(FALSE);
+    CenterFrame();
+    SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
     CFormView::OnInitialUpdate();
@@ -237,16 +256,24 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     SetMenuFlags(nKind);
 }
 
+std::array<CWnd*, 8> CUserInterfaceView::Panes() const
+{
+    return { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
+             m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
+}
+
 void CUserInterfaceView::ShowPane(CWnd* pPane)
 {
-    CWnd* const panes[] = { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
-                            m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
-    for (CWnd* pOther : panes) {
+    for (CWnd* pOther : Panes()) {
         if (pOther != pPane && IsShown(pOther))
             pOther->ShowWindow(SW_HIDE);
     }
     if (pPane && pPane->m_hWnd && !IsShown(pPane))
         pPane->ShowWindow(SW_SHOW);
+    // The view scrolls over the whole of the pane it shows.
+    const CSize size = PaneExtent(pPane, m_sizeForm);
+    if (size != GetTotalSize())
+        SetScrollSizes(MM_TEXT, size);
 }
 
 BOOL CUserInterfaceView::FillChannelPane()
@@ -255,15 +282,7 @@ BOOL CUserInterfaceView::FillChannelPane()
     CChannelCfgDlg* pPane = m_pChannelCfgDlg;
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
-    pPane->m_strName = pChannel->GetName();
-    pPane->m_strDescription = pChannel->GetDescription();
-    pPane->m_bEnabled = pChannel->IsEnabled();
-    pPane->m_dUDAddrSyntax = pChannel->GetIOAddrSyntax();
-    pPane->m_nRegOffset = pChannel->IsRegOffsetAsc();
-    pPane->SetCommWay(pChannel->GetCommWay(FALSE), FALSE);
-    pPane->SetCommWay(pChannel->GetCommWay(TRUE), TRUE);
-    FillChannelWays(*pPane, *pChannel);
-    pPane->ResetToFirstTab();
+    FillChannelForm(*pPane, *pChannel);
     pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;

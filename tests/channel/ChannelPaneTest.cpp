@@ -9,6 +9,7 @@
 #include "DeviceObj.h"
 #include "HtmlHelp.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PropPageChanMPINL1Cfg.h"
 #include "PropPageChanMPINL2Cfg.h"
 #include "SymbolDlg.h"
@@ -53,6 +54,15 @@ const WayCase kWays[] = {
 
 class WayTable : public ChannelPaneTest {
 protected:
+    // The tab in front, as its click brings it there.
+    void ShowTab(int nTab)
+    {
+        CChannelCfgDlg& pane = Pane();
+        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
+        pane.m_tabWays.SetCurSel(nTab);
+        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+    }
+
     // The page shown is a primary page of that class, serving that way.
     void ExpectShown(const char* pszClass, int nWay)
     {
@@ -91,13 +101,41 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
         ExpectShown(way.pszFirstPage, way.nPageWay);
         if (!way.pszSecondPage)
             continue;
-        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
-        pane.m_tabWays.SetCurSel(1);
-        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+        ShowTab(1);
         ExpectShown(way.pszSecondPage, way.nPageWay);
         pane.ResetToFirstTab();
         EXPECT_EQ(pane.m_tabWays.GetCurSel(), 0);
         ExpectShown(way.pszFirstPage, way.nPageWay);
+    }
+}
+
+// Each way's pages as the pane shows them, tab by tab: the tab control only
+// while it has a tab, each page inside the tab control's display area, and
+// every label on screen whole.
+TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
+{
+    CChannelCfgDlg& pane = Pane();
+    for (const WayCase& way : kWays) {
+        SCOPED_TRACE("way code " + std::to_string(way.nCode));
+        pane.SetCommWay(way.nCode, FALSE);
+        pane.UpdateData(FALSE);
+        EXPECT_EQ(pane.m_tabWays.IsWindowVisible() != FALSE, !way.tabs.empty());
+        for (int nTab = 0; nTab < static_cast<int>(way.tabs.size()); ++nTab) {
+            SCOPED_TRACE("tab " + std::to_string(nTab));
+            ShowTab(nTab);
+            CChannelWayPage* pPage = ShownPage();
+            ASSERT_NE(pPage, nullptr);
+            CRect rcDisplay;
+            pane.m_tabWays.GetWindowRect(&rcDisplay);
+            pane.m_tabWays.AdjustRect(FALSE, &rcDisplay);
+            CRect rcPage;
+            pPage->GetWindowRect(&rcPage);
+            CRect rcBoth;
+            rcBoth.UnionRect(&rcDisplay, &rcPage);
+            EXPECT_EQ(rcBoth, rcDisplay) << "the page reaches out of the tab control";
+            for (const CutLabel& cut : CutLabels(pane.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        }
     }
 }
 
@@ -292,6 +330,7 @@ TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
     EXPECT_EQ(SetCalls()[0].values[0].vt, VT_I4);
     EXPECT_EQ(SetCalls()[0].values[0].text, "16");
     EXPECT_TRUE(TabTexts().empty());
+    EXPECT_FALSE(Pane().m_tabWays.IsWindowVisible()) << "no empty white box";
     EXPECT_EQ(ShownPage(), nullptr);
     EXPECT_EQ(Pane().GetCommWay(FALSE), 16);
     EXPECT_EQ(Doc().m_pCurChannel->GetCommWay(FALSE), 4) << "the channel is not reloaded";
