@@ -1,6 +1,7 @@
 #include "AfxDock.h"
 #include "AfxApp.h"
 #include <algorithm>
+#include <climits>
 #include <stdlib.h>
 
 namespace {
@@ -149,31 +150,60 @@ DWORD CDockBar::LayoutMode(const CControlBar* pBar) const
     return IsHorz() ? LM_HORZ | LM_HORZDOCK : LM_VERTDOCK;
 }
 
-std::vector<int> CDockBar::MeasureRows()
+void CDockBar::MeasureRows()
 {
-    std::vector<int> depths;
     for (Row& row : m_rows) {
-        int nDepth = 0;
         for (Slot& slot : row) {
-            if (!slot.pBar->IsVisible())
-                continue;
-            slot.size = slot.pBar->CalcDynamicLayout(-1, LayoutMode(slot.pBar));
-            nDepth = std::max(nDepth, Across(slot.size, IsHorz()));
+            if (slot.pBar->IsVisible())
+                slot.size = slot.pBar->CalcDynamicLayout(-1, LayoutMode(slot.pBar));
         }
-        depths.push_back(nDepth);
     }
-    return depths;
+}
+
+std::vector<std::vector<size_t>> CDockBar::SplitRow(const Row& row, int nLength) const
+{
+    std::vector<std::vector<size_t>> lines(1);
+    int nLineLength = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (!row[i].pBar->IsVisible())
+            continue;
+        const int nAlong = std::min(Along(row[i].size, IsHorz()), nLength);
+        if (!lines.back().empty() && nLineLength + nAlong > nLength) {
+            lines.emplace_back();
+            nLineLength = 0;
+        }
+        lines.back().push_back(i);
+        nLineLength += nAlong;
+    }
+    return lines;
+}
+
+int CDockBar::LineDepth(const Row& row, const std::vector<size_t>& line) const
+{
+    int nDepth = 0;
+    for (size_t i : line)
+        nDepth = std::max(nDepth, Across(row[i].size, IsHorz()));
+    return nDepth;
+}
+
+int CDockBar::RowsDepth(int nLength)
+{
+    MeasureRows();
+    int nDepth = 0;
+    for (const Row& row : m_rows) {
+        for (const std::vector<size_t>& line : SplitRow(row, nLength))
+            nDepth += LineDepth(row, line);
+    }
+    return nDepth;
 }
 
 CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
-    std::vector<int> depths = MeasureRows();
-    int nDepth = 0;
+    const int nDepth = RowsDepth(INT_MAX);
     int nLength = 0;
-    for (size_t nRow = 0; nRow < m_rows.size(); ++nRow) {
-        nDepth += depths[nRow];
+    for (const Row& row : m_rows) {
         int nRowLength = 0;
-        for (const Slot& slot : m_rows[nRow]) {
+        for (const Slot& slot : row) {
             if (slot.pBar->IsVisible())
                 nRowLength += Along(slot.size, IsHorz());
         }
@@ -184,9 +214,12 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL)
     return IsHorz() ? CSize(nLength, nDepth) : CSize(nDepth, nLength);
 }
 
-void CDockBar::PlaceInParent(CRect& rectRemaining, BOOL bStretch)
+void CDockBar::PlaceInParent(CRect& rectRemaining, BOOL)
 {
-    CControlBar::PlaceInParent(rectRemaining, bStretch);
+    // Its rows wrap at the length of its side, which only the frame knows.
+    const int nLength = Along(rectRemaining.Size(), IsHorz());
+    const int nDepth = RowsDepth(nLength);
+    TakeSide(rectRemaining, IsHorz() ? CSize(nLength, nDepth) : CSize(nDepth, nLength));
     PlaceBars();
 }
 
@@ -200,38 +233,38 @@ void CDockBar::PlaceBars()
     m_rowDepth.clear();
     int nAcross = 0;
     for (Row& row : m_rows) {
-        // Each bar at the place it asks for, after the one before it; then
-        // pushed back from the end as far as the row is too long.
-        std::vector<int> positions(row.size());
-        int nNext = 0;
-        int nDepth = 0;
-        for (size_t i = 0; i < row.size(); ++i) {
-            if (!row[i].pBar->IsVisible())
-                continue;
-            // A bar longer than its side (one that asks for all of it) gets the side.
-            (bHorz ? row[i].size.cx : row[i].size.cy) = std::min(Along(row[i].size, bHorz), nLength);
-            positions[i] = std::max(row[i].nOffset, nNext);
-            nNext = positions[i] + Along(row[i].size, bHorz);
-            nDepth = std::max(nDepth, Across(row[i].size, bHorz));
-        }
-        int nLimit = nLength;
-        for (size_t i = row.size(); i-- > 0;) {
-            if (!row[i].pBar->IsVisible())
-                continue;
-            positions[i] = std::max(0, std::min(positions[i], nLimit - Along(row[i].size, bHorz)));
-            nLimit = positions[i];
-        }
-        for (size_t i = 0; i < row.size(); ++i) {
-            if (!row[i].pBar->IsVisible())
-                continue;
-            CSize size = row[i].size;
-            CRect rect = bHorz ? CRect(CPoint(positions[i], nAcross), size) : CRect(CPoint(nAcross, positions[i]), size);
-            row[i].pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                      SWP_NOZORDER | SWP_NOACTIVATE);
-        }
         m_rowStart.push_back(nAcross);
-        m_rowDepth.push_back(nDepth);
-        nAcross += nDepth;
+        const std::vector<std::vector<size_t>> lines = SplitRow(row, nLength);
+        for (size_t nLine = 0; nLine < lines.size(); ++nLine) {
+            const std::vector<size_t>& line = lines[nLine];
+            // Each bar of the first line at the place it asks for, after
+            // the one before it; a wrapped line's bars one after the other
+            // from the start of the side. Then pushed back from the end as
+            // far as the line is too long.
+            std::vector<int> positions(line.size());
+            int nNext = 0;
+            for (size_t k = 0; k < line.size(); ++k) {
+                Slot& slot = row[line[k]];
+                // A bar longer than its side (one that asks for all of it) gets the side.
+                (bHorz ? slot.size.cx : slot.size.cy) = std::min(Along(slot.size, bHorz), nLength);
+                positions[k] = std::max(nLine == 0 ? slot.nOffset : 0, nNext);
+                nNext = positions[k] + Along(slot.size, bHorz);
+            }
+            int nLimit = nLength;
+            for (size_t k = line.size(); k-- > 0;) {
+                positions[k] = std::max(0, std::min(positions[k], nLimit - Along(row[line[k]].size, bHorz)));
+                nLimit = positions[k];
+            }
+            for (size_t k = 0; k < line.size(); ++k) {
+                const CSize size = row[line[k]].size;
+                CRect rect = bHorz ? CRect(CPoint(positions[k], nAcross), size)
+                                   : CRect(CPoint(nAcross, positions[k]), size);
+                row[line[k]].pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                                SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            nAcross += LineDepth(row, line);
+        }
+        m_rowDepth.push_back(nAcross - m_rowStart.back());
     }
 }
 

@@ -30,9 +30,11 @@ public:
 
     // Its depth is the sum of its rows', each as deep as its deepest bar.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    // Takes its side, then places its bars in their rows.
+    // Takes its side, as deep as its rows are when they wrap at the side's
+    // length, then places its bars in their rows.
     void PlaceInParent(CRect& rectRemaining, BOOL bStretch) override;
-    // Places the bars in the rows of the dock bar's client area.
+    // Places the bars in the rows of the dock bar's client area; a row too
+    // long for it wraps its bars into further lines, as docked toolbars do.
     void PlaceBars();
 
     const BOOL m_bFloating;
@@ -51,8 +53,15 @@ private:
 
     BOOL IsHorz() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
     DWORD LayoutMode(const CControlBar* pBar) const;
-    // Asks each visible bar for its size; answers each row's depth.
-    std::vector<int> MeasureRows();
+    // Asks each visible bar for its size.
+    void MeasureRows();
+    // The lines a row's visible bars take along a side of that length (the
+    // indexes of their slots): a bar that no longer fits after those before
+    // it starts a new line.
+    std::vector<std::vector<size_t>> SplitRow(const Row& row, int nLength) const;
+    int LineDepth(const Row& row, const std::vector<size_t>& line) const;
+    // All rows' depth, measured anew, when they wrap at that length.
+    int RowsDepth(int nLength);
 
     std::vector<Row> m_rows;
     // Where each row began and how deep it was at the last layout.

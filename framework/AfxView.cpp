@@ -223,17 +223,22 @@ void CScrollView::ResizeParentToFit(BOOL bShrinkOnly)
     // The window that shows the whole size without scroll bars.
     CRect rectWanted(0, 0, m_totalSize.cx, m_totalSize.cy);
     ::AdjustWindowRectEx(&rectWanted, GetStyle() & ~(WS_HSCROLL | WS_VSCROLL), FALSE, GetExStyle());
-    CRect rectView;
-    GetWindowRect(&rectView);
-    CSize delta(rectWanted.Width() - rectView.Width(), rectWanted.Height() - rectView.Height());
-    if (bShrinkOnly) {
-        delta.cx = std::min<LONG>(delta.cx, 0);
-        delta.cy = std::min<LONG>(delta.cy, 0);
+    // A second time when the frame's bars wrapped into other rows at its new width.
+    for (int nPass = 0; nPass < 2; ++nPass) {
+        CRect rectView;
+        GetWindowRect(&rectView);
+        CSize delta(rectWanted.Width() - rectView.Width(), rectWanted.Height() - rectView.Height());
+        if (bShrinkOnly) {
+            delta.cx = std::min<LONG>(delta.cx, 0);
+            delta.cy = std::min<LONG>(delta.cy, 0);
+        }
+        if (delta == CSize(0, 0))
+            return;
+        CRect rectFrame;
+        pFrame->GetWindowRect(&rectFrame);
+        pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width() + delta.cx, rectFrame.Height() + delta.cy,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    CRect rectFrame;
-    pFrame->GetWindowRect(&rectFrame);
-    pFrame->SetWindowPos(nullptr, 0, 0, rectFrame.Width() + delta.cx, rectFrame.Height() + delta.cy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // ---------------------------------------------------------------------------

@@ -7,11 +7,7 @@ bash "$here/setup.sh" || exit 1
 source "$here/env.sh"
 name=$1; shift
 ostrel_build --target "bench_$name" || { echo "bench: build of bench_$name failed" >&2; exit 1; }
-cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
-trap cleanup EXIT
-xvfb_start || exit 1
-wine_start || exit 1
-wine_windows_unmanaged
+ostrel_private_session || exit 1
 [ -f "$here/register.sh" ] && { bash "$here/register.sh" || exit 1; }
 cd "$OSTREL_BUILD/bin" || exit 1
 "$here/wine-exec.sh" "bench_$name.exe" "$@"

@@ -6,13 +6,39 @@ OSTREL_BUILD=${OSTREL_BUILD:-$OSTREL_ROOT/build}
 WINE_BIN=${WINE_BIN:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
 WINESERVER_BIN=${WINESERVER_BIN:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 export OSTREL_ROOT OSTREL_BUILD WINE_BIN WINESERVER_BIN
-export WINEPREFIX=$OSTREL_BUILD/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko installer prompts in the project's prefix.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-OSTREL_LOGS=$OSTREL_BUILD/logs
-OSTREL_DISPLAY_FILE=$OSTREL_BUILD/xvfb-display
+
+# A test run runs several programs at once, each in a slot of its own: a
+# Wine prefix, its wineserver and an Xvfb display. Two programs never share
+# a display, so neither takes the keyboard focus from the other. Slot 0 is
+# the project's prefix, the one run.sh and bench.sh use; the others are
+# copies of it under build/slots. ctest names the slot of a test in
+# CTEST_RESOURCE_GROUP_0_WINE ("id:3,slots:1"); anything else uses slot 0.
+ostrel_use_slot() {
+  OSTREL_SLOT=$1
+  if [ "$OSTREL_SLOT" = 0 ]; then
+    export WINEPREFIX=$OSTREL_BUILD/wineprefix
+    OSTREL_LOGS=$OSTREL_BUILD/logs
+    OSTREL_DISPLAY_FILE=$OSTREL_BUILD/xvfb-display
+  else
+    export WINEPREFIX=$OSTREL_BUILD/slots/$OSTREL_SLOT/wineprefix
+    OSTREL_LOGS=$OSTREL_BUILD/logs/slot-$OSTREL_SLOT
+    OSTREL_DISPLAY_FILE=$OSTREL_BUILD/slots/$OSTREL_SLOT/xvfb-display
+  fi
+}
+
+ctest_slot=${CTEST_RESOURCE_GROUP_0_WINE:-}
+ctest_slot=${ctest_slot#id:}
+ctest_slot=${ctest_slot%%,*}
+ostrel_use_slot "${ctest_slot:-0}"
+# A test in a slot draws on the slot's display.
+if [ -n "$ctest_slot" ] && [ -f "$OSTREL_DISPLAY_FILE" ]; then
+  export DISPLAY=$(cat "$OSTREL_DISPLAY_FILE")
+fi
+unset ctest_slot
 
 ostrel_configure() {
   mkdir -p "$OSTREL_BUILD" "$OSTREL_LOGS"
@@ -33,7 +59,7 @@ ostrel_build() {
 # Starts a private Xvfb display and exports DISPLAY. Never touches a user's
 # display: Xvfb picks a free display number itself and reports it.
 xvfb_start() {
-  mkdir -p "$OSTREL_LOGS"
+  mkdir -p "$OSTREL_LOGS" "$(dirname "$OSTREL_DISPLAY_FILE")"
   local numfile="$OSTREL_LOGS/xvfb-number"
   rm -f "$numfile"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$OSTREL_LOGS/xvfb.log" 2>&1 &
@@ -79,11 +105,12 @@ wine_start() {
 
 # Debian's Wine doesn't look in its own font folder, so dialogs would fall back
 # to DejaVu Sans, which is wider than the dialog fonts our layouts are drawn
-# for, and labels get cut. The prefix's Fonts folder is always searched.
+# for, and labels get cut; without Marlett the caption buttons draw as
+# letters. The prefix's Fonts folder is always searched.
 wine_fonts() {
   local dir="$WINEPREFIX/drive_c/windows/Fonts" f
   mkdir -p "$dir"
-  for f in tahoma.ttf tahomabd.ttf sserife.fon; do
+  for f in tahoma.ttf tahomabd.ttf sserife.fon marlett.ttf; do
     [ -f "$dir/$f" ] || cp "/usr/share/wine/fonts/$f" "$dir/" 2>/dev/null ||
       { echo "env: /usr/share/wine/fonts/$f is missing (run scripts/setup.sh)" >&2; return 1; }
   done
@@ -106,4 +133,23 @@ wine_windows_unmanaged() {
 
 wine_windows_managed() {
   "$WINE_BIN" reg delete "$OSTREL_X11_KEY" /v Managed /f >>"$OSTREL_LOGS/managed.log" 2>&1 </dev/null
+}
+
+# A script's own private display and the prefix's wineserver, both stopped
+# when the script ends.
+ostrel_private_session() {
+  trap 'wine_windows_managed; wine_stop; xvfb_stop' EXIT
+  xvfb_start && wine_start && wine_windows_unmanaged
+}
+
+# A program that crashes in a test ends at once with its backtrace, instead
+# of holding the run with Wine's "Program Error" window until the timeout.
+OSTREL_WINEDBG_KEY='HKCU\Software\Wine\WineDbg'
+wine_crash_dialog_off() {
+  "$WINE_BIN" reg add "$OSTREL_WINEDBG_KEY" /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >"$OSTREL_LOGS/crashdialog.log" 2>&1 </dev/null
+}
+
+wine_crash_dialog_on() {
+  "$WINE_BIN" reg delete "$OSTREL_WINEDBG_KEY" /v ShowCrashDialog /f >>"$OSTREL_LOGS/crashdialog.log" 2>&1 </dev/null
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The README's four pictures, taken from the running program: the main window
-# with the tree and a channel pane, statistics mode, the data monitor and the
-# setup sheet. Saves them as PNG files into FOLDER (default doc/pictures).
-# Fails, naming it, when a window does not show. Run by hand it builds the
-# program and starts its own display; the test run (ctest) calls it on the
-# tests' display, with DISPLAY set.
+# The README's pictures, taken from the running program: the main window with
+# the tree and a channel pane, a way page with the longest labels, statistics
+# mode, the data monitor, the setup sheet and the templates dialog. Saves
+# them as PNG files into FOLDER (default doc/pictures). Fails, naming it,
+# when a window does not show. Run by hand it builds the program and starts
+# its own display; the test run (ctest) calls it on the tests' display, with
+# DISPLAY set.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
@@ -13,11 +14,7 @@ out=${1:-$OSTREL_ROOT/doc/pictures}
 if [ -z "${DISPLAY:-}" ]; then
   bash "$here/setup.sh" || exit 1
   ostrel_build --target readme_pictures || { echo "pictures: build failed" >&2; exit 1; }
-  cleanup() { wine_windows_managed; wine_stop; xvfb_stop; }
-  trap cleanup EXIT
-  xvfb_start || exit 1
-  wine_start || exit 1
-  wine_windows_unmanaged
+  ostrel_private_session || exit 1
 fi
 
 shots=$OSTREL_BUILD/pictures-bmp
@@ -33,7 +30,7 @@ if [ $rc -ne 0 ] || [ "$result" != "done" ]; then
   [ -f "$shots/failure.bmp" ] && echo "pictures: the screen then: $shots/failure.bmp" >&2
   exit 1
 fi
-for name in main statistics monitor setup; do
+for name in main way-page statistics monitor setup templates; do
   convert "$shots/$name.bmp" "$out/$name.png" || { echo "pictures: $name.bmp not converted" >&2; exit 1; }
 done
 echo "pictures: saved in $out"

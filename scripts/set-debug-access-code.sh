@@ -32,7 +32,10 @@ import hashlib, os, re, sys
 code = sys.stdin.buffer.read()
 if not re.fullmatch(rb"[\x20-\x7e]{6}", code):
     sys.exit("set-debug-access-code: the code is six printable ASCII characters")
-iterations = 10000
+# One check costs about 0.2 s under Wine on the machines of the project
+# (100,000 iterations took 0.15 s, 200,000 took 0.3 s): guessing six
+# characters is slow, a login stays quick.
+iterations = 150000
 salt = os.urandom(16)
 key = hashlib.pbkdf2_hmac("sha256", code, salt, iterations, 32)
 print("PBKDF2-SHA256:%d:%s:%s" % (iterations, salt.hex(), key.hex()))

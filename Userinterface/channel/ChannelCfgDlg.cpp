@@ -1,7 +1,9 @@
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
 #include "ConfigTree.h"
+#include "DeviceObj.h"
 #include "Dictionary.h"
+#include "DriverList.h"
 #include "DrvError.h"
 #include "HtmlHelp.h"
 #include "PropPageChanCCCifXCfg.h"
@@ -301,6 +303,8 @@ void CChannelCfgDlg::RebuildTabs()
     if (m_tabWays.GetItemCount() > 0)
         m_tabWays.DeleteAllItems();
     const WayTabs* pWay = WayTabsOf(m_nCommWay);
+    // A tab control without a tab would show an empty white box.
+    m_tabWays.ShowWindow(pWay ? SW_SHOW : SW_HIDE);
     if (!pWay)
         return;
     m_tabWays.InsertItem(0, pWay->pszFirstTab);
@@ -603,19 +607,49 @@ void CChannelCfgDlg::OnClickedRegOffset()
     RefreshFromChannel();
 }
 
+// The symbol dialog shows the document's current device, which may be one
+// of another channel: for the time it runs, that is this channel's first
+// device.
 void CChannelCfgDlg::OnClickedSymbolList()
 {
     if (!m_pDoc || !m_pDoc->m_pDriver)
         return;
+    long nDeviceId = 0;
+    if (!FindFirstDevice(&nDeviceId)) {
+        EnableSymbolListButton();
+        return;
+    }
+    CDeviceObj* pDevice = m_pDoc->m_pCurDevice;
+    const long nEarlierId = pDevice->GetId();
+    pDevice->SetId(nDeviceId);
     CSymbolDlg dlg(nullptr);
     dlg.m_pDoc = m_pDoc;
     dlg.DoModal();
+    pDevice->SetId(nEarlierId);
 }
 
+BOOL CChannelCfgDlg::FindFirstDevice(long* pDeviceId) const
+{
+    if (!m_pDoc || !m_pDoc->m_pDriver)
+        return FALSE;
+    VARIANT ids, names;
+    VariantInit(&ids);
+    VariantInit(&names);
+    long nCount = 0;
+    CString strName;
+    const HRESULT hr = m_pDoc->m_pDriver->GetDevices(m_pDoc->m_pCurChannel->GetId(), &ids, &names, &nCount);
+    const BOOL bFound = SUCCEEDED(hr) && nCount > 0 && SUCCEEDED(ReadListEntry(ids, names, 0, *pDeviceId, strName));
+    VariantClear(&ids);
+    VariantClear(&names);
+    return bFound;
+}
+
+// Usable while the channel has a device whose symbols it can show.
 void CChannelCfgDlg::EnableSymbolListButton()
 {
+    long nDeviceId = 0;
     if (CWnd* pButton = GetDlgItem(IDC_SYMBOL_LIST))
-        pButton->EnableWindow(TRUE);
+        pButton->EnableWindow(FindFirstDevice(&nDeviceId));
 }
 
 void CChannelCfgDlg::OnSelchangeTab(NMHDR*, LRESULT* pResult)

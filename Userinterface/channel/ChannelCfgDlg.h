@@ -83,6 +83,9 @@ public:
     // Writes the address syntax (0, 1, 2); TRUE when it was taken.
     BOOL OnIOAddrSyntaxChanged(int nValue);
     void EnableSymbolListButton();
+    // The id of the channel's first device; FALSE when it has none or its
+    // devices can't be listed.
+    BOOL FindFirstDevice(long* pDeviceId) const;
     // The MPI/PB NetLink profile of the set the pages edit.
     int GetCurrentMPINLProfile() const;
 

@@ -219,3 +219,16 @@ void FillChannelWays(C& pane, const O& channel)
     PassWay(pane, channel, kCifXCC);
     PassWay(pane, channel, kCifXDN);
 }
+
+void FillChannelForm(C& pane, const O& channel)
+{
+    pane.m_strName = channel.GetName();
+    pane.m_strDescription = channel.GetDescription();
+    pane.m_bEnabled = channel.IsEnabled();
+    pane.m_dUDAddrSyntax = channel.GetIOAddrSyntax();
+    pane.m_nRegOffset = channel.IsRegOffsetAsc();
+    pane.SetCommWay(channel.GetCommWay(FALSE), FALSE);
+    pane.SetCommWay(channel.GetCommWay(TRUE), TRUE);
+    FillChannelWays(pane, channel);
+    pane.ResetToFirstTab();
+}

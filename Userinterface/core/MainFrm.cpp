@@ -8,7 +8,6 @@
 #include "LogViewerSink.h"
 #include "UserInterfaceDoc.h"
 #include "resource.h"
-#include <windowsx.h>
 
 namespace {
 
@@ -326,7 +325,7 @@ HWND CMainFrame::PickWindowForHelp()
             break;
         }
         if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN) {
-            POINT pt = { GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam) };
+            CPoint pt(msg.lParam);
             if (msg.message == WM_LBUTTONDOWN)
                 ::ClientToScreen(msg.hwnd, &pt);
             HWND hHit = ::WindowFromPoint(pt);

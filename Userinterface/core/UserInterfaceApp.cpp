@@ -5,6 +5,8 @@
 #include "UserInterfaceDoc.h"
 #include "UserInterfaceView.h"
 #include "resource.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +16,30 @@ const char kHelpFile[] = "KVB.CHM";
 const char kProbeKey[] = "RARIRU.Document";
 const char kLocalMachine[] = "LOCAL_MACHINE";
 const UINT kRecentFiles = 4;
+
+// The arguments of a command line, separated by blanks or tabs; a quoted
+// part belongs to its argument, without its quotes.
+std::vector<CString> SplitArguments(const CString& strLine)
+{
+    std::vector<CString> arguments;
+    CString current;
+    bool bQuoted = false;
+    for (int i = 0; i < strLine.GetLength(); ++i) {
+        const char ch = strLine[i];
+        if (ch == '"') {
+            bQuoted = !bQuoted;
+        } else if ((ch == ' ' || ch == '\t') && !bQuoted) {
+            if (!current.IsEmpty())
+                arguments.push_back(current);
+            current.Empty();
+        } else {
+            current += ch;
+        }
+    }
+    if (!current.IsEmpty())
+        arguments.push_back(current);
+    return arguments;
+}
 
 // The version resource's strings in the order they are read.
 struct VersionString {
@@ -139,26 +165,33 @@ void CUserInterfaceApp::ParseSwitches()
     if (line.IsEmpty())
         return;
     line.MakeUpper();
-    if (line.Find(m_strLocalSwitch) >= 0)
+    const std::vector<CString> arguments = SplitArguments(line);
+    if (std::find(arguments.begin(), arguments.end(), m_strLocalSwitch) != arguments.end())
         m_strPresetServer = kLocalMachine;
-    else if (line.Find(m_strRemoteSwitch) >= 0)
+    else
         m_strPresetServer = GetSwitchValue(line);
 }
 
+// The switch is a whole argument: "/N name", "/N:name", "/N=name" or
+// "/Nname". Letters that merely occur inside another argument are no switch.
 CString CUserInterfaceApp::GetSwitchValue(CString strCmdLine)
 {
-    int nSwitch = strCmdLine.Find(m_strRemoteSwitch);
-    if (nSwitch < 0)
+    const std::vector<CString> arguments = SplitArguments(strCmdLine);
+    const int nSwitch = m_strRemoteSwitch.GetLength();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const CString& argument = arguments[i];
+        if (argument.Left(nSwitch) != m_strRemoteSwitch)
+            continue;
+        if (argument.GetLength() > nSwitch) {
+            const char chNext = argument[nSwitch];
+            return chNext == ':' || chNext == '=' ? argument.Mid(nSwitch + 1) : argument.Mid(nSwitch);
+        }
+        // A following switch is no name.
+        if (i + 1 < arguments.size() && arguments[i + 1][0] != '/')
+            return arguments[i + 1];
         return CString();
-    // The switch, then exactly one separator of whatever kind.
-    int nStart = nSwitch + m_strRemoteSwitch.GetLength() + 1;
-    if (nStart >= strCmdLine.GetLength())
-        return CString();
-    CString rest = strCmdLine.Mid(nStart);
-    while (!rest.IsEmpty() && rest[rest.GetLength() - 1] == ' ')
-        rest = rest.Left(rest.GetLength() - 1);
-    int nBlank = rest.Find(' ');
-    return nBlank < 0 ? rest : rest.Left(nBlank);
+    }
+    return CString();
 }
 
 BOOL CUserInterfaceApp::ReadVersionInfo()

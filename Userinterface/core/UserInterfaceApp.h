@@ -22,9 +22,13 @@ public:
     // the key itself (Delete, Backspace, Copy, Paste, Cut, Undo in an edit).
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The command line (without the program's name) into the preset server.
+    // The command line (without the program's name) into the preset server:
+    // the argument "/L" presets the local server, else the name given with
+    // "/N". Switches are whole arguments, in either case.
     void ParseSwitches();
-    // The node name after "/N" in an upper-cased command line; empty when none.
+    // The node name given with the first argument that begins with "/N", in
+    // an upper-cased command line: "/N name", "/N:name", "/N=name" or
+    // "/Nname"; empty when none.
     CString GetSwitchValue(CString strCmdLine);
     // The six version strings of the program's version resource; FALSE
     // when one is missing or empty.

@@ -1,4 +1,5 @@
 #include "UserInterfaceView.h"
+#include <algorithm>
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
 #include "ChannelPaneFill.h"
@@ -91,6 +92,16 @@ HWND EditedField(HWND hFocus)
     return IsClass(hFocus, WC_EDITA) && !IsClass(hParent, WC_COMBOBOXA) ? hFocus : nullptr;
 }
 
+// The size that holds both the given size and the pane's window.
+CSize PaneExtent(const CWnd* pPane, CSize size)
+{
+    if (!pPane || !pPane->m_hWnd)
+        return size;
+    CRect rect;
+    pPane->GetWindowRect(&rect);
+    return CSize(std::max<LONG>(size.cx, rect.Width()), std::max<LONG>(size.cy, rect.Height()));
+}
+
 template <class TPane>
 void DeletePane(TPane*& pPane)
 {
@@ -150,11 +161,7 @@ CUserInterfaceDoc* CUserInterfaceView::GetDocument() const
 void CUserInterfaceView::OnInitialUpdate()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->RecalcLayout(TRUE);
-    ResizeParentToFit(FALSE);
-    CenterFrame();
-
+    m_sizeForm = GetTotalSize();
     CreateSystemDlg();
     CreateSystemStatsDlg();
     CreateChannelCfgDlg();
@@ -163,6 +170,18 @@ void CUserInterfaceView::OnInitialUpdate()
     CreateDeviceStatsDlg();
     CreateDataBlockCfgDlg();
     CreateDataBlockStatsDlg();
+
+    // The frame opens large enough for the largest pane; then the view
+    // scrolls over the pane it shows.
+    CSize sizeLargest = m_sizeForm;
+    for (CWnd* pPane : Panes())
+        sizeLargest = PaneExtent(pPane, sizeLargest);
+    SetScrollSizes(MM_TEXT, sizeLargest);
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout(TRUE);
+    ResizeParentToFit(FALSE);
+    CenterFrame();
+    SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
     CFormView::OnInitialUpdate();
@@ -258,13 +277,17 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     SetMenuFlags(nKind);
 }
 
+std::array<CWnd*, 8> CUserInterfaceView::Panes() const
+{
+    return { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
+             m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
+}
+
 void CUserInterfaceView::ShowPane(CWnd* pPane)
 {
-    CWnd* const panes[] = { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
-                            m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
     const HWND hFocus = ::GetFocus();
     BOOL bFocusHidden = FALSE;
-    for (CWnd* pOther : panes) {
+    for (CWnd* pOther : Panes()) {
         if (pOther == pPane || !IsShown(pOther))
             continue;
         bFocusHidden = bFocusHidden || Holds(pOther, hFocus);
@@ -272,6 +295,10 @@ void CUserInterfaceView::ShowPane(CWnd* pPane)
     }
     if (pPane && pPane->m_hWnd && !IsShown(pPane))
         pPane->ShowWindow(SW_SHOW);
+    // The view scrolls over the whole of the pane it shows.
+    const CSize size = PaneExtent(pPane, m_sizeForm);
+    if (size != GetTotalSize())
+        SetScrollSizes(MM_TEXT, size);
     if (!bFocusHidden)
         return;
     // The keys go on to a window the user sees, never into a field out of sight.
@@ -312,15 +339,7 @@ BOOL CUserInterfaceView::FillChannelPane()
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
     pPane->m_object = PaneObject::Pinned(pChannel->GetId(), pChannel->m_hItem);
-    pPane->m_strName = pChannel->GetName();
-    pPane->m_strDescription = pChannel->GetDescription();
-    pPane->m_bEnabled = pChannel->IsEnabled();
-    pPane->m_dUDAddrSyntax = pChannel->GetIOAddrSyntax();
-    pPane->m_nRegOffset = pChannel->IsRegOffsetAsc();
-    pPane->SetCommWay(pChannel->GetCommWay(FALSE), FALSE);
-    pPane->SetCommWay(pChannel->GetCommWay(TRUE), TRUE);
-    FillChannelWays(*pPane, *pChannel);
-    pPane->ResetToFirstTab();
+    FillChannelForm(*pPane, *pChannel);
     pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;

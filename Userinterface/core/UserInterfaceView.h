@@ -3,6 +3,7 @@
 // the one of the selected object: its configuration pane in configuration
 // mode, its statistics pane in statistics mode.
 #pragma once
+#include <array>
 #include "Afx.h"
 #include "resource.h"
 
@@ -79,11 +80,17 @@ private:
     BOOL FillChannelPane();
     BOOL FillDevicePane();
     BOOL FillDataBlockPane();
+    // The eight panes, null where one is not made.
+    std::array<CWnd*, 8> Panes() const;
     // Hides every pane but pPane and shows pPane if it is hidden; with a
-    // null pPane every pane is hidden. A focus in a pane that it hides goes
-    // to the tree (to pPane while the tree bar is hidden).
+    // null pPane every pane is hidden. The view's scroll size becomes that
+    // of the form or of pPane, whichever is larger. A focus in a pane that it
+    // hides goes to the tree (to pPane while the tree bar is hidden).
     void ShowPane(CWnd* pPane);
     // The document's title from the server's configuration file name.
     void TakeConfigFileName();
     void CenterFrame();
+
+    // The size of the form's own template.
+    CSize m_sizeForm;
 };

@@ -1234,9 +1234,8 @@ void CDeviceCfgDlg::ArrangeControls()
 
     RestoreControlPositions();
     DeviceLayout layout = DeviceLayoutFor(input);
-    if (layout.bArrange)
-        ApplyControlStates(layout);
-    switch (layout.bArrange ? layout.placement : PLACE_TEMPLATE) {
+    ApplyControlStates(layout);
+    switch (layout.placement) {
     case PLACE_RACK_SLOT: {
         int y = SavedRect(IDC_DEV_PRIMARY_STATION).top + kRowPitch;
         LayoutRackSlotRow(y);

@@ -25,7 +25,6 @@ public:
     {
         for (UINT nId : DeviceLayoutControls())
             m_layout.controls.push_back({ nId, SHOW_HIDE, ENABLE_KEEP, 0, nullptr, DIGITS_KEEP });
-        m_layout.bArrange = TRUE;
         m_layout.placement = PLACE_TEMPLATE;
     }
 
@@ -225,9 +224,7 @@ DeviceLayout DeviceLayoutFor(const DeviceLayoutInput& input)
         builder.CifxChannel(IDS_DEV_CIFX_CHANNEL_RTE);
         break;
     default:
-        for (DeviceControlState& state : builder.m_layout.controls)
-            state.show = SHOW_KEEP;
-        builder.m_layout.bArrange = FALSE;
+        // No rows of its own: none of another way's rows stays behind.
         break;
     }
     return builder.m_layout;

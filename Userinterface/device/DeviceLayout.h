@@ -41,11 +41,10 @@ struct DeviceLayoutInput
     BOOL bPccpPpi;           // PC/CP: the PPI protocol
 };
 
+// A way without rows of its own (MPI/TS, none, a code the driver does not
+// know) hides every layout control at its template place.
 struct DeviceLayout
 {
-    // FALSE for the ways without a layout: the controls go back to their
-    // template places and nothing else changes.
-    BOOL bArrange;
     DevicePlacement placement;
     // Every layout control, in the order of DeviceLayoutControls().
     std::vector<DeviceControlState> controls;

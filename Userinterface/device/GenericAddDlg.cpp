@@ -1,6 +1,7 @@
 #include "GenericAddDlg.h"
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
+#include "ChannelPaneFill.h"
 #include "CommWay.h"
 #include "DataBlockCfgDlg.h"
 #include "DataBlockObj.h"
@@ -167,19 +168,15 @@ CDialog* CGenericAddDlg::CreateForm(int nKind)
     }
 }
 
-// The five values that OK copies back; the way and its pages keep the
-// state the form's own initialisation gives them.
+// The channel as the view shows it, its own way and pages included; the
+// form's initialisation sets local editing, so it sends nothing, and OK
+// copies back the five general values.
 void CGenericAddDlg::CreateChannelForm()
 {
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
     m_pChannelForm = new CChannelCfgDlg(this);
     m_pChannelForm->m_pDoc = m_pDoc;
     m_pChannelForm->Create(CChannelCfgDlg::IDD, this);
-    m_pChannelForm->m_strName = channel.GetName();
-    m_pChannelForm->m_strDescription = channel.GetDescription();
-    m_pChannelForm->m_bEnabled = channel.IsEnabled();
-    m_pChannelForm->m_dUDAddrSyntax = channel.GetIOAddrSyntax();
-    m_pChannelForm->m_nRegOffset = channel.IsRegOffsetAsc();
+    FillChannelForm(*m_pChannelForm, *m_pDoc->m_pCurChannel);
     m_pChannelForm->UpdateData(FALSE);
     m_pChannelForm->ShowWindow(SW_SHOW);
 }

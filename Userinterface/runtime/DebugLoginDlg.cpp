@@ -14,6 +14,10 @@ void Wipe(CString& str)
     str.Empty();
 }
 
+// The pause in typing after which the text is checked. A check derives a
+// key on purpose slowly, so it does not run on every keystroke.
+const UINT kCheckDelay = 300;
+
 } // namespace
 
 IMPLEMENT_DYNAMIC(CDebugLoginDlg, CDialog)
@@ -24,9 +28,10 @@ BEGIN_MESSAGE_MAP(CDebugLoginDlg, CDialog)
     ON_BN_CLICKED(IDC_LOG_IN, OnClickedLogIn)
     ON_BN_CLICKED(IDC_LOGIN_CANCEL, OnCancel)
     ON_WM_HELPINFO()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CDebugLoginDlg::CDebugLoginDlg(CWnd* pParent) : CDialog(IDD, pParent), m_bAccepted(FALSE)
+CDebugLoginDlg::CDebugLoginDlg(CWnd* pParent) : CDialog(IDD, pParent), m_bAccepted(FALSE), m_bCheckPending(FALSE)
 {
 }
 
@@ -49,13 +54,21 @@ BOOL CDebugLoginDlg::OnInitDialog()
     m_accessCode.Load();
     m_ctlLogIn.EnableWindow(FALSE);
     m_bAccepted = FALSE;
+    // The empty edit the data exchange filled is nothing typed.
+    m_bCheckPending = FALSE;
+    KillTimer(CHECK_TIMER);
     m_ctlPassword.SetFocus();
     return FALSE;    // the focus is set
 }
 
+// A changed text is no longer the one checked: "Log in" waits for the
+// check, which runs once the typing pauses.
 void CDebugLoginDlg::OnChangePassword()
 {
-    CheckPassword();
+    m_bAccepted = FALSE;
+    m_ctlLogIn.EnableWindow(FALSE);
+    m_bCheckPending = TRUE;
+    SetTimer(CHECK_TIMER, kCheckDelay, nullptr);
 }
 
 void CDebugLoginDlg::OnKillFocusPassword()
@@ -63,22 +76,38 @@ void CDebugLoginDlg::OnKillFocusPassword()
     CheckPassword();
 }
 
-void CDebugLoginDlg::CheckPassword()
+void CDebugLoginDlg::OnTimer(UINT_PTR nIDEvent)
 {
-    CString strPrevious = m_strPassword;
-    UpdateData(TRUE);
-    if (m_strPassword != strPrevious) {
-        m_bAccepted = m_accessCode.Matches(m_strPassword, m_strPassword.GetLength());
-        m_ctlLogIn.EnableWindow(m_bAccepted);
-    }
-    Wipe(strPrevious);
+    if (nIDEvent == CHECK_TIMER)
+        CheckPassword();
+    else
+        CDialog::OnTimer(nIDEvent);
 }
 
+void CDebugLoginDlg::CheckPassword()
+{
+    if (!m_bCheckPending)
+        return;
+    m_bCheckPending = FALSE;
+    KillTimer(CHECK_TIMER);
+    Wipe(m_strPassword);
+    UpdateData(TRUE);
+    m_bAccepted = m_accessCode.Matches(m_strPassword, m_strPassword.GetLength());
+    m_ctlLogIn.EnableWindow(m_bAccepted);
+}
+
+// The emptied edit is no text typed: the answer stays that of the last
+// check, and nothing is checked later.
 void CDebugLoginDlg::ClearPassword()
 {
     Wipe(m_strPassword);
-    if (m_ctlPassword.m_hWnd)
-        m_ctlPassword.SetWindowText("");
+    if (!m_ctlPassword.m_hWnd)
+        return;
+    const BOOL bAccepted = m_bAccepted;
+    m_ctlPassword.SetWindowText("");
+    m_bCheckPending = FALSE;
+    KillTimer(CHECK_TIMER);
+    m_bAccepted = bAccepted;
 }
 
 void CDebugLoginDlg::OnClickedLogIn()
@@ -92,6 +121,15 @@ void CDebugLoginDlg::OnOK()
 {
     if (m_bAccepted)
         OnClickedLogIn();
+}
+
+// Enter before the pause checks the text first, so that the code logs in
+// at once.
+BOOL CDebugLoginDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+        CheckPassword();
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CDebugLoginDlg::OnCancel()

@@ -1,7 +1,9 @@
 // CDebugLoginDlg: the login that opens a group of debug flags on the
 // "Logging && Debug" page. "Log in" is usable only while the typed text is
 // the debug access code; the text is masked, never shown or kept once the
-// dialog ends.
+// dialog ends. The check takes a noticeable moment, so it runs after a
+// pause in typing, when the edit loses the focus, and at Enter, not on
+// every keystroke.
 #pragma once
 #include "Afx.h"
 #include "DebugAccessCode.h"
@@ -12,6 +14,8 @@ class CDebugLoginDlg : public CDialog
     DECLARE_DYNAMIC(CDebugLoginDlg)
 public:
     enum { IDD = IDD_DEBUG_LOGIN };
+    // The timer of the pause in typing.
+    enum { CHECK_TIMER = 1 };
 
     explicit CDebugLoginDlg(CWnd* pParent = nullptr);
     ~CDebugLoginDlg() override;
@@ -30,19 +34,24 @@ public:
     // Enter: "Log in" when it is usable.
     void OnOK() override;
     void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
     afx_msg void OnChangePassword();
     afx_msg void OnKillFocusPassword();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Takes the edit's text; when it changed, compares it with the code.
+    // Takes the edit's text and compares it with the code, when it changed
+    // since the last check.
     void CheckPassword();
     void ClearPassword();
 
     CDebugAccessCode m_accessCode;
+    // The text changed since the last check.
+    BOOL m_bCheckPending;
 };

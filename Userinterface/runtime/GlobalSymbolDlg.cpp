@@ -439,14 +439,18 @@ void CGlobalSymbolDlg::OnOK()
     for (HTREEITEM hRow : m_pBlockItems)
         AppendSymbolEntries(m_tree, hRow, ROW_GLOBAL_SYMBOL, entries);
     entries.insert(entries.end(), m_keptGlobal.begin(), m_keptGlobal.end());
+    // A list that was read goes back also when the user deleted every symbol.
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    if (entries.empty() || !pDriver)
+    if (!pDriver)
         return;
     HRESULT hr = S_OK;
     if (!WriteSymbolList(pDriver, 0, entries, &hr))
         return;
-    if (hr != S_OK)
+    // A refused list keeps the dialog open with the user's edits.
+    if (hr != S_OK) {
         AfxMessageBox("Failed to write global symbol list to driver object", MB_OK);
+        return;
+    }
 
     // Every device list is written whole or not at all; one that could not
     // be built keeps the dialog open.

@@ -486,6 +486,7 @@ void CMonitorDlg::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     }
     DeleteRow(hItem);
+    m_bModified = TRUE;
 }
 
 void CMonitorDlg::OnCheckToggled(NMHDR* pNMHDR, LRESULT* pResult)
@@ -540,15 +541,32 @@ BOOL CMonitorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CMonitorDlg::OnOK()
 {
-    if (m_bModified
-        && AfxMessageBox("Variable Table has been changed! Do you want to save it?", MB_YESNO | MB_ICONQUESTION)
-               == IDYES) {
-        const BOOL bSaved = m_strFileName.IsEmpty() ? ChooseFileAndSave() : SaveToFile();
-        // A save that failed or was cancelled keeps the monitor open.
-        if (!bSaved)
-            return;
+    if (MayClose())
+        EndDialog(IDOK);
+}
+
+// Escape, the close box and Alt+F4 end the monitor as Exit does.
+void CMonitorDlg::OnCancel()
+{
+    if (MayClose())
+        EndDialog(IDCANCEL);
+}
+
+// A changed list is saved or dropped as the user answers; Cancel, or a
+// save that failed or was cancelled, keeps the monitor open.
+BOOL CMonitorDlg::MayClose()
+{
+    if (!m_bModified)
+        return TRUE;
+    switch (AfxMessageBox("Variable Table has been changed! Do you want to save it?",
+                          MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return m_strFileName.IsEmpty() ? ChooseFileAndSave() : SaveToFile();
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
     }
-    EndDialog(IDOK);
 }
 
 void CMonitorDlg::OnHelp()

@@ -78,6 +78,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     virtual void OnHelp();
 
@@ -95,6 +96,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Asks whether a changed list is to be saved; FALSE keeps the monitor.
+    BOOL MayClose();
     BOOL InsertBlocks();
     // Stops the refresh for good after a failure: the timer goes and
     // "Stats Error" is shown once.

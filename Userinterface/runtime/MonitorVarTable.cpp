@@ -7,6 +7,7 @@
 #include "MonitorText.h"
 #include "UserInterfaceDoc.h"
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -52,36 +53,82 @@ BOOL ReplaceFileWith(const CString& strPath, const CString& strBytes)
     return bDone;
 }
 
-// The file's bytes, FALSE when it can't be opened or read; others may read
-// it meanwhile, not write it.
-BOOL ReadWholeFile(const CString& strPath, std::vector<char>& bytes, DWORD& nRead)
+// A watch list is a few KB; a file chosen by mistake may be huge.
+const LONGLONG kMaxWatchListBytes = 16 * 1024 * 1024;
+
+enum class FileRead { Done, Failed, TooLarge };
+
+// The file's bytes; others may read it meanwhile, not write it.
+FileRead ReadWholeFile(const CString& strPath, std::vector<char>& bytes, DWORD& nRead)
 {
     HANDLE hFile = ::CreateFileA(strPath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE)
-        return FALSE;
+        return FileRead::Failed;
     LARGE_INTEGER size = {};
-    BOOL bRead = ::GetFileSizeEx(hFile, &size) && size.QuadPart < 0x7FFFFFF0;
+    FileRead result = ::GetFileSizeEx(hFile, &size) ? FileRead::Done : FileRead::Failed;
+    if (result == FileRead::Done && size.QuadPart > kMaxWatchListBytes)
+        result = FileRead::TooLarge;
     nRead = 0;
-    if (bRead) {
+    if (result == FileRead::Done) {
         // Two zero bytes after the content end a text of either width.
         bytes.assign(static_cast<size_t>(size.QuadPart) + 2, '\0');
-        bRead = ::ReadFile(hFile, bytes.data(), static_cast<DWORD>(size.QuadPart), &nRead, nullptr);
+        if (!::ReadFile(hFile, bytes.data(), static_cast<DWORD>(size.QuadPart), &nRead, nullptr))
+            result = FileRead::Failed;
     }
     ::CloseHandle(hFile);
-    return bRead;
+    return result;
 }
 
-// The text of a watch-list file: UTF-16LE after FF FE, else the system's
-// ANSI code page, up to the first zero.
-CString DecodeWatchText(const std::vector<char>& bytes, DWORD nRead)
+bool StartsWith(const char* pszText, const char* pszStart)
 {
-    if (nRead < 2 || static_cast<BYTE>(bytes[0]) != 0xFF || static_cast<BYTE>(bytes[1]) != 0xFE)
-        return CString(bytes.data());
-    const int nMax = static_cast<int>((nRead - 2) / 2);
-    std::vector<WCHAR> wide(static_cast<size_t>(nMax) + 1, L'\0');
-    memcpy(wide.data(), bytes.data() + 2, static_cast<size_t>(nMax) * sizeof(WCHAR));
-    return CString(wide.data());
+    return strncmp(pszText, pszStart, strlen(pszStart)) == 0;
+}
+
+// Whether the text's XML declaration names UTF-8 as its encoding.
+bool DeclaresUtf8(const char* pszText)
+{
+    if (!StartsWith(pszText, "<?xml"))
+        return false;
+    const char* pszEnd = strstr(pszText, "?>");
+    const char* pszName = strstr(pszText, "encoding");
+    if (!pszEnd || !pszName || pszName > pszEnd)
+        return false;
+    const char* p = pszName + strlen("encoding");
+    while (*p == ' ' || *p == '=' || *p == '\t')
+        ++p;
+    if (*p != '"' && *p != '\'')
+        return false;
+    return _strnicmp(p + 1, "UTF-8", 5) == 0 && p[6] == p[0];
+}
+
+// The text of a watch-list file, up to its first zero: UTF-16LE after
+// FF FE; UTF-8 after EF BB BF or when its XML declaration names UTF-8;
+// else the system's ANSI code page. FALSE when the text ends well before
+// the file does, as UTF-16 without its mark would.
+BOOL DecodeWatchText(const std::vector<char>& bytes, DWORD nRead, CString& strText)
+{
+    const long nShortest = static_cast<long>(nRead / 2) - 20;
+    if (nRead >= 2 && StartsWith(bytes.data(), "\xFF\xFE")) {
+        std::vector<WCHAR> wide((nRead - 2) / 2 + 1, L'\0');
+        memcpy(wide.data(), bytes.data() + 2, (wide.size() - 1) * sizeof(WCHAR));
+        strText = CString(wide.data());
+        return static_cast<long>(wcslen(wide.data())) >= nShortest;
+    }
+    const bool bMarked = StartsWith(bytes.data(), "\xEF\xBB\xBF");
+    const char* pszText = bytes.data() + (bMarked ? 3 : 0);
+    const int nLength = static_cast<int>(strlen(pszText));
+    if (nLength < nShortest)
+        return FALSE;
+    if (!bMarked && !DeclaresUtf8(pszText)) {
+        strText = pszText;
+        return TRUE;
+    }
+    const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, pszText, nLength, nullptr, 0);
+    std::vector<WCHAR> wide(static_cast<size_t>(nWide) + 1, L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, pszText, nLength, wide.data(), nWide);
+    strText = CString(wide.data());
+    return TRUE;
 }
 
 }
@@ -98,10 +145,14 @@ CString CMonitorDlg::WatchListText() const
     CMarkup xml;
     if (!xml.AddElem("DEVICE") || !xml.SetAttrib("name", m_strDeviceName) || !xml.IntoElem())
         return CString();
-    for (HTREEITEM hBlock = m_tree.GetChildItem(m_hRootItem); hBlock; hBlock = m_tree.GetNextSiblingItem(hBlock)) {
-        if (RecordOf(hBlock)->nKind != ROW_BLOCK)
+    // The variables kept under "Unresolved adresses" are written too, so
+    // that the file loads them again.
+    for (HTREEITEM hParent = m_tree.GetChildItem(m_hRootItem); hParent;
+         hParent = m_tree.GetNextSiblingItem(hParent)) {
+        const DWORD nKind = RecordOf(hParent)->nKind;
+        if (nKind != ROW_BLOCK && nKind != ROW_UNRESOLVED)
             continue;
-        for (HTREEITEM hItem = m_tree.GetChildItem(hBlock); hItem; hItem = m_tree.GetNextSiblingItem(hItem)) {
+        for (HTREEITEM hItem = m_tree.GetChildItem(hParent); hItem; hItem = m_tree.GetNextSiblingItem(hItem)) {
             if (RecordOf(hItem)->nKind != ROW_VARIABLE)
                 continue;
             LPCSTR pszAddress = m_tree.GetItemText(hItem, 0);
@@ -157,10 +208,17 @@ BOOL CMonitorDlg::ReadWatchList(const CString& strPath, CMarkup& xml)
 {
     std::vector<char> bytes;
     DWORD nRead = 0;
-    if (!ReadWholeFile(strPath, bytes, nRead))
+    switch (ReadWholeFile(strPath, bytes, nRead)) {
+    case FileRead::Failed:
         return FALSE;
-    const CString strText = DecodeWatchText(bytes, nRead);
-    if (strText.GetLength() < static_cast<int>(nRead / 2) - 20 || !xml.SetDoc(strText)) {
+    case FileRead::TooLarge:
+        AfxMessageBox("The file " + strPath + " is larger than 16 MB: it is no Variable Table!", MB_OK);
+        return FALSE;
+    case FileRead::Done:
+        break;
+    }
+    CString strText;
+    if (!DecodeWatchText(bytes, nRead, strText) || !xml.SetDoc(strText)) {
         AfxMessageBox(kUnreadable, MB_OK);
         return FALSE;
     }

@@ -266,8 +266,9 @@ void CSymbolDlg::OnOK()
             AppendSymbolEntries(m_tree, hBlock, ROW_SYMBOL, entries);
     }
     entries.insert(entries.end(), m_keptEntries.begin(), m_keptEntries.end());
+    // A list that was read goes back also when the user deleted every symbol.
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    if (entries.empty() || !pDriver)
+    if (!pDriver)
         return;
     HRESULT hr = S_OK;
     if (!WriteSymbolList(pDriver, m_pDoc->m_pCurDevice->GetId(), entries, &hr))

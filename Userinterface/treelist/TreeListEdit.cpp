@@ -148,17 +148,21 @@ bool Prepare(TreeListWindowState* s, UINT item, UINT column, UINT kind, EditStar
     int length = 0;
     UINT state = record->state;
     bool callback = false;
+    // A text changed since the last painting has no width cached yet.
+    bool unmeasured = false;
     if (column == 0) {
         text = record->text;
         length = record->textLength;
         start->width = record->textWidth + 10;
         callback = (record->callbackBits & kCallbackText) != 0;
+        unmeasured = record->textWidth == 0;
     } else if (cell) {
         text = cell->text;
         length = cell->textLength;
         state = cell->state;
         start->width = cell->textWidth + 10;
         callback = (cell->callbackBits & kCallbackText) != 0;
+        unmeasured = cell->textWidth == 0;
     } else {
         start->width = rectWidth + 10;
         state = record->state & kItemLevelStateBits;
@@ -175,7 +179,7 @@ bool Prepare(TreeListWindowState* s, UINT item, UINT column, UINT kind, EditStar
         start->fromCallback = true;
     }
     start->text.assign(text ? text : "", text ? static_cast<size_t>(length) : 0);
-    if (callback)
+    if (callback || unmeasured)
         start->width = MeasureText(s, start->font, start->text.c_str(), static_cast<int>(start->text.size())) + 10;
 
     if (column >= 1 && wholeCell) {
@@ -197,22 +201,28 @@ bool Prepare(TreeListWindowState* s, UINT item, UINT column, UINT kind, EditStar
 
 void ShowEditor(TreeListWindowState* s, HWND editor, UINT kind, const EditStart& start)
 {
-    const int width = start.width < 32 ? 32 : start.width;
+    int width = start.width < 32 ? 32 : start.width;
     int top = start.rect.top + 1;
     int height = s->fontHeight + 4;
     if (IsCombo(kind)) {
         height = 260;
         --top;
+        // The text's room beside the drop-down button, unless the cell sets the width.
+        if (!(kind & kKindWholeCell))
+            width += GetSystemMetrics(SM_CXVSCROLL);
     }
     const int length = static_cast<int>(start.text.size());
     TreeListLockLoan loan(s);
-    SetWindowTextA(editor, start.text.c_str());
+    // Sized and given its font before its text: an edit still without width
+    // scrolls a selected text to its end, and shows only the last letter.
+    SetWindowPos(editor, HWND_TOP, start.rect.left + 2, top, width, height, SWP_NOACTIVATE);
     SendMessageA(editor, WM_SETFONT, reinterpret_cast<WPARAM>(start.font), 0);
+    SetWindowTextA(editor, start.text.c_str());
     if ((kind & 3) == kKindCombo)
         SendMessageA(editor, CB_SETEDITSEL, 0, MAKELPARAM(0, length));
     else if (!IsCombo(kind))
         SendMessageA(editor, EM_SETSEL, 0, length);
-    SetWindowPos(editor, HWND_TOP, start.rect.left + 2, top, width, height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    ShowWindow(editor, SW_SHOWNA);
     RedrawWindow(editor, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

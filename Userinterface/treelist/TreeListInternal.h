@@ -28,6 +28,9 @@ struct TreeListSharedGdi {
 };
 TreeListSharedGdi& TreeListShared();
 LRESULT TreeListNotify(TreeListWindowState* s, NMHDR* header, int code);
+// TLN_CHECKCHANGED for an item whose check box the user changed, by mouse
+// or by key.
+void TreeListNotifyCheckChanged(TreeListWindowState* s, UINT item);
 
 // Insertion, deletion, sorting and the row list.
 UINT TreeListInsertItem(TreeListWindowState* s, const TVINSERTSTRUCTA* insert);

@@ -46,7 +46,8 @@ void ScrollByKey(TreeListWindowState* s, WPARAM key)
     }
 }
 
-// Space in column 0 of a control with check boxes: unchecked <-> checked.
+// Space in column 0 of a control with check boxes: unchecked <-> checked,
+// told to the parent as a click on the check box is.
 void ToggleCheckBox(TreeListWindowState* s)
 {
     const TreeListItemRecord* record = TreeListItem(s, s->caretItem);
@@ -55,9 +56,11 @@ void ToggleCheckBox(TreeListWindowState* s)
     const UINT image = record->state & TVIS_STATEIMAGEMASK;
     if (image != INDEXTOSTATEIMAGEMASK(1) && image != INDEXTOSTATEIMAGEMASK(2))
         return;
-    TreeListSetStateBits(s, s->caretItem, image == INDEXTOSTATEIMAGEMASK(1) ? INDEXTOSTATEIMAGEMASK(2)
-                                                                            : INDEXTOSTATEIMAGEMASK(1),
+    const UINT item = s->caretItem;
+    TreeListSetStateBits(s, item, image == INDEXTOSTATEIMAGEMASK(1) ? INDEXTOSTATEIMAGEMASK(2)
+                                                                    : INDEXTOSTATEIMAGEMASK(1),
                          TVIS_STATEIMAGEMASK);
+    TreeListNotifyCheckChanged(s, item);
 }
 
 struct Position {

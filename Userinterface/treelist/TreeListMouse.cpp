@@ -2,10 +2,15 @@
 // caret and the multi-selection, double clicks, the start of a drag, hot
 // tracking and the tooltips that follow the mouse.
 #include "TreeListInternal.h"
-#include <windowsx.h>
 #include <climits>
 
 namespace {
+
+// A mouse message's position: signed client coordinates.
+POINT MousePoint(LPARAM lParam)
+{
+    return { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+}
 
 enum : UINT {
     kOnItem = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON,
@@ -65,18 +70,7 @@ void ClickCheckBox(TreeListWindowState* s, UINT item)
     else
         bits = (record->state & 0x1000) ? INDEXTOSTATEIMAGEMASK(2) : INDEXTOSTATEIMAGEMASK(1);
     TreeListSetStateBits(s, item, bits, TVIS_STATEIMAGEMASK);
-    record = TreeListItem(s, item);
-    if (!record)
-        return;
-    NMTREEVIEWA nm = {};
-    nm.itemNew.mask = TLIF_COLUMN | TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
-    nm.itemNew.hItem = TreeListHandle(item);
-    nm.itemNew.state = record->state;
-    nm.itemNew.stateMask = ~0u;
-    nm.itemNew.pszText = record->text;
-    nm.itemNew.cchTextMax = record->textLength;
-    nm.itemNew.lParam = record->lParam;
-    TreeListNotify(s, &nm.hdr, TLN_CHECKCHANGED);
+    TreeListNotifyCheckChanged(s, item);
 }
 
 // A plain click: this item (in this column) becomes the caret; the other
@@ -232,7 +226,7 @@ LRESULT OnButton(TreeListWindowState* s, UINT message, WPARAM wParam, LPARAM lPa
     TreeListTakeFocus(s);
     if (s->destroyed)
         return 0;
-    const Click c = { message, wParam, { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }, false };
+    const Click c = { message, wParam, MousePoint(lParam), false };
     OnClick(s, c);
     return 0;
 }
@@ -268,7 +262,7 @@ LRESULT TreeListOnLButtonUp(TreeListWindowState* s, WPARAM, LPARAM lParam)
     if (!s->deferredClick)
         return 0;
     s->deferredClick = 0;
-    const Click c = { WM_LBUTTONDOWN, 0, { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) }, true };
+    const Click c = { WM_LBUTTONDOWN, 0, MousePoint(lParam), true };
     OnClick(s, c);
     return 0;
 }
@@ -282,7 +276,7 @@ LRESULT TreeListOnRButtonUp(TreeListWindowState* s, WPARAM, LPARAM)
 LRESULT TreeListOnMouseMove(TreeListWindowState* s, WPARAM wParam, LPARAM lParam)
 {
     TVHITTESTINFO hit = {};
-    hit.pt = { GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam) };
+    hit.pt = MousePoint(lParam);
     {
         TreeListLockGuard guard(s);
         if (!s->enabled)
@@ -309,4 +303,20 @@ LRESULT TreeListOnMouseMove(TreeListWindowState* s, WPARAM wParam, LPARAM lParam
     nm.ptDrag = hit.pt;
     TreeListNotify(s, &nm.hdr, left ? TVN_BEGINDRAGA : TVN_BEGINRDRAGA);
     return 0;
+}
+
+void TreeListNotifyCheckChanged(TreeListWindowState* s, UINT item)
+{
+    const TreeListItemRecord* record = TreeListItem(s, item);
+    if (!record)
+        return;
+    NMTREEVIEWA nm = {};
+    nm.itemNew.mask = TLIF_COLUMN | TVIF_HANDLE | TVIF_STATE | TVIF_PARAM;
+    nm.itemNew.hItem = TreeListHandle(item);
+    nm.itemNew.state = record->state;
+    nm.itemNew.stateMask = ~0u;
+    nm.itemNew.pszText = record->text;
+    nm.itemNew.cchTextMax = record->textLength;
+    nm.itemNew.lParam = record->lParam;
+    TreeListNotify(s, &nm.hdr, TLN_CHECKCHANGED);
 }

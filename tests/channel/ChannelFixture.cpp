@@ -4,38 +4,75 @@
 #include "DrvError.h"
 #include "KeyInput.h"
 
+std::unique_ptr<ChannelPaneTest::Parts> ChannelPaneTest::s_shared;
+
+ChannelPaneTest::Parts& ChannelPaneTest::PartsOf(Share share, std::unique_ptr<Parts>& own)
+{
+    std::unique_ptr<Parts>& slot = share == Share::PerSuite ? s_shared : own;
+    if (!slot)
+        slot = std::make_unique<Parts>();
+    return *slot;
+}
+
+ChannelPaneTest::Parts::~Parts()
+{
+    host.reset();
+    SetDrvErrorLog(nullptr);
+    texts.reset();
+    SetConfigTree(nullptr);
+    tree.DestroyWindow();
+}
+
+ChannelPaneTest::ChannelPaneTest(Start start, Share share)
+    : DocumentFixture(start, share), m_share(share), m_parts(PartsOf(share, m_own)), tree(m_parts.tree)
+{
+}
+
 void ChannelPaneTest::SetUp()
 {
     DocumentFixture::SetUp();
+    if (!tree.m_hWnd) {
+        ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES, CRect(0, 0, 150, 200), &Frame(), 0x7001));
+        SetConfigTree(&tree);
+        m_parts.texts = std::make_unique<CEventLog>("KVB");
+        SetDrvErrorLog(m_parts.texts.get());
+    }
+    // Each test has a channel of its own, whether the pane is new or an
+    // earlier row's.
     channelId = fake.AddChannel();
     CChannelObj& channel = *Doc().m_pCurChannel;
     channel.SetId(channelId);
-
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASLINES, CRect(0, 0, 150, 200), &Frame(), 0x7001));
+    tree.DeleteAllItems();
     item = tree.InsertItem("Channel1", 1, 2);
     tree.SetItemData(item, static_cast<DWORD_PTR>(channelId));
     channel.m_hItem = item;
-    SetConfigTree(&tree);
 
-    m_pTexts = new CEventLog("KVB");
-    SetDrvErrorLog(m_pTexts);
-
-    m_host = std::make_unique<PaneHost<CChannelCfgDlg>>(&Doc());
+    if (!m_parts.host)
+        m_parts.host = std::make_unique<PaneHost<CChannelCfgDlg>>(&Doc());
     // The view's panes write to the driver once the view has made them.
     Doc().m_bLocalEdit = 0;
     Fill();
+    m_parts.host->Host().SetForegroundWindow();
+    ::SetFocus(m_parts.host->Host().m_hWnd);
     timeline.Clear();
     fake.ClearCalls();
 }
 
 void ChannelPaneTest::TearDown()
 {
-    m_host.reset();
-    SetDrvErrorLog(nullptr);
-    delete m_pTexts;
-    SetConfigTree(nullptr);
-    tree.DestroyWindow();
+    if (m_share == Share::PerSuite) {
+        // The field a row leaves is left now, under the row's own scripts.
+        ::SetFocus(nullptr);
+    } else {
+        m_own.reset();
+    }
     DocumentFixture::TearDown();
+}
+
+void ChannelPaneTest::TearDownTestSuite()
+{
+    s_shared.reset();
+    DocumentFixture::TearDownTestSuite();
 }
 
 void ChannelPaneTest::Fill()

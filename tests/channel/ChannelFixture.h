@@ -20,11 +20,21 @@
 #define TEXT_TCP_TIMEOUT_RANGE "The TCP/IP timeout must lie between %d and %d ms."
 
 class ChannelPaneTest : public DocumentFixture {
+public:
+    static void TearDownTestSuite();
+
 protected:
+    // The pane is hosted on its own: the view makes none. A table's suite
+    // shares one pane across its rows (Share::PerSuite), as the view fills
+    // one pane at every selection: each row still gets a channel of its
+    // own in the server, the tree item "Channel1" afresh, the pane filled
+    // from that channel with its first tab in front and the focus on the
+    // host, and its own scripts, calls and timeline.
+    explicit ChannelPaneTest(Start start = Start::FrameOnly, Share share = Share::PerTest);
     void SetUp() override;
     void TearDown() override;
 
-    CChannelCfgDlg& Pane() const { return m_host->Pane(); }
+    CChannelCfgDlg& Pane() const { return m_parts.host->Pane(); }
 
     // The pane filled from the server's channel, as the view fills it.
     void Fill();
@@ -48,12 +58,25 @@ protected:
     std::vector<FakeCall> SetCalls() const;
 
     long channelId = 0;
-    CTreeCtrl tree;
     HTREEITEM item = nullptr;
 
 private:
-    std::unique_ptr<PaneHost<CChannelCfgDlg>> m_host;
-    CEventLog* m_pTexts = nullptr;
+    // The windows a suite's rows may share: the configuration tree, the
+    // driver's texts and the hosted pane.
+    struct Parts {
+        CTreeCtrl tree;
+        std::unique_ptr<CEventLog> texts;
+        std::unique_ptr<PaneHost<CChannelCfgDlg>> host;
+        ~Parts();
+    };
+    static Parts& PartsOf(Share share, std::unique_ptr<Parts>& own);
+    static std::unique_ptr<Parts> s_shared;
+    const Share m_share;
+    std::unique_ptr<Parts> m_own;
+    Parts& m_parts;
+
+protected:
+    CTreeCtrl& tree;
 };
 
 // The driver-error box text of a code that the error library lacks.

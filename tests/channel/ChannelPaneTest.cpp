@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 #include "ChannelFixture.h"
+#include "DeviceObj.h"
 #include "HtmlHelp.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PropPageChanMPINL1Cfg.h"
 #include "PropPageChanMPINL2Cfg.h"
 #include "SymbolDlg.h"
@@ -52,6 +54,15 @@ const WayCase kWays[] = {
 
 class WayTable : public ChannelPaneTest {
 protected:
+    // The tab in front, as its click brings it there.
+    void ShowTab(int nTab)
+    {
+        CChannelCfgDlg& pane = Pane();
+        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
+        pane.m_tabWays.SetCurSel(nTab);
+        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+    }
+
     // The page shown is a primary page of that class, serving that way.
     void ExpectShown(const char* pszClass, int nWay)
     {
@@ -90,13 +101,41 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
         ExpectShown(way.pszFirstPage, way.nPageWay);
         if (!way.pszSecondPage)
             continue;
-        NMHDR header = { pane.m_tabWays.m_hWnd, IDC_WAY_TABS, static_cast<UINT>(TCN_SELCHANGE) };
-        pane.m_tabWays.SetCurSel(1);
-        pane.SendMessage(WM_NOTIFY, IDC_WAY_TABS, reinterpret_cast<LPARAM>(&header));
+        ShowTab(1);
         ExpectShown(way.pszSecondPage, way.nPageWay);
         pane.ResetToFirstTab();
         EXPECT_EQ(pane.m_tabWays.GetCurSel(), 0);
         ExpectShown(way.pszFirstPage, way.nPageWay);
+    }
+}
+
+// Each way's pages as the pane shows them, tab by tab: the tab control only
+// while it has a tab, each page inside the tab control's display area, and
+// every label on screen whole.
+TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
+{
+    CChannelCfgDlg& pane = Pane();
+    for (const WayCase& way : kWays) {
+        SCOPED_TRACE("way code " + std::to_string(way.nCode));
+        pane.SetCommWay(way.nCode, FALSE);
+        pane.UpdateData(FALSE);
+        EXPECT_EQ(pane.m_tabWays.IsWindowVisible() != FALSE, !way.tabs.empty());
+        for (int nTab = 0; nTab < static_cast<int>(way.tabs.size()); ++nTab) {
+            SCOPED_TRACE("tab " + std::to_string(nTab));
+            ShowTab(nTab);
+            CChannelWayPage* pPage = ShownPage();
+            ASSERT_NE(pPage, nullptr);
+            CRect rcDisplay;
+            pane.m_tabWays.GetWindowRect(&rcDisplay);
+            pane.m_tabWays.AdjustRect(FALSE, &rcDisplay);
+            CRect rcPage;
+            pPage->GetWindowRect(&rcPage);
+            CRect rcBoth;
+            rcBoth.UnionRect(&rcDisplay, &rcPage);
+            EXPECT_EQ(rcBoth, rcDisplay) << "the page reaches out of the tab control";
+            for (const CutLabel& cut : CutLabels(pane.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        }
     }
 }
 
@@ -153,9 +192,19 @@ TEST_F(ChannelPaneTest, CreatingThePaneTurnsLocalEditingOn)
     EXPECT_EQ(Doc().m_bLocalEdit, 1);
 }
 
+namespace {
+
+// A pane made in the view, beside the view's own.
+class ChannelPaneInView : public ChannelPaneTest {
+protected:
+    ChannelPaneInView() : ChannelPaneTest(Start::ViewPanes) {}
+};
+
+}
+
 // Only the view's pane stands for the channel selected in the tree: the
 // panes of the templates and modify dialogs leave its image alone.
-TEST_F(ChannelPaneTest, OnlyThePaneInTheViewSetsTheTreeImageWhenItIsMade)
+TEST_F(ChannelPaneInView, OnlyThePaneInTheViewSetsTheTreeImageWhenItIsMade)
 {
     tree.SetItemImage(item, 3, 4);
     {
@@ -189,7 +238,10 @@ void PrintTo(const TextField& field, std::ostream* os)
     *os << field.pszKey;
 }
 
+// The rows share one pane, as the channels of a tree share the view's.
 class TextFields : public ChannelPaneTest, public testing::WithParamInterface<TextField> {
+protected:
+    TextFields() : ChannelPaneTest(Start::FrameOnly, Share::PerSuite) {}
 };
 
 }
@@ -278,6 +330,7 @@ TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
     EXPECT_EQ(SetCalls()[0].values[0].vt, VT_I4);
     EXPECT_EQ(SetCalls()[0].values[0].text, "16");
     EXPECT_TRUE(TabTexts().empty());
+    EXPECT_FALSE(Pane().m_tabWays.IsWindowVisible()) << "no empty white box";
     EXPECT_EQ(ShownPage(), nullptr);
     EXPECT_EQ(Pane().GetCommWay(FALSE), 16);
     EXPECT_EQ(Doc().m_pCurChannel->GetCommWay(FALSE), 4) << "the channel is not reloaded";
@@ -296,6 +349,8 @@ void PrintTo(const WayRefusal& refusal, std::ostream* os)
 }
 
 class WayRefusals : public ChannelPaneTest, public testing::WithParamInterface<WayRefusal> {
+protected:
+    WayRefusals() : ChannelPaneTest(Start::FrameOnly, Share::PerSuite) {}
 };
 
 }
@@ -525,6 +580,7 @@ TEST_F(ChannelPaneTest, ARightClickOffersTheObjectCommandsToTheMainWindow)
 
 TEST_F(ChannelPaneTest, ShowingThePaneEnablesTheSymbolListButtonOnlyOutsideLocalEditing)
 {
+    fake.AddDevice(channelId);
     PaneHost<CChannelCfgDlg> local(&Doc());
     EXPECT_FALSE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled());
     Doc().m_bLocalEdit = 0;
@@ -534,22 +590,40 @@ TEST_F(ChannelPaneTest, ShowingThePaneEnablesTheSymbolListButtonOnlyOutsideLocal
     EXPECT_FALSE(local.Pane().GetDlgItem(IDC_SYMBOL_LIST)->IsWindowVisible());
 }
 
-TEST_F(ChannelPaneTest, TheSymbolListButtonOpensTheSymbolDialogOnTheDocumentWhileConnected)
+// The document's current device may be one of another channel, as the last
+// fill of the tree leaves it: the button shows the symbols of this
+// channel's first device, and is off while the channel has none.
+TEST_F(ChannelPaneTest, TheSymbolListButtonShowsTheSymbolsOfTheChannelsFirstDevice)
 {
+    const long otherDevice = fake.AddDevice(fake.AddChannel());
+    Doc().m_pCurDevice->SetId(otherDevice);
     CChannelCfgDlg& pane = Pane();
-    CUserInterfaceDoc* pDialogDoc = nullptr;
-    // No device is current: the dialog finds no blocks of one.
-    boxes.Answer(IDOK);
-    dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [&pDialogDoc](CDialog& dialog) {
-        pDialogDoc = static_cast<CSymbolDlg&>(dialog).m_pDoc;
+    auto showPane = [&pane] {
+        pane.ShowWindow(SW_HIDE);
+        pane.ShowWindow(SW_SHOW);
+    };
+    showPane();
+    EXPECT_FALSE(pane.GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled()) << "the channel has no device";
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
+    EXPECT_TRUE(dialogs.Opened().empty());
+
+    for (const char* name : { "PLC1", "PLC2" })
+        EXPECT_EQ(fake.Core().SetProperty(fake.AddDevice(channelId), "Name", PropValue::MakeText(name)), DRV_S_OK);
+    showPane();
+    EXPECT_TRUE(pane.GetDlgItem(IDC_SYMBOL_LIST)->IsWindowEnabled());
+    dialogs.OnOpen(IDD_SYMBOL, IDCANCEL, [this](CDialog& dialog) {
+        auto& symbols = static_cast<CSymbolDlg&>(dialog);
+        EXPECT_EQ(symbols.m_pDoc, &Doc());
         EXPECT_EQ(dialog.m_pParentWnd, nullptr);
+        EXPECT_STREQ(symbols.m_tree.GetItemText(symbols.m_hRootItem, 0), "PLC1");
     });
     pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
-    EXPECT_EQ(pDialogDoc, &Doc());
+    EXPECT_EQ(dialogs.Opened().size(), 1u);
+    EXPECT_EQ(Doc().m_pCurDevice->GetId(), otherDevice) << "the document's current device is left as it was";
 
     IDriverServer* pDriver = Doc().m_pDriver;
     Doc().m_pDriver = nullptr;
     pane.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SYMBOL_LIST, BN_CLICKED));
     Doc().m_pDriver = pDriver;
-    EXPECT_EQ(dialogs.Opened().size(), 1u);
+    EXPECT_EQ(dialogs.Opened().size(), 1u) << "nothing opens without a server";
 }

@@ -90,6 +90,8 @@ END_MESSAGE_MAP()
 // The test page lies where the pane's pages lie; the pane shows none of its own.
 class WayPageTest : public ChannelPaneTest {
 protected:
+    explicit WayPageTest(Share share = Share::PerTest) : ChannelPaneTest(Start::FrameOnly, share) {}
+
     void SetUp() override
     {
         ChannelPaneTest::SetUp();
@@ -267,7 +269,10 @@ void PrintTo(const PushCase& push, std::ostream* os)
     *os << push.pszName;
 }
 
+// The rows share one pane; each has a test page of its own on it.
 class Pushes : public WayPageTest, public testing::WithParamInterface<PushCase> {
+protected:
+    Pushes() : WayPageTest(Share::PerSuite) {}
 };
 
 // The pane stores a value before it hands it to the page.

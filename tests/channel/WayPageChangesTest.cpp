@@ -31,7 +31,10 @@ void PrintTo(const ChangeRow& row, std::ostream* os)
     *os << row.pszName;
 }
 
+// The rows share one pane, as the channels of a tree share the view's.
 class PageChanges : public WayPagesTest, public testing::WithParamInterface<ChangeRow> {
+protected:
+    PageChanges() : WayPagesTest(Share::PerSuite) {}
 };
 
 }
@@ -224,6 +227,8 @@ struct ProfileCase {
 };
 
 class NetLinkProfiles : public WayPagesTest, public testing::WithParamInterface<ProfileCase> {
+protected:
+    NetLinkProfiles() : WayPagesTest(Share::PerSuite) {}
 };
 
 }

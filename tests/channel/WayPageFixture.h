@@ -9,6 +9,8 @@
 
 class WayPageFixture : public ChannelPaneTest {
 protected:
+    explicit WayPageFixture(Share share = Share::PerTest) : ChannelPaneTest(Start::FrameOnly, share) {}
+
     // The pane shows the first page of the way, as for a channel of it, and
     // pushes the channel's values of the way into it.
     CChannelWayPage& ShowWay(int nWay);

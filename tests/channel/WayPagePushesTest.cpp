@@ -28,7 +28,10 @@ void PrintTo(const PushRow& row, std::ostream* os)
     *os << row.pszName;
 }
 
+// The rows share one pane, as the channels of a tree share the view's.
 class PagePushes : public WayPagesTest, public testing::WithParamInterface<PushRow> {
+protected:
+    PagePushes() : WayPagesTest(Share::PerSuite) {}
 };
 
 }

@@ -37,6 +37,8 @@ std::string RowName(const testing::TestParamInfo<Row>& info)
 
 class WayPagesTest : public ChannelPaneTest {
 protected:
+    explicit WayPagesTest(Share share = Share::PerTest) : ChannelPaneTest(Start::FrameOnly, share) {}
+
     using Strings = std::vector<std::string>;
 
     // The pages of the way's code on the tabs, the tab's page in front, as

@@ -26,6 +26,8 @@ const char kDnTimeout[] = "The DeviceNet cifX timeout must lie between %d and %d
 const char kOptimize[] = "The read optimization value must lie between %d and %d.";
 
 class NetWayPagesTest : public WayPageFixture {
+protected:
+    explicit NetWayPagesTest(Share share = Share::PerTest) : WayPageFixture(share) {}
 };
 
 struct NetPushCase {
@@ -43,7 +45,10 @@ void PrintTo(const NetPushCase& push, std::ostream* os)
     *os << push.pszName;
 }
 
+// The rows share one pane, as the channels of a tree share the view's.
 class NetPagePushes : public NetWayPagesTest, public testing::WithParamInterface<NetPushCase> {
+protected:
+    NetPagePushes() : NetWayPagesTest(Share::PerSuite) {}
 };
 
 std::string PushName(const testing::TestParamInfo<NetPushCase>& info)
@@ -165,6 +170,8 @@ void PrintTo(const NetChangeCase& change, std::ostream* os)
 
 class NetPageChanges : public NetWayPagesTest, public testing::WithParamInterface<NetChangeCase> {
 protected:
+    NetPageChanges() : NetWayPagesTest(Share::PerSuite) {}
+
     void Change(CChannelWayPage& page, const NetChangeCase& change)
     {
         switch (change.action) {

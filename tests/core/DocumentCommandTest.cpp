@@ -303,6 +303,7 @@ public:
 // rebuilt and the watch restarted.
 TEST_F(DocumentCommandTest, OleServerConnectsAgainAndRenewsALogSinkOfAnotherSource)
 {
+    RegisterServerTypeLibrary();
     fake.AddChannel();
     FakeDriverServer otherServer;
     GoneLogSource goneSource;
@@ -350,6 +351,7 @@ TEST_F(DocumentCommandTest, OleServerConnectsAgainAndRenewsALogSinkOfAnotherSour
 
 TEST_F(DocumentCommandTest, OleServerCancelledKeepsTheConnectionAndItsSink)
 {
+    RegisterServerTypeLibrary();
     CLogViewerSink* pSink = new CLogViewerSink;
     ASSERT_TRUE(pSink->Init(fake.LogSource()));
     g_pLogViewerSink = pSink;

@@ -134,6 +134,7 @@ TEST_F(DocumentWatchTest, ItFollowsTheRunningAndLockedStates)
 // rate of the new server machine.
 TEST_F(DocumentWatchTest, AServerThatIsGoneIsReconnectedWithOneMessage)
 {
+    RegisterServerTypeLibrary();
     for (HRESULT gone : { HRESULT(0x800706BA), HRESULT(0x800706B5) }) {
         SCOPED_TRACE(std::to_string(static_cast<unsigned long>(gone)));
         registry.SetText(HKEY_LOCAL_MACHINE, DriverDefaultsKey(), "StatisticsRefreshRate", "500");

@@ -134,14 +134,19 @@ TEST_F(EventLogTest, TextsLoseTheirClosingLineBreakAndStopAtTheLimit)
     EXPECT_EQ(buffer[80], 'Z') << "written past the limit";
 }
 
+// After Close the library's texts are gone and the system's stay; a
+// second Close does nothing.
 TEST_F(EventLogTest, CloseFreesTheLibraryOnce)
 {
     m_key.SetErrorDll(kTestTexts);
     CEventLog log(kSource);
-    log.Close();
-    log.Close();
     std::string text;
+    ASSERT_EQ(TextOf(log, TEST_E_THREE_VALUES, text), 0u);
+    log.Close();
+    log.Close();
     EXPECT_NE(TextOf(log, TEST_E_THREE_VALUES, text), 0u);
+    EXPECT_EQ(TextOf(log, static_cast<DWORD>(E_INVALIDARG), text), 0u);
+    EXPECT_EQ(text, SystemText(static_cast<DWORD>(E_INVALIDARG)));
 }
 
 // The tests' key keeps a value it found: a test that changes it puts it back.

@@ -48,7 +48,7 @@ class LogViewerSinkTest : public DocumentFixture {
 protected:
     void SetUp() override
     {
-        RegisterShellTypeLibrary();
+        RegisterServerTypeLibrary();
         DocumentFixture::SetUp();
         Frame().CreateLogSink();
         ASSERT_NE(g_pLogViewerSink, nullptr);

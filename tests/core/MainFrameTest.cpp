@@ -251,7 +251,7 @@ TEST_F(MainFrameTest, DatascopeIsDisabledWithoutALogSinkOnTheMenuAndTheToolbar)
 // closed and the log sink unsubscribed and gone.
 TEST(MainFrameEnd, TheFrameTakesTheTimersTheTreeMaintainerAndTheLogSinkAlong)
 {
-    RegisterShellTypeLibrary();
+    RegisterServerTypeLibrary();
     RegistrySandbox registry;
     TempProfile profile;
     TimerScript timers;

@@ -1,10 +1,8 @@
 #include "ShellTestSupport.h"
 #include <windows.h>
 #include <commctrl.h>
-#include <oleauto.h>
 #include <gtest/gtest.h>
 #include "HtmlHelp.h"
-#include "TestPaths.h"
 
 namespace {
 
@@ -93,13 +91,4 @@ HelpRequests::~HelpRequests()
 {
     SetHtmlHelpHook(nullptr);
     s_pRequests = nullptr;
-}
-
-void RegisterShellTypeLibrary()
-{
-    std::string path = BinPath("DriverServer.tlb");
-    std::wstring widePath(path.begin(), path.end());
-    ITypeLib* pLib = nullptr;
-    ASSERT_EQ(LoadTypeLibEx(widePath.c_str(), REGKIND_REGISTER, &pLib), S_OK) << path;
-    pLib->Release();
 }

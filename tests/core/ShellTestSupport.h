@@ -13,10 +13,6 @@ HWND FindToolBar(HWND hFrame, UINT nFirstCommand);
 std::vector<UINT> ToolBarCommands(HWND hToolBar);
 std::vector<UINT> MenuCommands(HMENU hMenu);
 
-// The driver server's type library, registered from beside the tests, as
-// the log sink loads it.
-void RegisterShellTypeLibrary();
-
 // The HTML Help requests made while it stands, in place of the help library's.
 class HelpRequests {
 public:

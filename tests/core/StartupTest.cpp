@@ -125,12 +125,18 @@ TEST(Switches, TheCommandLinePresetsTheServer)
         { "/n plc1", "PLC1" },
         { "/N=plc1", "PLC1" },
         { "/N:plc1 more", "PLC1" },
-        { "/NPLC1", "LC1" },
+        { "/NPLC1", "PLC1" },
+        { "/N\tplc-host", "PLC-HOST" },
+        { "/N \"plc1\"", "PLC1" },
         { "/N", "" },
         { "/N ", "" },
         { "/N     ", "" },
-        { "/N  PLC1", "" },
-        { "C:/NET/CFG", "T/CFG" },
+        { "/N:", "" },
+        { "/N /X", "" },
+        { "/N  PLC1", "PLC1" },
+        { "C:/NET/CFG", "" },
+        { "-x/LOG /N PLC1", "PLC1" },
+        { "/LOG", "" },
     };
     for (const Case& c : cases) {
         CUserInterfaceApp app;
@@ -232,7 +238,7 @@ TEST_F(StartupTest, CancellingTheConnectionDialogEndsTheStartWithoutAMessage)
 TEST_F(StartupTest, APresetLocalServerStartsWithoutTheDialogAndRegistersTheDocumentType)
 {
     ClassesRoot classes(true);
-    RegisterShellTypeLibrary();
+    RegisterServerTypeLibrary();
     ASSERT_TRUE(Start("/L"));
 
     ASSERT_NE(app.m_pMainWnd, nullptr);

@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "ChannelCfgDlg.h"
+#include "ChannelStatsDlg.h"
 #include "ChannelWayPage.h"
+#include "DataBlockStatsDlg.h"
+#include "DeviceStatsDlg.h"
 #include "FieldText.h"
 #include "PaneFixture.h"
+#include "SystemDlg.h"
+#include "SystemStatsDlg.h"
+#include "UserInterfaceView.h"
 #include "resource.h"
 
 namespace {
@@ -32,6 +38,8 @@ void PrintTo(const PageValue& shown, std::ostream* os)
 
 class ChannelSelection : public PaneFixture {
 protected:
+    ChannelSelection() : PaneFixture(Start::ViewPanes) {}
+
     void Select(long nChannel)
     {
         Doc().m_pCurChannel->SetId(nChannel);
@@ -93,6 +101,50 @@ TEST_F(ChannelSelection, ThePaneKeepsTheBackupValuesOfEveryWay)
     EXPECT_EQ(pane.m_nMPINLSlotTimePBBup, 600);
     EXPECT_EQ(pane.m_nPPINLTCPPortBup, 1200);
     EXPECT_EQ(Sets(), Writes{});
+}
+
+// The frame opens with room for the largest pane on a 1024 x 768 screen; in
+// a smaller frame the view scrolls over the whole of the pane it shows, as
+// far as the channel pane's bottom and no further than a shorter pane's.
+TEST_F(ChannelSelection, TheViewScrollsOverTheWholeOfThePaneItShows)
+{
+    CUserInterfaceView& view = View();
+    const CWnd* const panes[] = { view.m_pSystemDlg, view.m_pSystemStatsDlg, view.m_pChannelCfgDlg,
+                                  view.m_pChannelStatsDlg, view.m_pDeviceCfgDlg, view.m_pDeviceStatsDlg,
+                                  view.m_pDataBlockCfgDlg, view.m_pDataBlockStatsDlg };
+    CRect client;
+    view.GetClientRect(&client);
+    for (const CWnd* pPane : panes) {
+        CRect pane;
+        pPane->GetWindowRect(&pane);
+        EXPECT_GE(client.Width(), pane.Width());
+        EXPECT_GE(client.Height(), pane.Height());
+    }
+    CRect frame;
+    Frame().GetWindowRect(&frame);
+    EXPECT_LE(frame.Width(), 1024);
+    EXPECT_LE(frame.Height(), 768);
+
+    long nChannel = Channel(WAY_MPI_NETLINK);
+    long nDevice = Device(nChannel);
+    Select(nChannel);
+    CRect channelPane;
+    view.m_pChannelCfgDlg->GetWindowRect(&channelPane);
+    Frame().SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height() - 100, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(view.GetStyle() & WS_VSCROLL);
+    view.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    view.GetClientRect(&client);
+    view.ClientToScreen(&client);
+    view.m_pChannelCfgDlg->GetWindowRect(&channelPane);
+    EXPECT_EQ(channelPane.bottom, client.bottom) << "the pane's last row comes into the view";
+
+    Doc().m_pCurDevice->SetId(nDevice);
+    Doc().m_nCurObjKind = 2;
+    Doc().UpdateAllViews(nullptr, 0, nullptr);
+    CRect devicePane;
+    view.m_pDeviceCfgDlg->GetWindowRect(&devicePane);
+    EXPECT_EQ(view.GetTotalSize().cy, devicePane.Height());
+    EXPECT_LT(devicePane.Height(), channelPane.Height());
 }
 
 INSTANTIATE_TEST_SUITE_P(

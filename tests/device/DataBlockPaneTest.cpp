@@ -16,8 +16,6 @@
 #include "PaneFill.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
-#include "TestPaths.h"
-#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
@@ -630,13 +628,4 @@ TEST_F(BlockPane, HelpMenuAndMonitor)
     Press(pane, IDC_DB_MONITOR);
     Doc().m_pDriver = pDriver;
     EXPECT_EQ(dialogs.Opened(), (std::vector<UINT>{ IDD_MONITOR }));
-}
-
-TEST_F(BlockPane, Pictures)
-{
-    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
-    Show(WAY_TCPIP, kIec, { { "ReadUnsolicited", "1" } }, { { "Name", "Inputs1" }, { "MemArea", "14" } });
-    EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\block-tcpip.bmp"));
-    Show(WAY_DP_CIFX, kGerman, {}, { { "Name", "Outputs1" }, { "MemArea", "2" } });
-    EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\block-dpcifx.bmp"));
 }

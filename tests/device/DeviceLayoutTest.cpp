@@ -120,7 +120,6 @@ TEST_P(DeviceLayoutByWay, ShowsLabelsAndEnablesItsRows)
 {
     const WayCase& way = GetParam();
     DeviceLayout layout = DeviceLayoutFor(way.input);
-    ASSERT_TRUE(layout.bArrange);
     ASSERT_EQ(layout.controls.size(), DeviceLayoutControls().size());
     for (const DeviceControlState& state : layout.controls) {
         SCOPED_TRACE(state.nId);
@@ -140,13 +139,14 @@ TEST_P(DeviceLayoutByWay, ShowsLabelsAndEnablesItsRows)
 
 INSTANTIATE_TEST_SUITE_P(Ways, DeviceLayoutByWay, testing::ValuesIn(kWays), WayName);
 
-TEST(DeviceLayout, WaysWithoutALayoutLeaveEveryControlAsItIs)
+// A way without rows of its own leaves none of another way's rows behind.
+TEST(DeviceLayout, WaysWithoutALayoutHideEveryLayoutControlAtItsTemplatePlace)
 {
     for (int nWay : { 1, 16, 0, 17 }) {
         DeviceLayout layout = DeviceLayoutFor({ nWay, TRUE, TRUE, TRUE });
-        EXPECT_FALSE(layout.bArrange) << nWay;
+        EXPECT_EQ(layout.placement, PLACE_TEMPLATE) << nWay;
         for (const DeviceControlState& state : layout.controls)
-            EXPECT_TRUE(state.show == SHOW_KEEP && state.enable == ENABLE_KEEP && state.nTextId == 0 &&
+            EXPECT_TRUE(state.show == SHOW_HIDE && state.enable == ENABLE_KEEP && state.nTextId == 0 &&
                         state.pszText == nullptr && state.digits == DIGITS_KEEP)
                 << nWay << " " << state.nId;
     }

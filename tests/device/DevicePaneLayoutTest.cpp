@@ -1,7 +1,7 @@
 // The device pane laid out for the channel's way on its windows: what each
 // way shows, one pane reused from device to device as the view reuses it,
 // the TCP/IP rows, the backup fields, the PLC type's rows, the setters'
-// conditions, the digits-only edits and the tab order; pictures of the pane.
+// conditions, the digits-only edits and the tab order.
 #include <gtest/gtest.h>
 #include <memory>
 #include "ChannelObj.h"
@@ -9,11 +9,10 @@
 #include "DeviceLayout.h"
 #include "DeviceObj.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PaneFill.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
-#include "TestPaths.h"
-#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
@@ -53,6 +52,40 @@ const WayShown kWays[] = {
     { WAY_DN_CIFX, {}, { WAY_DN_CIFX, FALSE, FALSE, FALSE } },
     { WAY_EIP_CIFX, {}, { WAY_EIP_CIFX, FALSE, FALSE, FALSE } },
 };
+
+// The shown controls that come closer than two pixels to the frame of a
+// shown group box they overlap, or reach out of it: "group id / control id"
+// each. A group's frame is two pixels wide, its top line halfway down its
+// caption; an edit nearer to it loses its border. A group round another one
+// does not count.
+std::vector<std::string> ControlsOnGroupFrames(CWnd& pane)
+{
+    std::vector<HWND> shown;
+    for (HWND hChild = ::GetWindow(pane.m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (::IsWindowVisible(hChild))
+            shown.push_back(hChild);
+    std::vector<std::string> onFrames;
+    for (HWND hGroup : shown) {
+        char szClass[16] = {};
+        ::GetClassNameA(hGroup, szClass, sizeof(szClass));
+        if (lstrcmpiA(szClass, "Button") != 0 || (::GetWindowLongA(hGroup, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX)
+            continue;
+        CRect rcGroup;
+        ::GetWindowRect(hGroup, &rcGroup);
+        CRect rcInside(rcGroup.left + 4, rcGroup.top + 7, rcGroup.right - 4, rcGroup.bottom - 4);
+        for (HWND hCtrl : shown) {
+            CRect rcCtrl, rcBoth;
+            ::GetWindowRect(hCtrl, &rcCtrl);
+            // A group round this one is not on its frame.
+            if (hCtrl == hGroup || !rcBoth.IntersectRect(&rcCtrl, &rcGroup) || rcBoth == rcGroup)
+                continue;
+            rcBoth.UnionRect(&rcCtrl, &rcInside);
+            if (rcBoth != rcInside)
+                onFrames.push_back(std::to_string(::GetDlgCtrlID(hGroup)) + " / " + std::to_string(::GetDlgCtrlID(hCtrl)));
+        }
+    }
+    return onFrames;
+}
 
 // What a layout decides of a control besides its place.
 std::vector<std::pair<bool, std::string>> Looks(CWnd& pane)
@@ -96,6 +129,25 @@ TEST_F(DeviceLayoutPane, EachWayShowsLabelsAndEnablesItsRows)
     }
 }
 
+// Whatever way came before, each way's rows show their labels whole and
+// keep inside the group boxes they lie in, clear of the frames.
+TEST_F(DeviceLayoutPane, EachWaysRowsShowWholeInsideTheirGroups)
+{
+    std::vector<WayShown> ways(std::begin(kWays), std::end(kWays));
+    ways.push_back({ WAY_MPI_TS, {}, {} });
+    ways.push_back({ WAY_NONE, {}, {} });
+    for (const WayShown& way : ways) {
+        for (const WayShown& before : { kWays[1], kWays[3] }) {
+            SCOPED_TRACE(std::to_string(before.nWay) + " then " + std::to_string(way.nWay));
+            Show(before.nWay, before.channel);
+            CDeviceCfgDlg& pane = Show(way.nWay, way.channel, { { "BackupIPAddr", "192.168.0.11" } });
+            for (const CutLabel& cut : CutLabels(pane.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+            EXPECT_EQ(ControlsOnGroupFrames(pane), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST_F(DeviceLayoutPane, StationLabelsByWay)
 {
     struct Case { int nWay; Props channel; const char* pszPrimary; const char* pszBackup; };
@@ -112,6 +164,9 @@ TEST_F(DeviceLayoutPane, StationLabelsByWay)
         EXPECT_EQ(Text(pane, IDC_DEV_PRIMARY_STATION_LABEL), c.pszPrimary) << c.nWay;
         if (c.pszBackup) {
             EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_STATION_LABEL), c.pszBackup) << c.nWay;
+            EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_STATION_LABEL).top - Place(pane, IDC_DEV_BACKUP_STATION).top,
+                      Place(pane, IDC_DEV_PRIMARY_STATION_LABEL).top - Place(pane, IDC_DEV_PRIMARY_STATION).top)
+                << c.nWay << ": the backup label beside its edit as the primary one";
         }
         else {
             EXPECT_FALSE(Shown(pane, IDC_DEV_BACKUP_STATION_LABEL)) << "no backup station label remains";
@@ -120,29 +175,32 @@ TEST_F(DeviceLayoutPane, StationLabelsByWay)
 }
 
 // The ways without a layout put the moved controls back on their template
-// places and change nothing else.
-TEST_F(DeviceLayoutPane, WaysWithoutALayoutOnlyRestoreThePlaces)
+// places and hide them: no row of the way before stays behind, broken.
+TEST_F(DeviceLayoutPane, WaysWithoutALayoutHideTheRowsOfTheWayBefore)
 {
     struct Template { UINT nCtrl; CRect rcUnits; };
     const Template places[] = {
-        { IDC_DEV_PARAM4, CRect(74, 124, 140, 137) },        { IDC_DEV_PARAM2, CRect(74, 82, 141, 95) },
-        { IDC_DEV_PARAM3, CRect(74, 98, 141, 111) },         { IDC_DEV_PARAM5, CRect(74, 140, 140, 153) },
-        { IDC_DEV_BACKUP_PARAM4, CRect(224, 124, 291, 137) }, { IDC_DEV_PARAM3_LABEL, CRect(19, 100, 72, 108) },
+        { IDC_DEV_PARAM4, CRect(74, 124, 136, 137) },        { IDC_DEV_PARAM2, CRect(74, 82, 136, 95) },
+        { IDC_DEV_PARAM3, CRect(74, 98, 136, 111) },         { IDC_DEV_PARAM5, CRect(74, 140, 136, 153) },
+        { IDC_DEV_BACKUP_PARAM4, CRect(224, 124, 286, 137) }, { IDC_DEV_PARAM3_LABEL, CRect(19, 100, 72, 108) },
         { IDC_DEV_BACKUP_GROUP2, CRect(163, 117, 293, 158) }, { IDC_DEV_PARAM4_LABEL, CRect(19, 126, 72, 134) },
     };
     for (int nWay : { WAY_MPI_TS, WAY_NONE }) {
-        SCOPED_TRACE(nWay);
-        CDeviceCfgDlg& pane = Show(WAY_TCPIP, { { "ConnTypeTCPNum", "3" } });
-        auto tcpip = Looks(pane);
-        Show(nWay);
-        EXPECT_EQ(Looks(pane), tcpip) << "shown and labelled as before";
-        for (const Template& place : places) {
-            // As the template makes a control: its corner and its size in units.
-            CRect rcCorner(place.rcUnits.TopLeft(), place.rcUnits.TopLeft());
-            CRect rcSize(CPoint(0, 0), place.rcUnits.Size());
-            pane.MapDialogRect(&rcCorner);
-            pane.MapDialogRect(&rcSize);
-            EXPECT_EQ(Place(pane, place.nCtrl), CRect(rcCorner.TopLeft(), rcSize.Size())) << place.nCtrl;
+        for (const WayShown& before : { kWays[1], kWays[3] }) {
+            SCOPED_TRACE(std::to_string(before.nWay) + " then " + std::to_string(nWay));
+            CDeviceCfgDlg& pane = Show(before.nWay, before.channel);
+            Show(nWay);
+            for (UINT nCtrl : DeviceLayoutControls())
+                EXPECT_FALSE(Shown(pane, nCtrl)) << nCtrl;
+            EXPECT_TRUE(Shown(pane, IDC_DEV_PRIMARY_TIMEOUT) && Shown(pane, IDC_DEV_BACKUP_DELAY));
+            for (const Template& place : places) {
+                // As the template makes a control: its corner and its size in units.
+                CRect rcCorner(place.rcUnits.TopLeft(), place.rcUnits.TopLeft());
+                CRect rcSize(CPoint(0, 0), place.rcUnits.Size());
+                pane.MapDialogRect(&rcCorner);
+                pane.MapDialogRect(&rcSize);
+                EXPECT_EQ(Place(pane, place.nCtrl), CRect(rcCorner.TopLeft(), rcSize.Size())) << place.nCtrl;
+            }
         }
     }
 }
@@ -166,6 +224,9 @@ TEST_F(DeviceLayoutPane, MpiCifAfterMpiSerShowsTheRackAndSlotRows)
     EXPECT_EQ(rcSlot.left, rcRack.left + 64);
     EXPECT_EQ(Place(pane, IDC_DEV_PARAM2_LABEL).top, rcRack.top + 2);
     EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM2).top, rcRack.top);
+    // The labels of both rows in one column, primary and backup.
+    EXPECT_EQ(Place(pane, IDC_DEV_PARAM2_LABEL).left, Place(pane, IDC_DEV_PRIMARY_STATION_LABEL).left);
+    EXPECT_EQ(Place(pane, IDC_DEV_BACKUP_PARAM2_LABEL).left, Place(pane, IDC_DEV_BACKUP_STATION_LABEL).left);
 }
 
 TEST_F(DeviceLayoutPane, CifxAfterTcpIpShowsOnlyTheChannelNumber)
@@ -389,25 +450,6 @@ TEST_F(DeviceLayoutPane, TcpIpTabOrder)
                                          IDC_DEV_PARAM2, IDC_DEV_PARAM3, IDC_DEV_PLCTYPE, IDC_DEV_PARAM5,
                                          IDC_DEV_BACKUP_IPADDR, IDC_DEV_BACKUP_SRCIPADDR, IDC_DEV_BACKUP_PARAM4,
                                          IDC_DEV_BACKUP_PARAM2, IDC_DEV_BACKUP_PARAM3 }));
-}
-
-// Pictures to look at: the pane on five ways.
-TEST_F(DeviceLayoutPane, Pictures)
-{
-    struct Case { const char* name; int nWay; Props channel; Props device; };
-    const Case cases[] = {
-        { "device-mpiser", WAY_MPI_SER, {}, { { "BackupStation", "3" } } },
-        { "device-tcpip", WAY_TCPIP, { { "ConnTypeTCPNum", "3" } },
-          { { "PrimaryIPAddr", "192.168.0.10" }, { "BackupIPAddr", "192.168.0.11" }, { "H_Series", "1" } } },
-        { "device-s5tcpip", WAY_S5_TCPIP, {}, { { "PrimaryIPAddr", "192.168.0.20" }, { "PrimaryLocalReadTSAP", "LR01" } } },
-        { "device-fmscif", WAY_FMS_CIF, {}, { { "ParallelServices", "4" } } },
-        { "device-cifx", WAY_DP_CIFX, {}, {} },
-    };
-    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
-    for (const Case& c : cases) {
-        Show(c.nWay, c.channel, c.device);
-        EXPECT_TRUE(SaveWindowShot(m_host->Host().m_hWnd, BinDir() + "\\shots\\" + c.name + ".bmp")) << c.name;
-    }
 }
 
 // A channel that does not reload leaves the layout as it stands.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 #include "ChannelCfgDlg.h"
+#include "ChannelWayPage.h"
+#include "FieldText.h"
 #include "DriverErrors.h"
 #include "GenericAddDlg.h"
 #include "PaneFixture.h"
@@ -22,6 +24,8 @@ enum { ROOT = 0, CHANNEL = 1, DEVICE = 2, DATABLOCK = 3 };
 
 class GenericAddDlgTest : public PaneFixture {
 protected:
+    GenericAddDlgTest() : PaneFixture(Start::ViewPanes) {}
+
     // A channel of the way with a device and a data block, the document's
     // current objects on them as the tree's selection leaves them.
     void Objects(int nWay, const Props& channel = {}, const Props& device = {}, const Props& block = {})
@@ -391,6 +395,46 @@ TEST_F(GenericAddDlgTest, ModifyChannelSendsOnlyWhatChanged)
     EXPECT_EQ(Value(channel, "Description"), "Line 2");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// The channel form shows the channel's own way, with its tabs and its first
+// page filled from the channel, and sends nothing while the dialog stands;
+// a way without tabs shows no tab control.
+TEST_F(GenericAddDlgTest, ModifyChannelShowsTheChannelsOwnWayAndPage)
+{
+    using C = CChannelCfgDlg;
+    const struct {
+        const char* name;
+        int nWay;
+        Props props;
+        int nRow;  // of the way list
+        C::PageRole role;
+        UINT nField;
+        std::string text;
+    } cases[] = {
+        { "netlink", WAY_MPI_NETLINK, { { "MPINLIPAddr", "192.168.4.20" } }, 2, C::PAGE_MPINL1, IDC_NL_IP_ADDR,
+          "192.168.4.20" },
+        { "s5", WAY_S5_TCPIP, { { "S5TCPTimeout", "7000" } }, 5, C::PAGE_S5TCP, IDC_S5TCP_TIMEOUT, "7000" },
+        { "mpiserial", WAY_MPI_SER, { { "TmoMPISer", "4000" } }, 1, C::PAGE_MPISER, IDC_MPISER_TIMEOUT, "4000" },
+        { "none", WAY_NONE, {}, 14, C::PAGE_ROLE_COUNT, 0, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, c.props);
+        Select(CHANNEL);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            CChannelCfgDlg& form = *dialog.m_pChannelForm;
+            EXPECT_EQ(form.SendDlgItemMessage(IDC_COMMWAY, CB_GETCURSEL), c.nRow);
+            EXPECT_EQ(form.m_tabWays.IsWindowVisible() != FALSE, c.role != C::PAGE_ROLE_COUNT);
+            if (c.role != C::PAGE_ROLE_COUNT) {
+                CChannelWayPage& page = *form.GetPage<CChannelWayPage>(c.role, 0);
+                EXPECT_TRUE(page.IsWindowVisible());
+                EXPECT_EQ(FieldText(page, c.nField), c.text);
+            }
+            EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        });
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0) << "cancelled";
+    }
 }
 
 // The device's shared edits carry rack, slot, port and parallel services

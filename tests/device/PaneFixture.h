@@ -38,8 +38,12 @@ typedef std::vector<Write> Writes;
 void PrintTo(const Write& write, std::ostream* os);
 void PrintTo(const CRect& rc, std::ostream* os);
 
+// The panes are hosted on their own: the view makes none unless a test
+// that works through the view's panes asks for them.
 class PaneFixture : public DocumentFixture {
 protected:
+    explicit PaneFixture(Start start = Start::FrameOnly) : DocumentFixture(start) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -24,6 +24,8 @@ Props With(Props props, const Props& more)
 
 class SelectionWritesNothing : public PaneFixture {
 protected:
+    SelectionWritesNothing() : PaneFixture(Start::ViewPanes) {}
+
     void TearDown() override
     {
         DeleteFileA(SavedPath().c_str());

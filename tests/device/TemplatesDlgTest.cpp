@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 #include "ChannelCfgDlg.h"
-#include "PaneFixture.h"
 #include "RegistryOpenScript.h"
-#include "TemplatesDlg.h"
+#include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
-#include "TestPaths.h"
-#include "ScreenShot.h"
 #include "resource.h"
 
 namespace {
-
 
 template <class TObj>
 std::string Held(TObj& obj, const char* pszKey)
@@ -46,14 +42,6 @@ DWORD ValueCount(const std::string& key)
     return dwValues;
 }
 
-// The tab chosen as a click on it chooses it.
-void SelectTab(CTemplatesDlg& dialog, int nTab)
-{
-    dialog.m_tabCtrl.SetCurSel(nTab);
-    NMHDR header = { dialog.m_tabCtrl.m_hWnd, IDC_TEMPLATES_TAB, static_cast<UINT>(TCN_SELCHANGE) };
-    dialog.SendMessage(WM_NOTIFY, IDC_TEMPLATES_TAB, reinterpret_cast<LPARAM>(&header));
-}
-
 std::string TabText(CTemplatesDlg& dialog, int nTab, int* pnImage)
 {
     char szText[64] = {};
@@ -75,48 +63,6 @@ CRect InParent(const CWnd& wnd)
     return rc;
 }
 
-class TemplatesDialog : public PaneFixture {
-protected:
-    RegistryOpenScript opens;
-
-    CChannelObj& ChannelTemplate() { return *Doc().m_pChannelTemplate; }
-    CDeviceObj& DeviceTemplate() { return *Doc().m_pDeviceTemplate; }
-    CDataBlockObj& BlockTemplate() { return *Doc().m_pDataBlockTemplate; }
-
-    // A block on a device on a channel of the way, selected and loaded as
-    // the tree leaves them; then the templates as the store gives them.
-    void Select(int nWay, const Props& channel = {}, const Props& block = {})
-    {
-        long nChannel = Channel(nWay, channel);
-        long nDevice = Device(nChannel);
-        long nBlock = Block(nDevice, block);
-        Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_pCurDevice->SetId(nDevice);
-        Doc().m_pCurDataBlock->SetId(nBlock);
-        ASSERT_TRUE(Doc().m_pCurChannel->Load());
-        ASSERT_TRUE(Doc().m_pCurDevice->Load());
-        ASSERT_TRUE(Doc().m_pCurDataBlock->Load());
-        ReadTemplates();
-        fake.ClearCalls();
-    }
-
-    // The Templates command; the action works the open dialog, which then
-    // ends by its button nButton.
-    void RunTemplates(UINT nButton, std::function<void(CTemplatesDlg&)> action = nullptr)
-    {
-        dialogs.OnOpen(IDD_TEMPLATES, IDABORT, [this, nButton, action](CDialog& dialog) {
-            CTemplatesDlg& templates = static_cast<CTemplatesDlg&>(dialog);
-            EXPECT_EQ(Doc().m_bLocalEdit, 1);
-            if (action)
-                action(templates);
-            Press(templates, nButton);
-            EXPECT_FALSE(templates.ContinueModal());
-            EXPECT_EQ(templates.m_pChannelForm, nullptr);
-        });
-        Command(ID_TEMPLATES);
-        EXPECT_EQ(Doc().m_bLocalEdit, 0);
-    }
-};
 
 TEST_F(TemplatesDialog, OpensOnTheChannelTabAndCancelChangesNeitherTemplatesNorStore)
 {
@@ -380,20 +326,6 @@ TEST_F(TemplatesDialog, LaysItselfOutRoundTheLargestPane)
             while (hWnd && hWnd != dialog.m_tabCtrl.m_hWnd)
                 hWnd = ::GetWindow(hWnd, GW_HWNDNEXT);
             EXPECT_EQ(hWnd, dialog.m_tabCtrl.m_hWnd);
-        }
-    });
-}
-
-TEST_F(TemplatesDialog, PicturesOfTheThreeTabs)
-{
-    Select(WAY_TCPIP, { { "IOAddrSyntax", "S7-IEC" } });
-    CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
-
-    RunTemplates(IDCANCEL, [](CTemplatesDlg& dialog) {
-        const char* names[] = { "templates-channel", "templates-device", "templates-datablock" };
-        for (int nTab : { 1, 2, 0 }) {
-            SelectTab(dialog, nTab);
-            EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, BinDir() + "\\shots\\" + names[nTab] + ".bmp"));
         }
     });
 }

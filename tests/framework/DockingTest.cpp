@@ -67,6 +67,38 @@ TEST_F(DocViewTest, TheBarsStandInTheirRowsAroundTheView)
     EXPECT_EQ(view, CRect(side.right, nTopRows, client.right, config.top));
 }
 
+// A row too long for a narrow frame wraps: the bar that no longer fits
+// after the one before it starts a line of its own under it, at the side's
+// start, each bar at its own size; the row stays one row, and its bar goes
+// back beside the other when the frame is wide again.
+TEST_F(DocViewTest, ARowTooLongForTheFrameWrapsItsBarsIntoAnotherLine)
+{
+    CControlBar& main = m_pFrame->m_wndToolBar;
+    CControlBar& runTime = m_pFrame->m_wndRunTimeBar;
+    const CRect wideMain = RectInFrame(main);
+    const CRect wideRunTime = RectInFrame(runTime);
+    CRect window;
+    m_pFrame->GetWindowRect(&window);
+    const int nClient = wideMain.Width() + wideRunTime.Width() - 20;
+    ASSERT_GT(nClient, std::max(wideMain.Width(), wideRunTime.Width())) << "each bar fits alone";
+    m_pFrame->SetWindowPos(nullptr, 0, 0, window.Width() - ClientRect().Width() + nClient, window.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_EQ(ClientRect().Width(), nClient);
+
+    const CRect narrowMain = RectInFrame(main);
+    const CRect narrowRunTime = RectInFrame(runTime);
+    EXPECT_EQ(narrowMain, wideMain);
+    EXPECT_EQ(narrowRunTime, CRect(CPoint(0, narrowMain.bottom), wideRunTime.Size()));
+    EXPECT_EQ(RectInFrame(m_pFrame->m_wndSideBar).top, narrowRunTime.bottom);
+    EXPECT_EQ(RectInFrame(*m_pView).top, narrowRunTime.bottom);
+    EXPECT_EQ(m_pFrame->GetDockBar(AFX_IDW_DOCKBAR_TOP)->GetRows(), (Rows{ { &main, &runTime } }));
+
+    m_pFrame->SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(RectInFrame(main), wideMain);
+    EXPECT_EQ(RectInFrame(runTime), wideRunTime);
+    EXPECT_EQ(RectInFrame(*m_pView).top, std::max(wideMain.bottom, wideRunTime.bottom));
+}
+
 TEST_F(DocViewTest, TheToolbarToggleShowsAndHidesTheFirstToolbarWithItsIdOnly)
 {
     HMENU hView = GetSubMenu(GetMenu(m_pFrame->m_hWnd), 1);

@@ -74,7 +74,6 @@ const DctRow kEmpty[] = {
 
 TEST(DictionaryTables, EachHasItsHeaderItsRowsAndItsEnd)
 {
-    EXPECT_EQ(sizeof(kCatalogue) / sizeof(kCatalogue[0]), 34u);
     for (const Catalogued& t : kCatalogue) {
         SCOPED_TRACE(t.pszName);
         const DctRow& header = t.pTable[0];

@@ -1,17 +1,21 @@
 // The debug login: "Log in" is usable only while the typed text is the
-// access code of the setting, and the typed text goes with the dialog.
+// access code of the setting, the text is checked once the typing pauses,
+// and the typed text goes with the dialog.
 #include "DebugLoginDlg.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"
+#include "TimerScript.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// One step of typing: text typed, or backspaces, and whether "Log in" is usable after it.
+// One step of typing: text typed, or backspaces, and whether "Log in" is
+// usable once the typing pauses.
 struct Step {
     std::string typed;
     int nBackspaces;
@@ -22,6 +26,20 @@ struct LoginCase {
     const char* name;
     std::vector<Step> steps;
 };
+
+// Runs the login on a scratch registry that holds the setting (none when
+// null): body works it once it stands, then it ends with IDCANCEL unless
+// the body ended it. Answers DoModal's result.
+INT_PTR RunLogin(CDebugLoginDlg& dialog, const std::function<void(CDialog&)>& body,
+                 const char* setting = kDebugAccessKey)
+{
+    RegistrySandbox registry;
+    if (setting)
+        SetDebugAccessKey(registry, setting);
+    ModalDialogScript dialogs;
+    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, body);
+    return dialog.DoModal();
+}
 
 } // namespace
 
@@ -39,37 +57,74 @@ TEST(DebugLogin, OnlyTheExactCodeMakesLogInUsable)
     };
     for (const LoginCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RegistrySandbox registry;
-        SetDebugAccessKey(registry);
-        ModalDialogScript dialogs;
+        TimerScript timers;
         CDebugLoginDlg dialog;
-        dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& dlg) {
+        const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
             ASSERT_TRUE(HasFocus(dlg.GetDlgItem(IDC_PASSWORD)->m_hWnd));
             EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
             for (const Step& step : c.steps) {
                 TypeText(step.typed.c_str());
                 for (int i = 0; i < step.nBackspaces; ++i)
                     TypeKey(VK_BACK);
+                timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
                 EXPECT_EQ(Enabled(dlg, IDC_LOG_IN), step.bLogIn) << "after \"" << step.typed << "\"";
             }
         });
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(result, IDCANCEL);
+    }
+}
+
+// The key derivation of a check takes a noticeable moment: it runs once the
+// typing pauses, when the field is left, or at Enter, not on every
+// keystroke.
+TEST(DebugLogin, TheTextIsCheckedWhenTheTypingPausesNotOnEveryKeystroke)
+{
+    const struct {
+        const char* what;
+        std::function<void(CDialog&, TimerScript&)> step;
+        bool ends;    // the step logs in at once
+    } cases[] = {
+        { "the typing pauses",
+          [](CDialog& dlg, TimerScript& timers) { timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER); }, false },
+        { "Tab leaves the field", [](CDialog&, TimerScript&) { TypeKey(VK_TAB); }, false },
+        { "Enter", [](CDialog&, TimerScript&) { TypeKey(VK_RETURN); }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TimerScript timers;
+        CDebugLoginDlg dialog;
+        const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
+            ASSERT_TRUE(HasFocus(dlg.GetDlgItem(IDC_PASSWORD)->m_hWnd));
+            for (const char ch : std::string(kDebugCode) + "7") {
+                TypeText(std::string(1, ch).c_str());
+                EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN)) << "not checked while typing";
+                EXPECT_EQ(timers.Elapse(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER), 300u) << "the pause starts again";
+            }
+            TypeKey(VK_BACK);
+            EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
+            c.step(dlg, timers);
+            if (c.ends)
+                return;
+            EXPECT_TRUE(Enabled(dlg, IDC_LOG_IN));
+            EXPECT_FALSE(timers.IsRunning(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER)) << "checked once";
+        });
+        EXPECT_EQ(result, c.ends ? IDOK : IDCANCEL);
+        EXPECT_TRUE(dialog.IsPasswordAccepted());
     }
 }
 
 TEST(DebugLogin, LogInEndsTheDialogAcceptedAndTheTypedTextGoesWithIt)
 {
-    RegistrySandbox registry;
-    SetDebugAccessKey(registry);
-    ModalDialogScript dialogs;
+    TimerScript timers;
     CDebugLoginDlg dialog;
-    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& dlg) {
+    const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
         TypeText(kDebugCode);
+        timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
         EXPECT_EQ(Text(dlg, IDC_PASSWORD), kDebugCode);
         Click(dlg, IDC_LOG_IN);
         EXPECT_EQ(Text(dlg, IDC_PASSWORD), "") << "the edit is cleared";
     });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(dialog.IsPasswordAccepted());
     EXPECT_STREQ(dialog.m_strPassword, "");
 }
@@ -90,18 +145,19 @@ TEST(DebugLogin, WithoutASoundSettingNoTextIsAccepted)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RegistrySandbox registry;
-        if (c.setting)
-            SetDebugAccessKey(registry, c.setting);
-        ModalDialogScript dialogs;
+        TimerScript timers;
         CDebugLoginDlg dialog;
-        dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& dlg) {
-            TypeText(kDebugCode);
-            EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
-            TypeKey(VK_RETURN);
-            EXPECT_TRUE(dlg.ContinueModal()) << "Enter does not log in";
-        });
-        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        const INT_PTR result = RunLogin(
+            dialog,
+            [&](CDialog& dlg) {
+                TypeText(kDebugCode);
+                timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+                EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
+                TypeKey(VK_RETURN);
+                EXPECT_TRUE(dlg.ContinueModal()) << "Enter does not log in";
+            },
+            c.setting);
+        EXPECT_EQ(result, IDCANCEL);
         EXPECT_FALSE(dialog.IsPasswordAccepted());
     }
 }

@@ -2,6 +2,7 @@
 // reads and shows, what it sends when it is left or when the block scans
 // edit loses the focus, the flag word after a login, and what a refused or
 // unreadable value does.
+#include "DebugLoginDlg.h"
 #include "DriverErrors.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"
@@ -9,6 +10,7 @@
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"
+#include "TimerScript.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -100,8 +102,10 @@ protected:
 void LogIn(CPropertyPageDebug& page, int nButton)
 {
     ModalDialogScript dialogs;
-    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [](CDialog& dialog) {
+    TimerScript timers;
+    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&timers](CDialog& dialog) {
         TypeText(kDebugCode);
+        timers.Fire(dialog.m_hWnd, CDebugLoginDlg::CHECK_TIMER);   // the typing pauses
         Click(dialog, IDC_LOG_IN);
     });
     Click(page, nButton);

@@ -126,10 +126,7 @@ TEST_F(GlobalSymbolTest, DeletingClearsTheColourOfEachRowNoChildOfWhichKeepsIt)
         EXPECT_EQ(Painted(tree)[0], "*KVB") << "the root keeps its own colour";
         EXPECT_EQ(Background(tree, Row(tree, "Block2")), ::GetSysColor(COLOR_WINDOW));
         EXPECT_EQ(symbols.CountGlobalSymbols(), 0);
-        Click(symbols, IDC_SYMBOL_SAVE_EXIT);
-        EXPECT_TRUE(symbols.ContinueModal()) << "no global symbol: nothing is written";
     });
-    EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
 }
 
 TEST_F(GlobalSymbolTest, DeviceSymbolsShowInTheirOwnDevicesRowsAndAreWrittenOnlyWhenShown)
@@ -173,22 +170,6 @@ TEST_F(GlobalSymbolTest, DeviceSymbolsShowInTheirOwnDevicesRowsAndAreWrittenOnly
         << "the one no row of PLC1 holds is kept";
     EXPECT_EQ(List(device2), (Lines{ "PLC2:Spare;DB9.DBW0", "PLC2:B;DB1.DBW0" }));
     EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 3);
-}
-
-TEST_F(GlobalSymbolTest, ARefusedGlobalWriteIsReportedAndTheDeviceListsAreStillWritten)
-{
-    SetList(0, { "G1;PLC1:DB1.DBW0" });
-    SetList(device1, { "PLC1:A;DB1.DBW4" });
-    fake.Next(DriverMethod::SetProperty).Instead(KVB_E_INVALID_VALUE);
-    boxes.Answer(IDOK);
-    const INT_PTR result = RunGlobal([&](CGlobalSymbolDlg& symbols) {
-        symbols.GetDlgItem(IDC_SYMBOL_SHOW_DEVICE)->SendMessage(BM_CLICK);
-        Click(symbols, IDC_SYMBOL_SAVE_EXIT);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(boxes.Texts(), Lines{ "Failed to write global symbol list to driver object" });
-    ASSERT_EQ(CallsOf(DriverMethod::SetProperty).size(), 2u);
-    EXPECT_EQ(CallsOf(DriverMethod::SetProperty)[1].ids.at(0), device1);
 }
 
 TEST_F(GlobalSymbolTest, AGlobalListThatWasNotReadIsNeverWritten)

@@ -37,34 +37,11 @@ CMonitorDlg::RowRecord Record(const CMonitorDlg& monitor, HTREEITEM row)
     return *monitor.RecordOf(row);
 }
 
-// A mouse button pressed and released at a point of the tree-list.
-void Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point)
-{
-    const LPARAM at = MAKELPARAM(point.x, point.y);
-    monitor.m_tree.SendMessage(down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
-    monitor.m_tree.SendMessage(up, 0, at);
-}
-
 CPoint MiddleOf(CMonitorDlg& monitor, HTREEITEM row)
 {
     CRect rect;
     EXPECT_TRUE(monitor.m_tree.GetItemRect(row, &rect, TRUE));
     return rect.CenterPoint();
-}
-
-// A click on the row's check box, as the user makes it.
-void ClickCheckBox(CMonitorDlg& monitor, HTREEITEM row)
-{
-    CRect rect;
-    ASSERT_TRUE(monitor.m_tree.GetItemRect(row, &rect, FALSE));
-    for (int x = rect.left; x < rect.right; ++x) {
-        UINT flags = 0;
-        if (monitor.m_tree.HitTest(CPoint(x, rect.CenterPoint().y), &flags) == row && (flags & TVHT_ONITEMSTATEICON)) {
-            Press(monitor, WM_LBUTTONDOWN, WM_LBUTTONUP, CPoint(x, rect.CenterPoint().y));
-            return;
-        }
-    }
-    ADD_FAILURE() << "the row has no check box";
 }
 
 // An address typed over a variable's name: the row is selected, which
@@ -420,7 +397,7 @@ TEST_F(MonitorTest, ANewAddressMovesTheVariableToItsBlock)
             ASSERT_NE(moved, nullptr) << c.what;
             EXPECT_EQ(Name(monitor, monitor.m_tree.GetParentItem(moved)), c.parent) << c.what;
             EXPECT_EQ(monitor.m_tree.GetNextSiblingItem(moved) == nullptr, c.moves) << c.what;
-            EXPECT_FALSE(monitor.m_bModified) << c.what;
+            EXPECT_EQ(monitor.m_bModified != FALSE, c.moves) << c.what << ": only a new address changes the list";
             EXPECT_EQ(Background(monitor, moved), kMonitorVariable) << c.what;
         });
     }
@@ -516,8 +493,20 @@ TEST_F(MonitorTest, ExitAsksToSaveOnlyAfterTheListChanged)
     } cases[] = {
         { "nothing", [](CMonitorDlg&) {}, false },
         { "a new address", [](CMonitorDlg& monitor) { Readdress(monitor, Row(monitor, "DB10.DBW0"), "DB10.DBW8"); },
-          false },
-        { "a check box", [](CMonitorDlg& monitor) { ClickCheckBox(monitor, Row(monitor, "DB10.DBW0")); }, true },
+          true },
+        { "a check box clicked", [](CMonitorDlg& monitor) { ClickCheckBox(monitor, Row(monitor, "DB10.DBW0")); },
+          true },
+        { "a check box by Space",
+          [](CMonitorDlg& monitor) {
+              // Selecting the variable starts the edit of its name; Enter
+              // ends it unchanged and gives the tree-list the keys again.
+              monitor.m_tree.SelectItem(Row(monitor, "DB10.DBW0"));
+              TypeKey(VK_RETURN);
+              ASSERT_TRUE(HasFocus(monitor.m_tree.m_hWnd));
+              TypeKey(VK_SPACE);
+              EXPECT_TRUE(monitor.IsChecked(Row(monitor, "DB10.DBW0")));
+          },
+          true },
         { "a removal",
           [](CMonitorDlg& monitor) {
               monitor.m_tree.SelectItem(Row(monitor, "DB10.DBW0"));
@@ -548,19 +537,9 @@ TEST_F(MonitorTest, ExitAsksToSaveOnlyAfterTheListChanged)
         EXPECT_EQ(boxes.Boxes().size(), c.asks ? 1u : 0u) << c.what;
         if (c.asks) {
             EXPECT_EQ(boxes.Boxes()[0].text, "Variable Table has been changed! Do you want to save it?");
-            EXPECT_EQ(boxes.Boxes()[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
+            EXPECT_EQ(boxes.Boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));
         }
     }
-}
-
-TEST_F(MonitorTest, EscapeEndsWithoutTheQuestion)
-{
-    const INT_PTR result = RunMonitor([&](CMonitorDlg& monitor) {
-        AddWatch(monitor, "DB10.DBW0", false);
-        monitor.m_bModified = TRUE;
-        monitor.SendMessage(WM_COMMAND, IDCANCEL);
-    });
-    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(MonitorTest, HelpGoesToTheTopicOfTheButtonOrTheControl)

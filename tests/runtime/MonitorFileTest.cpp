@@ -2,7 +2,9 @@
 // restores, the files it refuses, the file dialogs it asks for, and the exit
 // question's save.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +101,23 @@ const char kTwoBlocks[] =
     "</VARIABLE>\r\n"
     "</DEVICE>\r\n";
 
+// kTwoBlocks with the variable the user kept under "Unresolved adresses"
+// first, as the monitor saves them.
+const std::string kWithUnresolved = std::string("<DEVICE name=\"PLC1\">\r\n"
+                                                "<VARIABLE>\r\n"
+                                                "<OP_ADDRESS>DB99.DBW0</OP_ADDRESS>\r\n"
+                                                "<ENABLED>YES</ENABLED>\r\n"
+                                                "</VARIABLE>\r\n") +
+                                    (kTwoBlocks + strlen("<DEVICE name=\"PLC1\">\r\n"));
+
+// The text with every "PLC1" replaced by the device's name.
+std::string ForDevice(std::string text, const std::string& device)
+{
+    for (size_t at = text.find("PLC1"); at != std::string::npos; at = text.find("PLC1", at + device.size()))
+        text.replace(at, 4, device);
+    return text;
+}
+
 std::string Caption(const CMonitorDlg& monitor)
 {
     CString text;
@@ -147,13 +166,13 @@ protected:
     WatchFolder folder;
 };
 
-TEST_F(MonitorFileTest, SavesTheVariablesOfTheBlocksLineByLine)
+TEST_F(MonitorFileTest, SavesTheVariablesOfTheFolderAndTheBlocksLineByLine)
 {
     const struct {
         bool variables;
         const char* bytes;
     } cases[] = {
-        { true, kTwoBlocks },
+        { true, kWithUnresolved.c_str() },
         { false, "<DEVICE name=\"PLC1\"/>\r\n" },
     };
     for (const auto& c : cases) {
@@ -195,27 +214,52 @@ TEST_F(MonitorFileTest, ASavedListLoadsBackWithItsBlocksAndChecks)
         SaveAs(monitor, folder.Path("list.dmt"));
         saved = Variables(monitor);
     });
+    // The variable in no block is kept again when the user says so.
+    boxes.Answer(IDYES);
     RunMonitor([&](CMonitorDlg& monitor) {
         AddWatch(monitor, "DB10.DBW40", true);
         Load(monitor, folder.Path("list.dmt"));
-        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+        EXPECT_EQ(Variables(monitor), (Lines{ "Unresolved adresses: DB99.DBW0 [x]",
+                                              "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
                                               "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
                                               "Block2 (M [20..27]): MW22 [x]" }));
-        EXPECT_EQ(saved.size(), 4u) << "the variable in no block was not saved";
+        EXPECT_EQ(Variables(monitor), saved);
         EXPECT_EQ(Caption(monitor), folder.Path("list.dmt") + " - Data Monitor");
         EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
     });
+    EXPECT_EQ(boxes.Texts(), Lines{ kNoDataBlockQuestion });
 }
 
-TEST_F(MonitorFileTest, AUtf16FileWithItsMarkLoadsLikeItsAnsiText)
+// A device whose name has a letter beyond ASCII ("Ä" in the ANSI code page),
+// and files of its list in each encoding they come in.
+TEST_F(MonitorFileTest, UnicodeFilesLoadLikeTheirAnsiText)
 {
-    const std::string path = folder.Write("wide.dmt", Utf16(kTwoBlocks, true));
-    RunMonitor([&](CMonitorDlg& monitor) {
-        Load(monitor, path);
-        EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
-                                              "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
-                                              "Block2 (M [20..27]): MW22 [x]" }));
-    });
+    Set(device, "Name", "Kessel\xC4");
+    LoadCurrentObjects();
+    const std::string ansi = ForDevice(kTwoBlocks, "Kessel\xC4");
+    const std::string utf8 = ForDevice(kTwoBlocks, "Kessel\xC3\x84");
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        { "ANSI", ansi },
+        { "ANSI, declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n" + ansi },
+        { "UTF-16 with its mark", Utf16(ansi, true) },
+        { "UTF-8 with its mark", mark + utf8 },
+        { "UTF-8, declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + utf8 },
+        { "UTF-8 with its mark, declared in lower case", mark + "<?xml version='1.0' encoding='utf-8'?>\r\n" + utf8 },
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder.Write("list.dmt", c.bytes);
+        RunMonitor([&](CMonitorDlg& monitor) {
+            Load(monitor, path);
+            EXPECT_EQ(Variables(monitor), (Lines{ "Block1 (DB10 [0..99]): DB10.DBW0 [x]",
+                                                  "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
+                                                  "Block2 (M [20..27]): MW22 [x]" }))
+                << c.what;
+        });
+    }
 }
 
 TEST_F(MonitorFileTest, ARefusedFileChangesNothing)
@@ -232,6 +276,9 @@ TEST_F(MonitorFileTest, ARefusedFileChangesNothing)
         { "a DOCTYPE", "<!DOCTYPE DEVICE [<!ENTITY a \"DB10.DBW0\">]>\r\n<DEVICE name=\"PLC1\"/>\r\n", unreadable },
         { "no DEVICE", "<LIST name=\"PLC1\"/>\r\n", unreadable },
         { "another device", "<DEVICE name=\"PLC2\"/>\r\n", "The Variable Table belongs to the device PLC2, not to PLC1!" },
+        { "larger than 16 MB",
+          kTwoBlocks + std::string(16 * 1024 * 1024 + 1 - strlen(kTwoBlocks), ' '),
+          "The file " + folder.Path("refused.dmt") + " is larger than 16 MB: it is no Variable Table!" },
     };
     for (const auto& c : cases) {
         const std::string path = folder.Write("refused.dmt", c.bytes);
@@ -374,6 +421,86 @@ TEST_F(MonitorFileTest, ExitSavesAfterYesAndStaysWhenTheSaveDoesNotHappen)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(folder.Read("new.dmt"), "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
                                       "<ENABLED>NO</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n");
+}
+
+// Alt+F4 as the keyboard sends it to the window that has the focus.
+void TypeAltF4()
+{
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    const LPARAM altHeld = 1 | (static_cast<LPARAM>(MapVirtualKeyA(VK_F4, MAPVK_VK_TO_VSC)) << 16) | (1 << 29);
+    PostMessageA(focus, WM_SYSKEYDOWN, VK_F4, altHeld);
+    PostMessageA(focus, WM_SYSKEYUP, VK_F4, altHeld | 0xC0000000);
+    RunPendingMessages();
+}
+
+TEST_F(MonitorFileTest, EveryWayOutAsksToSaveAChangedList)
+{
+    const struct {
+        const char* what;
+        std::function<void(CMonitorDlg&)> take;
+        INT_PTR result;
+    } ways[] = {
+        { "Exit", [](CMonitorDlg& monitor) { Click(monitor, IDC_MONITOR_EXIT); }, IDOK },
+        { "Escape",
+          [](CMonitorDlg& monitor) {
+              ASSERT_TRUE(GiveFocus(monitor.m_tree.m_hWnd));
+              TypeKey(VK_ESCAPE);
+          },
+          IDCANCEL },
+        { "the close box",
+          [](CMonitorDlg& monitor) {
+              monitor.PostMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+              RunPendingMessages();
+          },
+          IDCANCEL },
+        { "Alt+F4",
+          [](CMonitorDlg& monitor) {
+              ASSERT_TRUE(GiveFocus(monitor.m_tree.m_hWnd));
+              TypeAltF4();
+          },
+          IDCANCEL },
+    };
+    const struct {
+        const char* what;
+        bool changed;
+        int answer;    // to the save question
+        bool ends;
+        bool saved;
+    } answers[] = {
+        { "unchanged", false, 0, true, false },
+        { "changed, Yes", true, IDYES, true, true },
+        { "changed, No", true, IDNO, true, false },
+        { "changed, Cancel", true, IDCANCEL, false, false },
+    };
+    for (const auto& way : ways) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(way.what) + ", " + answer.what);
+            const std::string path = folder.Path("list.dmt");
+            DeleteFileA(path.c_str());
+            MessageBoxScript boxes;
+            if (answer.changed)
+                boxes.Answer(answer.answer);
+            if (answer.saved)
+                files.Choose(path);
+            bool stays = false;
+            const INT_PTR result = RunMonitor([&](CMonitorDlg& monitor) {
+                HTREEITEM row = AddWatch(monitor, "DB10.DBW0", false);
+                if (answer.changed)
+                    ClickCheckBox(monitor, row);
+                way.take(monitor);
+                stays = monitor.ContinueModal() != FALSE;
+            });
+            EXPECT_EQ(stays, !answer.ends);
+            EXPECT_EQ(result, answer.ends ? way.result : IDCANCEL);
+            EXPECT_EQ(boxes.Texts(),
+                      answer.changed ? Lines{ "Variable Table has been changed! Do you want to save it?" } : Lines{});
+            EXPECT_EQ(folder.Read("list.dmt"),
+                      answer.saved ? "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>DB10.DBW0</OP_ADDRESS>\r\n"
+                                     "<ENABLED>YES</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n"
+                                   : "");
+        }
+    }
 }
 
 } // namespace

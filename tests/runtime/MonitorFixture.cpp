@@ -2,7 +2,7 @@
 #include "ChannelObj.h"
 #include "DeviceObj.h"
 
-void Click(CWnd& dialog, int nID)
+void MonitorTest::Click(CWnd& dialog, int nID)
 {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(dialog.GetDlgItem(nID)->m_hWnd));
 }
@@ -82,6 +82,27 @@ void MonitorTest::Check(CMonitorDlg& monitor, HTREEITEM row, bool checked)
 {
     monitor.m_tree.SetItemStateMask(row, checked ? CMonitorDlg::STATE_CHECKED : 0x1000,
                                     CMonitorDlg::STATE_IMAGE_MASK);
+}
+
+void MonitorTest::Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point)
+{
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    monitor.m_tree.SendMessage(down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+    monitor.m_tree.SendMessage(up, 0, at);
+}
+
+void MonitorTest::ClickCheckBox(CMonitorDlg& monitor, HTREEITEM row)
+{
+    CRect rect;
+    ASSERT_TRUE(monitor.m_tree.GetItemRect(row, &rect, FALSE));
+    for (int x = rect.left; x < rect.right; ++x) {
+        UINT flags = 0;
+        if (monitor.m_tree.HitTest(CPoint(x, rect.CenterPoint().y), &flags) == row && (flags & TVHT_ONITEMSTATEICON)) {
+            Press(monitor, WM_LBUTTONDOWN, WM_LBUTTONUP, CPoint(x, rect.CenterPoint().y));
+            return;
+        }
+    }
+    ADD_FAILURE() << "the row has no check box";
 }
 
 namespace {

@@ -19,9 +19,6 @@
 #include "DocumentFixture.h"
 #include "MonitorDlg.h"
 
-// A button of a dialog clicked, as its notification reaches the dialog.
-void Click(CWnd& dialog, int nID);
-
 class MonitorTest : public DocumentFixture {
 protected:
     void SetUp() override;
@@ -39,11 +36,17 @@ protected:
     INT_PTR RunMonitor(const std::function<void(CMonitorDlg&)>& body);
     // The refresh timer's tick, as its period passing would send it.
     void Tick(CMonitorDlg& monitor);
+    // A button of a dialog clicked, as its notification reaches the dialog.
+    static void Click(CWnd& dialog, int nID);
 
     // A variable added through the driver's resolution of the device's
     // address, as the add dialog leaves it; checked when asked.
     HTREEITEM AddWatch(CMonitorDlg& monitor, const std::string& address, bool checked);
     static void Check(CMonitorDlg& monitor, HTREEITEM row, bool checked);
+    // A mouse button pressed and released at a point of the tree-list.
+    static void Press(CMonitorDlg& monitor, UINT down, UINT up, CPoint point);
+    // A click on the row's check box, as the user makes it.
+    static void ClickCheckBox(CMonitorDlg& monitor, HTREEITEM row);
 
     // Every row in order: two blanks per level, the name, and " | " with the
     // value cell when it has text.

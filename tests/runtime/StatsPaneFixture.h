@@ -51,8 +51,11 @@ public:
     std::function<void()> onClear;
 };
 
+// The panes are hosted on their own: the view makes none.
 class StatsPaneTest : public DocumentFixture {
 protected:
+    StatsPaneTest() : DocumentFixture(Start::FrameOnly) {}
+
     void SetUp() override;
     void TearDown() override;
 

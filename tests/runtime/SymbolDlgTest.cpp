@@ -63,17 +63,6 @@ TEST_F(DeviceSymbolTest, EachEntryStandsUnderTheRowOfItsBlockAndSavingWritesTheR
     EXPECT_EQ(fake.LastCall(DriverMethod::SetProperty).ids.at(0), device1);
 }
 
-TEST_F(DeviceSymbolTest, WithoutSymbolsSaveAndExitWritesNothingAndStays)
-{
-    RunDevice([&](CSymbolDlg& symbols) {
-        EXPECT_EQ(Rows(symbols.m_tree), (Lines{ "PLC1", "  Unresolved Symbols", "  Control Tag Symbols",
-                                                "  Block1 | DB1 [0..99]", "  Block2 | M [20..27]" }));
-        Click(symbols, IDC_SYMBOL_SAVE_EXIT);
-        EXPECT_TRUE(symbols.ContinueModal());
-    });
-    EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
-}
-
 TEST_F(DeviceSymbolTest, AListThatWasNotReadIsNeverWritten)
 {
     struct Case {

@@ -24,8 +24,11 @@
 
 typedef std::vector<std::string> Lines;
 
+// The symbol dialogs stand on their own: the view makes no panes.
 class SymbolTest : public DocumentFixture {
 protected:
+    SymbolTest() : DocumentFixture(Start::FrameOnly) {}
+
     void SetUp() override;
 
     long AddBlock(long device, const std::map<std::string, std::string>& values);

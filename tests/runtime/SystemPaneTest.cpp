@@ -2,7 +2,9 @@
 // counts it hands the global symbol list.
 #include <algorithm>
 #include "GlobalSymbolDlg.h"
+#include "KeyInput.h"
 #include "StatsPaneFixture.h"
+#include "resource.h"
 
 namespace {
 
@@ -51,6 +53,15 @@ TEST_F(SystemPaneTest, TheServiceIsAskedOncePerShow)
     pane->Dialog().ShowWindow(SW_HIDE);
     pane->Dialog().ShowWindow(SW_SHOW);
     EXPECT_EQ(fake.CallCount(DriverMethod::GetIsService), 2);
+}
+
+// The focus that comes into the pane (a click on it, the next-pane key)
+// goes to its button; a read-only field shows no caret.
+TEST_F(SystemPaneTest, TheFocusComingIntoThePaneGoesToItsButtonNotToAReadOnlyField)
+{
+    auto pane = Host(Pane::System);
+    pane->Dialog().SetFocus();
+    EXPECT_TRUE(HasFocus(pane->Dialog().GetDlgItem(IDC_GLOBAL_SYMBOL_LIST)->m_hWnd));
 }
 
 TEST_F(SystemPaneTest, TheGlobalSymbolListGetsTheCountsOfTheDriverNow)

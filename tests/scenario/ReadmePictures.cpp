@@ -1,6 +1,7 @@
 // The README's pictures, taken from the running program on a configuration
-// it opens: the main window with the tree and a channel pane, statistics
-// mode, the data monitor and the setup sheet. Saves them as BMP files into
+// it opens: the main window with the tree and a channel pane, a channel's
+// way page with the longest labels (the NetLink bus parameters), statistics
+// mode, the data monitor, the setup sheet and the templates dialog. Saves them as BMP files into
 // the folder given as the argument and writes "done" into its file
 // "result.txt" only when every window showed; a window that did not show is
 // named there instead, and the screen at that moment saved as "failure.bmp".
@@ -58,6 +59,11 @@ public:
             !user.WaitForText(m_session.Field(IDC_CHANNEL_NAME), "LineNorth") || !Shot(m_session.Frame(), "main"))
             return "the channel pane";
 
+        if (!m_session.Select({ "LineSouth" }) || !user.WaitForText(m_session.Field(IDC_CHANNEL_NAME), "LineSouth") ||
+            !user.ClickTab(m_session.Field(IDC_WAY_TABS), 1) || !m_session.Field(IDC_NLBUS_OWN_ADDRESS) ||
+            !Shot(m_session.Frame(), "way-page"))
+            return "the NetLink bus page";
+
         if (!m_session.Select({ "LineNorth", "Press1", "Coils" }))
             return "the data block";
         user.Command(m_session.Frame(), ID_START);
@@ -104,6 +110,14 @@ public:
         user.Click(GetDlgItem(hSheet, IDCANCEL));
         if (!user.WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; }))
             return "the setup sheet's end";
+
+        user.Command(m_session.Frame(), ID_TEMPLATES);
+        HWND hTemplates = m_session.WaitForDialog("Templates");
+        if (!hTemplates || !user.WaitForControl(hTemplates, IDC_CHANNEL_NAME) || !Shot(hTemplates, "templates"))
+            return "the templates dialog";
+        user.Click(GetDlgItem(hTemplates, IDCANCEL));
+        if (!user.WaitUntilGone([hTemplates](HWND hWnd) { return hWnd == hTemplates; }))
+            return "the templates dialog's end";
 
         // The data-block pane has sent the block's data type, which the
         // server counts as a change: the program asks to save it.

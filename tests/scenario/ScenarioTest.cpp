@@ -560,14 +560,22 @@ TEST_F(Scenario, Step8_SetupChangesTheRefreshRateAndSetsTheTreeStylesAgain)
     ASSERT_TRUE(User().WaitUntilGone([hSheet](HWND hWnd) { return hWnd == hSheet; })) << "the sheet stays open";
     EXPECT_EQ(GetWindowLongA(hTree, GWL_STYLE) & kStyles, kStyles);
 
-    HKEY hKey = nullptr;
-    char rate[32] = {};
-    DWORD dwSize = sizeof(rate);
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramSession::kDriverDefaultsKey, 0, KEY_READ, &hKey), ERROR_SUCCESS);
-    EXPECT_EQ(RegQueryValueExA(hKey, "StatisticsRefreshRate", nullptr, nullptr, reinterpret_cast<BYTE*>(rate),
-                               &dwSize), ERROR_SUCCESS);
-    RegCloseKey(hKey);
-    EXPECT_EQ(std::string(rate), std::to_string(kSetupRefreshRate));
+    // The program writes the rate once the sheet has closed, maybe a moment
+    // after its window went.
+    std::string rate;
+    auto readRate = [&] {
+        HKEY hKey = nullptr;
+        char text[32] = {};
+        DWORD dwSize = sizeof(text);
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramSession::kDriverDefaultsKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+            return false;
+        LONG nResult = RegQueryValueExA(hKey, "StatisticsRefreshRate", nullptr, nullptr, reinterpret_cast<BYTE*>(text),
+                                        &dwSize);
+        RegCloseKey(hKey);
+        rate = nResult == ERROR_SUCCESS ? text : "";
+        return rate == std::to_string(kSetupRefreshRate);
+    };
+    EXPECT_TRUE(WaitUntil(readRate, User().Patience())) << "the registry holds the rate \"" << rate << "\"";
 
     // The program keeps the new rate: the sheet opens with it.
     User().Command(Frame(), ID_SETUP);

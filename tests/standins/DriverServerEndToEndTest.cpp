@@ -159,6 +159,14 @@ TEST_F(DriverServerEndToEnd, ServesTheProgramsCallsOutOfProcess)
     EXPECT_EQ(codes, (std::vector<HRESULT>{ S_OK, KVB_E_INVALID_VALUE }));
     EXPECT_EQ(SetOne(m_server, device, "SymbolList", TextArray({ "Motor;DB1.DBW0" })), S_OK);
     EXPECT_EQ(GetText(m_server, device, "SymbolList"), "Motor;DB1.DBW0");
+    // A list whose every symbol was deleted, labelled as the program labels it.
+    ScopedVariant emptyList = TextArray({});
+    V_VT(&emptyList.v) = VT_ARRAY | VT_BSTR;
+    EXPECT_EQ(SetOne(m_server, device, "SymbolList", emptyList), S_OK);
+    ScopedVariant list;
+    ASSERT_EQ(GetOne(m_server, device, "SymbolList", list), S_OK);
+    EXPECT_EQ(V_VT(&list.v), VT_ARRAY | VT_VARIANT);
+    EXPECT_TRUE(ArrayElements(list.v).empty());
 
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);

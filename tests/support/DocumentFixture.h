@@ -20,8 +20,27 @@
 //       EXPECT_TRUE(IsEnabled(ID_ADD_CHANNEL));
 //       timers.Fire(Frame(), nTimerId);
 //   }
+//
+// A test that hosts the pane it tests needs none of the view's: with
+// Start::FrameOnly the view gets no first update, so it makes no panes (and
+// reads no file name, loads no tree and starts no server watch), and View()
+// fails the test. The view's first update makes some 600 windows, most of
+// the fixture's time under Wine.
+//
+//   class HostedPaneTest : public DocumentFixture {
+//   protected:
+//       HostedPaneTest() : DocumentFixture(Start::FrameOnly) {}
+//   };
+//
+// With Share::PerSuite the tests of a suite share the registry sandbox, the
+// profile, the fake server, the application, document and frame: the first
+// test makes them, the suite's end closes them. Each test still gets its own
+// timeline, clock and scripts, an empty call log, and fails for the fake's
+// replies that no call took. Its own state in the document is the test's to
+// set.
 #pragma once
 #include <gtest/gtest.h>
+#include <memory>
 #include "Afx.h"
 #include "FakeClock.h"
 #include "FakeDriverServer.h"
@@ -40,15 +59,37 @@
 #include "UserInterfaceDoc.h"
 #include "UserInterfaceView.h"
 
+// What the tests of a suite may share.
+struct DocumentProgram {
+    RegistrySandbox registry;
+    TempProfile profile;
+    FakeDriverServer fake;
+    CUserInterfaceApp app;
+    CUserInterfaceDoc* pDoc = nullptr;
+    CUserInterfaceView* pView = nullptr;
+    CMainFrame* pFrame = nullptr;
+    CBaseDriverBrowser* pFramesBrowser = nullptr;
+    RecordingBrowser* pBrowser = nullptr;
+};
+
 class DocumentFixture : public testing::Test {
+public:
+    // Closes what the tests of a sharing suite shared.
+    static void TearDownTestSuite();
+
 protected:
+    enum class Start { ViewPanes, FrameOnly };
+    enum class Share { PerTest, PerSuite };
+    explicit DocumentFixture(Start start = Start::ViewPanes, Share share = Share::PerTest);
+
     void SetUp() override;
-    // Closes the document, which takes its frame and view along.
+    // Closes the document, which takes its frame and view along; a test of
+    // a sharing suite leaves them to the next.
     void TearDown() override;
 
-    CUserInterfaceDoc& Doc() const { return *m_pDoc; }
-    CUserInterfaceView& View() const { return *m_pView; }
-    CMainFrame& Frame() const { return *m_pFrame; }
+    CUserInterfaceDoc& Doc() const { return *m_program.pDoc; }
+    CUserInterfaceView& View() const;
+    CMainFrame& Frame() const { return *m_program.pFrame; }
 
     // A command as a menu item or accelerator sends it to the main window.
     void Command(UINT nID);
@@ -59,14 +100,26 @@ protected:
     // the document made here has its template objects still empty.
     void ReadTemplates()
     {
-        m_pDoc->ReadChannelDefaults();
-        m_pDoc->ReadDeviceDefaults();
-        m_pDoc->ReadDataBlockDefaults();
+        Doc().ReadChannelDefaults();
+        Doc().ReadDeviceDefaults();
+        Doc().ReadDataBlockDefaults();
     }
 
-    // In the order they are made: the outside first, the application last.
-    RegistrySandbox registry;
-    TempProfile profile;
+private:
+    const Start m_start;
+    const Share m_share;
+    std::unique_ptr<DocumentProgram> m_own;
+    DocumentProgram& m_program;
+
+    static DocumentProgram& ProgramOf(Share share, std::unique_ptr<DocumentProgram>& own);
+    static void Close(DocumentProgram& program);
+    static std::unique_ptr<DocumentProgram> s_shared;
+
+protected:
+    // The outside first, the application last; the parts a suite may share
+    // come from its program.
+    RegistrySandbox& registry;
+    TempProfile& profile;
     Timeline timeline;
     FakeClock clock;
     TimerScript timers;
@@ -74,17 +127,11 @@ protected:
     ModalDialogScript dialogs;
     FileDialogScript files;
     PopupMenuScript menus;
-    FakeDriverServer fake;
+    FakeDriverServer& fake;
     ServerCreationScript creation{ fake };
     // The tree maintainer: it records the renames and passes every call on
     // to the frame's own maintainer, when the frame has made one.
     RecordingBrowser* browser = nullptr;
     // The program's application: its keys, About box and recent files.
-    CUserInterfaceApp app;
-
-private:
-    CUserInterfaceDoc* m_pDoc = nullptr;
-    CUserInterfaceView* m_pView = nullptr;
-    CMainFrame* m_pFrame = nullptr;
-    CBaseDriverBrowser* m_pFramesBrowser = nullptr;
+    CUserInterfaceApp& app;
 };

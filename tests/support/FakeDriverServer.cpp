@@ -237,6 +237,15 @@ void Reshape(VARIANT* pArray, bool resize, size_t count, VARTYPE padType, const 
 
 } // namespace
 
+void RegisterServerTypeLibrary()
+{
+    std::string path = BinPath("DriverServer.tlb");
+    std::wstring widePath(path.begin(), path.end());
+    ITypeLib* pLib = nullptr;
+    ASSERT_EQ(LoadTypeLibEx(widePath.c_str(), REGKIND_REGISTER, &pLib), S_OK) << path;
+    pLib->Release();
+}
+
 FakeDriverServer::FakeDriverServer()
 {
     std::string path = BinPath("DriverServer.tlb");
@@ -252,10 +261,7 @@ FakeDriverServer::FakeDriverServer()
 
 FakeDriverServer::~FakeDriverServer()
 {
-    for (const auto& replies : m_replies) {
-        EXPECT_TRUE(replies.second.empty()) << replies.second.size() << " scripted " << DriverMethodName(replies.first)
-                                            << " repl(y/ies) not taken by a call";
-    }
+    DropReplies();
     m_logSource->Release();
     m_object->Release();
 }
@@ -317,6 +323,15 @@ const FakeCall& FakeDriverServer::LastCall(DriverMethod method) const
     }
     ADD_FAILURE() << "no call of " << DriverMethodName(method);
     return none;
+}
+
+void FakeDriverServer::DropReplies()
+{
+    for (const auto& replies : m_replies) {
+        EXPECT_TRUE(replies.second.empty()) << replies.second.size() << " scripted " << DriverMethodName(replies.first)
+                                            << " repl(y/ies) not taken by a call";
+    }
+    m_replies.clear();
 }
 
 void FakeDriverServer::ClearCalls()

@@ -22,7 +22,7 @@
 //   fake.FlushLog();  // send new log records to the sink now
 //
 // Every call is also noted on the standing Timeline as "call: <method>".
-// Replies no call took fail the test when the fake goes.
+// Replies no call took fail the test when the fake goes (or at DropReplies).
 #pragma once
 #include <windows.h>
 #include <deque>
@@ -135,6 +135,8 @@ public:
     // The last call of the method; fails the test when there was none.
     const FakeCall& LastCall(DriverMethod method) const;
     void ClearCalls();
+    // Fails the test for replies that no call took, and forgets them.
+    void DropReplies();
 
     void FlushLog();
 
@@ -154,3 +156,8 @@ private:
     FakeReply m_current;
     bool m_inCall = false;
 };
+
+// The server's type library, registered from beside the tests: a log sink
+// handed to a source through COM needs its interface described there. A
+// test registers it itself, whatever ran before it in the prefix.
+void RegisterServerTypeLibrary();

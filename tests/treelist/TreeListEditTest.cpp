@@ -109,6 +109,43 @@ TEST_F(TreeListEditTest, EnterHandsTheTextToTheParentWhoseAnswerDecides)
     }
 }
 
+// The editor opens on the whole text, from its first letter, all of it
+// selected, in the first column and in a cell, as an edit box and as a
+// drop-down combo box.
+TEST_F(TreeListEditTest, TheEditorShowsTheWholeTextFromItsStart)
+{
+    SetCell(first, 1, "DB10.DBW4 Pressure");
+    const struct {
+        const char* name;
+        int column;
+        WPARAM kind;
+        const char* text;
+    } cases[] = {
+        { "edit box, first column", 0, 0, "first" },
+        { "edit box, cell", 1, 0, "DB10.DBW4 Pressure" },
+        { "combo box, cell", 1, kKindCombo, "DB10.DBW4 Pressure" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND editor = Edit(first, c.column, c.kind);
+        ASSERT_NE(editor, nullptr);
+        HWND edit = c.kind ? FindWindowExA(editor, nullptr, "Edit", nullptr) : editor;
+        ASSERT_NE(edit, nullptr);
+        char shown[64] = {};
+        GetWindowTextA(edit, shown, sizeof(shown));
+        EXPECT_STREQ(shown, c.text);
+        EXPECT_EQ(SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "the first letter in view";
+        DWORD from = 1, to = 0;
+        SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        EXPECT_EQ(from, 0u);
+        EXPECT_EQ(to, strlen(c.text));
+        RECT rc;
+        GetClientRect(edit, &rc);
+        EXPECT_GT(rc.right, 0);
+        Type(edit, VK_ESCAPE);
+    }
+}
+
 TEST_F(TreeListEditTest, EscapeAndALostFocusEndTheEdit)
 {
     HWND editor = Edit(first, 0);

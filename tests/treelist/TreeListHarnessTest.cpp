@@ -123,10 +123,16 @@ TEST_P(TreeListHarnessTest, TheContextMenuDeletesTheRowBeingEdited)
     EXPECT_EQ(m_dlg.m_log.back(), "deleted: Valve") << "no move for a cancelled edit";
 }
 
-TEST_P(TreeListHarnessTest, CheckBoxClicksReachTheRow)
+namespace {
+
+// A plain tree has no check box to click.
+class TreeListHarnessCheckBoxTest : public TreeListHarnessTest {
+};
+
+}
+
+TEST_P(TreeListHarnessCheckBoxTest, CheckBoxClicksReachTheRow)
 {
-    if (!GetParam())
-        GTEST_SKIP() << "no check boxes in this style";
     HTREEITEM motor = m_dlg.FindSymbol("Motor");
     RECT rect;
     memcpy(&rect, &motor, sizeof(motor));
@@ -139,7 +145,14 @@ TEST_P(TreeListHarnessTest, CheckBoxClicksReachTheRow)
     EXPECT_EQ(Editor(), nullptr) << "a check box click starts no edit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, TreeListHarnessTest, ::testing::Values(FALSE, TRUE),
-                         [](const ::testing::TestParamInfo<BOOL>& info) {
-                             return info.param ? std::string("WithCheckBoxes") : std::string("Plain");
-                         });
+namespace {
+
+std::string StyleName(const ::testing::TestParamInfo<BOOL>& info)
+{
+    return info.param ? "WithCheckBoxes" : "Plain";
+}
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TreeListHarnessTest, ::testing::Values(FALSE, TRUE), StyleName);
+INSTANTIATE_TEST_SUITE_P(Styles, TreeListHarnessCheckBoxTest, ::testing::Values(TRUE), StyleName);

@@ -101,7 +101,7 @@ TEST_F(TreeListTest, SortedInsertPlacesEqualTextsBeforeTheOneItMeets)
     EXPECT_EQ(ChildTexts(p), (std::vector<std::string>{ "A", "b", "c" }));
     HTREEITEM big = Insert(p, TVI_SORT, "B");
     EXPECT_EQ(ChildTexts(p), (std::vector<std::string>{ "A", "B", "b", "c" }));
-    EXPECT_EQ(Next(TVGN_NEXT, big), Next(TVGN_NEXT, Next(TVGN_NEXT, Next(TVGN_CHILD, p))));
+    EXPECT_EQ(Next(TVGN_NEXT, Next(TVGN_CHILD, p)), big) << "the handle answered is the item placed";
 }
 
 TEST_F(TreeListTest, SortedInsertOfManyTextsKeepsThemInOrder)

@@ -107,7 +107,7 @@ TEST_F(TreeListKeyTest, LeftAndRightMoveBetweenCellsWithCellSelection)
     EXPECT_EQ(ItemState(A, TVIS_EXPANDED), static_cast<UINT>(TVIS_EXPANDED)) << "never collapsed";
 }
 
-TEST_F(TreeListKeyTest, SpaceTogglesTheCheckBoxWithoutNotifyingIt)
+TEST_F(TreeListKeyTest, SpaceTogglesTheCheckBoxAndNotifiesItAsAClickDoes)
 {
     ASSERT_TRUE(Select(B));
     parent.ClearRecords();
@@ -115,7 +115,13 @@ TEST_F(TreeListKeyTest, SpaceTogglesTheCheckBoxWithoutNotifyingIt)
     EXPECT_EQ(ItemState(B, TVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(2));
     Key(VK_SPACE);
     EXPECT_EQ(ItemState(B, TVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1));
-    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{ TVN_KEYDOWN, TVN_KEYDOWN }));
+    const UINT changed = static_cast<UINT>(TLN_CHECKCHANGED);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{ changed, TVN_KEYDOWN, changed, TVN_KEYDOWN }));
+    const std::vector<NotifyRecord> changes = parent.RecordsOf(changed);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].item, B);
+    EXPECT_EQ(changes[0].state & TVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(2));
+    EXPECT_EQ(changes[1].state & TVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(1));
 }
 
 TEST_F(TreeListKeyTest, EnterSendsOnlyNmReturnAndDisabledIgnoresKeys)

@@ -17,13 +17,6 @@ std::string Upper(std::string s)
     return s;
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Reads decimal digits at `pos` into `value`, at most `max`.
 bool Number(const std::string& s, size_t& pos, long max, long& value)
 {

@@ -16,13 +16,6 @@ ObjectKind ParentKind(ObjectKind kind)
     }
 }
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool AllDigits(const std::string& s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -74,6 +67,13 @@ bool IsDecimal(const std::string& text)
 const char* kMemAreaNames[] = { "DB", "M", "Q", "I", "T", "C", "AI", "AS", "SM", "V", "AC", "DB", "PI", "", "DS" };
 
 } // namespace
+
+std::string Lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
 
 bool ParseInteger(const std::string& text, long long& value)
 {

@@ -67,3 +67,5 @@ private:
 DrvResult ToCanonical(const PropertyDef& def, const PropValue& value, std::string& text);
 // A strict decimal integer: optional "-", digits, nothing else.
 bool ParseInteger(const std::string& text, long long& value);
+// Names of objects compare without case: the form both sides are compared in.
+std::string Lower(std::string s);

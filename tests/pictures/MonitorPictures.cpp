@@ -1,11 +1,10 @@
 // Pictures of the data monitor with moving values and of the watch-variable
-// dialog, written to the folder OSTREL_SHOT_DIR names, as BMP files, for a
-// developer to look at. Without that folder there is nothing to do.
+// dialog.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
 #include "KeyInput.h"
 #include "MonitorFixture.h"
+#include "PictureFolder.h"
 #include "WindowPicture.h"
 #include "VariableAddDlg.h"
 
@@ -13,10 +12,8 @@ namespace {
 
 TEST_F(MonitorTest, Pictures)
 {
-    const char* folder = std::getenv("OSTREL_SHOT_DIR");
-    if (!folder)
-        GTEST_SKIP() << "OSTREL_SHOT_DIR names no folder";
-    const std::string base = std::string(folder) + "\\";
+    const std::string base = PictureFolder();
+    ASSERT_FALSE(base.empty());
     RunMonitor([&](CMonitorDlg& monitor) {
         AddWatch(monitor, "DB10.DBW0", true);
         AddWatch(monitor, "DB10.DBW2[4]", true);

@@ -1,13 +1,11 @@
 // Pictures of the statistics panes, the system pane and both pages of the
-// system statistics with the running stand-in's figures, written to the
-// folder OSTREL_SHOT_DIR names, as BMP files, for a developer to look at.
-// Without that folder there is nothing to do.
+// system statistics with the running stand-in's figures.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
 #include "DeviceObj.h"
 #include "StatsPaneFixture.h"
 #include "SystemStatsDlg.h"
+#include "PictureFolder.h"
 #include "WindowPicture.h"
 
 namespace {
@@ -45,10 +43,8 @@ protected:
 
 TEST_F(StatsPictureTest, Pictures)
 {
-    const char* folder = std::getenv("OSTREL_SHOT_DIR");
-    if (!folder)
-        GTEST_SKIP() << "OSTREL_SHOT_DIR names no folder";
-    base = std::string(folder) + "\\";
+    base = PictureFolder();
+    ASSERT_FALSE(base.empty());
     ServerSeconds(5);
 
     Picture(*Host(Pane::Channel), "stats_channel.bmp");

@@ -1,21 +1,17 @@
 // Pictures of the device and global symbol dialogs and of the symbol add
-// and edit dialog, written to the folder OSTREL_SHOT_DIR names, as BMP
-// files, for a developer to look at. Without that folder there is nothing
-// to do.
+// and edit dialog.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
 #include "SymbolFixture.h"
+#include "PictureFolder.h"
 #include "WindowPicture.h"
 
 namespace {
 
 TEST_F(SymbolTest, Pictures)
 {
-    const char* folder = std::getenv("OSTREL_SHOT_DIR");
-    if (!folder)
-        GTEST_SKIP() << "OSTREL_SHOT_DIR names no folder";
-    const std::string base = std::string(folder) + "\\";
+    const std::string base = PictureFolder();
+    ASSERT_FALSE(base.empty());
     SetList(0, { "Alarm;PLC1:DB1.DBX2.0", "Setpoint;PLC2:DB1.DBW4", "Spare;PLC1:DB9.DBW0" });
     SetList(device1, { "PLC1:Tank1;DB1.DBW0", "PLC1:Level;MW20", "PLC1:Run;ENABLE" });
     RunDevice([&](CSymbolDlg& symbols) {

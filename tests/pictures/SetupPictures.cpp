@@ -1,23 +1,21 @@
 // Pictures of the setup sheet with each of its pages in front, of the debug
-// page after a login and of the login dialog, written to the folder
-// OSTREL_SHOT_DIR names, as BMP files, for a developer to look at. Without
-// that folder there is nothing to do.
+// page after a login and of the login dialog.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
+#include "DebugLoginDlg.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"
+#include "PictureFolder.h"
+#include "TimerScript.h"
 #include "WindowPicture.h"
 
 TEST(SetupPictures, Pictures)
 {
-    const char* folder = std::getenv("OSTREL_SHOT_DIR");
-    if (!folder)
-        GTEST_SKIP() << "OSTREL_SHOT_DIR names no folder";
-    const std::string base = std::string(folder) + "\\";
+    const std::string base = PictureFolder();
+    ASSERT_FALSE(base.empty());
     RegistrySandbox registry;
     SetDebugAccessKey(registry);
     FakeDriverServer fake;
@@ -36,8 +34,10 @@ TEST(SetupPictures, Pictures)
             SaveWindowPicture(sheet, base + names[i]);
         }
         ModalDialogScript dialogs;
+        TimerScript timers;
         dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& login) {
             TypeText(kDebugCode);
+            timers.Fire(login.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
             SaveWindowPicture(login, base + "debug_login.bmp");
             Click(login, IDC_LOG_IN);
         });
