@@ -42,7 +42,7 @@ LRESULT TreeListOnSortChildren(TreeListWindowState* s, WPARAM wParam, LPARAM lPa
 LRESULT TreeListOnSortChildrenCB(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSortChildrenByCallback(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 
-// Items, selection, navigation and hit-testing.
+// Items, selection and navigation.
 struct TreeListDispInfo {
     const char* text;
     int textLength;
@@ -55,9 +55,6 @@ bool TreeListGetCellDispInfo(TreeListWindowState* s, UINT item, UINT column, UIN
 int TreeListExpand(TreeListWindowState* s, UINT item, UINT extraState);
 LRESULT TreeListSelectItem(TreeListWindowState* s, UINT item, UINT column, UINT action);
 LRESULT TreeListSelectMulti(TreeListWindowState* s, UINT item, UINT action);
-int TreeListEnsureVisible(TreeListWindowState* s, UINT item, int column);
-bool TreeListGetItemRect(TreeListWindowState* s, UINT item, WPARAM code, RECT* rect);
-UINT TreeListHitTest(TreeListWindowState* s, TVHITTESTINFO* info);
 // Sets state bits of an item as TVM_SETITEM does (selection and expansion
 // through their own rules).
 LRESULT TreeListSetStateBits(TreeListWindowState* s, UINT item, UINT state, UINT stateMask);
@@ -68,10 +65,15 @@ LRESULT TreeListOnExpand(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSelectItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnSelectCell(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetNextItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+LRESULT TreeListOnSetInsertMark(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
+
+// Where items lie: bringing one into view, rectangles, hit-testing, rows.
+int TreeListEnsureVisible(TreeListWindowState* s, UINT item, int column);
+bool TreeListGetItemRect(TreeListWindowState* s, UINT item, WPARAM code, RECT* rect);
+UINT TreeListHitTest(TreeListWindowState* s, TVHITTESTINFO* info);
 LRESULT TreeListOnHitTest(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetItemRect(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnEnsureVisible(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
-LRESULT TreeListOnSetInsertMark(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetItemRow(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetRowCount(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
 LRESULT TreeListOnGetRowItem(TreeListWindowState* s, WPARAM wParam, LPARAM lParam);
