@@ -108,28 +108,45 @@ void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal)
     pDX->Fail(message);
 }
 
-// The IP address control neither takes nor gives its address as window text.
-void ExchangeIPAddress(CDataExchange* pDX, HWND hWndCtrl, CString& value)
+// A dotted address of four fields 0..255 and nothing after it.
+bool ParseDottedAddress(LPCSTR text, DWORD& address)
 {
-    if (pDX->m_bSaveAndValidate) {
-        DWORD address = 0;
-        if (::SendMessageA(hWndCtrl, IPM_ISBLANK, 0, 0)) {
-            value.Empty();
-            return;
-        }
-        ::SendMessageA(hWndCtrl, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
-        value.Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
-                     static_cast<unsigned>(SECOND_IPADDRESS(address)), static_cast<unsigned>(THIRD_IPADDRESS(address)),
-                     static_cast<unsigned>(FOURTH_IPADDRESS(address)));
-        return;
-    }
     unsigned field[4];
     char trailing;
-    if (sscanf(value, "%u.%u.%u.%u%c", &field[0], &field[1], &field[2], &field[3], &trailing) == 4
-        && field[0] < 256 && field[1] < 256 && field[2] < 256 && field[3] < 256)
-        ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, MAKEIPADDRESS(field[0], field[1], field[2], field[3]));
-    else
-        ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+    if (sscanf(text, "%u.%u.%u.%u%c", &field[0], &field[1], &field[2], &field[3], &trailing) != 4
+        || field[0] > 255 || field[1] > 255 || field[2] > 255 || field[3] > 255)
+        return false;
+    address = MAKEIPADDRESS(field[0], field[1], field[2], field[3]);
+    return true;
+}
+
+// The IP address control neither takes nor gives its address as window text.
+// A held text that the control shows as it stands is kept on the way back:
+// "192.168.001.010" stays as it is written, and a text that is no address
+// (shown blank) is not emptied, unless the user changed the control.
+void ExchangeIPAddress(CDataExchange* pDX, HWND hWndCtrl, CString& value)
+{
+    DWORD held = 0;
+    const bool bHeldParses = ParseDottedAddress(value, held);
+    if (!pDX->m_bSaveAndValidate) {
+        if (bHeldParses)
+            ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, held);
+        else
+            ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+        return;
+    }
+    if (::SendMessageA(hWndCtrl, IPM_ISBLANK, 0, 0)) {
+        if (bHeldParses)
+            value.Empty();
+        return;
+    }
+    DWORD address = 0;
+    ::SendMessageA(hWndCtrl, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+    if (bHeldParses && address == held)
+        return;
+    value.Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
+                 static_cast<unsigned>(SECOND_IPADDRESS(address)), static_cast<unsigned>(THIRD_IPADDRESS(address)),
+                 static_cast<unsigned>(FOURTH_IPADDRESS(address)));
 }
 
 }

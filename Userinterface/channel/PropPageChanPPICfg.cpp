@@ -26,12 +26,15 @@ constexpr CChannelWayPage::NumberField kTimeout{
 struct CPropPageChanPPICfg::Mapping {
     NumberField area;
     NumberField dbNumber;
-    // While the area is the flags a pushed number is taken as it comes.
-    NumberField anyDbNumber;
+    // The number a chosen data block area shows: the one the pane holds, or,
+    // when that is no data block number, the fallback, written without a word.
+    NumberField chosenDbNumber;
     NumberField index;
     NumberField length;
     int Page::* pArea;
     int Page::* pDbNumber;
+    // The number the pane holds for the driver: primary, backup.
+    int C::* heldDbNumber[2];
 };
 
 namespace {
@@ -41,24 +44,24 @@ constexpr Page::Mapping kSm{
       Message::Text("Configured SM Mapping area not valid!"), AREA_DATA_BLOCK },
     { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged, 1, 65535,
       Message::Text("Configured SM Mapping DB number is out of range!"), 1 },
-    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged },
+    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged, 1, 65535, Message::None(), 1 },
     { IDC_PPI_SM_INDEX, &C::OnSMBasePPIChanged, 0, 65535,
       Message::Text("Configured SM Mapping base index is out of range!"), 0 },
     { IDC_PPI_SM_LENGTH, &C::OnSMLenPPIChanged, 1, 256,
       Message::Text("Configured SM Mapping length is out of range!"), 1 },
-    &Page::m_nSmArea, &Page::m_nSmDbNumber };
+    &Page::m_nSmArea, &Page::m_nSmDbNumber, { &C::m_nSMDBPPI, &C::m_nBupSMDBPPI } };
 
 constexpr Page::Mapping kVs{
     { IDC_PPI_VS_AREA, &C::OnVSTypePPIChanged, AREA_DATA_BLOCK, AREA_FLAGS,
       Message::Text("Configured VS Mapping area not valid!"), AREA_DATA_BLOCK },
     { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged, 1, 65535,
       Message::Text("Configured VS Mapping DB number is out of range!"), 1 },
-    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged },
+    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged, 1, 65535, Message::None(), 1 },
     { IDC_PPI_VS_INDEX, &C::OnVSBasePPIChanged, 0, 65535,
       Message::Text("Configured VM Mapping base index is out of range!"), 0 },
     { IDC_PPI_VS_LENGTH, &C::OnVSLenPPIChanged, 1, 256,
       Message::Text("Configured VS Mapping length is out of range!"), 1 },
-    &Page::m_nVsArea, &Page::m_nVsDbNumber };
+    &Page::m_nVsArea, &Page::m_nVsDbNumber, { &C::m_nVSDBPPI, &C::m_nBupVSDBPPI } };
 
 }
 
@@ -153,14 +156,22 @@ void CPropPageChanPPICfg::SetVsIndex(int nValue) { SetNumber(kVs.index, m_nVsInd
 void CPropPageChanPPICfg::SetVsLength(int nValue) { SetNumber(kVs.length, m_nVsLength, nValue); }
 
 // The user chose an area: once it is written (or put back), the data block
-// number follows the area the page holds: the flags disable it at 0, a
-// data block enables it at 1. The number shown is not written.
+// number follows the area the page holds. The flags disable it at 0 and
+// write nothing, so the driver keeps its number for a later data block. A
+// data block enables it with the number the driver holds; only where that
+// is no data block number is 1 shown and written, so that the field never
+// shows what the driver does not hold.
 void CPropPageChanPPICfg::ChangeArea(const Mapping& mapping)
 {
     ChangeNumber(mapping.area, this->*mapping.pArea);
     BOOL bFlags = this->*mapping.pArea == AREA_FLAGS;
     GetDlgItem(mapping.dbNumber.nID)->EnableWindow(!bFlags);
-    this->*mapping.pDbNumber = bFlags ? 0 : 1;
+    if (!bFlags) {
+        int nHeld = m_pPane->*mapping.heldDbNumber[m_pPane->m_nEditedSet != 0 ? 1 : 0];
+        SetNumber(mapping.chosenDbNumber, this->*mapping.pDbNumber, nHeld);
+        return;
+    }
+    this->*mapping.pDbNumber = 0;
     UpdateData(FALSE);
 }
 
@@ -176,8 +187,11 @@ void CPropPageChanPPICfg::SetArea(const Mapping& mapping, int nValue)
     SetNumber(mapping.area, this->*mapping.pArea, nValue);
 }
 
+// While the area is the flags the field stays at 0 whatever number the
+// driver keeps, and nothing is written.
 void CPropPageChanPPICfg::SetDbNumber(const Mapping& mapping, int nValue)
 {
-    const NumberField& field = this->*mapping.pArea == AREA_FLAGS ? mapping.anyDbNumber : mapping.dbNumber;
-    SetNumber(field, this->*mapping.pDbNumber, nValue);
+    if (this->*mapping.pArea == AREA_FLAGS)
+        return;
+    SetNumber(mapping.dbNumber, this->*mapping.pDbNumber, nValue);
 }

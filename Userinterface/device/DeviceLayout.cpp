@@ -255,14 +255,14 @@ BackupEnabling BackupEnablingFor(int nWay)
 {
     BackupEnabling enabling = { {}, FALSE, 0 };
     std::vector<UINT>& ids = enabling.ids;
-    if (IsWay(nWay, { WAY_MPI_SER, WAY_MPI_NETLINK, WAY_FMS_CIF, WAY_PPI_NETLINK, WAY_MPI_CIF, WAY_PCCP })) {
+    // Every way but the IP ones goes by the backup station, the ways without
+    // rows of their own too: the pane never keeps what another device left.
+    if (!IsWay(nWay, { WAY_TCPIP, WAY_S5_TCPIP })) {
         ids.assign(std::begin(kTimingRows), std::end(kTimingRows));
         if (IsWay(nWay, { WAY_MPI_CIF, WAY_PCCP }))
             ids.insert(ids.end(), std::begin(kBackupRackSlot), std::end(kBackupRackSlot));
         return enabling;
     }
-    if (!IsWay(nWay, { WAY_TCPIP, WAY_S5_TCPIP }))
-        return enabling;
     enabling.bByAddress = TRUE;
     ids.assign(std::begin(kBackupRackSlot), std::end(kBackupRackSlot));
     ids.insert(ids.end(), { IDC_DEV_BACKUP_PARAM4, IDC_DEV_BACKUP_PARAM4_LABEL });

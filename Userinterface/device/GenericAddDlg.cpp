@@ -79,6 +79,14 @@ void StorePlcType(CDeviceObj& device, int nIndex, BOOL bPrimary)
         device.SetPlcType(nCode, bPrimary);
 }
 
+// The outcome of a save that sends what differs, by whether anything did.
+CGenericAddDlg::SaveOutcome SavedOutcome(BOOL bSaved, BOOL bChanged)
+{
+    if (!bSaved)
+        return CGenericAddDlg::SAVE_REFUSED;
+    return bChanged ? CGenericAddDlg::SAVE_SENT : CGenericAddDlg::SAVE_NOTHING;
+}
+
 template <class TForm>
 void DeleteForm(TForm*& pForm)
 {
@@ -221,21 +229,21 @@ void CGenericAddDlg::PlaceButtons()
 
 void CGenericAddDlg::OnOK()
 {
-    BOOL bSaved = FALSE;
+    SaveOutcome outcome = SAVE_REFUSED;
     {
         // The wait cursor ends with the save, whatever its outcome.
         CWaitCursor wait;
         if (m_pChannelForm)
-            bSaved = SaveChannel();
+            outcome = SaveChannel();
         else if (m_pDeviceForm)
-            bSaved = SaveDevice();
+            outcome = SaveDevice();
         else if (m_pDataBlockForm)
-            bSaved = SaveDataBlock();
-        if (bSaved && m_nMode != MODE_COPY)
+            outcome = SaveDataBlock();
+        if (outcome == SAVE_SENT)
             m_pDoc->SetModifiedFlag(TRUE);
     }
     // A refused save has reported its refusals: the form stays as the user left it.
-    if (!bSaved)
+    if (outcome == SAVE_REFUSED)
         return;
     EndDialog(IDOK);
 }
@@ -248,29 +256,34 @@ INT_PTR CGenericAddDlg::DoModal()
     return nResult;
 }
 
-BOOL CGenericAddDlg::SaveChannel()
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveChannel()
 {
     CChannelCfgDlg& form = *m_pChannelForm;
     if (!form.UpdateData(TRUE))
-        return FALSE;
+        return SAVE_REFUSED;
     CChannelObj& channel = *m_pDoc->m_pCurChannel;
     channel.SetName(form.m_strName);
     channel.SetDescription(form.m_strDescription);
     channel.SetEnabled(form.m_bEnabled);
     channel.SetIOAddrSyntax(form.m_dUDAddrSyntax);
     channel.SetRegOffsetAsc(form.m_nRegOffset);
-    return channel.SaveChanges();
+    const BOOL bChanged = channel.HasChanges();
+    return SavedOutcome(channel.SaveChanges(), bChanged);
 }
 
 // Only the fields the form keeps for its owner: the IP addresses, TSAPs,
 // resource id and dial-up flag have reached the driver through the form's
-// own writes in a modification.
-BOOL CGenericAddDlg::SaveDevice()
+// own writes in a modification. The device object keeps no values to
+// compare against, so the save compares with the device as it stood
+// before OK: what the user left as it was is not sent again.
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDevice()
 {
     CDeviceCfgDlg& form = *m_pDeviceForm;
     if (!form.UpdateData(TRUE))
-        return FALSE;
+        return SAVE_REFUSED;
     CDeviceObj& device = *m_pDoc->m_pCurDevice;
+    CDataObj before[DEVICE_PROP_COUNT];
+    device.CopyValuesTo(before);
     device.SetName(form.m_strName);
     device.SetDescription(form.m_strDescription);
     device.SetEnabled(form.m_bEnabled);
@@ -295,15 +308,16 @@ BOOL CGenericAddDlg::SaveDevice()
     StorePlcType(device, form.m_nPlcTypeIndex, TRUE);
     StorePlcType(device, form.m_nBackupPlcTypeIndex, FALSE);
     if (m_nMode == MODE_COPY)
-        return TRUE;
-    return device.SaveChanges();
+        return SAVE_NOTHING;
+    const BOOL bChanged = device.DiffersFrom(before);
+    return SavedOutcome(device.SaveChangesSince(before), bChanged);
 }
 
-BOOL CGenericAddDlg::SaveDataBlock()
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
 {
     CDataBlockCfgDlg& form = *m_pDataBlockForm;
     if (!form.UpdateData(TRUE))
-        return FALSE;
+        return SAVE_REFUSED;
     CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
     block.SetName(form.m_strName);
     block.SetDescription(form.m_strDescription);
@@ -334,5 +348,6 @@ BOOL CGenericAddDlg::SaveDataBlock()
         block.SetByteOrder(form.m_nByteOrder);
     block.SetOptimized(form.m_bOptimized);
     block.SetReadAfterWriteBlock(form.m_strReadBackBlock);
-    return block.SaveChanges();
+    const BOOL bChanged = block.HasChanges();
+    return SavedOutcome(block.SaveChanges(), bChanged);
 }

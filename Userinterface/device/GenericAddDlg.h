@@ -8,7 +8,9 @@
 // Modify (mode 1): the device and data-block forms write every change to
 // the driver at once, as the panes of the view do; the channel form keeps
 // its edits (its creation sets the document's local-edit flag). OK puts the
-// form's values into the current object and saves what then differs.
+// form's values into the current object and saves what then differs from
+// the object as it stood (the device's whole set of values is never sent
+// again); only a save that sent something marks the configuration changed.
 // Copy Device (mode 2): the device form keeps its edits while the dialog is
 // open, so the driver's configuration never changes; OK puts the values
 // into the current device object and sends nothing.
@@ -29,6 +31,7 @@ class CGenericAddDlg : public CDialog
 public:
     enum { IDD = IDD_GENERIC_ADD };
     enum { MODE_MODIFY = 1, MODE_COPY = 2 };
+    enum SaveOutcome { SAVE_REFUSED, SAVE_NOTHING, SAVE_SENT };
 
     explicit CGenericAddDlg(CWnd* pParent = nullptr);
     // Destroys and deletes the form it made.
@@ -60,9 +63,9 @@ private:
     void CreateDataBlockForm();
     void PlaceButtons();
 
-    // The form's values into the current object, then its save; TRUE when
-    // the object took them (for a copy, at once).
-    BOOL SaveChannel();
-    BOOL SaveDevice();
-    BOOL SaveDataBlock();
+    // The form's values into the current object, then its save of what
+    // differs: refused, nothing to send (a copy sends nothing), or sent.
+    SaveOutcome SaveChannel();
+    SaveOutcome SaveDevice();
+    SaveOutcome SaveDataBlock();
 };

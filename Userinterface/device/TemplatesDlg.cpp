@@ -299,6 +299,13 @@ BOOL CTemplatesDlg::OnInitDialog()
     CSize blockSize = PlacedSize(*m_pDataBlockForm);
     m_pDataBlockForm->ShowWindow(SW_HIDE);
 
+    // These open windows on the object selected in the tree, which is no
+    // template: here they have nothing to act on.
+    DisableControl(*m_pChannelForm, IDC_SYMBOL_LIST);
+    DisableControl(*m_pDeviceForm, IDC_DEV_SYMBOL_LIST);
+    DisableControl(*m_pDeviceForm, IDC_DEV_DATA_MONITOR);
+    DisableControl(*m_pDataBlockForm, IDC_DB_MONITOR);
+
     int nWidth = std::max({ channelSize.cx, deviceSize.cx, blockSize.cx });
     int nHeight = std::max({ channelSize.cy, deviceSize.cy, blockSize.cy });
     WINDOWPLACEMENT placement = { sizeof(placement) };

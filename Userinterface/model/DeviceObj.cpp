@@ -50,3 +50,8 @@ BOOL CDeviceObj::SaveChanges()
 {
     return SaveChangesWith(&CBaseDriverBrowser::RenameDevice);
 }
+
+BOOL CDeviceObj::SaveChangesSince(const CDataObj* pBefore)
+{
+    return SaveChangesSinceWith(pBefore, &CBaseDriverBrowser::RenameDevice);
+}

@@ -26,6 +26,9 @@ public:
     BOOL Load();
     BOOL Create(long* pNewId);
     BOOL SaveChanges();
+    // Writes only what differs from pBefore, the device's values as
+    // CopyValuesTo took them: a dialog's edits, not the whole device.
+    BOOL SaveChangesSince(const CDataObj* pBefore);
 
     BOOL SetEnabled(BOOL bValue) { return m_props[2].SetFlag(bValue); }
     BOOL IsEnabled() const { return m_props[2].IsFlag(); }

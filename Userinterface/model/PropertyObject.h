@@ -51,6 +51,24 @@ public:
     BOOL SetDescription(CString strDescription) { return m_props[1].SetText(strDescription); }
     CString GetDescription() const { return m_props[1].m_strValue; }
 
+    // Whether a record's value differs from pBefore (N records): whether a
+    // save against them has anything to send.
+    BOOL DiffersFrom(const CDataObj* pBefore) const
+    {
+        for (int i = 0; i < N; ++i)
+            if (m_props[i].m_strValue != pBefore[i].m_strValue)
+                return TRUE;
+        return FALSE;
+    }
+    BOOL HasChanges() const { return DiffersFrom(m_orig); }
+
+    // The current values into pBefore (N records), to save against later.
+    void CopyValuesTo(CDataObj* pBefore) const
+    {
+        for (int i = 0; i < N; ++i)
+            pBefore[i].m_strValue = m_props[i].m_strValue;
+    }
+
 protected:
     CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr) { BuildPropNames(); }
 
@@ -62,8 +80,12 @@ protected:
 
     // Writes the changed records; an accepted new name goes to the tree
     // through the kind's rename operation.
-    BOOL SaveChangesWith(PropRenameOperation rename)
+    BOOL SaveChangesWith(PropRenameOperation rename) { return SaveChangesSinceWith(m_orig, rename); }
+
+    // Writes the records whose value differs from pBefore (N records, as
+    // m_props held them at an earlier moment): what changed since then.
+    BOOL SaveChangesSinceWith(const CDataObj* pBefore, PropRenameOperation rename)
     {
-        return SaveChangedProperties(Driver(), m_nId, m_props, m_orig, N, rename);
+        return SaveChangedProperties(Driver(), m_nId, m_props, pBefore, N, rename);
     }
 };

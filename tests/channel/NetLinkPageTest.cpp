@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "ChannelLibraries.h"
+#include "ChannelObj.h"
 #include "KeyInput.h"
 #include "PropPageChanMPINL1Cfg.h"
 #include "WayPageFixture.h"
@@ -347,3 +348,76 @@ TEST_F(NetLinkPageTest, ThePpiNetLinkPageHasNoUpDownloadPartAndItsTypeGovernsThe
     EXPECT_EQ(FieldText(mpi, IDC_NL_PROFILE_LABEL), "plugged into:");
     EXPECT_TRUE(mpi.GetDlgItem(IDC_NL_SCAN)->IsWindowVisible());
 }
+
+namespace {
+
+// An address the channel keeps in a spelling the control shows otherwise,
+// or a text that is no address at all, which the control shows blank.
+struct KeptAddress {
+    const char* pszName;
+    int nWay;
+    UINT nID;
+    const char* pszKey;
+    const char* pszStored;
+    bool bServerTakesIt;  // else it comes only in the channel's load
+};
+
+void PrintTo(const KeptAddress& row, std::ostream* os)
+{
+    *os << row.pszName;
+}
+
+size_t ChannelSlot(const char* pszKey)
+{
+    for (size_t i = 0; i < CHANNEL_PROP_COUNT; ++i)
+        if (strcmp(CChannelObj::PropKeys()[i], pszKey) == 0)
+            return i;
+    ADD_FAILURE() << pszKey << " is no channel property";
+    return 0;
+}
+
+// The rows share one pane, as the channels of a tree share the view's.
+class AddressTabThrough : public WayPageFixture, public testing::WithParamInterface<KeptAddress> {
+protected:
+    AddressTabThrough() : WayPageFixture(Share::PerSuite) {}
+};
+
+}
+
+// The user tabs through an address field without touching it: nothing is
+// written, so the stored text stays as it is, however the control shows it.
+TEST_P(AddressTabThrough, WritesNothing)
+{
+    const KeptAddress& row = GetParam();
+    if (row.bServerTakesIt) {
+        ASSERT_EQ(fake.Core().SetProperty(channelId, row.pszKey, PropValue::MakeText(row.pszStored)), DRV_S_OK);
+    } else {
+        FakeVariant text;
+        V_VT(&text.v) = VT_BSTR;
+        V_BSTR(&text.v) = CString(row.pszStored).AllocSysString();
+        fake.Next(DriverMethod::GetProperty).Value(ChannelSlot(row.pszKey), text.v);
+    }
+    ASSERT_TRUE(Doc().m_pCurChannel->Load());
+    CWnd& page = ShowWay(row.nWay);
+    CWnd* pAddress = page.GetDlgItem(row.nID);
+    ASSERT_TRUE(GiveFocus(pAddress->m_hWnd) || ::IsChild(pAddress->m_hWnd, ::GetFocus()));
+    ASSERT_TRUE(FocusIn(page, row.nID));
+    TypeKey(VK_TAB);
+    ASSERT_FALSE(FocusIn(page, row.nID)) << "Tab leaves the address";
+    EXPECT_EQ(Sent(), "");
+    if (row.bServerTakesIt) {
+        PropValue held;
+        fake.Core().GetProperty(channelId, row.pszKey, held);
+        EXPECT_EQ(held.text, row.pszStored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetLink, AddressTabThrough,
+    testing::Values(
+        KeptAddress{ "MpiAddressWithLeadingZeros", 5, IDC_NL_IP_ADDR, "MPINLIPAddr", "192.168.001.010", true },
+        KeptAddress{ "MpiMaskWithLeadingZeros", 5, IDC_NL_SUBNET_MASK, "MPINLSubnetMask", "255.255.255.000", true },
+        KeptAddress{ "MpiGatewayThatIsNoAddress", 5, IDC_NL_GATEWAY, "MPINLGateway", "gateway", false },
+        KeptAddress{ "PpiAddressPastItsRange", 9, IDC_NL_IP_ADDR, "PPINLIPAddr", "300.1.1.1", false },
+        KeptAddress{ "PpiGatewayWithLeadingZeros", 9, IDC_NL_GATEWAY, "PPINLGateway", "010.0.0.1", true }),
+    [](const testing::TestParamInfo<KeptAddress>& info) { return std::string(info.param.pszName); });

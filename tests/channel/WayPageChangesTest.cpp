@@ -121,7 +121,8 @@ TEST_F(WayPagesTest, AChannelMappingToTheFlagsShowsItsDataBlockNumberAsZeroWitho
     EXPECT_EQ(Pane().m_nSMDBPPI, 0);
 }
 
-TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberItImpliesWithoutWritingIt)
+// The server's channel maps both areas to data block 10.
+TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberTheDriverHolds)
 {
     ShowWay(1);
     CPropPageChanPPICfg& page = PageOf<CPropPageChanPPICfg>(C::PAGE_PPI);
@@ -129,7 +130,7 @@ TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberItImpliesWi
     EXPECT_EQ(FieldText(page, IDC_PPI_SM_DB), "0");
     EXPECT_FALSE(page.GetDlgItem(IDC_PPI_SM_DB)->IsWindowEnabled());
     ChooseRow(page, IDC_PPI_SM_AREA, 0);
-    EXPECT_EQ(FieldText(page, IDC_PPI_SM_DB), "1");
+    EXPECT_EQ(FieldText(page, IDC_PPI_SM_DB), "10");
     EXPECT_TRUE(page.GetDlgItem(IDC_PPI_SM_DB)->IsWindowEnabled());
     EXPECT_EQ(Sent(), (Strings{ "SMTypePPI=1", "SMTypePPI=0" }));
 
@@ -141,6 +142,93 @@ TEST_F(WayPagesTest, ChoosingAnAreaWritesItAndShowsTheDataBlockNumberItImpliesWi
     EXPECT_TRUE(Focused(page, IDC_PPI_VS_AREA));
     EXPECT_TRUE(page.GetDlgItem(IDC_PPI_VS_DB)->IsWindowEnabled());
 }
+
+namespace {
+
+// One mapping's fields and properties.
+struct MappingIds {
+    UINT nArea;
+    UINT nDb;
+    const char* pszArea;
+    const char* pszDb;
+};
+const MappingIds kSmMapping{ IDC_PPI_SM_AREA, IDC_PPI_SM_DB, "SMTypePPI", "SMDBPPI" };
+const MappingIds kVsMapping{ IDC_PPI_VS_AREA, IDC_PPI_VS_DB, "VSTypePPI", "VSDBPPI" };
+
+// A channel whose mapping keeps an area and a data block number other
+// than 0 and 1, filled as the view fills the pane; then the user's choices
+// of the area, in turn.
+struct AreaRow {
+    const char* pszName;
+    MappingIds mapping;
+    int nStoredArea;
+    int nStoredDb;
+    std::vector<int> choices;  // rows: 0 "Data Block", 1 "Flags"
+    bool bRefused;             // the driver refuses the first choice
+    Strings sent;
+    const char* pszShown;      // the data block number at the end
+};
+
+void PrintTo(const AreaRow& row, std::ostream* os)
+{
+    *os << row.pszName;
+}
+
+class PpiAreaChoices : public WayPagesTest, public testing::WithParamInterface<AreaRow> {
+protected:
+    PpiAreaChoices() : WayPagesTest(Share::PerSuite) {}
+};
+
+}
+
+// The data block number never shows what the driver does not hold: the
+// flags show 0 and write nothing, so the driver keeps its number, and a
+// data block shows that number again.
+TEST_P(PpiAreaChoices, ShowTheNumberTheDriverHoldsOrZeroForTheFlags)
+{
+    const AreaRow& row = GetParam();
+    const std::string stored = std::to_string(row.nStoredDb);
+    ASSERT_EQ(fake.Core().SetProperty(channelId, "CommWay", PropValue::MakeInt32(1)), DRV_S_OK);
+    ASSERT_EQ(fake.Core().SetProperty(channelId, row.mapping.pszDb, PropValue::MakeInt32(row.nStoredDb)), DRV_S_OK);
+    ASSERT_EQ(fake.Core().SetProperty(channelId, row.mapping.pszArea, PropValue::MakeInt32(row.nStoredArea)),
+              DRV_S_OK);
+    ASSERT_TRUE(Doc().m_pCurChannel->Load());
+    Fill();
+    fake.ClearCalls();
+    CPropPageChanPPICfg& page = PageOf<CPropPageChanPPICfg>(C::PAGE_PPI);
+    ASSERT_TRUE(page.IsWindowVisible());
+    const bool bFlags = row.nStoredArea == 1;
+    EXPECT_EQ(FieldText(page, row.mapping.nDb), bFlags ? "0" : stored) << "after the fill";
+    EXPECT_EQ(page.GetDlgItem(row.mapping.nDb)->IsWindowEnabled() != FALSE, !bFlags) << "after the fill";
+
+    if (row.bRefused) {
+        fake.FailNext(DriverMethod::SetProperty, KVB_E_INVALID_VALUE);
+        boxes.Answer(IDOK);
+    }
+    for (int nChoice : row.choices)
+        ChooseRow(page, row.mapping.nArea, nChoice);
+    EXPECT_EQ(Sent(), row.sent);
+    EXPECT_EQ(FieldText(page, row.mapping.nDb), row.pszShown);
+    EXPECT_EQ(page.GetDlgItem(row.mapping.nDb)->IsWindowEnabled() != FALSE, std::string(row.pszShown) != "0");
+    PropValue held;
+    fake.Core().GetProperty(channelId, row.mapping.pszDb, held);
+    EXPECT_EQ(held.number, row.nStoredDb) << "the driver keeps its number";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ppi, PpiAreaChoices,
+    testing::Values(
+        AreaRow{ "SmFlagsToDataBlock", kSmMapping, 1, 5, { 0 }, false, { "SMTypePPI=0" }, "5" },
+        AreaRow{ "SmFlagsKept", kSmMapping, 1, 5, { 1 }, false, {}, "0" },
+        AreaRow{ "SmDataBlockKept", kSmMapping, 0, 5, { 0 }, false, {}, "5" },
+        AreaRow{ "SmDataBlockToFlagsAndBack", kSmMapping, 0, 5, { 1, 0 }, false, { "SMTypePPI=1", "SMTypePPI=0" },
+                 "5" },
+        AreaRow{ "SmFlagsRefused", kSmMapping, 1, 5, { 0 }, true, { "SMTypePPI=0" }, "0" },
+        AreaRow{ "VsFlagsToDataBlock", kVsMapping, 1, 300, { 0 }, false, { "VSTypePPI=0" }, "300" },
+        AreaRow{ "VsDataBlockToFlagsAndBack", kVsMapping, 0, 300, { 1, 0 }, false,
+                 { "VSTypePPI=1", "VSTypePPI=0" }, "300" },
+        AreaRow{ "VsDataBlockRefused", kVsMapping, 0, 300, { 1 }, true, { "VSTypePPI=1" }, "300" }),
+    RowName<AreaRow>);
 
 TEST_F(WayPagesTest, ABoardIsShownByItsRowWithoutATestOrAWrite)
 {

@@ -232,7 +232,7 @@ TEST(DeviceLayout, BackupFieldsThatFollowAStationOrAnAddress)
         { 4, Join(Join(Join(timing, rackSlot), port), { IDC_DEV_HSERIES, IDC_DEV_HSERIES_ASB, IDC_DEV_AUTO_SWITCH_BACK }),
           TRUE, IDC_DEV_HSERIES_ASB },
         { 7, Join(Join(Join(timing, rackSlot), port), { IDC_DEV_BACKUP_PARAM5, IDC_DEV_BACKUP_PARAM5_LABEL }), TRUE, 0 },
-        { 1, {}, FALSE, 0 }, { 10, {}, FALSE, 0 }, { 16, {}, FALSE, 0 },
+        { 1, timing, FALSE, 0 }, { 10, timing, FALSE, 0 }, { 16, timing, FALSE, 0 }, { 17, timing, FALSE, 0 },
     };
     for (const Case& c : cases) {
         BackupEnabling enabling = BackupEnablingFor(c.nWay);

@@ -340,6 +340,28 @@ TEST_F(DeviceLayoutPane, MpiSerBackupTimingFollowsTheBackupStation)
     EXPECT_FALSE(Enabled(pane, IDC_DEV_BACKUP_PARAM2) || Enabled(pane, IDC_DEV_BACKUP_PARAM3_LABEL));
 }
 
+// A device on a way without rows of its own shows its own backup timing,
+// open with a backup station and shut without one, whatever the device
+// before left: one with a backup station or one without.
+TEST_F(DeviceLayoutPane, WaysWithoutALayoutShowTheirOwnBackupTimingState)
+{
+    const UINT timing[] = { IDC_DEV_BACKUP_TIMEOUT, IDC_DEV_BACKUP_RETRIES, IDC_DEV_BACKUP_DELAY,
+                            IDC_DEV_BACKUP_DELAY_LABEL };
+    for (int nWay : { WAY_MPI_TS, WAY_NONE }) {
+        for (const char* pszBefore : { "2", "" }) {
+            for (const char* pszOwn : { "", "3" }) {
+                SCOPED_TRACE(std::to_string(nWay) + " after backup station \"" + pszBefore + "\", own \"" + pszOwn
+                             + "\"");
+                CDeviceCfgDlg& pane = Show(WAY_MPI_SER, {}, { { "BackupStation", pszBefore } });
+                Show(nWay, {}, { { "BackupStation", pszOwn }, { "BackupDelay", "77" } });
+                for (UINT nCtrl : timing)
+                    EXPECT_EQ(Enabled(pane, nCtrl), *pszOwn != '\0') << nCtrl;
+                EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_DELAY), "77");
+            }
+        }
+    }
+}
+
 // The TCP/IP rack and slot rows by PLC type: none for the S7 200 and S7
 // 1200, shown for every other type, also after a device without them.
 TEST_F(DeviceLayoutPane, TcpIpRackAndSlotRowsByPlcType)

@@ -13,6 +13,7 @@
 #include "FieldText.h"
 #include "DriverErrors.h"
 #include "GenericAddDlg.h"
+#include "KeyInput.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"
 #include "ScreenShot.h"
@@ -512,6 +513,52 @@ TEST_F(GenericAddDlgTest, ModifyDeviceSavesADeviceWithTheServersDefaults)
         for (const char* empty : { "BackupStation", "BackupRack", "BackupSlot", "ParallelServices" })
             EXPECT_EQ(Value(device, empty), "") << empty;
         EXPECT_TRUE(Doc().IsModified());
+    }
+}
+
+// OK sends what the user changed in the form (here with the focus still in
+// the field, as Enter leaves it) and nothing else: without a change nothing
+// is sent and the configuration is not marked changed.
+TEST_F(GenericAddDlgTest, ModifyDeviceSendsOnlyWhatChanged)
+{
+    const struct {
+        const char* name;
+        int nWay;
+        Props device;
+        UINT nCtrl;          // 0: no edit
+        const char* text;
+        std::vector<std::vector<std::string>> saved;
+    } cases[] = {
+        { "TcpIp", WAY_TCPIP, { { "BackupIPAddr", "192.168.0.2" }, { "H_Series", "1" }, { "BackupRack", "1" } }, 0,
+          nullptr, {} },
+        { "MpiSer", WAY_MPI_SER, { { "BackupStation", "4" }, { "PrimaryRetries", "5" } }, 0, nullptr, {} },
+        { "FmsCif", WAY_FMS_CIF, { { "ParallelServices", "3" }, { "ProfibusFDL", "1" } }, 0, nullptr, {} },
+        { "S5TcpIp", WAY_S5_TCPIP, { { "PrimaryLocalReadTSAP", "LR01" } }, 0, nullptr, {} },
+        { "None", WAY_NONE, { { "Description", "kept" } }, 0, nullptr, {} },
+        { "MpiCifRack", WAY_MPI_CIF, {}, IDC_DEV_PARAM2, "3", { { "PrimaryRack" } } },
+        { "MpiSerRetries", WAY_MPI_SER, {}, IDC_DEV_PRIMARY_RETRIES, "5", { { "PrimaryRetries" } } },
+        { "TcpIpDescription", WAY_TCPIP, {}, IDC_DEV_DESCRIPTION, "moved", { { "Description" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objects(c.nWay, {}, c.device);
+        Select(DEVICE);
+        Doc().SetModifiedFlag(FALSE);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            if (c.nCtrl) {
+                CDeviceCfgDlg& form = *dialog.m_pDeviceForm;
+                ASSERT_TRUE(GiveFocus(form.GetDlgItem(c.nCtrl)->m_hWnd));
+                form.SetDlgItemText(c.nCtrl, c.text);
+            }
+            Press(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+            EXPECT_EQ(SavedNames(), c.saved);
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(Doc().IsModified() != FALSE, !c.saved.empty());
+        if (c.nCtrl) {
+            EXPECT_EQ(Value(device, c.saved[0][0]), c.text);
+        }
     }
 }
 

@@ -175,6 +175,30 @@ TEST_F(TemplatesDialog, EnableAddressAndLogFieldsAreOffAndSavedAsZero)
     EXPECT_TRUE(Sets().empty());
 }
 
+// The buttons that open windows on the object selected in the tree have
+// no object in the templates: each stays off when its pane is shown, the
+// channel's too, although the selected channel has a device.
+TEST_F(TemplatesDialog, TheButtonsOfTheSelectedObjectAreOff)
+{
+    Select(WAY_TCPIP);
+    RunTemplates(IDCANCEL, [](CTemplatesDlg& dialog) {
+        const struct {
+            int nTab;
+            CWnd* pPane;
+            UINT nCtrl;
+        } buttons[] = { { 0, dialog.m_pChannelForm, IDC_SYMBOL_LIST },
+                        { 1, dialog.m_pDeviceForm, IDC_DEV_SYMBOL_LIST },
+                        { 1, dialog.m_pDeviceForm, IDC_DEV_DATA_MONITOR },
+                        { 2, dialog.m_pDataBlockForm, IDC_DB_MONITOR } };
+        for (const auto& button : buttons) {
+            SelectTab(dialog, button.nTab);
+            ASSERT_TRUE(button.pPane->IsWindowVisible()) << button.nTab;
+            EXPECT_FALSE(Enabled(*button.pPane, button.nCtrl)) << button.nCtrl;
+        }
+    });
+    EXPECT_TRUE(Sets().empty());
+}
+
 // The channel template as read (values the pages accept); OK brings every
 // property back unchanged, but for the pane edits that the save copies. The
 // backup values of the NetLink ways, the access points and the PPI NetLink

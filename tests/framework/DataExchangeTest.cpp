@@ -159,6 +159,50 @@ TEST_F(DataExchange, BlankChoicesSaveAsNothingChosen)
 
 namespace {
 
+// A held address text, what the user then does to the control (0: nothing,
+// a value: that address, -1: clears it), and the text the save leaves.
+struct AddressCase {
+    const char* name;
+    const char* held;
+    long long entered;
+    const char* saved;
+};
+
+const AddressCase kAddressCases[] = {
+    { "LeadingZerosUntouched", "192.168.001.010", 0, "192.168.001.010" },
+    { "NoAddressUntouched", "not an address", 0, "not an address" },
+    { "FieldPastItsRangeUntouched", "300.1.1.1", 0, "300.1.1.1" },
+    { "EmptyUntouched", "", 0, "" },
+    { "LeadingZerosChanged", "192.168.001.010", MAKEIPADDRESS(192, 168, 1, 11), "192.168.1.11" },
+    { "NoAddressGivenOne", "not an address", MAKEIPADDRESS(10, 0, 0, 1), "10.0.0.1" },
+    { "AddressCleared", "10.0.0.1", -1, "" },
+};
+
+class AddressSave : public DataExchange, public testing::WithParamInterface<AddressCase> {
+};
+
+}
+
+// An address control gives its text back only when the user changed it:
+// the held spelling stays, and a text that is no address is not emptied.
+TEST_P(AddressSave, KeepsTheHeldTextUnlessTheUserChangedIt)
+{
+    const AddressCase& c = GetParam();
+    m_dlg.m_strAddress = c.held;
+    Open();
+    if (c.entered > 0)
+        Send(IDC_EX_IPADDRESS, IPM_SETADDRESS, 0, static_cast<LPARAM>(c.entered));
+    else if (c.entered < 0)
+        Send(IDC_EX_IPADDRESS, IPM_CLEARADDRESS);
+    ASSERT_TRUE(m_dlg.UpdateData(TRUE));
+    EXPECT_STREQ(m_dlg.m_strAddress, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AddressSave, testing::ValuesIn(kAddressCases),
+                         [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+
+namespace {
+
 struct InputCase {
     const char* name;
     int nID;
