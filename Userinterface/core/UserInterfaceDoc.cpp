@@ -18,6 +18,7 @@
 #include "PropertyPageOPC.h"
 #include "PropertyPagePath.h"
 #include "Registry.h"
+#include "StatusDlg.h"
 #include "TemplateStore.h"
 #include "TemplatesDlg.h"
 #include "UserInterfaceView.h"
@@ -434,8 +435,8 @@ CUserInterfaceDoc::CUserInterfaceDoc()
     LoadConnectionSettings();
 
     // Hidden until a connection attempt tells its progress in it.
-    m_pStatusDlg = new CDialog(IDD_STATUS);
-    m_pStatusDlg->Create(IDD_STATUS);
+    m_pStatusDlg = new CStatusDlg;
+    m_pStatusDlg->Create(CStatusDlg::IDD);
 
     m_pChannelTemplate = new CChannelObj;
     m_pDeviceTemplate = new CDeviceObj;

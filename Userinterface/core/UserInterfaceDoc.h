@@ -13,6 +13,7 @@ class CDeviceObj;
 class CDataBlockObj;
 class CRegistry;
 class CEventLog;
+class CStatusDlg;
 
 class CUserInterfaceDoc : public COleServerDoc
 {
@@ -90,7 +91,7 @@ public:
     BOOL m_bSavedShowOnStartup;
     BOOL m_bSavedUseRemote;
     CString m_strSavedRemoteMachine;
-    CDialog* m_pStatusDlg;
+    CStatusDlg* m_pStatusDlg;
     // Default values for new objects.
     CChannelObj* m_pChannelTemplate;
     CDeviceObj* m_pDeviceTemplate;
