@@ -82,6 +82,7 @@ public:
     BOOL m_bConfigLocked;
     CString m_strConnectedMachine; // empty when the connected server is local
     long m_nLastChangeCount;       // -1 before the first
+    int m_nOwnChanges;             // changes of the tree by the program's own commands under way
     CRegistry* m_pRegistry;        // of the settings operation that runs
     BOOL m_bShowOnStartup;
     BOOL m_bUseRemote;
