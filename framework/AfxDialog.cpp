@@ -40,6 +40,20 @@ bool IsIPAddressControl(HWND hWnd)
     return lstrcmpiA(className, WC_IPADDRESSA) == 0;
 }
 
+// A control's text set only when it differs: setting the same text again
+// notifies the dialog and redraws the control for nothing.
+void SetTextIfChanged(HWND hWndCtrl, LPCSTR lpszText)
+{
+    const int nLength = lstrlenA(lpszText);
+    if (::GetWindowTextLengthA(hWndCtrl) == nLength) {
+        std::vector<char> current(nLength + 1);
+        ::GetWindowTextA(hWndCtrl, current.data(), nLength + 1);
+        if (lstrcmpA(current.data(), lpszText) == 0)
+            return;
+    }
+    ::SetWindowTextA(hWndCtrl, lpszText);
+}
+
 bool IsBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
@@ -93,7 +107,7 @@ void ExchangeWholeNumber(CDataExchange* pDX, int nIDC, T& value, LPCSTR lpszForm
     } else {
         CString text;
         text.Format(lpszFormat, value);
-        pCtrl->SetWindowText(text);
+        SetTextIfChanged(hWndCtrl, text);
     }
 }
 
@@ -125,11 +139,20 @@ void ExchangeIPAddress(CDataExchange* pDX, HWND hWndCtrl, CString& value)
     }
     unsigned field[4];
     char trailing;
-    if (sscanf(value, "%u.%u.%u.%u%c", &field[0], &field[1], &field[2], &field[3], &trailing) == 4
-        && field[0] < 256 && field[1] < 256 && field[2] < 256 && field[3] < 256)
-        ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, MAKEIPADDRESS(field[0], field[1], field[2], field[3]));
-    else
-        ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+    const bool bAddress = sscanf(value, "%u.%u.%u.%u%c", &field[0], &field[1], &field[2], &field[3], &trailing) == 4
+                          && field[0] < 256 && field[1] < 256 && field[2] < 256 && field[3] < 256;
+    // What the control shows already is not set again: IPM_GETADDRESS
+    // answers the number of fields that are filled in.
+    DWORD shown = 0;
+    const LRESULT nFilled = ::SendMessageA(hWndCtrl, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&shown));
+    if (!bAddress) {
+        if (nFilled != 0)
+            ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+        return;
+    }
+    const DWORD address = MAKEIPADDRESS(field[0], field[1], field[2], field[3]);
+    if (nFilled != 4 || shown != address)
+        ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, address);
 }
 
 }
@@ -433,11 +456,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         return;
     }
 
-    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
     if (pDX->m_bSaveAndValidate)
-        pCtrl->GetWindowText(value);
+        CWnd::FromHandle(hWndCtrl)->GetWindowText(value);
     else
-        pCtrl->SetWindowText(value);
+        SetTextIfChanged(hWndCtrl, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -467,7 +489,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     CString text;
     if (!pDX->m_bSaveAndValidate) {
         text.Format("%.*g", DBL_DIG, value);
-        pCtrl->SetWindowText(text);
+        SetTextIfChanged(hWndCtrl, text);
         return;
     }
     pCtrl->GetWindowText(text);
@@ -485,7 +507,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
         value = static_cast<int>(::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0));
-    else
+    else if (::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0) != value)
         ::SendMessageA(hWndCtrl, BM_SETCHECK, value, 0);
 }
 
@@ -514,13 +536,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
-    else if (index >= 0 && index < static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCOUNT, 0, 0)))
-        ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
-    else
-        // An index past the rows selects none; Wine would keep the old row.
-        ::SendMessageA(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        return;
+    }
+    // An index past the rows selects none; Wine would keep the old row.
+    const int nRow = index >= 0 && index < static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCOUNT, 0, 0)) ? index : -1;
+    // The row a list shows already is not selected again; a combo with an
+    // edit is always set, as that also puts the row's text into the edit.
+    const bool bList = (::GetWindowLongPtrA(hWndCtrl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
+    if (!bList || static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0)) != nRow)
+        ::SendMessageA(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)

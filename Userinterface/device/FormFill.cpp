@@ -3,6 +3,7 @@
 #include "DataBlockObj.h"
 #include "DeviceCfgDlg.h"
 #include "DeviceObj.h"
+#include "FillRedraw.h"
 
 void FillDeviceForm(CDeviceCfgDlg& form, const CDeviceObj& device)
 {
@@ -76,4 +77,30 @@ void FillDataBlockForm(CDataBlockCfgDlg& form, const CDataBlockObj& block)
     form.m_nByteOrder = block.GetByteOrder();
     form.SetOptimized(block.IsOptimized());
     form.FillReadBackCombo(block.GetReadAfterWriteBlock());
+}
+
+namespace {
+
+template <class TPane, class TObject, class Fill>
+BOOL FillPane(TPane& pane, TObject& object, const PaneObject& binding, Fill fill)
+{
+    if (!object.Load())
+        return FALSE;
+    pane.m_object = binding;
+    CFillRedraw redraw(pane);
+    fill(pane, object);
+    pane.UpdateData(FALSE);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL FillDevicePane(CDeviceCfgDlg& pane, CDeviceObj& device, const PaneObject& object)
+{
+    return FillPane(pane, device, object, FillDeviceForm);
+}
+
+BOOL FillDataBlockPane(CDataBlockCfgDlg& pane, CDataBlockObj& block, const PaneObject& object)
+{
+    return FillPane(pane, block, object, FillDataBlockForm);
 }
