@@ -12,7 +12,6 @@
 #include "DeviceObj.h"
 #include "DeviceStatsDlg.h"
 #include "DrvError.h"
-#include "FillRedraw.h"
 #include "FormFill.h"
 #include "HtmlHelp.h"
 #include "IODrvTreeCtrl.h"
@@ -296,11 +295,8 @@ BOOL CUserInterfaceView::FillChannelPane()
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
     pPane->m_object = PaneObject::Pinned(pChannel->GetId(), pChannel->m_hItem);
-    {
-        CFillRedraw redraw(*pPane);
-        FillChannelForm(*pPane, *pChannel);
-        pPane->UpdateData(FALSE);
-    }
+    FillChannelForm(*pPane, *pChannel);
+    pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;
 }

@@ -1205,12 +1205,8 @@ BOOL CDeviceCfgDlg::ReadLayoutInput(DeviceLayoutInput& input)
     input.nWay = channel.GetCommWay(FALSE);
     input.bNetLinkProfibus = channel.GetMPINLProfile(FALSE) != 0;
     input.bPccpPpi = channel.GetPCCPProtocolNum(FALSE) != 0;
-    input.bConnType3 = FALSE;
-    if (input.nWay == WAY_TCPIP) {
-        if (!ReloadChannel())
-            return FALSE;
-        input.bConnType3 = channel.GetConnTypeTCPNum(FALSE) == 3;
-    }
+    // The channel was just read: its connection type is that of this read.
+    input.bConnType3 = input.nWay == WAY_TCPIP && channel.GetConnTypeTCPNum(FALSE) == 3;
     return TRUE;
 }
 

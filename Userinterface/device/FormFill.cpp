@@ -3,7 +3,6 @@
 #include "DataBlockObj.h"
 #include "DeviceCfgDlg.h"
 #include "DeviceObj.h"
-#include "FillRedraw.h"
 
 void FillDeviceForm(CDeviceCfgDlg& form, const CDeviceObj& device)
 {
@@ -87,7 +86,6 @@ BOOL FillPane(TPane& pane, TObject& object, const PaneObject& binding, Fill fill
     if (!object.Load())
         return FALSE;
     pane.m_object = binding;
-    CFillRedraw redraw(pane);
     fill(pane, object);
     pane.UpdateData(FALSE);
     return TRUE;

@@ -16,8 +16,7 @@ void FillDataBlockForm(CDataBlockCfgDlg& form, const CDataBlockObj& block);
 // A pane for the selected object, as the form view fills it: the object
 // reloaded, the pane bound to the object it writes to from then on (the
 // view pins it to the selected one; by default it follows the document's
-// current object), filled as above, its controls set and the pane drawn
-// once at the end. FALSE, the pane left as it was, when the load did not
-// complete.
+// current object), filled as above and its controls set. FALSE, the pane
+// left as it was, when the load did not complete.
 BOOL FillDevicePane(CDeviceCfgDlg& pane, CDeviceObj& device, const PaneObject& object = PaneObject());
 BOOL FillDataBlockPane(CDataBlockCfgDlg& pane, CDataBlockObj& block, const PaneObject& object = PaneObject());
