@@ -40,6 +40,20 @@ bool IsIPAddressControl(HWND hWnd)
     return lstrcmpiA(className, WC_IPADDRESSA) == 0;
 }
 
+// A control's text set only when it differs: setting the same text again
+// notifies the dialog and redraws the control for nothing.
+void SetTextIfChanged(HWND hWndCtrl, LPCSTR lpszText)
+{
+    const int nLength = lstrlenA(lpszText);
+    if (::GetWindowTextLengthA(hWndCtrl) == nLength) {
+        std::vector<char> current(nLength + 1);
+        ::GetWindowTextA(hWndCtrl, current.data(), nLength + 1);
+        if (lstrcmpA(current.data(), lpszText) == 0)
+            return;
+    }
+    ::SetWindowTextA(hWndCtrl, lpszText);
+}
+
 bool IsBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
@@ -93,7 +107,7 @@ void ExchangeWholeNumber(CDataExchange* pDX, int nIDC, T& value, LPCSTR lpszForm
     } else {
         CString text;
         text.Format(lpszFormat, value);
-        pCtrl->SetWindowText(text);
+        SetTextIfChanged(hWndCtrl, text);
     }
 }
 
@@ -129,10 +143,16 @@ void ExchangeIPAddress(CDataExchange* pDX, HWND hWndCtrl, CString& value)
     DWORD held = 0;
     const bool bHeldParses = ParseDottedAddress(value, held);
     if (!pDX->m_bSaveAndValidate) {
-        if (bHeldParses)
+        // What the control shows already is not set again: IPM_GETADDRESS
+        // answers the number of fields that are filled in.
+        DWORD shown = 0;
+        const LRESULT nFilled = ::SendMessageA(hWndCtrl, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&shown));
+        if (!bHeldParses) {
+            if (nFilled != 0)
+                ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+        } else if (nFilled != 4 || shown != held) {
             ::SendMessageA(hWndCtrl, IPM_SETADDRESS, 0, held);
-        else
-            ::SendMessageA(hWndCtrl, IPM_CLEARADDRESS, 0, 0);
+        }
         return;
     }
     if (::SendMessageA(hWndCtrl, IPM_ISBLANK, 0, 0)) {
@@ -450,11 +470,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         return;
     }
 
-    CWnd* pCtrl = CWnd::FromHandle(hWndCtrl);
     if (pDX->m_bSaveAndValidate)
-        pCtrl->GetWindowText(value);
+        CWnd::FromHandle(hWndCtrl)->GetWindowText(value);
     else
-        pCtrl->SetWindowText(value);
+        SetTextIfChanged(hWndCtrl, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -484,7 +503,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     CString text;
     if (!pDX->m_bSaveAndValidate) {
         text.Format("%.*g", DBL_DIG, value);
-        pCtrl->SetWindowText(text);
+        SetTextIfChanged(hWndCtrl, text);
         return;
     }
     pCtrl->GetWindowText(text);
@@ -502,7 +521,7 @@ void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
         value = static_cast<int>(::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0));
-    else
+    else if (::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0) != value)
         ::SendMessageA(hWndCtrl, BM_SETCHECK, value, 0);
 }
 
@@ -531,13 +550,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
-    else if (index >= 0 && index < static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCOUNT, 0, 0)))
-        ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
-    else
-        // An index past the rows selects none; Wine would keep the old row.
-        ::SendMessageA(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        return;
+    }
+    // An index past the rows selects none; Wine would keep the old row.
+    const int nRow = index >= 0 && index < static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCOUNT, 0, 0)) ? index : -1;
+    // The row a list shows already is not selected again; a combo with an
+    // edit is always set, as that also puts the row's text into the edit.
+    const bool bList = (::GetWindowLongPtrA(hWndCtrl, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
+    if (!bList || static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0)) != nRow)
+        ::SendMessageA(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(nRow), 0);
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)

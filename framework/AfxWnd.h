@@ -106,6 +106,9 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     void UpdateWindow();
+    // WM_SETREDRAW: FALSE keeps the window and its children from drawing
+    // until it is TRUE again (then the caller redraws).
+    void SetRedraw(BOOL bRedraw = TRUE);
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     CWnd* SetFocus();

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds the program, registers the stand-ins in the project's Wine prefix and
-# starts the program with the given switches (default /L).
+# Builds the program with the stand-ins it needs (no tests), registers them in
+# the project's Wine prefix and starts the program with the given switches
+# (default /L).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup.sh" || exit 1
 source "$here/env.sh"
 
-ostrel_build || { echo "run: build failed" >&2; exit 1; }
+# Only what the program needs; scripts/test.sh builds the tests as well.
+ostrel_build --target ostrel_program || { echo "run: build failed" >&2; exit 1; }
 
 own_display=0
 if [ -z "${DISPLAY:-}" ]; then

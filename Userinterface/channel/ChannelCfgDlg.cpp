@@ -70,7 +70,7 @@ struct PageOrder {
     int nSet;
 };
 
-// The order in which the pane creates its pages.
+// The pages the pane keeps, each role with its sets.
 const PageOrder kPageOrder[] = {
     { C::PAGE_PPI, 0 }, { C::PAGE_PPI, 1 },
     { C::PAGE_MPISER, 0 }, { C::PAGE_MPISER, 1 },
@@ -179,6 +179,7 @@ CChannelCfgDlg::CChannelCfgDlg(CWnd* pParent)
       m_dUDAddrSyntax(0),
       m_pDoc(nullptr),
       m_pPages(),
+      m_bMPICifBusEnabled(TRUE),
       m_nEditedSet(0)
 {
     InitPropertyTable();
@@ -248,24 +249,36 @@ BOOL CChannelCfgDlg::OnInitDialog()
     return TRUE;
 }
 
+// A page's window costs its creation: each is made the first time it is
+// shown, so that a way never chosen costs nothing.
 void CChannelCfgDlg::CreatePages()
 {
+    for (const PageOrder& order : kPageOrder)
+        m_pPages[order.role][order.nSet] = NewPage(order.role, this);
+}
+
+CChannelWayPage* CChannelCfgDlg::PageToShow(PageRole role)
+{
+    CChannelWayPage* pPage = m_pPages[role][0];
+    if (!pPage || pPage->m_hWnd)
+        return pPage;
     CRect rcTab;
     m_tabWays.GetWindowRect(&rcTab);
     ScreenToClient(&rcTab);
-    // The pages lie above the tab control, each in its place in the tab order.
+    if (!pPage->Create(pPage->GetTemplateName(), this))
+        return nullptr;
+    pPage->m_pDoc = m_pDoc;
+    pPage->ShowWindow(SW_HIDE);
+    // The page lies just above the tab control, in its place in the tab order.
     HWND hWndAbove = ::GetWindow(m_tabWays.m_hWnd, GW_HWNDPREV);
-    for (const PageOrder& order : kPageOrder) {
-        CChannelWayPage* pPage = NewPage(order.role, this);
-        m_pPages[order.role][order.nSet] = pPage;
-        pPage->Create(pPage->GetTemplateName(), this);
-        pPage->m_pDoc = m_pDoc;
-        pPage->ShowWindow(SW_HIDE);
-        CRect rcPage;
-        pPage->GetClientRect(&rcPage);
-        ::SetWindowPos(pPage->m_hWnd, hWndAbove ? hWndAbove : HWND_TOP, rcTab.left + 4, rcTab.top + 22,
-                       rcPage.Width(), rcPage.Height(), SWP_NOACTIVATE);
-    }
+    CRect rcPage;
+    pPage->GetClientRect(&rcPage);
+    ::SetWindowPos(pPage->m_hWnd, hWndAbove ? hWndAbove : HWND_TOP, rcTab.left + 4, rcTab.top + 22,
+                   rcPage.Width(), rcPage.Height(), SWP_NOACTIVATE);
+    if (role == PAGE_MPICIF2)
+        pPage->EnableWindow(m_bMPICifBusEnabled);
+    FeedPendingValues(role, 0);
+    return pPage;
 }
 
 void CChannelCfgDlg::OnOK()
@@ -315,33 +328,35 @@ void CChannelCfgDlg::RebuildTabs()
 
 void CChannelCfgDlg::ShowCurrentPage()
 {
+    const WayTabs* pWay = m_tabWays.m_hWnd ? WayTabsOf(m_nCommWay) : nullptr;
+    const int nTab = pWay ? m_tabWays.GetCurSel() : -1;
+    const BOOL bTwoTabs = pWay && pWay->second != PAGE_NONE;
+    CChannelWayPage* pShown = nullptr;
+    if (nTab == 0)
+        pShown = PageToShow(pWay->first);
+    else if (nTab == 1 && bTwoTabs)
+        pShown = PageToShow(pWay->second);
+    // A page that stays in front is not hidden and shown again.
     for (auto& pages : m_pPages) {
         for (CChannelWayPage* pPage : pages) {
-            if (pPage)
+            if (pPage && pPage != pShown && pPage->m_hWnd && (pPage->GetStyle() & WS_VISIBLE))
                 pPage->ShowWindow(SW_HIDE);
         }
     }
-    const WayTabs* pWay = WayTabsOf(m_nCommWay);
-    if (!pWay || !m_tabWays.m_hWnd)
+    if (!pShown)
         return;
-    CChannelWayPage* pFirst = m_pPages[pWay->first][0];
-    CChannelWayPage* pSecond = pWay->second != PAGE_NONE ? m_pPages[pWay->second][0] : nullptr;
-    int nTab = m_tabWays.GetCurSel();
-    if (nTab == 0 && pFirst) {
-        pFirst->ShowWindow(SW_SHOW);
-        if (pSecond)
-            pFirst->UpdateData(FALSE);
-        m_nEditedSet = 0;
-    } else if (nTab == 1 && pSecond) {
-        pSecond->ShowWindow(SW_SHOW);
-        pSecond->UpdateData(FALSE);
-        m_nEditedSet = 0;
-    }
+    if (!(pShown->GetStyle() & WS_VISIBLE))
+        pShown->ShowWindow(SW_SHOW);
+    if (bTwoTabs)
+        pShown->UpdateData(FALSE);
+    m_nEditedSet = 0;
 }
 
 void CChannelCfgDlg::EnableMPICifBusPage(BOOL bEnable)
 {
-    if (CChannelWayPage* pPage = m_pPages[PAGE_MPICIF2][0])
+    m_bMPICifBusEnabled = bEnable;
+    CChannelWayPage* pPage = m_pPages[PAGE_MPICIF2][0];
+    if (pPage && pPage->m_hWnd)
         pPage->EnableWindow(bEnable);
 }
 
@@ -535,10 +550,6 @@ BOOL CChannelCfgDlg::OnCommWayChanged(int nCode)
         else
             AfxMessageBox("Error setting channel's communication way", MB_OK);
         return FALSE;
-    }
-    for (auto& pages : m_pPages) {
-        if (pages[0])
-            pages[0]->ShowWindow(SW_HIDE);
     }
     RebuildTabs();
     ShowCurrentPage();

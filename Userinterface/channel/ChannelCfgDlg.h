@@ -32,6 +32,7 @@
 // label, report and the page operation its setter feeds; the named setters
 // and writers below are one line each over it.
 #pragma once
+#include <bitset>
 #include "Afx.h"
 #include "ChannelCatalog.h"
 #include "DataObj.h"
@@ -94,7 +95,9 @@ public:
     void SetPropName(CString strName, int nIndex, VARTYPE vt);
 
     // The page of a role and set (0 primary, 1 backup); null before the
-    // window is created.
+    // pane's window is created. A page has a window of its own only from
+    // the first time it is shown: until then the pane keeps what is pushed
+    // for it, and the page takes those values when it is created.
     template <class TPage>
     TPage* GetPage(PageRole role, int nSet) const
     {
@@ -443,6 +446,10 @@ public:
     // The channel the pane writes to and renames.
     PaneObject m_object;
     CChannelWayPage* m_pPages[PAGE_ROLE_COUNT][2];
+    // The slots pushed for each set's page while the page had no window.
+    std::bitset<CHANNEL_PROP_COUNT> m_pendingFeeds[2];
+    // What the MPI/CIF bus-parameter page is to be, also before it is created.
+    BOOL m_bMPICifBusEnabled;
     int m_nEditedSet;       // 0 the pages edit the primary set, 1 the backup set
     CDataObj m_keyTable[CHANNEL_PROP_COUNT];
 
@@ -492,7 +499,12 @@ private:
     int NumberAt(const ChannelParam& param, int nIndex) const;
     // A flag takes 1 for any value but 0.
     void StoreNumber(const ChannelParam& param, int nIndex, int nValue);
-    void FeedPage(const ChannelParam& param, int nSet, int nValue);
+    // Hands the pushed value of the set to its page, or keeps it for the
+    // page's creation while the page has no window.
+    void FeedPage(const ChannelParam& param, int nSet);
+    // A new page's window takes the values pushed before, in the order of
+    // the rows.
+    void FeedPendingValues(PageRole role, int nSet);
     static void ReportRefusal(const ChannelParam& param, HRESULT hr);
     static BOOL Taken(WriteOutcome outcome) { return outcome != WRITE_REFUSED && outcome != WRITE_NOT_MADE; }
 
@@ -518,5 +530,7 @@ private:
     void SetTreeText(const CString& strText);
     void SetTreeImage(BOOL bEnabled);
     void CreatePages();
+    // The page's window, created the first time the page is to be shown.
+    CChannelWayPage* PageToShow(PageRole role);
     void EnableMPICifBusPage(BOOL bEnable);
 };

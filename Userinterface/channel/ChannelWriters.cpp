@@ -430,22 +430,43 @@ void CChannelCfgDlg::SetParam(int nSlot, int nValue, BOOL bBackup, BOOL bPB)
     if (param.kind == QUAD)
         nIndex += bPB ? 2 : 0;
     StoreNumber(param, nIndex, nValue);
-    if (!param.feed.pfnCall)
-        return;
-    int nSet = param.kind == PAIR ? EditedMember(param) : 0;
-    if (CChannelWayPage* pPage = m_pPages[param.feed.role][nSet])
-        param.feed.pfnCall(pPage, NumberAt(param, nSet));
+    if (param.feed.pfnCall)
+        FeedPage(param, param.kind == PAIR ? EditedMember(param) : 0);
 }
 
 void CChannelCfgDlg::SetParamText(int nSlot, const CString& strValue, BOOL bBackup)
 {
     const ChannelParam& param = ParamAt(nSlot);
     this->*param.text[bBackup ? 1 : 0] = strValue;
-    if (!param.textFeed.pfnCall)
+    if (param.textFeed.pfnCall)
+        FeedPage(param, EditedMember(param));
+}
+
+void CChannelCfgDlg::FeedPage(const ChannelParam& param, int nSet)
+{
+    const PageRole role = param.kind == TEXT_PAIR ? param.textFeed.role : param.feed.role;
+    CChannelWayPage* pPage = m_pPages[role][nSet];
+    if (!pPage)
         return;
-    int nSet = EditedMember(param);
-    if (CChannelWayPage* pPage = m_pPages[param.textFeed.role][nSet])
+    if (!pPage->m_hWnd) {
+        m_pendingFeeds[nSet].set(param.nSlot);
+        return;
+    }
+    if (param.kind == TEXT_PAIR)
         param.textFeed.pfnCall(pPage, this->*param.text[nSet]);
+    else
+        param.feed.pfnCall(pPage, NumberAt(param, nSet));
+}
+
+void CChannelCfgDlg::FeedPendingValues(PageRole role, int nSet)
+{
+    for (const ChannelParam& param : kParams) {
+        const PageRole fed = param.kind == TEXT_PAIR ? param.textFeed.role : param.feed.role;
+        if (fed != role || !m_pendingFeeds[nSet].test(param.nSlot))
+            continue;
+        m_pendingFeeds[nSet].reset(param.nSlot);
+        FeedPage(param, nSet);
+    }
 }
 
 CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nValue)

@@ -227,8 +227,10 @@ void FillChannelForm(C& pane, const O& channel)
     pane.m_bEnabled = channel.IsEnabled();
     pane.m_dUDAddrSyntax = channel.GetIOAddrSyntax();
     pane.m_nRegOffset = channel.IsRegOffsetAsc();
+    // The values first: a page made when its way is chosen shows this
+    // channel's values, never those the pane held before.
+    FillChannelWays(pane, channel);
     pane.SetCommWay(channel.GetCommWay(FALSE), FALSE);
     pane.SetCommWay(channel.GetCommWay(TRUE), TRUE);
-    FillChannelWays(pane, channel);
     pane.ResetToFirstTab();
 }

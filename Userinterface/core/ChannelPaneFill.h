@@ -9,6 +9,6 @@ class CChannelObj;
 void FillChannelWays(CChannelCfgDlg& pane, const CChannelObj& channel);
 
 // The whole channel on the pane as the channel object holds it (no reload):
-// the general fields, both ways with the tabs of the primary one, every way
-// value, the first tab in front. The caller ends with UpdateData(FALSE).
+// the general fields, every way value, both ways with the tabs of the
+// primary one, the first tab in front. The caller ends with UpdateData(FALSE).
 void FillChannelForm(CChannelCfgDlg& pane, const CChannelObj& channel);

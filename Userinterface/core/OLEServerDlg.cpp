@@ -1,6 +1,7 @@
 #include "OLEServerDlg.h"
 #include "HtmlHelp.h"
 #include "NetResourceNode.h"
+#include "StatusDlg.h"
 #include "UserInterfaceApp.h"
 #include "UserInterfaceDoc.h"
 
@@ -10,7 +11,7 @@ const char kLocalMachine[] = "LOCAL_MACHINE";
 // How long an outgoing call may block before the busy-server handling begins.
 const DWORD kMessagePendingDelay = 20000;
 // How long the status window stays after an attempt, and after finding the
-// chosen server connected already.
+// chosen server connected already; the program goes on meanwhile.
 const DWORD kStatusTime = 2000;
 const DWORD kAlreadyLocalTime = 1500;
 const DWORD kAlreadyRemoteTime = 2000;
@@ -126,9 +127,7 @@ void COLEServerDlg::OnConnect()
     BOOL bRemote = m_nServerKind == 1;
     if ((!bRemote && pDoc->m_bConnectedLocal)
         || (bRemote && pDoc->m_pDriver && m_strMachine == pDoc->m_strConnectedMachine)) {
-        ShowStatus("Connection Already Established");
-        AfxSleep(bRemote ? kAlreadyRemoteTime : kAlreadyLocalTime);
-        HideStatus();
+        ShowStatus("Connection Already Established", bRemote ? kAlreadyRemoteTime : kAlreadyLocalTime);
         EndDialog(IDOK);
         return;
     }
@@ -174,6 +173,9 @@ void COLEServerDlg::TryConnect()
         EndDialog(IDOK);
         return;
     }
+    // The question repeats the code; the status window would stand in front of it.
+    if (m_pDoc->m_pStatusDlg)
+        m_pDoc->m_pStatusDlg->Hide();
     CString question;
     question.Format(LoadText(IDS_CONNECT_FAILED), static_cast<unsigned>(hr));
     if (AfxMessageBox(question, MB_YESNO) == IDYES) {
@@ -237,9 +239,7 @@ HRESULT COLEServerDlg::ConnectToServer()
     }
 
     pDoc->m_bRestoreOnFail = FALSE;
-    ShowStatus(nullptr);
-    AfxSleep(kStatusTime);
-    HideStatus();
+    ShowStatus(nullptr, kStatusTime);
     return hr;
 }
 
@@ -331,23 +331,14 @@ void COLEServerDlg::WriteShowOnStartup()
     WriteProfile(IDS_PROFILE_SHOW_ON_STARTUP, m_pDoc->m_bShowOnStartup ? "TRUE" : "FALSE");
 }
 
-void COLEServerDlg::ShowStatus(LPCSTR lpszText)
+void COLEServerDlg::ShowStatus(LPCSTR lpszText, DWORD dwShownFor)
 {
-    CDialog* pStatus = m_pDoc->m_pStatusDlg;
-    if (!pStatus || !pStatus->m_hWnd)
+    CStatusDlg* pStatus = m_pDoc->m_pStatusDlg;
+    if (!pStatus)
         return;
-    if (lpszText)
-        pStatus->SetDlgItemText(IDC_STATUS_TEXT, lpszText);
-    pStatus->ShowWindow(SW_SHOW);
-    pStatus->BringWindowToTop();
-    pStatus->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-void COLEServerDlg::HideStatus()
-{
-    CDialog* pStatus = m_pDoc->m_pStatusDlg;
-    if (pStatus && pStatus->m_hWnd)
-        pStatus->ShowWindow(SW_HIDE);
+    pStatus->ShowText(lpszText);
+    if (dwShownFor)
+        pStatus->HideAfter(dwShownFor);
 }
 
 void COLEServerDlg::RestoreSettings()

@@ -54,9 +54,9 @@ private:
     void EnableRemoteControls(BOOL bEnable);
     // Writes "ShowOnStartup" of the profile from the document.
     void WriteShowOnStartup();
-    // The document's status window with the text, in front and drawn at once.
-    void ShowStatus(LPCSTR lpszText);
-    void HideStatus();
+    // The document's status window with the text (null: the one it shows),
+    // in front and drawn at once; with a time, hidden once that has passed.
+    void ShowStatus(LPCSTR lpszText, DWORD dwShownFor = 0);
     // Puts back the settings saved before the attempt.
     void RestoreSettings();
 };

@@ -18,6 +18,7 @@
 #include "PropertyPageOPC.h"
 #include "PropertyPagePath.h"
 #include "Registry.h"
+#include "StatusDlg.h"
 #include "TemplateStore.h"
 #include "TemplatesDlg.h"
 #include "UserInterfaceView.h"
@@ -112,9 +113,11 @@ public:
     explicit COwnChange(CUserInterfaceDoc& doc)
         : m_doc(doc), m_bInStep(doc.m_nLastChangeCount != -1 && ConfigChangeCount(doc) == doc.m_nLastChangeCount)
     {
+        ++m_doc.m_nOwnChanges;
     }
     ~COwnChange()
     {
+        --m_doc.m_nOwnChanges;
         if (m_bInStep)
             m_doc.m_nLastChangeCount = ConfigChangeCount(m_doc);
     }
@@ -397,6 +400,7 @@ CUserInterfaceDoc::CUserInterfaceDoc()
       m_bConnectedLocal(FALSE),
       m_bConfigLocked(FALSE),
       m_nLastChangeCount(-1),
+      m_nOwnChanges(0),
       m_pRegistry(nullptr),
       m_bShowOnStartup(FALSE),
       m_bUseRemote(FALSE),
@@ -434,8 +438,8 @@ CUserInterfaceDoc::CUserInterfaceDoc()
     LoadConnectionSettings();
 
     // Hidden until a connection attempt tells its progress in it.
-    m_pStatusDlg = new CDialog(IDD_STATUS);
-    m_pStatusDlg->Create(IDD_STATUS);
+    m_pStatusDlg = new CStatusDlg;
+    m_pStatusDlg->Create(CStatusDlg::IDD);
 
     m_pChannelTemplate = new CChannelObj;
     m_pDeviceTemplate = new CDeviceObj;
@@ -759,8 +763,11 @@ void CUserInterfaceDoc::ServerWatchTick()
         return;
     }
     // A reload moves the current objects: not under a dialog that works on
-    // them. The count stays, so a later tick reloads.
-    if (nCount == m_nLastChangeCount || IsModalLoopRunning())
+    // them. Nor while a command of the program changes the tree or a fill
+    // runs: a call out of process runs the timers while it waits, and a
+    // reload then would fill the tree inside the fill under way. The count
+    // stays, so a later tick reloads what another client changed.
+    if (nCount == m_nLastChangeCount || IsModalLoopRunning() || m_nOwnChanges > 0 || m_bTreeLoaded != TRUE)
         return;
     CommitPendingEdit();
     RebuildTree();

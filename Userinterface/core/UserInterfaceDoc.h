@@ -13,6 +13,7 @@ class CDeviceObj;
 class CDataBlockObj;
 class CRegistry;
 class CEventLog;
+class CStatusDlg;
 
 class CUserInterfaceDoc : public COleServerDoc
 {
@@ -81,6 +82,7 @@ public:
     BOOL m_bConfigLocked;
     CString m_strConnectedMachine; // empty when the connected server is local
     long m_nLastChangeCount;       // -1 before the first
+    int m_nOwnChanges;             // changes of the tree by the program's own commands under way
     CRegistry* m_pRegistry;        // of the settings operation that runs
     BOOL m_bShowOnStartup;
     BOOL m_bUseRemote;
@@ -90,7 +92,7 @@ public:
     BOOL m_bSavedShowOnStartup;
     BOOL m_bSavedUseRemote;
     CString m_strSavedRemoteMachine;
-    CDialog* m_pStatusDlg;
+    CStatusDlg* m_pStatusDlg;
     // Default values for new objects.
     CChannelObj* m_pChannelTemplate;
     CDeviceObj* m_pDeviceTemplate;

@@ -7,12 +7,15 @@
 // control refills nothing from inside a fill; a fill that failed sets it
 // back as well, so that the user can always rebuild the tree.
 #include "UserInterfaceDoc.h"
+#include <optional>
 #include "BaseDriverBrowser.h"
 #include "ChannelObj.h"
+#include "ConfigTree.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
 #include "DriverList.h"
 #include "DrvError.h"
+#include "FillRedraw.h"
 #include "IODrvTreeCtrl.h"
 
 namespace {
@@ -88,11 +91,16 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
     return TRUE;
 }
 
-// One fill, with the fill flag 0 while it runs.
+// One fill, with the fill flag 0 while it runs; the tree is drawn once,
+// when it is filled.
 BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent)
 {
     if (!doc.m_pDriver || !g_pDriverBrowser)
         return FALSE;
+    CTreeCtrl* pTree = GetConfigTree();
+    std::optional<CFillRedraw> redraw;
+    if (pTree && pTree->m_hWnd)
+        redraw.emplace(*pTree);
     doc.m_bTreeLoaded = FALSE;
     BOOL bFilled = FillLevel(doc, level, nParent);
     doc.m_bTreeLoaded = TRUE;

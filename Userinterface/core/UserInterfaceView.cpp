@@ -12,6 +12,7 @@
 #include "DeviceObj.h"
 #include "DeviceStatsDlg.h"
 #include "DrvError.h"
+#include "FormFill.h"
 #include "HtmlHelp.h"
 #include "IODrvTreeCtrl.h"
 #include "SystemDlg.h"
@@ -19,51 +20,6 @@
 #include "UserInterfaceDoc.h"
 
 namespace {
-
-// One text a station of the device pane shows, for the primary and the
-// backup station alike.
-struct StationText {
-    void (CDeviceCfgDlg::*primary)(CString);
-    void (CDeviceCfgDlg::*backup)(CString);
-    CString (CDeviceObj::*get)(BOOL) const;
-};
-
-// A station's address, in the order the pane takes it.
-const StationText s_stationAddress[] = {
-    { &CDeviceCfgDlg::SetPrimaryStation, &CDeviceCfgDlg::SetBackupStation, &CDeviceObj::GetStation },
-    { &CDeviceCfgDlg::SetPrimaryIpAddr, &CDeviceCfgDlg::SetBackupIpAddr, &CDeviceObj::GetIpAddr },
-    { &CDeviceCfgDlg::SetPrimarySrcIpAddr, &CDeviceCfgDlg::SetBackupSrcIpAddr, &CDeviceObj::GetSrcIpAddr },
-    { &CDeviceCfgDlg::SetPrimaryPort, &CDeviceCfgDlg::SetBackupPort, &CDeviceObj::GetPort },
-};
-
-// Its resource id and transport service access points, after the PLC type.
-const StationText s_stationLink[] = {
-    { &CDeviceCfgDlg::SetPrimaryResId, &CDeviceCfgDlg::SetBackupResId, &CDeviceObj::GetResId },
-    { &CDeviceCfgDlg::SetPrimaryLocalReadTsap, &CDeviceCfgDlg::SetBackupLocalReadTsap,
-      &CDeviceObj::GetLocalReadTsap },
-    { &CDeviceCfgDlg::SetPrimaryRemoteReadTsap, &CDeviceCfgDlg::SetBackupRemoteReadTsap,
-      &CDeviceObj::GetRemoteReadTsap },
-    { &CDeviceCfgDlg::SetPrimaryLocalWriteTsap, &CDeviceCfgDlg::SetBackupLocalWriteTsap,
-      &CDeviceObj::GetLocalWriteTsap },
-    { &CDeviceCfgDlg::SetPrimaryRemoteWriteTsap, &CDeviceCfgDlg::SetBackupRemoteWriteTsap,
-      &CDeviceObj::GetRemoteWriteTsap },
-};
-
-// Its place in the rack and its timing.
-const StationText s_stationTiming[] = {
-    { &CDeviceCfgDlg::SetPrimarySlot, &CDeviceCfgDlg::SetBackupSlot, &CDeviceObj::GetSlot },
-    { &CDeviceCfgDlg::SetPrimaryRack, &CDeviceCfgDlg::SetBackupRack, &CDeviceObj::GetRack },
-    { &CDeviceCfgDlg::SetPrimaryTimeout, &CDeviceCfgDlg::SetBackupTimeout, &CDeviceObj::GetReplyTimeout },
-    { &CDeviceCfgDlg::SetPrimaryRetries, &CDeviceCfgDlg::SetBackupRetries, &CDeviceObj::GetRetries },
-    { &CDeviceCfgDlg::SetPrimaryDelay, &CDeviceCfgDlg::SetBackupDelay, &CDeviceObj::GetDelay },
-};
-
-template <size_t N>
-void SetStationTexts(CDeviceCfgDlg& pane, const CDeviceObj& device, const StationText (&texts)[N], BOOL bPrimary)
-{
-    for (const StationText& text : texts)
-        (pane.*(bPrimary ? text.primary : text.backup))((device.*text.get)(bPrimary));
-}
 
 BOOL IsShown(const CWnd* pPane)
 {
@@ -347,66 +303,22 @@ BOOL CUserInterfaceView::FillChannelPane()
 
 BOOL CUserInterfaceView::FillDevicePane()
 {
-    CDeviceObj* pDevice = GetDocument()->m_pCurDevice;
+    CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
-    if (!pPane || !pPane->m_hWnd || !pDevice->Load())
+    if (!pPane || !pPane->m_hWnd
+        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
         return FALSE;
-    pPane->m_object = PaneObject::Pinned(pDevice->GetId(), pDevice->m_hItem);
-    pPane->SetName(pDevice->GetName());
-    pPane->SetDescription(pDevice->GetDescription());
-    pPane->SetEnabled(pDevice->IsEnabled());
-    SetStationTexts(*pPane, *pDevice, s_stationAddress, TRUE);
-    pPane->SetPrimaryPlcType(pDevice->GetPlcType(TRUE));
-    SetStationTexts(*pPane, *pDevice, s_stationLink, TRUE);
-    pPane->SetRasConnection(pDevice->IsRasConnection());
-    pPane->SetProfibusFdl(pDevice->IsProfibusFdl());
-    pPane->SetParallelServices(pDevice->GetParallelServices());
-    SetStationTexts(*pPane, *pDevice, s_stationTiming, TRUE);
-    SetStationTexts(*pPane, *pDevice, s_stationAddress, FALSE);
-    pPane->SetBackupPlcType(pDevice->GetPlcType(FALSE));
-    SetStationTexts(*pPane, *pDevice, s_stationLink, FALSE);
-    SetStationTexts(*pPane, *pDevice, s_stationTiming, FALSE);
-    pPane->SetHSeries(pDevice->IsHSeries());
-    pPane->SetHSeriesAsb(pDevice->IsHSeriesAsb());
-    pPane->SetAutoSwitchBack(pDevice->IsAutoSwitchBack());
-    pPane->SetReadUnsolicited(pDevice->IsReadUnsolicited());
-    pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;
 }
 
 BOOL CUserInterfaceView::FillDataBlockPane()
 {
-    CDataBlockObj* pBlock = GetDocument()->m_pCurDataBlock;
+    CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
-    if (!pPane || !pPane->m_hWnd || !pBlock->Load())
+    if (!pPane || !pPane->m_hWnd
+        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
         return FALSE;
-    pPane->m_object = PaneObject::Pinned(pBlock->GetId(), pBlock->m_hItem);
-    pPane->m_strName = pBlock->GetName();
-    pPane->m_strDescription = pBlock->GetDescription();
-    pPane->m_bEnable = pBlock->IsEnabled();
-    pPane->m_strStartAddress = pBlock->GetStartAddress();
-    pPane->m_strEndAddress = pBlock->GetEndAddress();
-    pPane->m_strLength = pBlock->GetLength();
-    pPane->m_strPrimaryRate = pBlock->GetPollTime(TRUE);
-    pPane->m_strPhase = pBlock->GetPhase();
-    pPane->m_strSecondaryRate = pBlock->GetPollTime(FALSE);
-    pPane->m_strAccessTime = pBlock->GetAccessTime();
-    pPane->m_bLatchData = pBlock->IsLatchData();
-    pPane->m_bDisableOutputs = pBlock->IsOutputDisabled();
-    pPane->m_strDeadband = pBlock->GetDeadBand();
-    pPane->m_nDataType = pBlock->GetDataType();
-    pPane->m_nBlockWriteMode = pBlock->GetBlockWriteMode();
-    pPane->m_nMemArea = pPane->MemAreaCodeToIndex(pBlock->GetMemArea());
-    pPane->FillMemAreaCombo();
-    pPane->SetLog2File(pBlock->GetLog2File());
-    pPane->m_bDisableCommAlarms = pBlock->IsCommAlarming();
-    pPane->m_strTransferDB = pBlock->GetTransferDB();
-    pPane->SetUnsolicited(pBlock->IsUnsolicited());
-    pPane->m_nByteOrder = pBlock->GetByteOrder();
-    pPane->SetOptimized(pBlock->IsOptimized());
-    pPane->FillReadBackCombo(pBlock->GetReadAfterWriteBlock());
-    pPane->UpdateData(FALSE);
     ShowPane(pPane);
     return TRUE;
 }

@@ -601,19 +601,19 @@ void CDataBlockCfgDlg::ShowAreaFields(int nWay)
 {
     CWritingGuard guard(m_bWriting);
     if (IsByteOrderWay(nWay)) {
-        m_editTransferDB.ShowWindow(SW_HIDE);
-        m_comboByteOrder.ShowWindow(SW_SHOW);
-        m_staticTransferDB.SetWindowText("Byte Order");
-        m_staticTransferDB.ShowWindow(SW_SHOW);
-        m_checkUnsolicited.ShowWindow(SW_SHOW);
+        ShowControl(m_editTransferDB, FALSE);
+        ShowControl(m_comboByteOrder, TRUE);
+        SetControlText(m_staticTransferDB, "Byte Order");
+        ShowControl(m_staticTransferDB, TRUE);
+        ShowControl(m_checkUnsolicited, TRUE);
         return;
     }
-    m_comboByteOrder.ShowWindow(SW_HIDE);
+    ShowControl(m_comboByteOrder, FALSE);
     BOOL bTransferDb = MemAreaIndexToCode() == kDigitalSignals;
-    m_staticTransferDB.SetWindowText("Transfer DB");
-    m_staticTransferDB.ShowWindow(bTransferDb ? SW_SHOW : SW_HIDE);
-    m_editTransferDB.ShowWindow(bTransferDb ? SW_SHOW : SW_HIDE);
-    m_checkUnsolicited.ShowWindow(bTransferDb ? SW_HIDE : SW_SHOW);
+    SetControlText(m_staticTransferDB, "Transfer DB");
+    ShowControl(m_staticTransferDB, bTransferDb);
+    ShowControl(m_editTransferDB, bTransferDb);
+    ShowControl(m_checkUnsolicited, !bTransferDb);
 }
 
 void CDataBlockCfgDlg::FillMemAreaCombo()
@@ -630,10 +630,15 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
     int nSyntax = channel.GetIOAddrSyntax();
     int nWay = channel.GetCommWay(FALSE);
     MemAreaSet set = MemAreaSetFor(nWay, channel.GetPCCPProtocolNum(FALSE), IsFdlDevice());
-    while (m_comboMemArea.DeleteString(0) != CB_ERR) {
-    }
+    std::vector<std::pair<CString, DWORD_PTR>> rows;
     for (const MemAreaEntry& entry : MemAreaEntries(set, nSyntax))
-        m_comboMemArea.SetItemData(m_comboMemArea.AddString(entry.strText), entry.nCode);
+        rows.emplace_back(entry.strText, static_cast<DWORD_PTR>(entry.nCode));
+    if (rows != m_memAreaRows || m_comboMemArea.GetCount() != static_cast<int>(rows.size())) {
+        m_comboMemArea.ResetContent();
+        for (const auto& row : rows)
+            m_comboMemArea.SetItemData(m_comboMemArea.AddString(row.first), row.second);
+        m_memAreaRows = rows;
+    }
     ShowAreaFields(nWay);
     const int nBlockType = m_nDataType;
     int nTypeIndex;
@@ -660,7 +665,11 @@ BOOL CDataBlockCfgDlg::BuildDataTypeList(int nAreaCode)
         return FALSE;
     int nWay = Way();
     int nSyntax = m_pDoc->m_pCurChannel->GetIOAddrSyntax();
-    DctFillCombo(&m_comboDataType, DataTypeListTable(nWay, nSyntax, IsFdlDevice()));
+    const DctRow* pRows = DataTypeListTable(nWay, nSyntax, IsFdlDevice());
+    if (pRows != m_pDataTypeRows || m_comboDataType.GetCount() == 0) {
+        DctFillCombo(&m_comboDataType, pRows);
+        m_pDataTypeRows = pRows;
+    }
     DataTypeRule rule = DataTypeRuleFor(nWay, nSyntax, nAreaCode);
     if (rule.nForcedPosition >= 0)
         m_nDataType = rule.nForcedPosition;
@@ -747,24 +756,29 @@ void CDataBlockCfgDlg::FillReadBackCombo(CString strBlockName)
         VariantClear(&names);
         return;
     }
-    m_comboReadBackBlock.ResetContent();
-    m_comboReadBackBlock.AddString("");
-    int nSelect = strBlockName.IsEmpty() ? 0 : -1;
+    std::vector<CString> rows(1, CString());
     for (long i = 0; i < nCount; ++i) {
         VARIANT name, id;
         VariantInit(&name);
         VariantInit(&id);
-        if (ReadListElement(names, i, VT_BSTR, name) && ReadListElement(ids, i, VT_I4, id)) {
-            CString strName(V_BSTR(&name));
-            int nRow = m_comboReadBackBlock.AddString(strName);
-            if (nSelect < 0 && strName.CompareNoCase(strBlockName) == 0)
-                nSelect = nRow;
-        }
+        if (ReadListElement(names, i, VT_BSTR, name) && ReadListElement(ids, i, VT_I4, id))
+            rows.emplace_back(V_BSTR(&name));
         VariantClear(&name);
         VariantClear(&id);
     }
     VariantClear(&ids);
     VariantClear(&names);
+    if (rows != m_readBackRows || m_comboReadBackBlock.GetCount() != static_cast<int>(rows.size())) {
+        m_comboReadBackBlock.ResetContent();
+        for (const CString& strRow : rows)
+            m_comboReadBackBlock.AddString(strRow);
+        m_readBackRows = rows;
+    }
+    int nSelect = strBlockName.IsEmpty() ? 0 : -1;
+    for (int nRow = 1; nSelect < 0 && nRow < static_cast<int>(rows.size()); ++nRow) {
+        if (rows[nRow].CompareNoCase(strBlockName) == 0)
+            nSelect = nRow;
+    }
     m_nReadBackBlock = nSelect;
     UpdateData(FALSE);
 }

@@ -11,7 +11,10 @@
 // and keeps the values in its members. The memory areas and data types
 // follow the current channel and device (see DataBlockAreas.h).
 #pragma once
+#include <utility>
+#include <vector>
 #include "Afx.h"
+#include "Dictionary.h"
 #include "DataObj.h"
 #include "PaneServices.h"
 #include "resource.h"
@@ -197,4 +200,10 @@ private:
     // without sending anything; FALSE when the pane has no window or document.
     BOOL BuildDataTypeList(int nAreaCode);
     void EnableUnsolicitedRates();
+
+    // The rows each list was last filled with: a fill for another block of
+    // the same kind finds them there and leaves the list alone.
+    std::vector<std::pair<CString, DWORD_PTR>> m_memAreaRows;
+    const DctRow* m_pDataTypeRows = nullptr;
+    std::vector<CString> m_readBackRows;
 };

@@ -1205,12 +1205,8 @@ BOOL CDeviceCfgDlg::ReadLayoutInput(DeviceLayoutInput& input)
     input.nWay = channel.GetCommWay(FALSE);
     input.bNetLinkProfibus = channel.GetMPINLProfile(FALSE) != 0;
     input.bPccpPpi = channel.GetPCCPProtocolNum(FALSE) != 0;
-    input.bConnType3 = FALSE;
-    if (input.nWay == WAY_TCPIP) {
-        if (!ReloadChannel())
-            return FALSE;
-        input.bConnType3 = channel.GetConnTypeTCPNum(FALSE) == 3;
-    }
+    // The channel was just read: its connection type is that of this read.
+    input.bConnType3 = input.nWay == WAY_TCPIP && channel.GetConnTypeTCPNum(FALSE) == 3;
     return TRUE;
 }
 
@@ -1266,20 +1262,15 @@ void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
         CString strText = state.pszText;
         if (state.nTextId)
             strText.LoadString(state.nTextId);
-        if (state.nTextId || state.pszText) {
-            CString strCurrent;
-            pCtrl->GetWindowText(strCurrent);
-            if (strCurrent != strText)
-                pCtrl->SetWindowText(strText);
-        }
+        if (state.nTextId || state.pszText)
+            SetControlText(*pCtrl, strText);
         if (state.digits != DIGITS_KEEP)
             SetDigitsOnly(state.nId, state.digits == DIGITS_ONLY);
         BOOL bEnabled = (pCtrl->GetStyle() & WS_DISABLED) == 0;
         if (state.enable != ENABLE_KEEP && bEnabled != (state.enable == ENABLE_ON))
             pCtrl->EnableWindow(state.enable == ENABLE_ON);
-        BOOL bShown = (pCtrl->GetStyle() & WS_VISIBLE) != 0;
-        if (state.show != SHOW_KEEP && bShown != (state.show == SHOW_SHOW))
-            pCtrl->ShowWindow(state.show == SHOW_SHOW ? SW_SHOW : SW_HIDE);
+        if (state.show != SHOW_KEEP)
+            ShowControl(*pCtrl, state.show == SHOW_SHOW);
     }
 }
 
@@ -1421,8 +1412,8 @@ void CDeviceCfgDlg::UpdateTsapControls()
     if (!m_hWnd || !ReloadChannel() || Way() != WAY_TCPIP)
         return;
     int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
-    int nShow = TcpRackSlotShown(nPlcType) ? SW_SHOW : SW_HIDE;
+    BOOL bShow = TcpRackSlotShown(nPlcType);
     CWritingGuard guard(m_bWriting);
     for (UINT nCtrl : kTcpRackSlotRows)
-        GetDlgItem(nCtrl)->ShowWindow(nShow);
+        ShowControl(*GetDlgItem(nCtrl), bShow);
 }

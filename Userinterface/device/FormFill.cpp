@@ -77,3 +77,28 @@ void FillDataBlockForm(CDataBlockCfgDlg& form, const CDataBlockObj& block)
     form.SetOptimized(block.IsOptimized());
     form.FillReadBackCombo(block.GetReadAfterWriteBlock());
 }
+
+namespace {
+
+template <class TPane, class TObject, class Fill>
+BOOL FillPane(TPane& pane, TObject& object, const PaneObject& binding, Fill fill)
+{
+    if (!object.Load())
+        return FALSE;
+    pane.m_object = binding;
+    fill(pane, object);
+    pane.UpdateData(FALSE);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL FillDevicePane(CDeviceCfgDlg& pane, CDeviceObj& device, const PaneObject& object)
+{
+    return FillPane(pane, device, object, FillDeviceForm);
+}
+
+BOOL FillDataBlockPane(CDataBlockCfgDlg& pane, CDataBlockObj& block, const PaneObject& object)
+{
+    return FillPane(pane, block, object, FillDataBlockForm);
+}

@@ -97,3 +97,17 @@ void ShowConfigPopup(CWnd* pPane, CPoint point)
     pPane->ClientToScreen(&point);
     menu.GetSubMenu(0)->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, pOwner);
 }
+
+void ShowControl(CWnd& control, BOOL bShow)
+{
+    if (((control.GetStyle() & WS_VISIBLE) != 0) != (bShow != FALSE))
+        control.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+void SetControlText(CWnd& control, LPCSTR pszText)
+{
+    CString strCurrent;
+    control.GetWindowText(strCurrent);
+    if (strCurrent != pszText)
+        control.SetWindowText(pszText);
+}

@@ -63,6 +63,12 @@ void ShowPaneHelp(HWND hWndControl, DWORD nHelpId);
 // client area; its commands go to the main window.
 void ShowConfigPopup(CWnd* pPane, CPoint point);
 
+// A control shown or hidden, or given a text, only when that changes it: a
+// fill sets the state of the way the pane mostly shows already, and each
+// needless change costs a redraw.
+void ShowControl(CWnd& control, BOOL bShow);
+void SetControlText(CWnd& control, LPCSTR pszText);
+
 // Marks a field's write, or the pane's own showing, hiding, enabling or
 // disabling of its fields, under way for as long as it lives; nested marks
 // leave the outer one in place.

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
-#include "BenchSupport.h"
 #include "BaseDriverBrowser.h"
+#include "BenchSupport.h"
 #include "ChannelObj.h"
 #include "DataBlockCfgDlg.h"
 #include "DataBlockObj.h"
@@ -23,7 +23,7 @@
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "PaneFill.h"
+#include "FormFill.h"
 #include "UserInterfaceDoc.h"
 
 namespace {

@@ -9,108 +9,19 @@
 // measures it.
 // Run by `bash scripts/bench.sh startup` (which registers the server first).
 #include <windows.h>
-#include <commctrl.h>
 #include <oleauto.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
-#include "BenchObjects.h"
-#include "DriverServer.h"
-#include "DriverServerCore.h"
-#include "DriverServerObject.h"
+#include "ProgramRun.h"
 #include "ServerClassFactory.h"
 #include "TestPaths.h"
 #include "TestProcess.h"
 
 namespace {
 
-const int kChannels = 8, kDevices = 16, kBlocks = 32;
-const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
 const DWORD kPatience = 600000;
 const int kPropertyReads = 2000;
-
-class CCountingServer : public CDriverServerObject {
-public:
-    CCountingServer(CDriverServerCore& core, ITypeLib* pTypeLib) : CDriverServerObject(core, pTypeLib) {}
-    volatile LONG m_nCalls = 0;
-
-protected:
-    HRESULT OnCall(const DriverCall&) override
-    {
-        InterlockedIncrement(&m_nCalls);
-        return S_OK;
-    }
-};
-
-bool Configure(IDriverServer* pServer)
-{
-    long nBlock = 0;
-    for (int c = 0; c < kChannels; ++c) {
-        long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Channel" + std::to_string(c + 1) });
-        for (int d = 0; nChannel && d < kDevices; ++d) {
-            long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Device" + std::to_string(d + 1) });
-            for (int b = 0; nDevice && b < kBlocks; ++b) {
-                nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Block" + std::to_string(b + 1) });
-                if (!nBlock)
-                    return false;
-            }
-        }
-    }
-    return nBlock != 0;
-}
-
-// One GetProperty of one name of a data block against RARIRU.EXE, in
-// milliseconds; negative when the server could not be had.
-double PropertyReadMs()
-{
-    IDriverServer* pServer = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER, IID_IDriverServer,
-                                reinterpret_cast<void**>(&pServer))))
-        return -1;
-    long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Floor" });
-    long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Floor" });
-    long nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Floor" });
-    BSTR bstrName = SysAllocString(L"EnabledNum");
-    auto read = [&](int nRounds) {
-        double start = Seconds();
-        for (int i = 0; i < nRounds; ++i) {
-            VARIANT name, value, result;
-            VariantInit(&value);
-            VariantInit(&result);
-            V_VT(&name) = VT_BSTR;
-            V_BSTR(&name) = bstrName;
-            pServer->GetProperty(nBlock, name, &value, &result);
-            VariantClear(&value);
-            VariantClear(&result);
-        }
-        return (Seconds() - start) * 1e3 / nRounds;
-    };
-    read(50);    // the first calls set up the connection
-    double ms = read(kPropertyReads);
-    SysFreeString(bstrName);
-    pServer->Release();
-    return nBlock ? ms : -1;
-}
-
-struct Window {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindFrame(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<Window*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    char text[256] = {};
-    GetWindowTextA(hWnd, text, sizeof(text));
-    if (pid == search->pid && IsWindowVisible(hWnd) && std::string(text).find("Configurator") != std::string::npos) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 // The watcher: the program's main window and its tree holding every object.
 struct Watch {
@@ -125,25 +36,12 @@ DWORD WINAPI WatchTree(void* parameter)
     auto* watch = static_cast<Watch*>(parameter);
     DWORD dwStart = GetTickCount();
     while (GetTickCount() - dwStart < kPatience) {
-        Window search = { watch->pid, nullptr };
-        EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
-            HWND hTreeCtrl = nullptr;
-            EnumChildWindows(search.found, [](HWND hWnd, LPARAM lParam) -> BOOL {
-                if (GetDlgCtrlID(hWnd) != 1000)
-                    return TRUE;
-                *reinterpret_cast<HWND*>(lParam) = hWnd;
-                return FALSE;
-            }, reinterpret_cast<LPARAM>(&hTreeCtrl));
-            DWORD_PTR count = 0;
-            if (hTreeCtrl &&
-                SendMessageTimeoutA(hTreeCtrl, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count) &&
-                static_cast<int>(count) == kObjects) {
-                watch->end = Seconds();
-                watch->hFrame = search.found;
-                SetEvent(watch->hDone);
-                return 0;
-            }
+        HWND hFrame = FindProgramFrame(watch->pid);
+        if (hFrame && TreeItemCount(hFrame) == kObjects) {
+            watch->end = Seconds();
+            watch->hFrame = hFrame;
+            SetEvent(watch->hDone);
+            return 0;
         }
         // The program tells nothing when its tree has grown: look again.
         Sleep(5);
@@ -152,33 +50,13 @@ DWORD WINAPI WatchTree(void* parameter)
     return 1;
 }
 
-// Runs this thread's messages (the calls of the program into the server)
-// until the event is set or the time is over; false on time-out.
-bool PumpUntil(HANDLE hEvent, DWORD dwMilliseconds)
-{
-    DWORD dwStart = GetTickCount();
-    for (;;) {
-        DWORD dwElapsed = GetTickCount() - dwStart;
-        if (dwElapsed >= dwMilliseconds)
-            return false;
-        DWORD r = MsgWaitForMultipleObjects(1, &hEvent, FALSE, dwMilliseconds - dwElapsed, QS_ALLINPUT);
-        if (r == WAIT_OBJECT_0)
-            return true;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-}
-
 } // namespace
 
 int main()
 {
     if (FAILED(CoInitialize(nullptr)))
         return 1;
-    double readMs = PropertyReadMs();
+    double readMs = PropertyReadMs(kPropertyReads);
     if (readMs < 0) {
         std::fprintf(stderr, "bench: RARIRU.EXE could not be created\n");
         return 1;
@@ -194,7 +72,7 @@ int main()
     GetTempPathA(MAX_PATH, temp);
     std::wstring file = std::wstring(temp, temp + strlen(temp)) + L"bench-startup.KVB";
     BSTR bstrFile = SysAllocString(file.c_str());
-    bool configured = Configure(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
+    bool configured = ConfigureLarge(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
     SysFreeString(bstrFile);
     if (!configured) {
         std::fprintf(stderr, "bench: the configuration could not be built\n");

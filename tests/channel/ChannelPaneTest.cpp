@@ -160,17 +160,36 @@ TEST(ChannelPaneObject, StartsOnS7TcpIpWithNoBackupWay)
     EXPECT_STREQ(pane.m_keyTable[61].m_strName, "BupConnTypeMPICifNum");
 }
 
-TEST_F(ChannelPaneTest, ItsWindowCarriesEveryPageHiddenAtTheTabControlsCorner)
+// The pane keeps a page for each role and set, but a page gets its window
+// only when it is first shown: then as the pane's child at the tab
+// control's corner, with the document.
+TEST_F(WayTable, APageGetsItsWindowAtTheTabControlsCornerWhenFirstShown)
 {
     CChannelCfgDlg& pane = Pane();
+    CChannelWayPage* pShownByFill = ShownPage();
+    ASSERT_NE(pShownByFill, nullptr);
     int nPages = 0;
-    CRect rcTab;
-    pane.m_tabWays.GetWindowRect(&rcTab);
     for (auto& pages : pane.m_pPages) {
         for (CChannelWayPage* pPage : pages) {
             if (!pPage)
                 continue;
             ++nPages;
+            if (pPage != pShownByFill)
+                EXPECT_EQ(pPage->m_hWnd, nullptr) << pPage->GetRuntimeClass()->m_lpszClassName;
+        }
+    }
+    EXPECT_EQ(nPages, 31);
+    EXPECT_EQ(pane.GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_MPICIF2, 1), nullptr);
+
+    CRect rcTab;
+    pane.m_tabWays.GetWindowRect(&rcTab);
+    for (const WayCase& way : kWays) {
+        SCOPED_TRACE("way code " + std::to_string(way.nCode));
+        pane.SetCommWay(way.nCode, FALSE);
+        for (int nTab = 0; nTab < static_cast<int>(way.tabs.size()); ++nTab) {
+            ShowTab(nTab);
+            CChannelWayPage* pPage = ShownPage();
+            ASSERT_NE(pPage, nullptr);
             EXPECT_EQ(pPage->GetParent(), &pane);
             EXPECT_EQ(pPage->m_pDoc, &Doc());
             CRect rcPage;
@@ -178,8 +197,13 @@ TEST_F(ChannelPaneTest, ItsWindowCarriesEveryPageHiddenAtTheTabControlsCorner)
             EXPECT_EQ(rcPage.TopLeft(), CPoint(rcTab.left + 4, rcTab.top + 22));
         }
     }
-    EXPECT_EQ(nPages, 31);
-    EXPECT_EQ(pane.GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_MPICIF2, 1), nullptr);
+    for (auto& pages : pane.m_pPages)
+        EXPECT_EQ(pages[1] ? pages[1]->m_hWnd : nullptr, nullptr) << "a backup page is never shown";
+}
+
+TEST_F(ChannelPaneTest, ThePaneAnswersNoDefaultButtonAndLimitsItsTexts)
+{
+    CChannelCfgDlg& pane = Pane();
     EXPECT_EQ(pane.SendDlgItemMessage(IDC_CHANNEL_NAME, EM_GETLIMITTEXT), 12);
     EXPECT_EQ(pane.SendDlgItemMessage(IDC_CHANNEL_DESCRIPTION, EM_GETLIMITTEXT), 40);
     // DM_GETDEFID: no default button, so Enter in a field presses none.

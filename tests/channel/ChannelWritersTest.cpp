@@ -693,6 +693,14 @@ TEST_F(ChannelPaneTest, TheMpiCifProfileEnablesTheBusPageOnlyWhenTheDriverTookIt
 {
     CChannelCfgDlg& pane = Pane();
     CWnd* pBusPage = pane.GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_MPICIF2, 0);
+    // A profile pushed before the page was ever shown holds when it shows.
+    pane.SetProfileMPICifNum(0, FALSE);
+    ASSERT_EQ(pBusPage->m_hWnd, nullptr);
+    pane.SetCommWay(3, FALSE);
+    pane.m_tabWays.SetCurSel(1);
+    pane.ShowCurrentPage();
+    ASSERT_TRUE(pBusPage->IsWindowVisible());
+    EXPECT_FALSE(pBusPage->IsWindowEnabled());
     pane.SetProfileMPICifNum(4, FALSE);
     EXPECT_TRUE(pBusPage->IsWindowEnabled());
     pane.SetProfileMPICifNum(1, TRUE);

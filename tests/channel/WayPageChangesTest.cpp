@@ -251,10 +251,11 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
     CChannelCfgDlg& pane = Pane();
     pane.SetMPICifSlotTime(300);
     pane.SetMPICifRetries(5);
-    ShowWay(3);
-    CWnd& first = *ShownPage();
+    ShowWay(3, 1);
     CPropPageChanMPICif2Cfg& bus = PageOf<CPropPageChanMPICif2Cfg>(C::PAGE_MPICIF2);
     EXPECT_FALSE(bus.IsWindowEnabled());
+    SelectTab(0);
+    CWnd& first = *ShownPage();
 
     ChooseRow(first, IDC_MPICIF_PROFILE, 3);
     EXPECT_EQ(Sent(), Strings{ "ProfileMPICifNum=4" });
@@ -293,7 +294,7 @@ TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
 
 TEST_F(WayPagesTest, APushedProfileEnablesTheBusParameterTabForUserOnly)
 {
-    ShowWay(3);
+    ShowWay(3, 1);
     CPropPageChanMPICif2Cfg& bus = PageOf<CPropPageChanMPICif2Cfg>(C::PAGE_MPICIF2);
     for (int nProfile : { 4, 3, 4, 1, 4, 0 }) {
         Pane().SetProfileMPICifNum(nProfile, FALSE);
@@ -330,9 +331,11 @@ TEST_P(NetLinkProfiles, PickTheVariantsOfTheBusParameters)
     pane.SetMPINLOwnAddr(9, TRUE, TRUE);
     pane.SetMPINLBaudRate(93750, FALSE, FALSE);
     pane.SetMPINLBaudRate(12000000, TRUE, FALSE);
+    ShowWay(5);
+    // The profile as the driver holds it, which the bus page reads when it shows.
     pane.m_nMPINLProfile = profile.nProfile;
     pane.m_nMPINLProfileBup = 0;
-    ShowWay(5, 1);
+    SelectTab(1);
     CPropPageChanMPINL2Cfg& bus = PageOf<CPropPageChanMPINL2Cfg>(C::PAGE_MPINL2);
     ASSERT_EQ(ShownPage(), &bus);
     EXPECT_EQ(FieldText(bus, IDC_NLBUS_OWN_ADDRESS), profile.ownAddress);

@@ -151,6 +151,82 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A value the pane holds for a page that has not been shown yet.
+struct EarlyPushCase {
+    const char* pszName;
+    int nWay;
+    int nWayRow;             // of the way list
+    C::PageRole role;
+    void (*pfnPush)(C& pane);
+    UINT nID;
+    std::string shown;       // when the page first shows
+    std::string box;         // announced then
+    Strings sentAtShow;      // the way, then what the page wrote
+    const char* pszTyped;
+    std::string sentAtEdit;
+};
+
+void PrintTo(const EarlyPushCase& push, std::ostream* os)
+{
+    *os << push.pszName;
+}
+
+// Each row needs a pane whose page of that way was never shown.
+class EarlyPushes : public NetWayPagesTest, public testing::WithParamInterface<EarlyPushCase> {
+};
+
+std::string EarlyPushName(const testing::TestParamInfo<EarlyPushCase>& info)
+{
+    return info.param.pszName;
+}
+
+} // namespace
+
+// A page has no window until it is first shown: the pane keeps a value
+// pushed meanwhile, and the page takes it when the user chooses its way,
+// checked as a push to a shown page is; an edit then writes the typed value.
+TEST_P(EarlyPushes, AppearWhenThePageIsFirstShownAndAnEditIsWritten)
+{
+    const EarlyPushCase& push = GetParam();
+    CChannelWayPage* pPage = Pane().GetPage<CChannelWayPage>(push.role, 0);
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->m_hWnd, nullptr) << "a page never shown has no window";
+    push.pfnPush(Pane());
+    EXPECT_EQ(pPage->m_hWnd, nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(SetCalls().empty());
+
+    if (!push.box.empty())
+        boxes.Answer(IDOK);
+    ChooseRow(Pane(), IDC_COMMWAY, push.nWayRow);
+    ASSERT_EQ(ShownPage(), pPage);
+    EXPECT_EQ(FieldText(*pPage, push.nID), push.shown);
+    EXPECT_EQ(boxes.Texts(), push.box.empty() ? Strings{} : Strings{ push.box });
+    Strings sent;
+    for (const FakeCall& call : SetCalls())
+        sent.push_back(call.names[0] + "=" + call.values[0].text);
+    EXPECT_EQ(sent, push.sentAtShow);
+
+    fake.ClearCalls();
+    EditText(*pPage, push.nID, push.pszTyped);
+    EXPECT_EQ(Sent(), push.sentAtEdit);
+    EXPECT_EQ(FieldText(*pPage, push.nID), push.pszTyped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WayPages, EarlyPushes,
+    testing::Values(
+        EarlyPushCase{ "S5Timeout", 7, 5, C::PAGE_S5TCP, [](C& p) { p.SetS5TCPTimeout(7000, FALSE); },
+                       IDC_S5TCP_TIMEOUT, "7000", "", { "CommWay=7" }, "8000", "S5TCPTimeout=8000" },
+        EarlyPushCase{ "NetLinkTcpPort", 5, 2, C::PAGE_MPINL1, [](C& p) { p.SetMPINLTCPPort(1100, FALSE); },
+                       IDC_NL_TCP_PORT, "1100", "", { "CommWay=5" }, "1200", "MPINLTCPPort=1200" },
+        EarlyPushCase{ "FmsTimeoutBelow", 8, 6, C::PAGE_FMSCIF, [](C& p) { p.SetTmoFMSCif(499, FALSE); },
+                       IDC_FMS_TIMEOUT, "500", Filled(kFmsTimeout, 500, 19999), { "CommWay=8", "TmoFMSCif=500" },
+                       "600", "TmoFMSCif=600" }),
+    EarlyPushName);
+
+namespace {
+
 enum Action { TYPE, CHOOSE, CLICK, ADDRESS };
 
 struct NetChangeCase {

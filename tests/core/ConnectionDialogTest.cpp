@@ -11,6 +11,7 @@
 #include "HtmlHelp.h"
 #include "NetResourceNode.h"
 #include "OLEServerDlg.h"
+#include "StatusDlg.h"
 #include "ShellTestSupport.h"
 #include "UserInterfaceApp.h"
 #include "resource.h"
@@ -24,12 +25,10 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        // What the status window says at each of its waits, and as the
+        // Any wait of the thread, and what the status window says as the
         // server is being created.
         m_previousSleep = AfxSeams().sleep;
-        AfxSeams().sleep = [this](DWORD dwMilliseconds) {
-            waits.push_back({ StatusText(), dwMilliseconds });
-        };
+        AfxSeams().sleep = [this](DWORD dwMilliseconds) { sleeps.push_back(dwMilliseconds); };
         m_previousCreate = AfxSeams().createInstance;
         AfxSeams().createInstance = [this](REFCLSID rclsid, DWORD dwClsCtx, COSERVERINFO* pServerInfo, DWORD dwCount,
                                            MULTI_QI* pResults) {
@@ -45,10 +44,32 @@ protected:
         DocumentFixture::TearDown();
     }
 
-    struct Wait {
+    // What the status window shows for its time, and the time after which
+    // its timer hides it.
+    struct Standing {
         std::string status;
-        DWORD dwMilliseconds;
+        UINT nMilliseconds;
+        bool operator==(const Standing& other) const
+        {
+            return status == other.status && nMilliseconds == other.nMilliseconds;
+        }
     };
+
+    Standing StandingStatus()
+    {
+        CStatusDlg& status = *Doc().m_pStatusDlg;
+        EXPECT_TRUE(status.IsWindowVisible());
+        return { StatusText(), timers.Elapse(status.m_hWnd, CStatusDlg::IDT_HIDE) };
+    }
+
+    // The time passes: the window's timer hides it.
+    void StatusTimePasses()
+    {
+        CStatusDlg& status = *Doc().m_pStatusDlg;
+        timers.Fire(status.m_hWnd, CStatusDlg::IDT_HIDE);
+        EXPECT_FALSE(status.IsWindowVisible());
+        EXPECT_FALSE(timers.IsRunning(status.m_hWnd, CStatusDlg::IDT_HIDE));
+    }
 
     std::string StatusText()
     {
@@ -84,7 +105,7 @@ protected:
 
     std::string Profile(const char* pszKey) { return profile.Read("OLEServerInfo", pszKey); }
 
-    std::vector<Wait> waits;
+    std::vector<DWORD> sleeps;
     std::vector<std::string> connecting;
 
 private:
@@ -134,7 +155,6 @@ TEST_F(ConnectionTest, APresetServerConnectsWithoutShowingTheDialog)
         SCOPED_TRACE(c.pszSwitches);
         Disconnect();
         connecting.clear();
-        waits.clear();
         size_t nRequests = creation.Requests().size();
         Preset(c.pszSwitches);
         EXPECT_EQ(RunDialog(), IDOK);
@@ -145,10 +165,11 @@ TEST_F(ConnectionTest, APresetServerConnectsWithoutShowingTheDialog)
         EXPECT_EQ(request.dwClsCtx, static_cast<DWORD>(CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER));
         EXPECT_EQ(request.interfaces, (std::vector<IID>{ IID_IDriverServer, IID_IDriverLogSource }));
         EXPECT_EQ(connecting, std::vector<std::string>{ c.pszConnecting });
-        ASSERT_EQ(waits.size(), 1u);
-        EXPECT_EQ(waits[0].status, "Connection Established");
-        EXPECT_EQ(waits[0].dwMilliseconds, 2000u);
-        EXPECT_FALSE(Doc().m_pStatusDlg->IsWindowVisible());
+        // The dialog has ended and the program goes on while the status
+        // window shows its time.
+        EXPECT_TRUE(sleeps.empty());
+        EXPECT_EQ(StandingStatus(), (Standing{ "Connection Established", 2000 }));
+        StatusTimePasses();
 
         bool bRemote = c.pszMachine[0] != '\0';
         EXPECT_EQ(Doc().m_pDriver, fake.Server());
@@ -239,8 +260,10 @@ TEST_F(ConnectionTest, AFailedConnectionAsksForAnotherServerAndRestoresTheSettin
     dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("GONE", false, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDCANCEL);
 
-    ASSERT_EQ(waits.size(), 1u);
-    EXPECT_EQ(waits[0].status, "Connection Not Established! Error code = 800706ba");
+    // The question repeats the code: the status window, which told it, no
+    // longer stands in front of it.
+    EXPECT_EQ(StatusText(), "Connection Not Established! Error code = 800706ba");
+    EXPECT_FALSE(Doc().m_pStatusDlg->IsWindowVisible());
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0],
               "Connection to the selected server has failed. Error = 800706ba\n"
@@ -296,7 +319,7 @@ TEST_F(ConnectionTest, ARefusedServerInterfaceLeavesTheEarlierConnectionWhole)
     dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("HALL2", true, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDOK);
 
-    EXPECT_EQ(waits.at(0).status, "Error Connecting to Server");
+    EXPECT_EQ(StatusText(), "Error Connecting to Server");
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(Doc().m_pDriver, fake.Server());
     EXPECT_EQ(Doc().m_pLogSource, fake.LogSource());
@@ -325,19 +348,17 @@ TEST_F(ConnectionTest, ConnectToTheServerThatIsConnectedAlreadyMakesNoNewConnect
     struct Case {
         BOOL bRemote;
         const char* pszMachine;
-        DWORD dwShown;
+        UINT nShown;
     };
     const Case cases[] = { { FALSE, "", 1500 }, { TRUE, "HALL2", 2000 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszMachine);
-        waits.clear();
         Doc().m_bConnectedLocal = !c.bRemote;
         Doc().m_strConnectedMachine = c.pszMachine;
         dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose(c.bRemote ? c.pszMachine : nullptr, true, IDC_CONNECT));
         EXPECT_EQ(RunDialog(), IDOK);
-        ASSERT_EQ(waits.size(), 1u);
-        EXPECT_EQ(waits[0].status, "Connection Already Established");
-        EXPECT_EQ(waits[0].dwMilliseconds, c.dwShown);
+        EXPECT_EQ(StandingStatus(), (Standing{ "Connection Already Established", c.nShown }));
+        StatusTimePasses();
     }
     EXPECT_TRUE(creation.Requests().empty());
 }
@@ -349,7 +370,7 @@ TEST_F(ConnectionTest, RemoteWithAnEmptyNameAndNoConnectionAttemptsOne)
     dialogs.OnOpen(IDD_OLE_SERVER, -1, Choose("", true, IDC_CONNECT));
     EXPECT_EQ(RunDialog(), IDOK);
     EXPECT_EQ(creation.Requests().size(), 1u);
-    EXPECT_NE(waits.at(0).status, "Connection Already Established");
+    EXPECT_NE(StandingStatus().status, "Connection Already Established");
 }
 
 TEST_F(ConnectionTest, CancelWhileConnectedKeepsTheConnectionAndWritesOnlyShowOnStartup)

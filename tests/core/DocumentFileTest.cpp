@@ -164,6 +164,49 @@ TEST_F(DocumentFileTest, OpenLetsTheServerOpenTheChosenFile)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// A client of a server out of process runs its timers while it waits for
+// an answer, so the server watch may tick in the middle of New or Open:
+// after the server has changed the configuration and while the tree is
+// filled. The command's change is the program's own: the tree is filled
+// once, and it shows the new configuration.
+TEST_F(DocumentFileTest, NewAndOpenFillTheTreeOnceWhileTheWatchTicks)
+{
+    const struct {
+        const char* name;
+        UINT nCommand;
+        std::vector<std::string> items;
+    } cases[] = {
+        { "New", ID_FILE_NEW, { "KVB" } },
+        { "Open", ID_FILE_OPEN, { "KVB", "  Channel1", "  Channel2" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.Core().NewConfiguration();
+        fake.AddChannel();
+        fake.AddChannel();
+        ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Plant.kvb")), DRV_S_OK);
+        Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
+        Doc().ReloadTree();
+        // The watch has seen the server's count.
+        WatchTick();
+        if (c.nCommand == ID_FILE_OPEN)
+            files.Choose(Path("Plant.kvb"));
+        fake.Next(DriverMethod::GetConfigFileName).During([this] { WatchTick(); });
+        fake.Next(DriverMethod::GetChannels).During([this] { WatchTick(); });
+        fake.ClearCalls();
+
+        Command(c.nCommand);
+
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+        EXPECT_EQ(TreeItems(), c.items);
+        EXPECT_TRUE(boxes.Texts().empty());
+        // Nothing is left for a later tick to fill again.
+        fake.ClearCalls();
+        WatchTick();
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0);
+    }
+}
+
 TEST_F(DocumentFileTest, OpenAndNewRefusedByTheServerChangeNothing)
 {
     fake.AddChannel();

@@ -9,14 +9,14 @@
 #include "DeviceObj.h"
 #include "DeviceRASConnectionDlg.h"
 #include "DriverErrors.h"
+#include "FormFill.h"
 #include "HtmlHelp.h"
 #include "KeyInput.h"
 #include "MonitorDlg.h"
-#include "PaneFill.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
-#include "SymbolDlg.h"
 #include "resource.h"
+#include "SymbolDlg.h"
 
 namespace {
 
@@ -61,6 +61,20 @@ TEST(DevicePaneMembers, StartDefinedBeforeAnyFill)
     EXPECT_EQ(pane.m_props[7].m_strName, "PrimaryPLCTypeNum");
     EXPECT_EQ(pane.m_props[40].m_strName, "ParallelServices");
     EXPECT_EQ(pane.m_props[40].m_vt, VT_BSTR);
+}
+
+// The fill draws a shown pane once at its end; a hidden pane stays hidden
+// (switching the drawing back on would show it).
+TEST_F(DevicePane, AFillLeavesThePaneShownOrHiddenAsItWas)
+{
+    for (BOOL bShown : { FALSE, TRUE }) {
+        SCOPED_TRACE(bShown ? "shown" : "hidden");
+        Show(WAY_TCPIP);
+        Pane().ShowWindow(bShown ? SW_SHOW : SW_HIDE);
+        Show(WAY_TCPIP);
+        EXPECT_EQ(Pane().IsWindowVisible() != FALSE, bShown != FALSE);
+        EXPECT_EQ((Pane().GetStyle() & WS_VISIBLE) != 0, bShown != FALSE);
+    }
 }
 
 TEST_F(DevicePane, AcceptedFieldsKeepTheValueAndReloadTheDevice)

@@ -19,7 +19,7 @@
 #include "DeviceObj.h"
 #include "DocumentFixture.h"
 #include "EventLog.h"
-#include "PaneFill.h"
+#include "FormFill.h"
 #include "PaneHost.h"
 
 typedef std::vector<std::pair<std::string, std::string>> Props;

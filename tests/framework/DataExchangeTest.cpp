@@ -112,6 +112,29 @@ TEST_F(DataExchange, LoadsEachKindIntoItsControl)
     EXPECT_EQ(address, static_cast<DWORD>(MAKEIPADDRESS(192, 168, 0, 17)));
 }
 
+// Loading the value a field shows already leaves the field alone: the
+// edit keeps its modified mark, which a new text clears.
+TEST_F(DataExchange, LoadingWhatAFieldShowsLeavesItAlone)
+{
+    m_dlg.m_strText = "same";
+    m_dlg.m_nInt = 5;
+    Open();
+    for (int nID : { IDC_EX_TEXT, IDC_EX_INT, IDC_EX_DOUBLE })
+        Send(nID, EM_SETMODIFY, TRUE);
+    m_dlg.m_nInt = 6;
+    m_dlg.UpdateData(FALSE);
+    EXPECT_TRUE(Send(IDC_EX_TEXT, EM_GETMODIFY)) << "the same text was set again";
+    EXPECT_TRUE(Send(IDC_EX_DOUBLE, EM_GETMODIFY)) << "the same number was set again";
+    EXPECT_FALSE(Send(IDC_EX_INT, EM_GETMODIFY)) << "a new value was not set";
+    EXPECT_EQ(Text(IDC_EX_INT), "6");
+
+    m_dlg.m_strAddress = "10.1.2.3";
+    m_dlg.UpdateData(FALSE);
+    m_dlg.m_strAddress.Empty();
+    m_dlg.UpdateData(FALSE);
+    EXPECT_TRUE(Send(IDC_EX_IPADDRESS, IPM_ISBLANK)) << "an empty address empties the control";
+}
+
 TEST_F(DataExchange, SavesEachKindFromItsControl)
 {
     Open();

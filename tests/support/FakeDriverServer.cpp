@@ -102,6 +102,12 @@ FakeReply& FakeReply::Answer(HRESULT hr)
     return *this;
 }
 
+FakeReply& FakeReply::During(std::function<void()> action)
+{
+    m_during = std::move(action);
+    return *this;
+}
+
 FakeReply& FakeReply::Instead(HRESULT hr)
 {
     m_instead = true;
@@ -371,22 +377,28 @@ HRESULT FakeDriverServer::OnCall(const DriverCall& call)
         }
     }
     m_calls.push_back(record);
+    const size_t nRecord = m_calls.size() - 1;
     Timeline::Note("call", DriverMethodName(call.method));
 
-    m_inCall = true;
-    m_current = FakeReply();
+    FakeReply reply;
     auto replies = m_replies.find(call.method);
     if (replies != m_replies.end() && !replies->second.empty()) {
-        m_current = replies->second.front();
+        reply = replies->second.front();
         replies->second.pop_front();
     }
+    // The calls the action makes end before this one is answered.
+    if (reply.m_during)
+        reply.m_during();
+    m_inCall = true;
+    m_current = reply;
+    m_nCurrentRecord = nRecord;
     HRESULT hr = S_OK;
     if (m_gone)
         hr = HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
     else if (m_current.m_instead)
         hr = m_current.m_hr;
     // The log source's calls do not end through Finish.
-    m_calls.back().result = hr;
+    m_calls[nRecord].result = hr;
     return hr;
 }
 
@@ -425,7 +437,7 @@ HRESULT FakeDriverServer::Finish(HRESULT hr, VARIANT* pValues, VARIANT* pCodes)
         if (reply.m_answer)
             hr = reply.m_hr;
     }
-    FakeCall& record = m_calls.back();
+    FakeCall& record = m_calls[m_nCurrentRecord];
     record.result = hr;
     if (pCodes)
         record.codes = CodesOf(*pCodes);

@@ -12,6 +12,7 @@
 //       .Value(2, SomeVariant)                       //   value 2 of another type
 //       .Elements(5);                                //   both arrays cut (or padded) to 5
 //   fake.Next(DriverMethod::SetProperty).CodesAre(v); // the results out argument replaced whole
+//   fake.Next(DriverMethod::GetChannels).During(f);  // f runs while the caller waits, before the answer
 //   fake.SetServerGone(true);                        // every call: 0x800706BA
 //   fake.LockConfiguration(true);                    // New/Open/Add/Delete refused
 //   fake.CallCount(DriverMethod::GetProperty);
@@ -26,6 +27,7 @@
 #pragma once
 #include <windows.h>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,6 +85,10 @@ public:
     // not an answer array (VT_EMPTY, a number, two dimensions, VT_I4 elements).
     FakeReply& CodesAre(const VARIANT& whole);
     FakeReply& ValuesAre(const VARIANT& whole);
+    // Runs the action while the caller waits for the answer, before the
+    // server works: as a client of a server out of process runs its timers
+    // and messages meanwhile. The action may call the server itself.
+    FakeReply& During(std::function<void()> action);
 
 private:
     friend class FakeDriverServer;
@@ -101,6 +107,7 @@ private:
     FakeVariant m_wholeCodes;
     bool m_valuesWhole = false;
     FakeVariant m_wholeValues;
+    std::function<void()> m_during;
 };
 
 class FakeDriverServer {
@@ -152,8 +159,9 @@ private:
     std::map<DriverMethod, std::deque<FakeReply>> m_replies;
     bool m_gone = false;
     std::vector<FakeCall> m_calls;
-    // The reply of the call under way, and whether one is under way.
+    // The reply of the call under way, its record, and whether one is under way.
     FakeReply m_current;
+    size_t m_nCurrentRecord = 0;
     bool m_inCall = false;
 };
 

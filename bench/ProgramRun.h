@@ -1,0 +1,150 @@
+// What the benchmarks of the whole program share: the server in the bench's
+// process that the program talks to (every call crosses the process
+// boundary and is counted here), the configuration of 8 channels x 16
+// devices x 32 data blocks, the cost of one call out of process against
+// RARIRU.EXE, and the program's main window with its tree as a watcher
+// thread sees it.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+#include <string>
+#include "BenchObjects.h"
+#include "DriverServer.h"
+#include "DriverServerCore.h"
+#include "DriverServerObject.h"
+
+const int kChannels = 8, kDevices = 16, kBlocks = 32;
+const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
+
+class CCountingServer : public CDriverServerObject {
+public:
+    CCountingServer(CDriverServerCore& core, ITypeLib* pTypeLib) : CDriverServerObject(core, pTypeLib) {}
+    volatile LONG m_nCalls = 0;
+
+    LONG Calls() { return InterlockedCompareExchange(&m_nCalls, 0, 0); }
+
+protected:
+    HRESULT OnCall(const DriverCall&) override
+    {
+        InterlockedIncrement(&m_nCalls);
+        return S_OK;
+    }
+};
+
+// The 8 x 16 x 32 configuration; false when the server refused an add.
+inline bool ConfigureLarge(IDriverServer* pServer)
+{
+    long nBlock = 0;
+    for (int c = 0; c < kChannels; ++c) {
+        long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Channel" + std::to_string(c + 1) });
+        for (int d = 0; nChannel && d < kDevices; ++d) {
+            long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Device" + std::to_string(d + 1) });
+            for (int b = 0; nDevice && b < kBlocks; ++b) {
+                nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Block" + std::to_string(b + 1) });
+                if (!nBlock)
+                    return false;
+            }
+        }
+    }
+    return nBlock != 0;
+}
+
+// RARIRU.EXE out of process; null when it could not be had.
+inline IDriverServer* CreateRemoteServer()
+{
+    IDriverServer* pServer = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_DriverServer, nullptr, CLSCTX_LOCAL_SERVER, IID_IDriverServer,
+                                reinterpret_cast<void**>(&pServer))))
+        return nullptr;
+    return pServer;
+}
+
+// One GetProperty of one name of a data block against RARIRU.EXE, in
+// milliseconds; negative when the server could not be had.
+inline double PropertyReadMs(int nRounds)
+{
+    IDriverServer* pServer = CreateRemoteServer();
+    if (!pServer)
+        return -1;
+    long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Floor" });
+    long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Floor" });
+    long nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Floor" });
+    BSTR bstrName = SysAllocString(L"EnabledNum");
+    auto read = [&](int nCount) {
+        double start = Seconds();
+        for (int i = 0; i < nCount; ++i) {
+            VARIANT name, value, result;
+            VariantInit(&value);
+            VariantInit(&result);
+            V_VT(&name) = VT_BSTR;
+            V_BSTR(&name) = bstrName;
+            pServer->GetProperty(nBlock, name, &value, &result);
+            VariantClear(&value);
+            VariantClear(&result);
+        }
+        return (Seconds() - start) * 1e3 / nCount;
+    };
+    read(50);    // the first calls set up the connection
+    double ms = read(nRounds);
+    SysFreeString(bstrName);
+    pServer->DeleteChannel(nChannel);
+    pServer->Release();
+    return nBlock ? ms : -1;
+}
+
+// The program's main window, shown, of the process; null while there is none.
+inline HWND FindProgramFrame(DWORD pid)
+{
+    struct Search {
+        DWORD pid;
+        HWND found;
+    } search = { pid, nullptr };
+    EnumWindows([](HWND hWnd, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hWnd, &owner);
+        char text[256] = {};
+        GetWindowTextA(hWnd, text, sizeof(text));
+        if (owner != s->pid || !IsWindowVisible(hWnd) || std::string(text).find("Configurator") == std::string::npos)
+            return TRUE;
+        s->found = hWnd;
+        return FALSE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The number of items of the frame's configuration tree; -1 without an answer.
+inline int TreeItemCount(HWND hFrame)
+{
+    HWND hTreeCtrl = nullptr;
+    EnumChildWindows(hFrame, [](HWND hWnd, LPARAM lParam) -> BOOL {
+        if (GetDlgCtrlID(hWnd) != 1000)
+            return TRUE;
+        *reinterpret_cast<HWND*>(lParam) = hWnd;
+        return FALSE;
+    }, reinterpret_cast<LPARAM>(&hTreeCtrl));
+    DWORD_PTR count = 0;
+    if (!hTreeCtrl || !SendMessageTimeoutA(hTreeCtrl, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count))
+        return -1;
+    return static_cast<int>(count);
+}
+
+// Runs this thread's messages (the calls of the program into the server)
+// until the event is set or the time is over; false on time-out.
+inline bool PumpUntil(HANDLE hEvent, DWORD dwMilliseconds)
+{
+    DWORD dwStart = GetTickCount();
+    for (;;) {
+        DWORD dwElapsed = GetTickCount() - dwStart;
+        if (dwElapsed >= dwMilliseconds)
+            return false;
+        DWORD r = MsgWaitForMultipleObjects(1, &hEvent, FALSE, dwMilliseconds - dwElapsed, QS_ALLINPUT);
+        if (r == WAIT_OBJECT_0)
+            return true;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}

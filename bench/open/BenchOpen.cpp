@@ -1,0 +1,190 @@
+// File Open of a configuration of 8 channels x 16 devices x 32 data blocks
+// in the running program: the milliseconds from the command to the tree
+// showing every object again, and the server calls the program made until
+// then. The program is started with "/L" on that configuration and opens
+// the same file from its recent-file list (the File menu's entry), so that
+// no file dialog is measured. The server runs in this process (the
+// stand-in's own classes, registered as the running class object), so that
+// every call crosses the process boundary and is counted here. The floor is
+// those calls at the time of one GetProperty of one name plus the server's
+// own time for the open call, both measured out of process against
+// RARIRU.EXE in the same run.
+// Run by `bash scripts/bench.sh open` (which registers the server first).
+#include <windows.h>
+#include <oleauto.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "AfxRes.h"
+#include "ProgramRun.h"
+#include "ServerClassFactory.h"
+#include "TestPaths.h"
+#include "TestProcess.h"
+
+namespace {
+
+const DWORD kPatience = 600000;
+const int kPropertyReads = 2000;
+const int kOpenCalls = 3;
+// How long the whole tree has to stand before the open counts as done: a
+// fill that began again would empty it within this time.
+const double kSteadySeconds = 2.0;
+
+// The server's own time for OpenConfiguration of the file, out of process
+// against RARIRU.EXE: the middle of a few calls, in milliseconds; negative
+// when the server could not be had or refused the file.
+double OpenCallMs(BSTR bstrFile)
+{
+    IDriverServer* pServer = CreateRemoteServer();
+    if (!pServer)
+        return -1;
+    std::vector<double> times;
+    for (int i = 0; i < kOpenCalls; ++i) {
+        double start = Seconds();
+        HRESULT hr = pServer->OpenConfiguration(bstrFile);
+        times.push_back(SUCCEEDED(hr) ? (Seconds() - start) * 1e3 : -1);
+    }
+    pServer->NewConfiguration();
+    pServer->Release();
+    double ms = Median(times);
+    return *std::min_element(times.begin(), times.end()) < 0 ? -1 : ms;
+}
+
+// What the watcher thread sees of the program.
+struct Watch {
+    DWORD pid;
+    CCountingServer* pServer;
+    HANDLE hShown;     // the whole tree shows after the start
+    HANDLE hOpened;    // the whole tree shows again after the open
+    volatile LONG bOpening = 0;
+    HWND hFrame = nullptr;
+    double end = 0;
+    LONG nCalls = 0;
+};
+
+DWORD WINAPI WatchTree(void* parameter)
+{
+    auto* watch = static_cast<Watch*>(parameter);
+    DWORD dwStart = GetTickCount();
+    while (!watch->hFrame && GetTickCount() - dwStart < kPatience) {
+        HWND hFrame = FindProgramFrame(watch->pid);
+        if (hFrame && TreeItemCount(hFrame) == kObjects)
+            watch->hFrame = hFrame;
+        else
+            Sleep(5);
+    }
+    SetEvent(watch->hShown);
+    if (!watch->hFrame)
+        return 1;
+    while (!InterlockedCompareExchange(&watch->bOpening, 0, 0))
+        Sleep(5);
+    // The open empties the tree and fills it again; it is done once the
+    // whole tree stands.
+    bool bEmptied = false;
+    double whole = 0;
+    while (GetTickCount() - dwStart < kPatience) {
+        int nCount = TreeItemCount(watch->hFrame);
+        double now = Seconds();
+        if (nCount != kObjects) {
+            bEmptied = bEmptied || nCount >= 0;
+            whole = 0;
+        } else if (bEmptied && whole == 0) {
+            whole = now;
+            watch->end = now;
+            watch->nCalls = watch->pServer->Calls();
+        } else if (bEmptied && now - whole >= kSteadySeconds) {
+            SetEvent(watch->hOpened);
+            return 0;
+        }
+        Sleep(5);
+    }
+    SetEvent(watch->hOpened);
+    return 1;
+}
+
+} // namespace
+
+int main()
+{
+    if (FAILED(CoInitialize(nullptr)))
+        return 1;
+    double readMs = PropertyReadMs(kPropertyReads);
+    if (readMs < 0) {
+        std::fprintf(stderr, "bench: RARIRU.EXE could not be created\n");
+        return 1;
+    }
+
+    std::string exe = BinPath("RARIRU.EXE");
+    std::wstring widePath(exe.begin(), exe.end());
+    ITypeLib* pTypeLib = nullptr;
+    LoadTypeLibEx(widePath.c_str(), REGKIND_NONE, &pTypeLib);
+    CDriverServerCore core;
+    auto* pServer = new CCountingServer(core, pTypeLib);
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string file = std::string(temp) + "bench-open.KVB";
+    std::wstring wideFile(file.begin(), file.end());
+    BSTR bstrFile = SysAllocString(wideFile.c_str());
+    bool configured = ConfigureLarge(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
+    double openMs = configured ? OpenCallMs(bstrFile) : -1;
+    SysFreeString(bstrFile);
+    if (!configured || openMs < 0) {
+        std::fprintf(stderr, "bench: the configuration could not be built or opened\n");
+        return 1;
+    }
+    CServerClassFactory factory(*pServer);
+    DWORD dwRegistration = 0;
+    if (FAILED(CoRegisterClassObject(CLSID_DriverServer, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+                                     &dwRegistration))) {
+        std::fprintf(stderr, "bench: the server class could not be registered\n");
+        return 1;
+    }
+    // The program's profile lies in the Windows folder, named after it.
+    WritePrivateProfileStringA("Recent File List", "File1", file.c_str(), "KVBRUWQ.INI");
+
+    Watch watch = {};
+    watch.pServer = pServer;
+    watch.hShown = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    watch.hOpened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    TestProcess program = TestProcess::Start(BinPath("KVBRUWQ.EXE"), "/L");
+    watch.pid = program.Id();
+    HANDLE hWatcher = CreateThread(nullptr, 0, WatchTree, &watch, 0, nullptr);
+    bool shown = program.Running() && PumpUntil(watch.hShown, kPatience) && watch.hFrame;
+    int rc = 1;
+    if (shown) {
+        LONG nCallsBefore = pServer->Calls();
+        double start = Seconds();
+        PostMessageA(watch.hFrame, WM_COMMAND, ID_FILE_MRU_FILE1, 0);
+        InterlockedExchange(&watch.bOpening, 1);
+        if (PumpUntil(watch.hOpened, kPatience) && watch.end > 0) {
+            double ms = (watch.end - start) * 1e3;
+            LONG nCalls = watch.nCalls - nCallsBefore;
+            double floorMs = nCalls * readMs + openMs;
+            std::printf("open objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
+                        static_cast<long>(nCalls), ms, floorMs, floorMs > 0 ? ms / floorMs : 0.0);
+            rc = 0;
+        } else {
+            std::fprintf(stderr, "bench: the program did not show the opened tree\n");
+        }
+        // The program ends as a user ends it; the configuration is saved, so
+        // it asks nothing.
+        PostMessageA(watch.hFrame, WM_CLOSE, 0, 0);
+        PumpUntil(program.Handle(), 60000);
+    } else {
+        InterlockedExchange(&watch.bOpening, 1);
+        std::fprintf(stderr, "bench: the program did not show its whole tree\n");
+    }
+    WaitForSingleObject(hWatcher, INFINITE);
+    CloseHandle(hWatcher);
+    CloseHandle(watch.hShown);
+    CloseHandle(watch.hOpened);
+    CoRevokeClassObject(dwRegistration);
+    pServer->Release();
+    if (pTypeLib)
+        pTypeLib->Release();
+    WritePrivateProfileStringA("Recent File List", nullptr, nullptr, "KVBRUWQ.INI");
+    CoUninitialize();
+    return rc;
+}
