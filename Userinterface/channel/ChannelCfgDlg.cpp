@@ -396,55 +396,35 @@ BOOL CChannelCfgDlg::IsLocalEdit() const
     return !Target().IsSet() || m_pDoc->m_bLocalEdit == 1;
 }
 
-CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, VARIANT& value, LPCSTR pszAllocMessage,
-                                                           HRESULT& hr)
+WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, const CCallVariant& value, BOOL bValueMade,
+                                           LPCSTR pszAllocMessage)
 {
     const CDataObj& key = m_keyTable[nSlot];
-    VARIANT name;
-    ::VariantInit(&name);
-    V_VT(&name) = key.m_vt;
-    V_BSTR(&name) = key.m_strName.AllocSysString();
-    WriteOutcome outcome;
-    if (!V_BSTR(&name) || (V_VT(&value) == VT_BSTR && !V_BSTR(&value))) {
+    CCallVariant name;
+    if (!name.SetText(key.m_strName, key.m_vt) || !bValueMade) {
         AfxMessageBox(pszAllocMessage, MB_OK);
-        outcome = WRITE_NOT_MADE;
-    } else if (IsLocalEdit()) {
-        outcome = WRITE_KEPT;
-    } else {
-        IDriverServer* pDriver = m_pDoc->m_pDriver;
-        VARIANT codes;
-        ::VariantInit(&codes);
-        hr = pDriver ? pDriver->SetProperty(Target().nId, name, value, &codes)
-                     : RPC_E_DISCONNECTED;
-        ::VariantClear(&codes);
-        outcome = hr == S_OK ? WRITE_ACCEPTED : WRITE_REFUSED;
+        return { WRITE_NOT_MADE, S_OK };
     }
-    ::VariantClear(&name);
-    ::VariantClear(&value);
-    return outcome;
+    if (IsLocalEdit())
+        return { WRITE_KEPT, S_OK };
+    return SetOne(m_pDoc->m_pDriver, Target().nId, name.v, value.v);
 }
 
-CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage,
-                                                         HRESULT& hr)
+WriteOutcome CChannelCfgDlg::WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage)
 {
-    VARIANT value;
-    ::VariantInit(&value);
-    V_VT(&value) = vt;
+    CCallVariant value;
     if (vt == VT_I2)
-        V_I2(&value) = static_cast<SHORT>(nValue);
+        value.SetShort(nValue);
     else
-        V_I4(&value) = nValue;
-    return WriteProperty(nSlot, value, pszAllocMessage, hr);
+        value.SetLong(nValue);
+    return WriteProperty(nSlot, value, TRUE, pszAllocMessage);
 }
 
-CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage,
-                                                       HRESULT& hr)
+WriteOutcome CChannelCfgDlg::WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage)
 {
-    VARIANT value;
-    ::VariantInit(&value);
-    V_VT(&value) = m_keyTable[nSlot].m_vt;
-    V_BSTR(&value) = strValue.AllocSysString();
-    return WriteProperty(nSlot, value, pszAllocMessage, hr);
+    CCallVariant value;
+    BOOL bMade = value.SetText(strValue, m_keyTable[nSlot].m_vt);
+    return WriteProperty(nSlot, value, bMade, pszAllocMessage);
 }
 
 void CChannelCfgDlg::SetTreeText(const CString& strText)
@@ -463,15 +443,14 @@ void CChannelCfgDlg::SetTreeImage(BOOL bEnabled)
         pTree->SetItemImage(hItem, bEnabled ? 1 : 3, bEnabled ? 2 : 4);
 }
 
-CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage,
-                                                             LPCSTR pszRefusedMessage, CEdit& edit)
+WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+                                             LPCSTR pszRefusedMessage, CEdit& edit)
 {
     CString strOld = strMember;
     if (!UpdateData(TRUE) || strMember == strOld)
-        return WRITE_UNCHANGED;
-    HRESULT hr = S_OK;
-    WriteOutcome outcome = WriteText(nSlot, strMember, pszAllocMessage, hr);
-    if (outcome == WRITE_REFUSED) {
+        return { WRITE_UNCHANGED, S_OK };
+    WriteOutcome outcome = WriteText(nSlot, strMember, pszAllocMessage);
+    if (outcome.result == WRITE_REFUSED) {
         AfxMessageBox(pszRefusedMessage, MB_OK);
         strMember = strOld;
         UpdateData(FALSE);
@@ -484,9 +463,9 @@ void CChannelCfgDlg::OnKillfocusName()
 {
     WriteOutcome outcome = WriteEditedText(m_strName, 0, "Error creating bstring for channel name",
                                            "Error setting channel name", m_edName);
-    if (outcome == WRITE_UNCHANGED)
+    if (outcome.result == WRITE_UNCHANGED)
         return;
-    if (outcome == WRITE_ACCEPTED)
+    if (outcome.result == WRITE_ACCEPTED)
         SetTreeText(m_strName);
     RefreshFromChannel();
 }
@@ -495,7 +474,7 @@ void CChannelCfgDlg::OnKillfocusDescription()
 {
     WriteOutcome outcome = WriteEditedText(m_strDescription, 1, "Error creating bstring for channel description",
                                            "Error setting channel description", m_edDescription);
-    if (outcome != WRITE_UNCHANGED)
+    if (outcome.result != WRITE_UNCHANGED)
         RefreshFromChannel();
 }
 
@@ -504,18 +483,17 @@ void CChannelCfgDlg::OnClickedEnable()
     int nOld = m_bEnabled;
     if (!UpdateData(TRUE) || m_bEnabled == nOld)
         return;
-    HRESULT hr = S_OK;
     WriteOutcome outcome = WriteNumber(2, VT_I2, m_bEnabled == 1 ? 1 : 0,
-                                       "Error creating bstring for enabled check box", hr);
-    if (outcome == WRITE_REFUSED) {
-        if (hr == KVB_E_CHANNEL_ENABLE)
-            ShowDrvError(hr);
+                                       "Error creating bstring for enabled check box");
+    if (outcome.result == WRITE_REFUSED) {
+        if (outcome.hr == KVB_E_CHANNEL_ENABLE)
+            ShowDrvError(outcome.hr);
         else
             AfxMessageBox("Error setting channel enabled check box", MB_OK);
         m_bEnabled = nOld;
         UpdateData(FALSE);
         m_chkEnable.SetFocus();
-    } else if (outcome == WRITE_ACCEPTED) {
+    } else if (outcome.result == WRITE_ACCEPTED) {
         SetTreeText(m_strName);
         SetTreeImage(m_bEnabled == 1);
     }
@@ -540,13 +518,12 @@ void CChannelCfgDlg::OnSelchangeCommWay()
 
 BOOL CChannelCfgDlg::OnCommWayChanged(int nCode)
 {
-    HRESULT hr = S_OK;
-    WriteOutcome outcome = WriteNumber(5, VT_I4, nCode, "Error creating bstring for communication way", hr);
-    if (outcome == WRITE_NOT_MADE)
+    WriteOutcome outcome = WriteNumber(5, VT_I4, nCode, "Error creating bstring for communication way");
+    if (outcome.result == WRITE_NOT_MADE)
         return FALSE;
-    if (outcome == WRITE_REFUSED) {
-        if (IsExplainedWayRefusal(hr))
-            ShowDrvError(hr);
+    if (outcome.result == WRITE_REFUSED) {
+        if (IsExplainedWayRefusal(outcome.hr))
+            ShowDrvError(outcome.hr);
         else
             AfxMessageBox("Error setting channel's communication way", MB_OK);
         return FALSE;
@@ -586,12 +563,11 @@ void CChannelCfgDlg::OnClickedSyntax(int nSyntax)
 
 BOOL CChannelCfgDlg::OnIOAddrSyntaxChanged(int nValue)
 {
-    HRESULT hr = S_OK;
     WriteOutcome outcome =
-        WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button", hr);
-    if (outcome == WRITE_NOT_MADE)
+        WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button");
+    if (outcome.result == WRITE_NOT_MADE)
         return FALSE;
-    if (outcome == WRITE_REFUSED) {
+    if (outcome.result == WRITE_REFUSED) {
         AfxMessageBox("Error setting I/O address syntax radio button", MB_OK);
         return FALSE;
     }
@@ -604,12 +580,11 @@ void CChannelCfgDlg::OnClickedRegOffset()
     int nOld = m_nRegOffset;
     if (!UpdateData(TRUE))
         return;
-    HRESULT hr = S_OK;
     WriteOutcome outcome = WriteText(3, m_nRegOffset == 1 ? "E" : "B",
-                                     "Error creating bstring for Register Offset Type radio button", hr);
-    if (outcome == WRITE_REFUSED)
+                                     "Error creating bstring for Register Offset Type radio button");
+    if (outcome.result == WRITE_REFUSED)
         AfxMessageBox("Error setting Register Offset Type radio button", MB_OK);
-    if (outcome == WRITE_REFUSED || outcome == WRITE_NOT_MADE) {
+    if (!outcome.Taken()) {
         // The radios go back to the offset the driver keeps.
         m_nRegOffset = nOld;
         UpdateData(FALSE);

@@ -37,6 +37,7 @@
 #include "ChannelCatalog.h"
 #include "DataObj.h"
 #include "PaneObject.h"
+#include "ServerCall.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
@@ -479,19 +480,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // How one write of the pane ended.
-    enum WriteOutcome {
-        WRITE_UNCHANGED,  // the member holds the value: nothing sent
-        WRITE_ACCEPTED,   // the driver took it
-        WRITE_KEPT,       // local-edit mode: kept, nothing sent
-        WRITE_REFUSED,    // the driver answered other than S_OK
-        WRITE_NOT_MADE,   // a BSTR could not be made: nothing sent
-    };
     static const ChannelParam& ParamAt(int nSlot);
     // The generic setters and writers of the way parameters.
     void SetParam(int nSlot, int nValue, BOOL bBackup, BOOL bPB = FALSE);
     void SetParamText(int nSlot, const CString& strValue, BOOL bBackup);
-    BOOL WriteParam(int nSlot, int nValue) { return Taken(WriteNumberParam(ParamAt(nSlot), nValue)); }
+    BOOL WriteParam(int nSlot, int nValue) { return WriteNumberParam(ParamAt(nSlot), nValue).Taken(); }
     BOOL WriteParamText(int nSlot, const CString& strValue);
     WriteOutcome WriteNumberParam(const ChannelParam& param, int nValue);
     // The member of the set the pages edit: its index among the param's members.
@@ -506,13 +499,13 @@ private:
     // the rows.
     void FeedPendingValues(PageRole role, int nSet);
     static void ReportRefusal(const ChannelParam& param, HRESULT hr);
-    static BOOL Taken(WriteOutcome outcome) { return outcome != WRITE_REFUSED && outcome != WRITE_NOT_MADE; }
 
     // One property of the pane's channel to the driver under the pane's key
-    // of the slot; the value VARIANT is cleared afterwards.
-    WriteOutcome WriteProperty(int nSlot, VARIANT& value, LPCSTR pszAllocMessage, HRESULT& hr);
-    WriteOutcome WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage, HRESULT& hr);
-    WriteOutcome WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage, HRESULT& hr);
+    // of the slot. When the key or the value (bValueMade) could not be
+    // made, pszAllocMessage shows and nothing is sent.
+    WriteOutcome WriteProperty(int nSlot, const CCallVariant& value, BOOL bValueMade, LPCSTR pszAllocMessage);
+    WriteOutcome WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage);
+    WriteOutcome WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage);
     // The channel of m_object; none without a document.
     PaneObject Target() const;
     BOOL IsLocalEdit() const;

@@ -469,17 +469,16 @@ void CChannelCfgDlg::FeedPendingValues(PageRole role, int nSet)
     }
 }
 
-CChannelCfgDlg::WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nValue)
+WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nValue)
 {
     int nIndex = EditedMember(param);
     if (NumberAt(param, nIndex) == nValue)
-        return WRITE_UNCHANGED;
-    HRESULT hr = S_OK;
+        return { WRITE_UNCHANGED, S_OK };
     WriteOutcome outcome = WriteNumber(param.nSlot + nIndex, VT_I4, nValue,
-                                       CString("Error creating bstring for ") + param.pszLabel, hr);
-    if (outcome == WRITE_REFUSED)
-        ReportRefusal(param, hr);
-    else if (outcome != WRITE_NOT_MADE)
+                                       CString("Error creating bstring for ") + param.pszLabel);
+    if (outcome.result == WRITE_REFUSED)
+        ReportRefusal(param, outcome.hr);
+    else if (outcome.result != WRITE_NOT_MADE)
         StoreNumber(param, nIndex, nValue);
     return outcome;
 }
@@ -491,14 +490,13 @@ BOOL CChannelCfgDlg::WriteParamText(int nSlot, const CString& strValue)
     CString& strMember = this->*param.text[nIndex];
     if (strMember == strValue)
         return TRUE;
-    HRESULT hr = S_OK;
     WriteOutcome outcome = WriteText(param.nSlot + nIndex, strValue,
-                                     CString("Error creating bstring for ") + param.pszLabel, hr);
-    if (outcome == WRITE_REFUSED)
-        ReportRefusal(param, hr);
-    else if (outcome != WRITE_NOT_MADE)
+                                     CString("Error creating bstring for ") + param.pszLabel);
+    if (outcome.result == WRITE_REFUSED)
+        ReportRefusal(param, outcome.hr);
+    else if (outcome.result != WRITE_NOT_MADE)
         strMember = strValue;
-    return Taken(outcome);
+    return outcome.Taken();
 }
 
 void CChannelCfgDlg::ReportRefusal(const ChannelParam& param, HRESULT hr)
@@ -536,9 +534,9 @@ void CChannelCfgDlg::SetProfileMPICifNum(int nValue, BOOL bBackup)
 BOOL CChannelCfgDlg::OnProfileMPICifNumChanged(int nValue)
 {
     WriteOutcome outcome = WriteNumberParam(ParamAt(62), nValue);
-    if (outcome == WRITE_ACCEPTED && m_nEditedSet == 0)
+    if (outcome.result == WRITE_ACCEPTED && m_nEditedSet == 0)
         EnableMPICifBusPage(nValue == 4);
-    return Taken(outcome);
+    return outcome.Taken();
 }
 
 int CChannelCfgDlg::GetCurrentMPINLProfile() const

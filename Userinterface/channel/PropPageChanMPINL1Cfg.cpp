@@ -85,31 +85,7 @@ BOOL ReadAnswerElement(const VARIANT& answer, LONG nIndex, VARIANT& element)
 }
 
 // The names read of each channel for the search.
-const char* const kSearchNames[] = { "CommWay", "Name", "MPINLIPAddr" };
-
-// The array of the names; null after a failure, shown.
-SAFEARRAY* MakeSearchNames()
-{
-    SAFEARRAY* pNames = SafeArrayCreateVector(VT_VARIANT, 0, 3);
-    if (!pNames) {
-        AfxMessageBox("SafeArrayCreate() failed", MB_OK);
-        return nullptr;
-    }
-    for (LONG i = 0; i < 3; ++i) {
-        VARIANT name;
-        VariantInit(&name);
-        V_VT(&name) = VT_BSTR;
-        V_BSTR(&name) = CString(kSearchNames[i]).AllocSysString();
-        HRESULT hr = V_BSTR(&name) ? SafeArrayPutElement(pNames, &i, &name) : E_OUTOFMEMORY;
-        VariantClear(&name);
-        if (FAILED(hr)) {
-            ShowDrvError(hr);
-            SafeArrayDestroy(pNames);
-            return nullptr;
-        }
-    }
-    return pNames;
-}
+const LPCSTR kSearchNames[] = { "CommWay", "Name", "MPINLIPAddr" };
 
 } // namespace
 
@@ -281,61 +257,34 @@ void CPropPageChanMPINL1Cfg::SetTcpPort(int nValue)
 BOOL CPropPageChanMPINL1Cfg::ReadNetLinkChannels()
 {
     IDriverServer* pDriver = m_pDoc ? m_pDoc->m_pDriver : nullptr;
-    VARIANT ids, names;
-    VariantInit(&ids);
-    VariantInit(&names);
+    CCallVariant ids, names;
     long nCount = 0;
-    if (!pDriver || FAILED(pDriver->GetChannels(&ids, &names, &nCount))) {
-        VariantClear(&ids);
-        VariantClear(&names);
+    if (!pDriver || FAILED(pDriver->GetChannels(&ids.v, &names.v, &nCount)))
         return TRUE;
-    }
-    VariantClear(&names);
 
-    SAFEARRAY* pNames = MakeSearchNames();
-    if (!pNames) {
-        VariantClear(&ids);
+    CCallVariant searchNames;
+    if (!BuildNameArray(kSearchNames, 3, &searchNames.v))
         return FALSE;
-    }
-    VARIANT searchNames;
-    VariantInit(&searchNames);
-    V_VT(&searchNames) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&searchNames) = pNames;
 
     DWORD nRows = 0;
     for (LONG i = 0; i < nCount && nRows < NETIDENT_MAX_ROWS; ++i) {
-        VARIANT id;
-        VariantInit(&id);
-        BOOL bHasId = ReadAnswerElement(ids, i, id) && SUCCEEDED(VariantChangeType(&id, &id, 0, VT_I4));
-        VARIANT values, codes;
-        VariantInit(&values);
-        VariantInit(&codes);
+        CCallVariant id, values, codes;
+        BOOL bHasId = ReadAnswerElement(ids.v, i, id.v) && SUCCEEDED(VariantChangeType(&id.v, &id.v, 0, VT_I4));
         // A channel whose properties did not all come back leaves no row.
-        if (bHasId && pDriver->GetProperty(V_I4(&id), searchNames, &values, &codes) == S_OK) {
-            VARIANT way, name, address;
-            VariantInit(&way);
-            VariantInit(&name);
-            VariantInit(&address);
-            if (ReadAnswerElement(values, 0, way) && V_VT(&way) == VT_I4 && V_I4(&way) == kMPINLWay
-                && ReadAnswerElement(values, 1, name) && V_VT(&name) == VT_BSTR
-                && ReadAnswerElement(values, 2, address) && V_VT(&address) == VT_BSTR) {
-                NETIDENT_ROW& row = m_block.rows[nRows++];
-                CString strName(V_BSTR(&name));
-                memset(row.szName, 0, sizeof(row.szName));
-                strncpy(row.szName, strName, NETIDENT_NAME_SLOT - 1);
-                row.dwShown = strName == m_pPane->m_strName ? 1 : 0;
-                row.dwAddress = inet_addr(CString(V_BSTR(&address)));
-            }
-            VariantClear(&way);
-            VariantClear(&name);
-            VariantClear(&address);
+        if (!bHasId || GetMany(pDriver, V_I4(&id.v), searchNames.v, &values.v, &codes.v) != S_OK)
+            continue;
+        CCallVariant way, name, address;
+        if (ReadAnswerElement(values.v, 0, way.v) && V_VT(&way.v) == VT_I4 && V_I4(&way.v) == kMPINLWay
+            && ReadAnswerElement(values.v, 1, name.v) && V_VT(&name.v) == VT_BSTR
+            && ReadAnswerElement(values.v, 2, address.v) && V_VT(&address.v) == VT_BSTR) {
+            NETIDENT_ROW& row = m_block.rows[nRows++];
+            CString strName(V_BSTR(&name.v));
+            memset(row.szName, 0, sizeof(row.szName));
+            strncpy(row.szName, strName, NETIDENT_NAME_SLOT - 1);
+            row.dwShown = strName == m_pPane->m_strName ? 1 : 0;
+            row.dwAddress = inet_addr(CString(V_BSTR(&address.v)));
         }
-        VariantClear(&values);
-        VariantClear(&codes);
-        VariantClear(&id);
     }
-    VariantClear(&searchNames);
-    VariantClear(&ids);
     m_block.dwRowCount = nRows;
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "UserInterfaceDoc.h"
 #include "BaseDriverBrowser.h"
+#include "CallBstr.h"
 #include "ChannelObj.h"
 #include "ClientFileDialog.h"
 #include "ConfigTree.h"
@@ -54,19 +55,6 @@ CString UntitledTitle()
     CString title;
     return title.LoadString(AFX_IDS_UNTITLED) ? title : CString("Untitled");
 }
-
-// A BSTR for the length of one call.
-class CCallBstr {
-public:
-    explicit CCallBstr(const CString& text) : m_bstr(text.AllocSysString()) {}
-    ~CCallBstr() { SysFreeString(m_bstr); }
-    CCallBstr(const CCallBstr&) = delete;
-    CCallBstr& operator=(const CCallBstr&) = delete;
-    operator BSTR() const { return m_bstr; }
-
-private:
-    BSTR m_bstr;
-};
 
 // A BSTR the server hands out, as text.
 CString TakeBstr(BSTR bstr)
@@ -447,9 +435,9 @@ CUserInterfaceDoc::CUserInterfaceDoc()
     m_pCurChannel = new CChannelObj;
     m_pCurDevice = new CDeviceObj;
     m_pCurDataBlock = new CDataBlockObj;
-    m_pCurChannel->m_pDoc = this;
-    m_pCurDevice->m_pDoc = this;
-    m_pCurDataBlock->m_pDoc = this;
+    m_pCurChannel->m_pHost = this;
+    m_pCurDevice->m_pHost = this;
+    m_pCurDataBlock->m_pHost = this;
 
     m_pEventLog = new CEventLog(LoadText(IDS_DRIVER_CODE));
     SetDrvErrorLog(m_pEventLog);

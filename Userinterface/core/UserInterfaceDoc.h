@@ -7,6 +7,7 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
+#include "PropertyHost.h"
 
 class CChannelObj;
 class CDeviceObj;
@@ -15,7 +16,7 @@ class CRegistry;
 class CEventLog;
 class CStatusDlg;
 
-class CUserInterfaceDoc : public COleServerDoc
+class CUserInterfaceDoc : public COleServerDoc, public IPropertyHost
 {
     DECLARE_DYNCREATE(CUserInterfaceDoc)
 public:
@@ -103,6 +104,15 @@ public:
     CDataBlockObj* m_pCurDataBlock;
     // The server interfaces; null while not connected.
     IDriverServer* m_pDriver;
+
+    // The host of the current objects: the server while there is a tree
+    // maintainer, the current parents, the renames through the maintainer.
+    IDriverServer* PropertyServer() const override;
+    long CurrentChannelId() const override;
+    long CurrentDeviceId() const override;
+    void RenameChannelItem(const CString& strName, long nId) override;
+    void RenameDeviceItem(const CString& strName, long nId) override;
+    void RenameDataBlockItem(const CString& strName, long nId) override;
     IDriverLogSource* m_pLogSource;
     CEventLog* m_pEventLog;
     UINT m_nRefreshRate;           // milliseconds, 10 to 60000

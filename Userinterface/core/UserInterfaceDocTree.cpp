@@ -6,6 +6,9 @@
 // The fill flag m_bTreeLoaded is 0 only while a fill runs, so that the tree
 // control refills nothing from inside a fill; a fill that failed sets it
 // back as well, so that the user can always rebuild the tree.
+//
+// As the host of the current objects the document hands them the server
+// and gives their renamed items to the maintainer.
 #include "UserInterfaceDoc.h"
 #include <optional>
 #include "BaseDriverBrowser.h"
@@ -173,4 +176,34 @@ BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
     if (hr != E_INVALIDARG)
         ShowDrvError(hr);
     return FALSE;
+}
+
+IDriverServer* CUserInterfaceDoc::PropertyServer() const
+{
+    return g_pDriverBrowser ? m_pDriver : nullptr;
+}
+
+long CUserInterfaceDoc::CurrentChannelId() const
+{
+    return m_pCurChannel->GetId();
+}
+
+long CUserInterfaceDoc::CurrentDeviceId() const
+{
+    return m_pCurDevice->GetId();
+}
+
+void CUserInterfaceDoc::RenameChannelItem(const CString& strName, long nId)
+{
+    g_pDriverBrowser->RenameChannel(strName, nId);
+}
+
+void CUserInterfaceDoc::RenameDeviceItem(const CString& strName, long nId)
+{
+    g_pDriverBrowser->RenameDevice(strName, nId);
+}
+
+void CUserInterfaceDoc::RenameDataBlockItem(const CString& strName, long nId)
+{
+    g_pDriverBrowser->RenameDataBlock(strName, nId);
 }

@@ -269,18 +269,18 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
     }
     // Every FMS/CIF block lies in the FMS objects: the area goes first.
     if (nSlot == SLOT_START_ADDRESS && Way() == WAY_FMS_CIF) {
-        PaneWriteOutcome area = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_MEM_AREA],
+        WriteOutcome area = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_MEM_AREA],
                                                   PaneValue::Short(kFmsArea),
                                                   "Error creating bstring for datablock memory area");
-        if (area.result == WRITE_REJECTED) {
+        if (area.result == WRITE_REFUSED) {
             ShowDrvError(area.hr);
             UpdateData(FALSE);
             RestoreFocus(IDC_DB_MEM_AREA);
         }
     }
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
                                                  pszAllocMessage);
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         if (nSlot == SLOT_TRANSFER_DB && outcome.hr == kTransferDbOutOfRange)
             ShowDrvErrorRange(outcome.hr, kTransferDbLow, kTransferDbHigh);
         else
@@ -356,11 +356,11 @@ void CDataBlockCfgDlg::OnKillFocusDeadband()
 // ---------------------------------------------------------------------------
 // Check boxes and lists
 
-PaneWriteResult CDataBlockCfgDlg::WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot,
+WriteResult CDataBlockCfgDlg::WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot,
                                                 const PaneValue& value, LPCSTR pszAllocMessage, LPCSTR pszRejected)
 {
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], value, pszAllocMessage);
-    if (outcome.result == WRITE_REJECTED) {
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], value, pszAllocMessage);
+    if (outcome.result == WRITE_REFUSED) {
         if (pszRejected)
             AfxMessageBox(pszRejected);
         else
@@ -388,10 +388,10 @@ void CDataBlockCfgDlg::OnClickedEnable()
     UpdateData(TRUE);
     if (m_bEnable == nOld)
         return;
-    PaneWriteResult result = WriteIntField(IDC_DB_ENABLE, m_bEnable, nOld, SLOT_ENABLED,
+    WriteResult result = WriteIntField(IDC_DB_ENABLE, m_bEnable, nOld, SLOT_ENABLED,
                                            PaneValue::Short(m_bEnable ? 1 : 0),
                                            "Error creating bstring for enabled check box");
-    if (result == WRITE_ACCEPTED || result == WRITE_REJECTED)
+    if (result == WRITE_ACCEPTED || result == WRITE_REFUSED)
         SetConfigTreeItem(Target().hItem, m_strName,
                           m_bEnable == 1 ? kImageEnabled : kImageDisabled);
     RefreshFromObject();
@@ -424,7 +424,7 @@ void CDataBlockCfgDlg::WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR ps
         return;
     int nMask = nMember ? (m_nLog2File | nBit) : (m_nLog2File & ~nBit);
     if (WriteIntField(nCtrl, nMember, nOld, SLOT_LOG2FILE, PaneValue::Short(nMask), pszAllocMessage,
-                      "Error setting log file check box") != WRITE_REJECTED)
+                      "Error setting log file check box") != WRITE_REFUSED)
         m_nLog2File = nMask;
     RefreshFromObject();
 }
@@ -523,15 +523,15 @@ void CDataBlockCfgDlg::OnSelChangeReadBackBlock()
     CString strBlock;
     if (m_nReadBackBlock >= 0)
         m_comboReadBackBlock.GetLBText(m_nReadBackBlock, strBlock);
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_READ_AFTER_WRITE],
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_READ_AFTER_WRITE],
                                                  PaneValue::Text(strBlock),
                                                  "Error creating bstring for read back block name");
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         ShowDrvError(outcome.hr);
         m_nReadBackBlock = nOld;
         UpdateData(FALSE);
         RestoreFocus(IDC_DB_READ_BACK_BLOCK);
-    } else if (outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_LOCAL) {
+    } else if (outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_KEPT) {
         // Kept locally as well: the owners carry the name into the block.
         m_strReadBackBlock = strBlock;
     }
@@ -691,9 +691,9 @@ HRESULT CDataBlockCfgDlg::WriteDataType()
     // No entry at the position: there is no type to send.
     if (nCode == CB_ERR)
         return 0;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
                                                  "Error creating bstring for datablock datatype");
-    return outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_REJECTED ? outcome.hr : 0;
+    return outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_REFUSED ? outcome.hr : 0;
 }
 
 int CDataBlockCfgDlg::GetDataTypeCode()

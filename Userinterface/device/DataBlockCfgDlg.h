@@ -190,7 +190,7 @@ private:
     // The protocol of a check box or list whose int member changed from
     // nOld: sends the value, restores on a rejection (with pszRejected in
     // place of the driver's text when given).
-    PaneWriteResult WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot, const PaneValue& value,
+    WriteResult WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot, const PaneValue& value,
                                   LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);

@@ -415,11 +415,11 @@ void CDeviceCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LP
         strMember.Trim();
     if (strMember == strOld)
         return;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
                                                  pszAllocMessage);
-    if (outcome.result == WRITE_LOCAL) {
+    if (outcome.result == WRITE_KEPT) {
         CheckLocalValue(nCtrl, strMember, strOld, nSlot);
-    } else if (outcome.result == WRITE_REJECTED) {
+    } else if (outcome.result == WRITE_REFUSED) {
         ShowDrvError(outcome.hr);
         strMember = strOld;
         UpdateData(FALSE);
@@ -559,10 +559,10 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
         strMember.Empty();
         strShown = kNoStation;
     }
-    PaneWriteOutcome outcome = WritePaneProperty(
+    WriteOutcome outcome = WritePaneProperty(
         m_pDoc, Target(), m_props[bPrimary ? SLOT_STATION : SLOT_STATION + BACKUP], PaneValue::Text(strMember),
         bPrimary ? "Error creating bstring for device primary station" : "Error creating bstring for backup station");
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         int nHighest = outcome.hr != kStationOutOfRange ? -1 : bPrimary ? HighestStation() : kHighestBackupStation;
         if (nHighest >= 0)
             ShowDrvErrorRange(outcome.hr, 0, nHighest);
@@ -580,7 +580,7 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
     RefreshFromDevice();
     // The old text back, whole, to type over; after the reload, which sets
     // the edit's text anew.
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         edit.SetSel(0, -1);
         edit.SetFocus();
     }
@@ -670,9 +670,9 @@ void CDeviceCfgDlg::OnSelChangePlcType()
     if (m_nPlcTypeIndex == nOld)
         return;
     int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_PLCTYPE],
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_PLCTYPE],
                                                  PaneValue::Short(nPlcType), "Error creating bstring for device PLC type");
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         ShowDrvError(outcome.hr);
         m_nPlcTypeIndex = nOld;
         UpdateData(FALSE);
@@ -688,10 +688,10 @@ void CDeviceCfgDlg::OnClickedEnable()
     UpdateData(TRUE);
     if (m_bEnabled == nOld)
         return;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_ENABLED],
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_ENABLED],
                                                  PaneValue::Short(m_bEnabled ? 1 : 0),
                                                  "Error creating bstring for enabled check box");
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         AfxMessageBox("Error setting enabled check box");
         m_bEnabled = nOld;
         UpdateData(FALSE);
@@ -704,12 +704,12 @@ void CDeviceCfgDlg::OnClickedEnable()
 
 // Sends the flag's new value; a rejection shows the box's own message and
 // puts the old value back. The caller has seen that the value changed.
-PaneWriteResult CDeviceCfgDlg::WriteCheck(const CheckRow& row, int nOld)
+WriteResult CDeviceCfgDlg::WriteCheck(const CheckRow& row, int nOld)
 {
     int& rValue = this->*row.pMember;
-    PaneWriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[row.nSlot],
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[row.nSlot],
                                                  PaneValue::Short(rValue ? 1 : 0), row.pszAllocMessage);
-    if (outcome.result == WRITE_REJECTED) {
+    if (outcome.result == WRITE_REFUSED) {
         AfxMessageBox(row.pszRejected);
         rValue = nOld;
         UpdateData(FALSE);
@@ -753,8 +753,8 @@ void CDeviceCfgDlg::OnClickedAutoSwitchBack()
     int nOld;
     if (!CheckChanged(&CDeviceCfgDlg::m_bAutoSwitchBack, nOld))
         return;
-    PaneWriteResult result = WriteCheck(kAutoSwitchBackRow, nOld);
-    if (result == WRITE_ACCEPTED || result == WRITE_REJECTED)
+    WriteResult result = WriteCheck(kAutoSwitchBackRow, nOld);
+    if (result == WRITE_ACCEPTED || result == WRITE_REFUSED)
         m_checkHSeries.EnableWindow(m_bAutoSwitchBack ? FALSE : TRUE);
     RefreshFromDevice();
 }
@@ -769,13 +769,13 @@ void CDeviceCfgDlg::OnClickedReadUnsolicited()
     if (Way() == WAY_FMS_CIF) {
         int nOldFdl = m_bProfibusFdl;
         m_bProfibusFdl = m_bOptionCheck;
-        if (WriteCheck(kProfibusFdlRow, nOld) == WRITE_REJECTED)
+        if (WriteCheck(kProfibusFdlRow, nOld) == WRITE_REFUSED)
             m_bProfibusFdl = nOldFdl;
         return;
     }
-    PaneWriteResult result = WriteCheck(kReadUnsolicitedRow, nOld);
+    WriteResult result = WriteCheck(kReadUnsolicitedRow, nOld);
     // Kept locally as well, so that a template takes the box's new state.
-    if (result == WRITE_ACCEPTED || result == WRITE_LOCAL)
+    if (result == WRITE_ACCEPTED || result == WRITE_KEPT)
         m_bReadUnsolicited = m_bOptionCheck;
     RefreshFromDevice();
 }

@@ -283,7 +283,7 @@ private:
     void RouteSharedEdit(UINT nCtrl);
     void WriteSharedEdit(void (CDeviceCfgDlg::*pfnWriter)());
     BOOL CheckChanged(int CDeviceCfgDlg::*pMember, int& nOld);
-    PaneWriteResult WriteCheck(const CheckRow& row, int nOld);
+    WriteResult WriteCheck(const CheckRow& row, int nOld);
     void RestoreFocus(UINT nCtrl);
     void RenameTreeItem();
     BOOL HasRackSlot() const;

@@ -2,7 +2,7 @@
 #include "DeviceObj.h"
 #include "DrvError.h"
 #include "PropertyExchange.h"
-#include "StatsExchange.h"
+#include "ServerCall.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -100,25 +100,10 @@ BOOL CDeviceRASConnectionDlg::OnInitDialog()
 
 BOOL CDeviceRASConnectionDlg::BuildRequest(BOOL bValues, VARIANT* pRequest) const
 {
-    SAFEARRAYBOUND bound = { PROP_COUNT, 0 };
-    SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
-    if (!psa) {
-        AfxMessageBox("SafeArrayCreate() failed");
-        return FALSE;
-    }
-    for (LONG i = 0; i < PROP_COUNT; ++i) {
-        CCallVariant element;
-        V_VT(&element.v) = VT_BSTR;
-        V_BSTR(&element.v) = (bValues ? m_props[i].m_strValue : m_props[i].m_strName).AllocSysString();
-        if (FAILED(SafeArrayPutElement(psa, &i, &element.v))) {
-            SafeArrayDestroy(psa);
-            AfxMessageBox("SafeArrayPutElement() failed");
-            return FALSE;
-        }
-    }
-    V_VT(pRequest) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(pRequest) = psa;
-    return TRUE;
+    CString texts[PROP_COUNT];
+    for (int i = 0; i < PROP_COUNT; ++i)
+        texts[i] = bValues ? m_props[i].m_strValue : m_props[i].m_strName;
+    return BuildTextArray(texts, PROP_COUNT, VT_VARIANT, pRequest);
 }
 
 // The answer's elements fill the records in order; the walk ends with the
@@ -128,7 +113,7 @@ BOOL CDeviceRASConnectionDlg::ReadSettings()
     CCallVariant names, values, results;
     if (!BuildRequest(FALSE, &names.v))
         return FALSE;
-    HRESULT hr = Driver()->GetProperty(DeviceId(), names.v, &values.v, &results.v);
+    HRESULT hr = GetMany(Driver(), DeviceId(), names.v, &values.v, &results.v);
     if (FAILED(hr)) {
         AfxMessageBox("GetPropertyData() failed");
         return FALSE;
@@ -160,9 +145,8 @@ BOOL CDeviceRASConnectionDlg::ReadSettings()
 BOOL CDeviceRASConnectionDlg::ReadModemList()
 {
     CCallVariant name, values, results;
-    V_VT(&name.v) = VT_BSTR;
-    V_BSTR(&name.v) = CString("RASDeviceList").AllocSysString();
-    if (Driver()->GetProperty(DeviceId(), name.v, &values.v, &results.v) != S_OK) {
+    name.SetText("RASDeviceList");
+    if (GetMany(Driver(), DeviceId(), name.v, &values.v, &results.v) != S_OK) {
         AfxMessageBox("Error getting RAS device list");
         return FALSE;
     }
@@ -232,7 +216,7 @@ void CDeviceRASConnectionDlg::OnClickedExit()
     CCallVariant names, values, results;
     if (!BuildRequest(FALSE, &names.v) || !BuildRequest(TRUE, &values.v))
         return;
-    HRESULT hr = Driver()->SetProperty(DeviceId(), names.v, values.v, &results.v);
+    HRESULT hr = SetMany(Driver(), DeviceId(), names.v, values.v, &results.v);
     if (hr == S_FALSE) {
         ShowRejectedResults(results.v, PROP_COUNT);
         return;

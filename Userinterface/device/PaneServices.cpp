@@ -6,46 +6,24 @@
 
 namespace {
 
-// A VARIANT for one call, cleared when it goes.
-class CCallVariant
+// The value in the VARIANT type it travels in; FALSE when its BSTR could not
+// be made.
+BOOL MakeValue(const PaneValue& value, VARTYPE vtText, CCallVariant& data)
 {
-public:
-    CCallVariant() { VariantInit(&m_v); }
-    ~CCallVariant() { VariantClear(&m_v); }
-    CCallVariant(const CCallVariant&) = delete;
-    CCallVariant& operator=(const CCallVariant&) = delete;
-
-    // FALSE when the BSTR could not be made.
-    BOOL SetText(const CString& strText, VARTYPE vt)
-    {
-        m_v.bstrVal = strText.AllocSysString();
-        if (!m_v.bstrVal)
-            return FALSE;
-        m_v.vt = vt;
+    switch (value.vt) {
+    case VT_I2:
+        data.SetShort(value.nNumber);
         return TRUE;
+    case VT_I4:
+        data.SetLong(value.nNumber);
+        return TRUE;
+    case VT_BOOL:
+        data.SetBool(value.nNumber);
+        return TRUE;
+    default:
+        return data.SetText(value.strText, vtText);
     }
-    BOOL Set(const PaneValue& value, VARTYPE vtText)
-    {
-        switch (value.vt) {
-        case VT_I2:
-            m_v.vt = VT_I2;
-            m_v.iVal = static_cast<SHORT>(value.nNumber);
-            return TRUE;
-        case VT_I4:
-            m_v.vt = VT_I4;
-            m_v.lVal = value.nNumber;
-            return TRUE;
-        case VT_BOOL:
-            m_v.vt = VT_BOOL;
-            m_v.boolVal = static_cast<VARIANT_BOOL>(value.nNumber);
-            return TRUE;
-        default:
-            return SetText(value.strText, vtText);
-        }
-    }
-
-    VARIANT m_v;
-};
+}
 
 } // namespace
 
@@ -54,22 +32,20 @@ BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc)
     return pDoc && pDoc->m_bLocalEdit == 1;
 }
 
-PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
-                                   const PaneValue& value, LPCSTR pszAllocMessage)
+WriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
+                               const PaneValue& value, LPCSTR pszAllocMessage)
 {
     CCallVariant name;
     CCallVariant data;
-    if (!name.SetText(prop.m_strName, prop.m_vt) || !data.Set(value, prop.m_vt)) {
+    if (!name.SetText(prop.m_strName, prop.m_vt) || !MakeValue(value, prop.m_vt, data)) {
         AfxMessageBox(pszAllocMessage);
         return { WRITE_NOT_MADE, S_OK };
     }
     if (IsLocalEdit(pDoc) || !object.IsSet())
-        return { WRITE_LOCAL, S_OK };
+        return { WRITE_KEPT, S_OK };
     if (!pDoc || !pDoc->m_pDriver)
         return { WRITE_NOT_MADE, S_OK };
-    CCallVariant results;
-    HRESULT hr = pDoc->m_pDriver->SetProperty(object.nId, name.m_v, data.m_v, &results.m_v);
-    return { hr == S_OK ? WRITE_ACCEPTED : WRITE_REJECTED, hr };
+    return SetOne(pDoc->m_pDriver, object.nId, name.v, data.v);
 }
 
 void SetConfigTreeItem(HTREEITEM hItem, LPCSTR pszText, int nImage)

@@ -7,6 +7,7 @@
 #include "Afx.h"
 #include "DataObj.h"
 #include "PaneObject.h"
+#include "ServerCall.h"
 
 class CUserInterfaceDoc;
 
@@ -24,26 +25,13 @@ struct PaneValue
     static PaneValue Bool(BOOL bValue) { return { VT_BOOL, CString(), bValue ? 1 : 0 }; }
 };
 
-enum PaneWriteResult
-{
-    WRITE_NOT_MADE,   // the name or text could not be made (reported), or no server
-    WRITE_LOCAL,      // the document keeps edits in the panes: nothing sent
-    WRITE_ACCEPTED,   // the server answered S_OK
-    WRITE_REJECTED,   // the server answered anything else (in hr)
-};
-
-struct PaneWriteOutcome
-{
-    PaneWriteResult result;
-    HRESULT hr;
-};
-
-// Sends prop's name (a BSTR in the record's VARTYPE) and the value to
-// IDriverServer::SetProperty for the pane's object (resolved). When a BSTR
-// can't be made, pszAllocMessage is shown and nothing is sent. Text values
+// Sends prop's name (a BSTR in the record's VARTYPE) and the value to the
+// pane's object (resolved) through SetOne. When a BSTR can't be made,
+// pszAllocMessage is shown and nothing is sent (NOT_MADE). Text values
 // travel in the record's VARTYPE as well. A pane that stands for no object
-// keeps the value, as in local-edit mode.
-PaneWriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
+// keeps the value, as in local-edit mode (KEPT); without a server nothing is
+// sent (NOT_MADE).
+WriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object, const CDataObj& prop,
                                    const PaneValue& value, LPCSTR pszAllocMessage);
 
 // TRUE while the document keeps the panes' edits to them (templates, add

@@ -8,7 +8,7 @@ BOOL CChannelObj::Create(long* pNewId)
 
 BOOL CChannelObj::SaveChanges()
 {
-    return SaveChangesWith(&CBaseDriverBrowser::RenameChannel);
+    return SaveChangesWith(&IPropertyHost::RenameChannelItem);
 }
 
 BOOL CChannelObj::SetEnabled(BOOL bEnabled)

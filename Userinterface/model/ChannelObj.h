@@ -1,7 +1,7 @@
 // CChannelObj: the program's working copy of one channel of the driver
 // server: its 211 properties as text, the values as last loaded to compare
 // against, the driver object id, its item in the configuration tree and the
-// document through which it reaches the server.
+// host through which it reaches the server and the tree.
 //
 // Accessors address a property by its slot (see ChannelCatalog.h); a
 // primary/backup pair takes the backup selector last, a NetLink bus

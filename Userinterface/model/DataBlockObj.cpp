@@ -34,13 +34,13 @@ BOOL CDataBlockObj::Create(long* pNewId)
 {
     return CreateWith([this, pNewId](IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
                                      VARIANT* pResults) {
-        return pDriver->AddDataBlock(m_pDoc->m_pCurDevice->GetId(), names, values, pResults, pNewId);
+        return pDriver->AddDataBlock(m_pHost->CurrentDeviceId(), names, values, pResults, pNewId);
     });
 }
 
 BOOL CDataBlockObj::SaveChanges()
 {
-    return SaveChangesWith(&CBaseDriverBrowser::RenameDataBlock);
+    return SaveChangesWith(&IPropertyHost::RenameDataBlockItem);
 }
 
 BOOL CDataBlockObj::SetBlockWriteMode(UINT nMode)

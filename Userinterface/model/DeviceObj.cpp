@@ -42,16 +42,16 @@ BOOL CDeviceObj::Create(long* pNewId)
 {
     return CreateWith([this, pNewId](IDriverServer* pDriver, const VARIANT& names, const VARIANT& values,
                                      VARIANT* pResults) {
-        return pDriver->AddDevice(m_pDoc->m_pCurChannel->GetId(), names, values, pResults, pNewId);
+        return pDriver->AddDevice(m_pHost->CurrentChannelId(), names, values, pResults, pNewId);
     });
 }
 
 BOOL CDeviceObj::SaveChanges()
 {
-    return SaveChangesWith(&CBaseDriverBrowser::RenameDevice);
+    return SaveChangesWith(&IPropertyHost::RenameDeviceItem);
 }
 
 BOOL CDeviceObj::SaveChangesSince(const CDataObj* pBefore)
 {
-    return SaveChangesSinceWith(pBefore, &CBaseDriverBrowser::RenameDevice);
+    return SaveChangesSinceWith(pBefore, &IPropertyHost::RenameDeviceItem);
 }

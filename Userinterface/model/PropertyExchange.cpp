@@ -1,38 +1,19 @@
 #include "PropertyExchange.h"
 #include <vector>
 #include "DrvError.h"
-#include "UserInterfaceDoc.h"
+#include "ServerCall.h"
 
 namespace {
 
-// The names (bNames) or the value texts of the given slots as one array
-// VARIANT (VT_ARRAY | VT_VARIANT, lower bound 0). When it can't be built the
-// failure is shown and nothing is left to free.
+// The names (bNames) or the value texts of the given slots as one request
+// array. When it can't be built the failure is shown and nothing is left to
+// free.
 BOOL MakeArray(const CDataObj* pProps, const std::vector<int>& slots, BOOL bNames, VARIANT* pArray)
 {
-    SAFEARRAYBOUND bound = { static_cast<ULONG>(slots.size()), 0 };
-    SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
-    if (!psa) {
-        AfxMessageBox("SafeArrayCreate() failed");
-        return FALSE;
-    }
-    for (LONG i = 0; i < static_cast<LONG>(slots.size()); ++i) {
-        const CDataObj& rec = pProps[slots[i]];
-        VARIANT element;
-        VariantInit(&element);
-        V_VT(&element) = bNames ? rec.m_vt : static_cast<VARTYPE>(VT_BSTR);
-        V_BSTR(&element) = (bNames ? rec.m_strName : rec.m_strValue).AllocSysString();
-        HRESULT hr = SafeArrayPutElement(psa, &i, &element);
-        SysFreeString(V_BSTR(&element));
-        if (FAILED(hr)) {
-            ShowDrvError(hr);
-            SafeArrayDestroy(psa);
-            return FALSE;
-        }
-    }
-    V_VT(pArray) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(pArray) = psa;
-    return TRUE;
+    std::vector<CString> texts;
+    for (int nSlot : slots)
+        texts.push_back(bNames ? pProps[nSlot].m_strName : pProps[nSlot].m_strValue);
+    return BuildTextArray(texts.data(), static_cast<int>(texts.size()), VT_VARIANT, pArray);
 }
 
 std::vector<int> AllSlots(int nCount)
@@ -62,12 +43,6 @@ BOOL CheckAnswer(const VARIANT& array)
     return FALSE;
 }
 
-// A copy of element nIndex of an answer array.
-HRESULT ReadElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
-{
-    return SafeArrayGetElement(V_ARRAY(&array), &nIndex, pElement);
-}
-
 // The 32-bit code of element nIndex of a results array; FALSE when there is
 // no such element (past the last one, for instance) or it holds no integer.
 BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
@@ -94,48 +69,15 @@ BOOL ShowRejected(const VARIANT& results, int nCount)
 
 } // namespace
 
-HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
-{
-    if (!IsVariantVector(results))
-        return DISP_E_TYPEMISMATCH;
-    VARIANT element;
-    VariantInit(&element);
-    HRESULT hr = ReadElement(results, nIndex, &element);
-    if (SUCCEEDED(hr)) {
-        switch (V_VT(&element)) {
-        case VT_I4:
-        case VT_UI4:
-        case VT_INT:
-        case VT_UINT:
-            break;
-        case VT_I1:
-        case VT_UI1:
-        case VT_I2:
-        case VT_UI2:
-            hr = VariantChangeType(&element, &element, 0, VT_I4);
-            break;
-        default:
-            hr = DISP_E_TYPEMISMATCH;
-            break;
-        }
-    }
-    if (SUCCEEDED(hr))
-        *pCode = static_cast<HRESULT>(V_UI4(&element));
-    VariantClear(&element);
-    return hr;
-}
-
 void ShowRejectedResults(const VARIANT& results, int nCount)
 {
     if (CheckAnswer(results))
         ShowRejected(results, nCount);
 }
 
-IDriverServer* PropertyDriver(const CUserInterfaceDoc* pDoc)
+IDriverServer* PropertyDriver(const IPropertyHost* pHost)
 {
-    if (!pDoc || !g_pDriverBrowser)
-        return nullptr;
-    return pDoc->m_pDriver;
+    return pHost ? pHost->PropertyServer() : nullptr;
 }
 
 BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount)
@@ -151,7 +93,7 @@ BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj
     CCallVariant names, values, results;
     if (!MakeArray(pProps, AllSlots(nCount), TRUE, &names.v))
         return FALSE;
-    HRESULT hr = pDriver->GetProperty(nId, names.v, &values.v, &results.v);
+    HRESULT hr = GetMany(pDriver, nId, names.v, &values.v, &results.v);
     if (FAILED(hr)) {
         ShowDrvError(hr);
         return FALSE;
@@ -171,7 +113,7 @@ BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj
             return FALSE;
         }
         CCallVariant value;
-        hr = ReadElement(values.v, index, &value.v);
+        hr = TakeReplyElement(values.v, index, &value.v);
         if (FAILED(hr)) {
             ShowDrvError(hr);
             return FALSE;
@@ -210,9 +152,10 @@ BOOL CreateProperties(IDriverServer* pDriver, const CDataObj* pProps, int nCount
     return TRUE;
 }
 
-BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
+BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProps, const CDataObj* pOrig,
                            int nCount, PropRenameOperation rename)
 {
+    IDriverServer* pDriver = PropertyDriver(pHost);
     if (!pDriver)
         return FALSE;
     std::vector<int> slots;
@@ -228,7 +171,7 @@ BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pPr
     CCallVariant names, values, results;
     if (!MakeArray(pProps, slots, TRUE, &names.v) || !MakeArray(pProps, slots, FALSE, &values.v))
         return FALSE;
-    HRESULT hr = pDriver->SetProperty(nId, names.v, values.v, &results.v);
+    HRESULT hr = SetMany(pDriver, nId, names.v, values.v, &results.v);
     if (FAILED(hr)) {
         ShowDrvError(hr);
         return FALSE;
@@ -242,6 +185,6 @@ BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pPr
     }
     // A name the server refused never reaches the tree.
     if (bNameChanged && bFirstAccepted)
-        (g_pDriverBrowser->*rename)(pProps[0].m_strValue, nId);
+        (pHost->*rename)(pProps[0].m_strValue, nId);
     return hr != S_FALSE;
 }

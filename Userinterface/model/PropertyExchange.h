@@ -5,16 +5,13 @@
 #pragma once
 #include "Afx.h"
 #include <functional>
-#include "BaseDriverBrowser.h"
 #include "DataObj.h"
 #include "DriverServer.h"
-
-class CUserInterfaceDoc;
+#include "PropertyHost.h"
 
 // The driver through which a property object talks to the server: none
-// without a document, while the document holds no driver (not connected, or
-// reconnecting) and while there is no tree maintainer to take a new name.
-IDriverServer* PropertyDriver(const CUserInterfaceDoc* pDoc);
+// without a host, or while the host has none to give.
+IDriverServer* PropertyDriver(const IPropertyHost* pHost);
 
 // Reads every record of object nId into pProps, and into pOrig as well when
 // it is given. Both are emptied first, so that what a failed or partly
@@ -34,35 +31,18 @@ typedef std::function<HRESULT(IDriverServer* pDriver, const VARIANT& names, cons
 // anything when there is no driver.
 BOOL CreateProperties(IDriverServer* pDriver, const CDataObj* pProps, int nCount, const PropAddCall& add);
 
-// The tree maintainer's operation that gives an object's item a new name.
-typedef BOOL (CBaseDriverBrowser::*PropRenameOperation)(CString strNewName, long nId);
+// The host's operation that gives an object's tree item a new name.
+typedef void (IPropertyHost::*PropRenameOperation)(const CString& strName, long nId);
 
 // Writes the records whose value differs from the comparison value in one
 // call. TRUE when none differed or the server accepted the call as a whole;
-// FALSE without calling anything when there is no driver. A changed "Name"
-// (slot 0) goes to the tree item through `rename` only when the server
-// accepted it.
-BOOL SaveChangedProperties(IDriverServer* pDriver, long nId, const CDataObj* pProps, const CDataObj* pOrig,
+// FALSE without calling anything when the host gives no driver. A changed
+// "Name" (slot 0) goes to the tree item through the host's `rename` only
+// when the server accepted it.
+BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProps, const CDataObj* pOrig,
                            int nCount, PropRenameOperation rename);
-
-// The 32-bit code of element nIndex of an answer's results array: S_OK with
-// the code; DISP_E_BADINDEX past the last element; another failure when the
-// answer is no array of VARIANT or the element holds no integer. Signed and
-// unsigned forms carry the same code: 0xC103xxxx sent as VT_UI4 is a
-// refusal like its VT_I4 twin.
-HRESULT ReadResultCode(const VARIANT& results, LONG nIndex, HRESULT* pCode);
 
 // After an S_FALSE answer: one driver-error box for each of the first nCount
 // elements whose code is not 0, in element order; an answer that is no
 // array of VARIANT is shown as the failed call it is.
 void ShowRejectedResults(const VARIANT& results, int nCount);
-
-// A VARIANT for one call, cleared when the call is done.
-struct CCallVariant
-{
-    VARIANT v;
-    CCallVariant() { VariantInit(&v); }
-    ~CCallVariant() { VariantClear(&v); }
-    CCallVariant(const CCallVariant&) = delete;
-    CCallVariant& operator=(const CCallVariant&) = delete;
-};

@@ -1,13 +1,13 @@
 // CPropertyObject: what the channel, device and data-block objects share:
 // the kind's records named from its fixed key list, the values as last
 // loaded to compare against, the driver object id, the item in the
-// configuration tree and the document through which the object reaches the
-// server. TObj names the kind's key list (TObj::PropKeys()).
+// configuration tree and the host through which the object reaches the
+// server and the tree. TObj names the kind's key list (TObj::PropKeys()).
 #pragma once
 #include "Afx.h"
 #include "DataObj.h"
 #include "PropertyExchange.h"
-#include "UserInterfaceDoc.h"
+#include "PropertyHost.h"
 
 template <class TObj, int N>
 class CPropertyObject : public CObject
@@ -19,7 +19,7 @@ public:
     CDataObj m_orig[N];   // values as loaded; names stay empty
     long m_nId;
     HTREEITEM m_hItem;
-    CUserInterfaceDoc* m_pDoc;
+    IPropertyHost* m_pHost;
 
     void BuildPropNames()
     {
@@ -70,10 +70,10 @@ public:
     }
 
 protected:
-    CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pDoc(nullptr) { BuildPropNames(); }
+    CPropertyObject() : m_nId(0), m_hItem(nullptr), m_pHost(nullptr) { BuildPropNames(); }
 
     // The server, or null while the object may not reach it (see PropertyDriver).
-    IDriverServer* Driver() const { return PropertyDriver(m_pDoc); }
+    IDriverServer* Driver() const { return PropertyDriver(m_pHost); }
 
     // Creates the object through the kind's add operation of the server.
     BOOL CreateWith(const PropAddCall& add) { return CreateProperties(Driver(), m_props, N, add); }
@@ -86,6 +86,6 @@ protected:
     // m_props held them at an earlier moment): what changed since then.
     BOOL SaveChangesSinceWith(const CDataObj* pBefore, PropRenameOperation rename)
     {
-        return SaveChangedProperties(Driver(), m_nId, m_props, pBefore, N, rename);
+        return SaveChangedProperties(m_pHost, m_nId, m_props, pBefore, N, rename);
     }
 };

@@ -55,7 +55,7 @@ void CGlobalSymbolDlg::BuildTree()
     IDriverServer* pDriver = m_pDoc ? m_pDoc->m_pDriver : nullptr;
     if (!pDriver)
         return;
-    CReplyElement ids, names;
+    CCallVariant ids, names;
     long nCount = 0;
     if (FAILED(pDriver->GetChannels(&ids.v, &names.v, &nCount)) || nCount < 0) {
         AfxMessageBox("Error getting channes", MB_OK);
@@ -64,7 +64,7 @@ void CGlobalSymbolDlg::BuildTree()
     for (const ListedObject& channel : TakeListedObjects(ids.v, names.v, nCount)) {
         HTREEITEM hChannel = InsertSymbolTreeRow(m_tree, m_hRootItem, channel.strName, 1, ROW_CHANNEL, channel.nId);
         m_pChannelItems.push_back(hChannel);
-        CReplyElement deviceIds, deviceNames;
+        CCallVariant deviceIds, deviceNames;
         long nDevices = 0;
         if (FAILED(pDriver->GetDevices(channel.nId, &deviceIds.v, &deviceNames.v, &nDevices)) || nDevices < 0) {
             AfxMessageBox("Error getting devices", MB_OK);
@@ -94,7 +94,7 @@ void CGlobalSymbolDlg::AddDevice(HTREEITEM hChannel, long nDeviceId, const CStri
         InsertSymbolTreeRow(m_tree, hDevice, "Control Tag Symbols", kNoSymbolImage, ROW_BLOCK, nDeviceId),
         nDeviceId);
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    CReplyElement ids, names;
+    CCallVariant ids, names;
     long nCount = 0;
     if (FAILED(pDriver->GetDataBlocks(nDeviceId, &ids.v, &names.v, &nCount)) || nCount < 0) {
         AfxMessageBox("Error getting data blocks", MB_OK);

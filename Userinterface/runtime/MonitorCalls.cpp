@@ -1,41 +1,10 @@
 #include "MonitorCalls.h"
+#include "CallBstr.h"
 #include "HtmlHelp.h"
-#include <vector>
-
-BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray)
-{
-    VariantInit(pArray);
-    SAFEARRAYBOUND bound = { static_cast<ULONG>(nCount), 0 };
-    SAFEARRAY* psa = SafeArrayCreate(VT_VARIANT, 1, &bound);
-    if (!psa) {
-        AfxMessageBox("SafeArrayCreate() failed", MB_OK);
-        return FALSE;
-    }
-    for (LONG i = 0; i < nCount; ++i) {
-        CReplyElement text;
-        V_BSTR(&text.v) = pTexts[i].AllocSysString();
-        if (V_BSTR(&text.v))
-            V_VT(&text.v) = VT_BSTR;
-        if (!V_BSTR(&text.v) || FAILED(SafeArrayPutElement(psa, &i, &text.v))) {
-            SafeArrayDestroy(psa);
-            AfxMessageBox("SafeArrayPutElement() failed", MB_OK);
-            return FALSE;
-        }
-    }
-    V_VT(pArray) = VT_ARRAY | vtLabel;
-    V_ARRAY(pArray) = psa;
-    return TRUE;
-}
-
-BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames)
-{
-    std::vector<CString> names(ppszNames, ppszNames + nCount);
-    return BuildTextArray(names.data(), nCount, VT_VARIANT, pNames);
-}
 
 BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 {
-    CReplyElement element;
+    CCallVariant element;
     if (FAILED(TakeReplyElement(array, nIndex, &element.v))
         || FAILED(VariantChangeType(&element.v, &element.v, 0, VT_BSTR)))
         return FALSE;
@@ -46,8 +15,8 @@ BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& names, BlockAddress& address,
                       BOOL* pEnabled)
 {
-    CReplyElement values, results;
-    if (pDriver->GetProperty(nBlockId, names, &values.v, &results.v) != S_OK) {
+    CCallVariant values, results;
+    if (GetMany(pDriver, nBlockId, names, &values.v, &results.v) != S_OK) {
         AfxMessageBox("Error getting address properties of data block", MB_OK);
         return FALSE;
     }
@@ -55,7 +24,7 @@ BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& name
     CString strPiece[3];
     BOOL bRead[3] = { FALSE, FALSE, FALSE };
     for (LONG k = 0; k < nPieces; ++k) {
-        CReplyElement result;
+        CCallVariant result;
         if (FAILED(TakeReplyElement(results.v, k, &result.v)))
             break;
         HRESULT code = E_FAIL;
@@ -63,7 +32,7 @@ BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& name
             AfxMessageBox("Error getting property", MB_OK);
             continue;
         }
-        CReplyElement value;
+        CCallVariant value;
         if (FAILED(TakeReplyElement(values.v, k, &value.v))) {
             AfxMessageBox("Error getting property from safe array", MB_OK);
             continue;
@@ -89,13 +58,12 @@ BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& name
 HRESULT ResolveDriverAddress(IDriverServer* pDriver, const CString& strAddress, ResolvedWords& resolved)
 {
     resolved = { 0, 0, -1 };
-    BSTR bstrAddress = strAddress.AllocSysString();
-    if (!bstrAddress)
+    CCallBstr address(strAddress);
+    if (!address)
         return E_OUTOFMEMORY;
     long nOut1 = 0, nOut5 = 0;
     long nAddressWord = 0, nTypeWord = 0, nBlockId = -1;
-    HRESULT hr = pDriver->ResolveAddress(bstrAddress, 4, &nOut1, &nAddressWord, &nTypeWord, &nBlockId, &nOut5);
-    SysFreeString(bstrAddress);
+    HRESULT hr = pDriver->ResolveAddress(address, 4, &nOut1, &nAddressWord, &nTypeWord, &nBlockId, &nOut5);
     resolved = { nAddressWord, nTypeWord, nBlockId };
     return hr;
 }

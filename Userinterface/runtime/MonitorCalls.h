@@ -1,23 +1,14 @@
 // The calls on the outside that the data monitor, its watch-variable dialog
-// and the symbol dialogs share: the names array of a GetProperty, the text
-// of an element of an answer, a data block's address properties, the
-// resolution of an address, and help. The elements of the driver's answers
-// are taken as the statistics panes take them (StatsExchange.h), checked
-// before one is taken.
+// and the symbol dialogs share: the text of an element of an answer, a data
+// block's address properties, the resolution of an address, and help. The
+// requests are built and the answers' elements taken through ServerCall.h,
+// each element checked before it is taken.
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
 #include "MonitorText.h"
-#include "StatsExchange.h"
+#include "ServerCall.h"
 #include "SetupPageSupport.h"
-
-// A one-dimensional array of VARIANT elements (lower bound 0) holding the
-// texts as VT_BSTR, its VARIANT typed VT_ARRAY | vtLabel. A failure shows
-// "SafeArrayCreate() failed" or "SafeArrayPutElement() failed" and leaves
-// pArray VT_EMPTY.
-BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray);
-// The names as a VT_ARRAY | VT_VARIANT array of that kind.
-BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames);
 
 // Element nIndex of an answer as text; FALSE when it can't be taken or
 // turned into text.

@@ -121,11 +121,11 @@ BOOL CMonitorDlg::OnInitDialog()
 BOOL CMonitorDlg::InsertBlocks()
 {
     static const LPCSTR kAddressNames[] = { "MemAreaString", "StartAddress", "Length", "EnabledNum" };
-    CReplyElement names;
+    CCallVariant names;
     if (!BuildNameArray(kAddressNames, 4, &names.v))
         return FALSE;
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    CReplyElement ids, blockNames;
+    CCallVariant ids, blockNames;
     long nCount = 0;
     if (!pDriver || FAILED(pDriver->GetDataBlocks(m_pDoc->m_pCurDevice->GetId(), &ids.v, &blockNames.v, &nCount))
         || nCount < 0) {
@@ -135,7 +135,7 @@ BOOL CMonitorDlg::InsertBlocks()
     m_pBlockItems = new HTREEITEM[nCount > 0 ? nCount : 1]();
 
     for (long i = 0; i < nCount; ++i) {
-        CReplyElement id, name;
+        CCallVariant id, name;
         if (FAILED(TakeReplyElement(ids.v, i, &id.v)) || FAILED(VariantChangeType(&id.v, &id.v, 0, VT_I4))
             || FAILED(TakeReplyElement(blockNames.v, i, &name.v)) || FAILED(VariantChangeType(&name.v, &name.v, 0, VT_BSTR)))
             continue;
@@ -222,15 +222,15 @@ void CMonitorDlg::OnTimer(UINT_PTR nIDEvent)
 BOOL CMonitorDlg::ReadStatePair(long nId, const VARIANT& names, HTREEITEM hRow, BOOL* pGood)
 {
     *pGood = FALSE;
-    CReplyElement values, results;
-    if (m_pDoc->m_pDriver->GetProperty(nId, names, &values.v, &results.v) != S_OK) {
+    CCallVariant values, results;
+    if (GetMany(m_pDoc->m_pDriver, nId, names, &values.v, &results.v) != S_OK) {
         StopRefresh();
         return FALSE;
     }
     CString strValue[2];
     LONG nRead = 0;
     for (; nRead < 2; ++nRead) {
-        CReplyElement result;
+        CCallVariant result;
         const HRESULT hrTake = TakeReplyElement(results.v, nRead, &result.v);
         if (hrTake == DISP_E_BADINDEX)
             break;
@@ -254,7 +254,7 @@ BOOL CMonitorDlg::ReadStatePair(long nId, const VARIANT& names, HTREEITEM hRow, 
 BOOL CMonitorDlg::RefreshDeviceState()
 {
     static const LPCSTR kStateNames[] = { "ConStateNum", "ConStateText" };
-    CReplyElement names;
+    CCallVariant names;
     BOOL bConnected = FALSE;
     if (BuildNameArray(kStateNames, 2, &names.v))
         ReadStatePair(m_pDoc->m_pCurDevice->GetId(), names.v, m_hRootItem, &bConnected);
@@ -282,7 +282,7 @@ void CMonitorDlg::RefreshDataBlocks()
         m_pDoc->m_bRefreshRateChanged = FALSE;
     }
     static const LPCSTR kErrorNames[] = { "LastError", "LastErrorString" };
-    CReplyElement names;
+    CCallVariant names;
     if (!BuildNameArray(kErrorNames, 2, &names.v))
         return;
     const std::vector<ShownVariable> shown = ShownVariables();
@@ -352,7 +352,7 @@ void CMonitorDlg::ReadVariableValue(HTREEITEM hItem, long nBlockId, long nStart,
 {
     const WatchReadRequest request = DecodeTypeWord(dwTypeWord, dwAddressWord);
     const long nRelative = static_cast<long>(dwAddressWord & 0xFFFF) - nStart;
-    CReplyElement out1, out2, values;
+    CCallVariant out1, out2, values;
     if (m_pDoc->m_pDriver->ReadVariable(nBlockId, request.vt, nRelative, request.nBit, request.nCount, 0, 0.0f,
                                         0.0f, &out1.v, &out2.v, &values.v) != S_OK)
         return;

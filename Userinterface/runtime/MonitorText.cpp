@@ -1,5 +1,5 @@
 #include "MonitorText.h"
-#include "StatsExchange.h"
+#include "ServerCall.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ BOOL JoinValues(const VARIANT& values, CString& strText)
 {
     CString strJoined;
     for (LONG i = 0;; ++i) {
-        CReplyElement element;
+        CCallVariant element;
         const HRESULT hr = TakeReplyElement(values, i, &element.v);
         if (hr == E_INVALIDARG || hr == DISP_E_TYPEMISMATCH)
             return FALSE;

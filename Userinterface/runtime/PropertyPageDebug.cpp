@@ -1,5 +1,6 @@
 #include "PropertyPageDebug.h"
 #include "DebugLoginDlg.h"
+#include "ServerCall.h"
 #include "SetupPageSupport.h"
 
 namespace {
@@ -93,18 +94,6 @@ const Setting* const kSendOrder[] = {
     &kBlockScans, &kLogToFile, &kLogFilePeriode, &kLogFilePath, &kRingBufferSize, &kUserDataLen,
 };
 const size_t kSettingCount = sizeof(kSendOrder) / sizeof(kSendOrder[0]);
-
-// A VT_BSTR of the text; FALSE when the string can't be made.
-BOOL MakeText(VARIANT& variant, const CString& text)
-{
-    VariantInit(&variant);
-    BSTR bstr = text.AllocSysString();
-    if (!bstr)
-        return FALSE;
-    variant.vt = VT_BSTR;
-    variant.bstrVal = bstr;
-    return TRUE;
-}
 
 // The server's value in the form the page keeps. A 32-bit word may come
 // signed or unsigned: its bit pattern is taken either way. A value without
@@ -224,59 +213,44 @@ void CPropertyPageDebug::ReadFromServer()
     if (!m_pDriver)
         return;
 
-    VARIANT value;
+    CCallVariant value;
     if (ReadProperty(kDebugFlagsName, VT_I4, value)) {
-        m_nDebugFlags = static_cast<DWORD>(value.lVal);
+        m_nDebugFlags = static_cast<DWORD>(value.v.lVal);
         m_bHasDebugFlags = TRUE;
         for (int i = 0; i < FLAG_COUNT; ++i)
             m_bFlags[i] = (m_nDebugFlags & kDebugFlags[i].dwBit) ? 1 : 0;
     } else {
         AfxMessageBox("Error getting Debug Flags");
     }
-    VariantClear(&value);
 
     for (const Setting* pSetting : kReadOrder) {
         if (ReadProperty(pSetting->pszName, pSetting->vt, value)) {
             if (pSetting->vt == VT_BSTR)
-                this->*pSetting->pText = CString(value.bstrVal);
+                this->*pSetting->pText = CString(value.v.bstrVal);
             else
-                this->*pSetting->pNumber = value.iVal;
+                this->*pSetting->pNumber = value.v.iVal;
         } else if (pSetting->pszReadFailed) {
             AfxMessageBox(pSetting->pszReadFailed);
         } else {
             this->*pSetting->pText = pSetting->pszFallback;
         }
-        VariantClear(&value);
     }
 }
 
-BOOL CPropertyPageDebug::ReadProperty(LPCSTR pszName, VARTYPE vt, VARIANT& value)
+BOOL CPropertyPageDebug::ReadProperty(LPCSTR pszName, VARTYPE vt, CCallVariant& value)
 {
-    VariantInit(&value);
-    VARIANT name;
-    if (!MakeText(name, pszName))
+    VariantClear(&value.v);
+    CCallVariant name, values, codes;
+    if (!name.SetText(pszName))
         return FALSE;
-    VARIANT values;
-    VARIANT codes;
-    VariantInit(&values);
-    VariantInit(&codes);
-    HRESULT hr = m_pDriver->GetProperty(0, name, &values, &codes);
-    BOOL bRead = hr >= 0 && ConvertValue(values, vt, value);
-    VariantClear(&name);
-    VariantClear(&values);
-    VariantClear(&codes);
-    return bRead;
+    HRESULT hr = GetMany(m_pDriver, 0, name.v, &values.v, &codes.v);
+    return hr >= 0 && ConvertValue(values.v, vt, value.v);
 }
 
-HRESULT CPropertyPageDebug::SendProperty(VARIANT& name, VARIANT& value)
+HRESULT CPropertyPageDebug::SendProperty(const CCallVariant& name, const CCallVariant& value)
 {
-    VARIANT codes;
-    VariantInit(&codes);
-    HRESULT hr = m_pDriver->SetProperty(0, name, value, &codes);
-    VariantClear(&name);
-    VariantClear(&value);
-    VariantClear(&codes);
-    return hr;
+    CCallVariant codes;
+    return SetMany(m_pDriver, 0, name.v, value.v, &codes.v);
 }
 
 BOOL CPropertyPageDebug::OnKillActive()
@@ -304,18 +278,13 @@ void CPropertyPageDebug::ApplyToServer()
                   : this->*setting.pNumber == this->*setting.pPrevNumber)
             continue;
 
-        VARIANT name;
-        VARIANT value;
-        VariantInit(&value);
-        BOOL bMade = MakeText(name, setting.pszName);
-        if (bMade && bText) {
-            bMade = MakeText(value, this->*setting.pText);
-        } else if (bMade) {
-            value.vt = VT_I2;
-            value.iVal = static_cast<SHORT>(this->*setting.pNumber);
-        }
+        CCallVariant name, value;
+        BOOL bMade = name.SetText(setting.pszName);
+        if (bMade && bText)
+            bMade = value.SetText(this->*setting.pText);
+        else if (bMade)
+            value.SetShort(this->*setting.pNumber);
         if (!bMade) {
-            VariantClear(&name);
             if (setting.pszNoBstr)
                 AfxMessageBox(setting.pszNoBstr);
             continue;
@@ -351,14 +320,9 @@ void CPropertyPageDebug::SendDebugFlags()
 
     CString strWord;
     strWord.Format("%d", static_cast<int>(dwWord));
-    VARIANT name;
-    VARIANT value;
-    if (!MakeText(name, kDebugFlagsName))
+    CCallVariant name, value;
+    if (!name.SetText(kDebugFlagsName) || !value.SetText(strWord))
         return;
-    if (!MakeText(value, strWord)) {
-        VariantClear(&name);
-        return;
-    }
     if (SendProperty(name, value) == S_OK) {
         m_nDebugFlags = dwWord;
         return;
@@ -380,14 +344,8 @@ void CPropertyPageDebug::OnKillFocusBlockScans()
     if (m_strBlockScans == strRemembered)
         return;
 
-    VARIANT name;
-    VARIANT value;
-    if (!MakeText(name, "BlockScansPerSecondVal")) {
-        AfxMessageBox("Error creating bstring for block scans per second value");
-        return;
-    }
-    if (!MakeText(value, m_strBlockScans)) {
-        VariantClear(&name);
+    CCallVariant name, value;
+    if (!name.SetText("BlockScansPerSecondVal") || !value.SetText(m_strBlockScans)) {
         AfxMessageBox("Error creating bstring for block scans per second value");
         return;
     }

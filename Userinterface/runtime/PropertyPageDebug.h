@@ -7,6 +7,7 @@
 // page is left. The Setup command gives the page the server interface.
 #pragma once
 #include "Afx.h"
+#include "CallVariant.h"
 #include "DriverServer.h"
 #include "resource.h"
 
@@ -70,8 +71,8 @@ private:
     void ReadFromServer();
     // One property of the driver object, converted to vt; FALSE when the
     // call failed or its value has no such form.
-    BOOL ReadProperty(LPCSTR pszName, VARTYPE vt, VARIANT& value);
-    HRESULT SendProperty(VARIANT& name, VARIANT& value);
+    BOOL ReadProperty(LPCSTR pszName, VARTYPE vt, CCallVariant& value);
+    HRESULT SendProperty(const CCallVariant& name, const CCallVariant& value);
     void SendDebugFlags();
     void Login(int nGroup);
     void EnableFlagGroup(int nGroup, BOOL bEnable);

@@ -6,33 +6,13 @@
 #include "Afx.h"
 #include "DataObj.h"
 #include "DriverServer.h"
+#include "ServerCall.h"
 #include "StatsTable.h"
 
 // An array request (VT_ARRAY | VT_VARIANT, lower bound 0) of one VT_BSTR per
 // record: the record's name, or pszEach for every element when it is given.
-// A failure is shown ("SafeArrayCreate() failed", or the driver-error box of
-// the failing put) and leaves the request VT_EMPTY.
+// A failure is shown (see BuildTextArray) and leaves the request VT_EMPTY.
 BOOL BuildStatsArray(const CDataObj* pStats, int nCount, LPCSTR pszEach, VARIANT* pRequest);
-
-// A VARIANT taken out of a reply, or made for a request, cleared when it goes.
-struct CReplyElement
-{
-    VARIANT v;
-    CReplyElement() { VariantInit(&v); }
-    ~CReplyElement() { VariantClear(&v); }
-    CReplyElement(const CReplyElement&) = delete;
-    CReplyElement& operator=(const CReplyElement&) = delete;
-};
-
-// Element nIndex of an answer array. The array must be what the interface
-// answers, one dimension of VARIANT elements: an answer without an array
-// gives E_INVALIDARG, an array of another kind DISP_E_TYPEMISMATCH, an index
-// outside its bounds DISP_E_BADINDEX.
-HRESULT TakeReplyElement(const VARIANT& reply, LONG nIndex, VARIANT* pElement);
-
-// The 32-bit code a result element holds; FALSE when it holds no integer.
-// Signed and unsigned forms carry the same code.
-BOOL ReadReplyCode(const VARIANT& element, HRESULT* pCode);
 
 // How a pane takes what the server answers to a refresh.
 enum class StatsWalk {

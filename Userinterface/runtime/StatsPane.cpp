@@ -143,8 +143,7 @@ BOOL CStatsPane::RefreshStats()
         m_pDoc->m_bRefreshRateChanged = FALSE;
     }
 
-    ClearReply();
-    HRESULT hr = pDriver->GetProperty(StatsObjectId(), m_varNames, &m_varValues, &m_varResults);
+    HRESULT hr = GetMany(pDriver, StatsObjectId(), m_varNames, &m_varValues, &m_varResults);
     if (IsFailedStatsCall(m_walk, hr)) {
         StopTimer();
         ClearReply();

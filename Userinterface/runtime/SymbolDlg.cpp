@@ -64,7 +64,7 @@ void CSymbolDlg::BuildTree()
         InsertSymbolTreeRow(m_tree, m_hRootItem, "Control Tag Symbols", kNoSymbolImage, ROW_BLOCK, nDeviceId);
 
     IDriverServer* pDriver = m_pDoc->m_pDriver;
-    CReplyElement ids, names;
+    CCallVariant ids, names;
     long nCount = 0;
     if (!pDriver || FAILED(pDriver->GetDataBlocks(nDeviceId, &ids.v, &names.v, &nCount)) || nCount < 0) {
         AfxMessageBox("Error getting data blocks", MB_OK);

@@ -1,23 +1,12 @@
 #include "SymbolList.h"
-#include "MonitorCalls.h"
-#include "StatsExchange.h"
+#include "CallBstr.h"
+#include "ServerCall.h"
 
 namespace {
 
 const char kSymbolListName[] = "SymbolList";
 
-// The property's name as the single VT_BSTR name of a call.
-BOOL MakeListName(VARIANT* pName)
-{
-    VariantInit(pName);
-    V_BSTR(pName) = CString(kSymbolListName).AllocSysString();
-    if (!V_BSTR(pName))
-        return FALSE;
-    V_VT(pName) = VT_BSTR;
-    return TRUE;
-}
-
-}
+} // namespace
 
 SymbolEntry SplitSymbolEntry(const CString& strEntry)
 {
@@ -42,12 +31,12 @@ BOOL IsValidSymbolName(const CString& strName)
 BOOL ReadSymbolList(IDriverServer* pDriver, long nId, std::vector<CString>& entries)
 {
     entries.clear();
-    CReplyElement name, values, results;
-    if (!MakeListName(&name.v) || pDriver->GetProperty(nId, name.v, &values.v, &results.v) != S_OK)
+    CCallVariant name, values, results;
+    if (!name.SetText(kSymbolListName) || GetMany(pDriver, nId, name.v, &values.v, &results.v) != S_OK)
         return FALSE;
     std::vector<CString> read;
     for (LONG i = 0;; ++i) {
-        CReplyElement element;
+        CCallVariant element;
         const HRESULT hr = TakeReplyElement(values.v, i, &element.v);
         if (hr == DISP_E_BADINDEX)
             break;
@@ -66,10 +55,10 @@ BOOL BuildSymbolListValue(const std::vector<CString>& entries, VARIANT* pValue)
 
 BOOL WriteSymbolList(IDriverServer* pDriver, long nId, const std::vector<CString>& entries, HRESULT* phr)
 {
-    CReplyElement name, list, results;
-    if (!MakeListName(&name.v) || !BuildSymbolListValue(entries, &list.v))
+    CCallVariant name, list, results;
+    if (!name.SetText(kSymbolListName) || !BuildSymbolListValue(entries, &list.v))
         return FALSE;
-    *phr = pDriver->SetProperty(nId, name.v, list.v, &results.v);
+    *phr = SetMany(pDriver, nId, name.v, list.v, &results.v);
     HRESULT code = S_OK;
     if (*phr == S_FALSE && ReadReplyCode(results.v, &code) && code != S_OK)
         *phr = code;
@@ -79,13 +68,12 @@ BOOL WriteSymbolList(IDriverServer* pDriver, long nId, const std::vector<CString
 HRESULT ResolveSymbolAddress(IDriverServer* pDriver, const CString& strAddress, long* pBlockId)
 {
     *pBlockId = -1;
-    BSTR bstrAddress = strAddress.AllocSysString();
-    if (!bstrAddress)
+    CCallBstr address(strAddress);
+    if (!address)
         return E_OUTOFMEMORY;
     long nOut[9] = { 0, 0, 0, 0, 0, 0, 0, -1, 0 };
-    const HRESULT hr = pDriver->ResolveAddressEx(bstrAddress, 4, &nOut[0], &nOut[1], &nOut[2], &nOut[3], &nOut[4],
+    const HRESULT hr = pDriver->ResolveAddressEx(address, 4, &nOut[0], &nOut[1], &nOut[2], &nOut[3], &nOut[4],
                                                  &nOut[5], &nOut[6], &nOut[7], &nOut[8]);
-    SysFreeString(bstrAddress);
     *pBlockId = nOut[7];
     return hr;
 }

@@ -174,7 +174,7 @@ std::vector<ListedObject> TakeListedObjects(const VARIANT& ids, const VARIANT& n
 {
     std::vector<ListedObject> objects;
     for (long i = 0; i < nCount; ++i) {
-        CReplyElement id;
+        CCallVariant id;
         CString strName;
         if (FAILED(TakeReplyElement(ids, i, &id.v)) || FAILED(VariantChangeType(&id.v, &id.v, 0, VT_I4))
             || !TakeElementText(names, i, strName))
@@ -187,7 +187,7 @@ std::vector<ListedObject> TakeListedObjects(const VARIANT& ids, const VARIANT& n
 CString ReadBlockAddressText(IDriverServer* pDriver, long nBlockId)
 {
     static const LPCSTR kAddressNames[] = { "MemAreaString", "StartAddress", "Length" };
-    CReplyElement names;
+    CCallVariant names;
     BlockAddress address = { CString(), 0 };
     if (!BuildNameArray(kAddressNames, 3, &names.v) || !ReadBlockAddress(pDriver, nBlockId, names.v, address, nullptr))
         return CString();

@@ -2,6 +2,7 @@
 #include "ChannelObj.h"
 #include "DataBlockObj.h"
 #include "DeviceObj.h"
+#include "ServerCall.h"
 #include "UserInterfaceDoc.h"
 #include "resource.h"
 
@@ -56,33 +57,25 @@ BOOL ReadArrayElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
 }
 
 // One property of an object as an integer of type vt.
-BOOL QueryOne(long nId, LPCWSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure)
+BOOL QueryOne(long nId, LPCSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure)
 {
     IDriverServer* pDriver = Driver();
     if (!pDriver)
         return FALSE;
-    VARIANT name, value, result;
-    VariantInit(&name);
-    VariantInit(&value);
-    VariantInit(&result);
-    V_VT(&name) = VT_BSTR;
-    V_BSTR(&name) = SysAllocString(pszName);
-    if (!V_BSTR(&name))
+    CCallVariant name, value, result;
+    if (!name.SetText(pszName))
         return FALSE;
     BOOL bStored = FALSE;
-    HRESULT hr = pDriver->GetProperty(nId, name, &value, &result);
+    HRESULT hr = GetMany(pDriver, nId, name.v, &value.v, &result.v);
     if (SUCCEEDED(hr))
-        bStored = TakeNumber(value, vt, pnValue);
+        bStored = TakeNumber(value.v, vt, pnValue);
     if (!bStored)
         AfxMessageBox(pszFailure, MB_OK);
-    VariantClear(&name);
-    VariantClear(&value);
-    VariantClear(&result);
     return bStored;
 }
 
 struct StateName {
-    LPCWSTR pszName;
+    LPCSTR pszName;
     VARTYPE vt;
 };
 
@@ -93,60 +86,33 @@ BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR
     IDriverServer* pDriver = Driver();
     if (!pDriver)
         return FALSE;
-    SAFEARRAY* psa = SafeArrayCreateVector(VT_VARIANT, 0, 2);
-    if (!psa) {
-        AfxMessageBox("SafeArrayCreate() failed", MB_OK);
+    const LPCSTR request[2] = { names[0].pszName, names[1].pszName };
+    CCallVariant requestNames, values, results;
+    if (!BuildNameArray(request, 2, &requestNames.v))
         return FALSE;
-    }
-    for (LONG i = 0; i < 2; ++i) {
-        VARIANT element;
-        VariantInit(&element);
-        V_VT(&element) = VT_BSTR;
-        V_BSTR(&element) = SysAllocString(names[i].pszName);
-        HRESULT hr = V_BSTR(&element) ? SafeArrayPutElement(psa, &i, &element) : E_OUTOFMEMORY;
-        VariantClear(&element);
-        if (FAILED(hr)) {
-            SafeArrayDestroy(psa);
-            AfxMessageBox("SafeArrayPutElement() failed", MB_OK);
-            return FALSE;
-        }
-    }
-    VARIANT request, values, results;
-    VariantInit(&request);
-    VariantInit(&values);
-    VariantInit(&results);
-    V_VT(&request) = VT_ARRAY | VT_VARIANT;
-    V_ARRAY(&request) = psa;
-    BOOL bStored = FALSE;
-    HRESULT hr = pDriver->GetProperty(nId, request, &values, &results);
+    HRESULT hr = GetMany(pDriver, nId, requestNames.v, &values.v, &results.v);
     if (FAILED(hr)) {
         AfxMessageBox(pszFailure, MB_OK);
-    } else {
-        VARIANT code;
-        VariantInit(&code);
-        for (LONG i = 0; ReadArrayElement(results, i, &code); ++i) {
-            long nCode = 0;
-            VARIANT value;
-            VariantInit(&value);
-            if (!TakeNumber(code, VT_I4, &nCode) || nCode != 0) {
-                AfxMessageBox("Error getting property", MB_OK);
-            } else if (i < 2) {
-                if (ReadArrayElement(values, i, &value) && TakeNumber(value, names[i].vt, outputs[i]))
-                    bStored = TRUE;
-                else
-                    AfxMessageBox("Error getting property from safe array", MB_OK);
-            }
-            VariantClear(&value);
-            VariantClear(&code);
-        }
-        // An answer with no result to walk is no answer.
-        if (!bStored && !ReadArrayElement(results, 0, &code))
-            AfxMessageBox(pszFailure, MB_OK);
-        VariantClear(&code);
+        return FALSE;
     }
-    VariantClear(&request);
-    VariantClear(&values);
-    VariantClear(&results);
+    BOOL bStored = FALSE;
+    CCallVariant code;
+    for (LONG i = 0; ReadArrayElement(results.v, i, &code.v); ++i) {
+        long nCode = 0;
+        CCallVariant value;
+        if (!TakeNumber(code.v, VT_I4, &nCode) || nCode != 0) {
+            AfxMessageBox("Error getting property", MB_OK);
+        } else if (i < 2) {
+            if (ReadArrayElement(values.v, i, &value.v) && TakeNumber(value.v, names[i].vt, outputs[i]))
+                bStored = TRUE;
+            else
+                AfxMessageBox("Error getting property from safe array", MB_OK);
+        }
+        VariantClear(&code.v);
+    }
+    // An answer with no result to walk is no answer.
+    if (!bStored && !ReadArrayElement(results.v, 0, &code.v))
+        AfxMessageBox(pszFailure, MB_OK);
     return bStored;
 }
 
@@ -336,18 +302,18 @@ BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
 BOOL CLocalDriverBrowser::GetEnabled(long nId, long* pnEnabled)
 {
     *pnEnabled = 0;
-    return QueryOne(nId, L"EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property");
+    return QueryOne(nId, "EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property");
 }
 
 BOOL CLocalDriverBrowser::GetDevSumAlarm(long nChannelId, long* pnAlarm)
 {
     *pnAlarm = 1;
-    return QueryOne(nChannelId, L"DevSumAlarm", VT_I2, pnAlarm, "Error getting channel's device summary alarm");
+    return QueryOne(nChannelId, "DevSumAlarm", VT_I2, pnAlarm, "Error getting channel's device summary alarm");
 }
 
 BOOL CLocalDriverBrowser::GetDeviceState(long nDeviceId, long* pnConState, long* pnDataBlockSumAlarm)
 {
-    static const StateName names[2] = { { L"ConStateNum", VT_I4 }, { L"DataBlockSumAlm", VT_I2 } };
+    static const StateName names[2] = { { "ConStateNum", VT_I4 }, { "DataBlockSumAlm", VT_I2 } };
     *pnConState = -1;
     *pnDataBlockSumAlarm = 1;
     long* outputs[2] = { pnConState, pnDataBlockSumAlarm };
@@ -356,7 +322,7 @@ BOOL CLocalDriverBrowser::GetDeviceState(long nDeviceId, long* pnConState, long*
 
 BOOL CLocalDriverBrowser::GetDataBlockState(long nDataBlockId, long* pnLastError, long* pnQuality)
 {
-    static const StateName names[2] = { { L"LastError", VT_I4 }, { L"Quality", VT_I2 } };
+    static const StateName names[2] = { { "LastError", VT_I4 }, { "Quality", VT_I2 } };
     *pnLastError = -1;
     *pnQuality = 0;
     long* outputs[2] = { pnLastError, pnQuality };

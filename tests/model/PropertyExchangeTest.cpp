@@ -186,7 +186,7 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
     long newId = CreateAndExpect(fake, block, kDataBlockRows, DriverMethod::AddDataBlock, device.GetId());
 
     CDataBlockObj loaded;
-    loaded.m_pDoc = &doc;
+    loaded.m_pHost = &doc;
     loaded.SetId(newId);
     fake.ClearCalls();
     loaded.Load();
@@ -229,7 +229,7 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
     long sibling = fake.AddDataBlock(device.GetId());
     block.Load();
     CDataBlockObj other;
-    other.m_pDoc = &doc;
+    other.m_pHost = &doc;
     other.SetId(sibling);
     other.Load();
 
@@ -294,7 +294,7 @@ TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
     long newId = CreateAndExpect(fake, device, kDeviceRows, DriverMethod::AddDevice, channel.GetId());
 
     CDeviceObj loaded;
-    loaded.m_pDoc = &doc;
+    loaded.m_pHost = &doc;
     fake.ClearCalls();
     loaded.SetId(newId);
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
@@ -408,7 +408,7 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
     ExpectTexts(add, Values(channel));
 
     CChannelObj created;
-    created.m_pDoc = &doc;
+    created.m_pHost = &doc;
     created.SetId(newId);
     created.Load();
     EXPECT_EQ(Values(created), Values(channel));

@@ -232,7 +232,7 @@ TEST_F(ServerAnswers, WithoutDriverOrTreeMaintainerNothingIsCalled)
     } missing[] = {
         { "no driver", [this] { doc.m_pDriver = nullptr; } },
         { "no tree maintainer", [] { g_pDriverBrowser = nullptr; } },
-        { "no document", [this] { block.m_pDoc = device.m_pDoc = nullptr; } },
+        { "no document", [this] { block.m_pHost = device.m_pHost = nullptr; } },
     };
     for (const auto& m : missing) {
         SCOPED_TRACE(m.name);
@@ -249,7 +249,7 @@ TEST_F(ServerAnswers, WithoutDriverOrTreeMaintainerNothingIsCalled)
         EXPECT_TRUE(block.GetName().IsEmpty()) << "a load that can't be made leaves no stale values";
         doc.m_pDriver = fake.Server();
         g_pDriverBrowser = &browser;
-        block.m_pDoc = device.m_pDoc = &doc;
+        block.m_pHost = device.m_pHost = &doc;
     }
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(browser.renames.empty());

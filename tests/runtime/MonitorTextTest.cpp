@@ -140,7 +140,7 @@ TEST(MonitorText, ValuesAreJoinedBySeparators)
         { "bits", { Bool(true), Bool(false) }, "True, False" },
     };
     for (Case& c : cases) {
-        CReplyElement values;
+        CCallVariant values;
         values.v = Answer(c.elements);
         CString text = "old";
         EXPECT_TRUE(JoinValues(values.v, text)) << c.what;
@@ -150,15 +150,15 @@ TEST(MonitorText, ValuesAreJoinedBySeparators)
 
 TEST(MonitorText, AnswersThatAreNoArrayOfVariantsJoinNothing)
 {
-    CReplyElement number;
+    CCallVariant number;
     number.v = Long(5);
-    CReplyElement longs;
+    CCallVariant longs;
     V_VT(&longs.v) = VT_ARRAY | VT_I4;
     V_ARRAY(&longs.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    CReplyElement mislabelled;
+    CCallVariant mislabelled;
     V_VT(&mislabelled.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&mislabelled.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    CReplyElement twoDimensions;
+    CCallVariant twoDimensions;
     SAFEARRAYBOUND bounds[2] = { { 2, 0 }, { 2, 0 } };
     V_VT(&twoDimensions.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&twoDimensions.v) = SafeArrayCreate(VT_VARIANT, 2, bounds);
@@ -168,7 +168,7 @@ TEST(MonitorText, AnswersThatAreNoArrayOfVariantsJoinNothing)
         EXPECT_STREQ(text, "old");
     }
     // Index 0 is outside an array that starts at 1: no element is taken.
-    CReplyElement fromOne;
+    CCallVariant fromOne;
     fromOne.v = Answer({ Long(1), Long(2) }, 1);
     CString text = "old";
     EXPECT_TRUE(JoinValues(fromOne.v, text));
@@ -177,15 +177,15 @@ TEST(MonitorText, AnswersThatAreNoArrayOfVariantsJoinNothing)
 
 TEST(MonitorText, ElementsAreTakenOnlyFromArraysOfVariants)
 {
-    CReplyElement variants;
+    CCallVariant variants;
     variants.v = Answer({ Long(4), Long(5) });
-    CReplyElement longs;
+    CCallVariant longs;
     V_VT(&longs.v) = VT_ARRAY | VT_I4;
     V_ARRAY(&longs.v) = SafeArrayCreateVector(VT_I4, 0, 2);
-    CReplyElement mislabelled;
+    CCallVariant mislabelled;
     V_VT(&mislabelled.v) = VT_ARRAY | VT_VARIANT;
     V_ARRAY(&mislabelled.v) = SafeArrayCreateVector(VT_BSTR, 0, 2);
-    CReplyElement number;
+    CCallVariant number;
     number.v = Long(5);
 
     struct Case {
@@ -202,7 +202,7 @@ TEST(MonitorText, ElementsAreTakenOnlyFromArraysOfVariants)
         { "no array", &number.v, 0, E_INVALIDARG },
     };
     for (const Case& c : cases) {
-        CReplyElement element;
+        CCallVariant element;
         EXPECT_EQ(TakeReplyElement(*c.array, c.index, &element.v), c.hr) << c.what;
         if (c.hr == S_OK) {
             EXPECT_EQ(V_VT(&element.v), VT_I4) << c.what;

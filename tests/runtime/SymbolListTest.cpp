@@ -41,7 +41,7 @@ TEST(SymbolListValueTest, ABstrLabelledArrayOfVariantsFromIndexZero)
         std::vector<CString> entries;
         for (const std::string& text : texts)
             entries.push_back(text.c_str());
-        CReplyElement value;
+        CCallVariant value;
         ASSERT_TRUE(BuildSymbolListValue(entries, &value.v));
         EXPECT_EQ(V_VT(&value.v), VT_ARRAY | VT_BSTR);
         SAFEARRAY* array = V_ARRAY(&value.v);
@@ -55,7 +55,7 @@ TEST(SymbolListValueTest, ABstrLabelledArrayOfVariantsFromIndexZero)
         EXPECT_EQ(lower, 0);
         EXPECT_EQ(upper, static_cast<LONG>(texts.size()) - 1);
         for (LONG i = 0; i < static_cast<LONG>(texts.size()); ++i) {
-            CReplyElement element;
+            CCallVariant element;
             ASSERT_EQ(SafeArrayGetElement(array, &i, &element.v), S_OK);
             ASSERT_EQ(V_VT(&element.v), VT_BSTR);
             EXPECT_STREQ(CString(V_BSTR(&element.v)), texts[static_cast<size_t>(i)].c_str());
