@@ -485,7 +485,6 @@ private:
     int NumberAt(const ChannelParam& param, int nIndex) const;
     // A flag takes 1 for any value but 0.
     void StoreNumber(const ChannelParam& param, int nIndex, int nValue);
-    void FeedPage(const ChannelParam& param, int nSet, int nValue);
     static void ReportRefusal(const ChannelParam& param, HRESULT hr);
 
     // One property of the pane's channel to the driver under the pane's key
