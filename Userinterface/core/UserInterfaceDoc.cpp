@@ -22,6 +22,7 @@
 #include "StatusDlg.h"
 #include "TemplateStore.h"
 #include "TemplatesDlg.h"
+#include "TreeImages.h"
 #include "UserInterfaceView.h"
 #include "resource.h"
 #include <vector>
@@ -201,7 +202,7 @@ VARIANT NoValues()
 }
 
 const AddOperation kAddChannel = {
-    1,
+    KIND_CHANNEL,
     [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
         return doc.m_pDriver->AddChannel(NoValues(), NoValues(), &codes, &nNewId);
     },
@@ -216,7 +217,7 @@ const AddOperation kAddChannel = {
 };
 
 const AddOperation kAddDevice = {
-    2,
+    KIND_DEVICE,
     [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
         return doc.m_pDriver->AddDevice(doc.m_pCurChannel->GetId(), NoValues(), NoValues(), &codes, &nNewId);
     },
@@ -231,7 +232,7 @@ const AddOperation kAddDevice = {
 };
 
 const AddOperation kAddDataBlock = {
-    3,
+    KIND_DATABLOCK,
     [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
         return doc.m_pDriver->AddDataBlock(doc.m_pCurDevice->GetId(), NoValues(), NoValues(), &codes, &nNewId);
     },
@@ -383,7 +384,7 @@ END_MESSAGE_MAP()
 
 CUserInterfaceDoc::CUserInterfaceDoc()
     : m_bConfigMode(TRUE),
-      m_nCurObjKind(0),
+      m_nCurObjKind(KIND_ROOT),
       m_bDriverRunning(FALSE),
       m_bConnectedLocal(FALSE),
       m_bConfigLocked(FALSE),
@@ -1209,7 +1210,7 @@ void CUserInterfaceDoc::OnUpdateAddDataBlock(CCmdUI* pCmdUI)
 void CUserInterfaceDoc::OnCopyDevice()
 {
     const int nSavedKind = m_nCurObjKind;
-    m_nCurObjKind = 2;
+    m_nCurObjKind = KIND_DEVICE;
     CGenericAddDlg dialog(nullptr);
     dialog.m_pDoc = this;
     dialog.m_nMode = 2;
@@ -1226,9 +1227,9 @@ void CUserInterfaceDoc::OnUpdateCopyDevice(CCmdUI* pCmdUI)
 
 void CUserInterfaceDoc::OnDelete()
 {
-    if (!m_pDriver || m_nCurObjKind < 1 || m_nCurObjKind > 3)
+    if (!m_pDriver || m_nCurObjKind < KIND_CHANNEL || m_nCurObjKind > KIND_DATABLOCK)
         return;
-    const DeleteOperation& operation = kDeletes[m_nCurObjKind - 1];
+    const DeleteOperation& operation = kDeletes[m_nCurObjKind - KIND_CHANNEL];
     if (AfxMessageBox(operation.nQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     COwnChange change(*this);

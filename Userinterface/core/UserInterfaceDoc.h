@@ -77,7 +77,7 @@ public:
     BOOL RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem);
 
     BOOL m_bConfigMode;            // 1 configuration mode, 0 statistics mode
-    int m_nCurObjKind;             // 0 root, 1 channel, 2 device, 3 data block
+    int m_nCurObjKind;             // a TreeKind: KIND_ROOT to KIND_DATABLOCK
     BOOL m_bDriverRunning;
     BOOL m_bConnectedLocal;
     BOOL m_bConfigLocked;

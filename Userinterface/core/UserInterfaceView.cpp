@@ -17,6 +17,7 @@
 #include "IODrvTreeCtrl.h"
 #include "SystemDlg.h"
 #include "SystemStatsDlg.h"
+#include "TreeImages.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -148,7 +149,7 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bTreeLinesAtRoot = TRUE;
     TakeConfigFileName();
     pDoc->m_bConfigMode = TRUE;
-    pDoc->m_nCurObjKind = 0;
+    pDoc->m_nCurObjKind = KIND_ROOT;
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
@@ -406,13 +407,13 @@ void CUserInterfaceView::SetMenuFlags(int nKind)
         pDoc->m_bCanModify = FALSE;
         return;
     }
-    if (nKind < 0 || nKind > 3)
+    if (nKind < KIND_ROOT || nKind > KIND_DATABLOCK)
         return;
     pDoc->m_bCanAddChannel = TRUE;
-    pDoc->m_bCanAddDevice = nKind >= 1;
-    pDoc->m_bCanAddDataBlock = nKind >= 2;
-    pDoc->m_bCanDelete = nKind >= 1;
-    pDoc->m_bCanModify = nKind >= 1;
+    pDoc->m_bCanAddDevice = nKind >= KIND_CHANNEL;
+    pDoc->m_bCanAddDataBlock = nKind >= KIND_DEVICE;
+    pDoc->m_bCanDelete = nKind >= KIND_CHANNEL;
+    pDoc->m_bCanModify = nKind >= KIND_CHANNEL;
 }
 
 // ---------------------------------------------------------------------------
@@ -438,16 +439,16 @@ void CUserInterfaceView::OnUpdateResetCounters(CCmdUI* pCmdUI)
 void CUserInterfaceView::OnResetCounters()
 {
     switch (GetDocument()->m_nCurObjKind) {
-    case 0:
+    case KIND_ROOT:
         m_pSystemStatsDlg->ResetCounters();
         break;
-    case 1:
+    case KIND_CHANNEL:
         m_pChannelStatsDlg->ResetStats();
         break;
-    case 2:
+    case KIND_DEVICE:
         m_pDeviceStatsDlg->ResetStats();
         break;
-    case 3:
+    case KIND_DATABLOCK:
         m_pDataBlockStatsDlg->ResetStats();
         break;
     default:

@@ -35,7 +35,6 @@ public:
     }
     void Show(UINT nId, UINT nTextId = 0) { At(nId).show = SHOW_SHOW; At(nId).nTextId = nTextId; }
     void ShowText(UINT nId, LPCSTR pszText) { At(nId).show = SHOW_SHOW; At(nId).pszText = pszText; }
-    void Keep(UINT nId, UINT nTextId = 0) { At(nId).show = SHOW_KEEP; At(nId).nTextId = nTextId; }
     void Enable(UINT nId, LayoutEnable enable) { At(nId).enable = enable; }
     void Digits(UINT nId, LayoutDigits digits) { At(nId).digits = digits; }
 

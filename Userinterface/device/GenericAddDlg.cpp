@@ -9,11 +9,10 @@
 #include "DeviceObj.h"
 #include "Dictionary.h"
 #include "FormFill.h"
+#include "TreeImages.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
-
-enum ObjectKind { KIND_CHANNEL = 1, KIND_DEVICE = 2, KIND_DATABLOCK = 3 };
 
 // The form's height is the dialog's less this room for the buttons.
 const int kButtonRoom = 60;
@@ -127,7 +126,7 @@ void CGenericAddDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CGenericAddDlg::OnInitDialog()
 {
-    const int nKind = m_pDoc ? m_pDoc->m_nCurObjKind : 0;
+    const int nKind = m_pDoc ? m_pDoc->m_nCurObjKind : KIND_ROOT;
     if (nKind < KIND_CHANNEL || nKind > KIND_DATABLOCK) {
         // The root has no form to modify: the dialog ends at once and
         // touches nothing.
