@@ -120,10 +120,10 @@ std::string ControlText(HWND hWnd)
     return text;
 }
 
-// Waits while the program runs until `done`.
-bool WaitUntil(const TestProcess& program, const std::function<bool()>& done)
+// Waits while the program runs until `done`, at most the time given.
+bool WaitUntil(const TestProcess& program, const std::function<bool()>& done, DWORD dwMilliseconds = 30000)
 {
-    for (int i = 0; i < 600 && program.Running(); ++i) {
+    for (DWORD i = 0; i < dwMilliseconds / 50 && program.Running(); ++i) {
         if (done())
             return true;
         Sleep(50);
@@ -265,11 +265,19 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     } selections[] = { { hLine1, 3001, "Line1" }, { hPress, 5001, "Press" }, { hOutputs, 7001, "Outputs" } };
     for (const auto& selection : selections) {
         SCOPED_TRACE(selection.pszName);
-        TreeView_SelectItem(hTree, selection.hItem);
         HWND hName = nullptr;
-        EXPECT_TRUE(WaitUntil(program, [&] {
-            return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr;
-        }));
+        // Under Wine the program counts as waiting for input also while its
+        // start-up waits for the server's last answer; a selection sent
+        // then reaches it inside that call, where it can't call the server
+        // itself, and the pane stays hidden. It is made again until the
+        // pane shows.
+        for (int nAttempt = 0; nAttempt < 10 && !hName; ++nAttempt) {
+            TreeView_SelectItem(hTree, hRoot);
+            TreeView_SelectItem(hTree, selection.hItem);
+            WaitUntil(program, [&] {
+                return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr;
+            }, 3000);
+        }
         ASSERT_NE(hName, nullptr);
         EXPECT_EQ(ControlText(hName), selection.pszName);
     }

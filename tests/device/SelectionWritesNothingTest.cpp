@@ -58,7 +58,11 @@ protected:
         EXPECT_TRUE(fake.Core().IsSaved());
     }
 
-    static std::string SavedPath() { return BinDir() + "\\selection-writes-nothing.KVB"; }
+    // One file per test program: the shards of the program run side by side.
+    static std::string SavedPath()
+    {
+        return BinDir() + "\\selection-writes-nothing-" + std::to_string(GetCurrentProcessId()) + ".KVB";
+    }
 };
 
 } // namespace
