@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <string>
 #include "BenchObjects.h"
+#include "TestPaths.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
@@ -61,6 +62,17 @@ inline IDriverServer* CreateRemoteServer()
 
 // One GetProperty of one name of a data block against RARIRU.EXE, in
 // milliseconds; negative when the server could not be had.
+// The stand-in server's type library, for a counting server in this process;
+// null when it cannot be loaded.
+inline ITypeLib* LoadServerTypeLib()
+{
+    std::string exe = BinPath("RARIRU.EXE");
+    std::wstring widePath(exe.begin(), exe.end());
+    ITypeLib* pTypeLib = nullptr;
+    LoadTypeLibEx(widePath.c_str(), REGKIND_NONE, &pTypeLib);
+    return pTypeLib;
+}
+
 inline double PropertyReadMs(int nRounds)
 {
     IDriverServer* pServer = CreateRemoteServer();

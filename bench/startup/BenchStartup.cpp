@@ -62,10 +62,7 @@ int main()
         return 1;
     }
 
-    std::string exe = BinPath("RARIRU.EXE");
-    std::wstring widePath(exe.begin(), exe.end());
-    ITypeLib* pTypeLib = nullptr;
-    LoadTypeLibEx(widePath.c_str(), REGKIND_NONE, &pTypeLib);
+    ITypeLib* pTypeLib = LoadServerTypeLib();
     CDriverServerCore core;
     auto* pServer = new CCountingServer(core, pTypeLib);
     char temp[MAX_PATH] = {};
