@@ -418,7 +418,7 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
-    HWND hWndCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+    HWND hWndCtrl = m_pDlgWnd->GetDlgItemHandle(nIDC);
     if (!hWndCtrl) {
         TRACE("CDataExchange: no control %d\n", nIDC);
         throw DataExchangeFailure();

@@ -217,7 +217,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    HWND hWndControl = ::GetDlgItem(pParent->m_hWnd, nID);
+    HWND hWndControl = pParent->GetDlgItemHandle(nID);
     return hWndControl && SubclassWindow(hWndControl);
 }
 
@@ -789,14 +789,30 @@ int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
     return AfxShowMessageBox(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);
 }
 
-CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
+CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(GetDlgItemHandle(nID)); }
+
+HWND CWnd::GetDlgItemHandle(int nID) const
+{
+    auto known = m_dlgItems.find(nID);
+    if (known != m_dlgItems.end()) {
+        HWND hWnd = known->second;
+        if (::IsWindow(hWnd) && ::GetParent(hWnd) == m_hWnd && ::GetDlgCtrlID(hWnd) == nID)
+            return hWnd;
+        m_dlgItems.erase(known);
+    }
+    HWND hWnd = ::GetDlgItem(m_hWnd, nID);
+    // Ids that many controls share (the statics' -1) are looked up each time.
+    if (hWnd && nID != -1 && nID != 0xFFFF)
+        m_dlgItems[nID] = hWnd;
+    return hWnd;
+}
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 void CWnd::SetDlgItemText(int nID, LPCSTR lpszString) { ::SetDlgItemTextA(m_hWnd, nID, lpszString); }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const
 {
     rString.Empty();
-    HWND hItem = ::GetDlgItem(m_hWnd, nID);
+    HWND hItem = GetDlgItemHandle(nID);
     if (hItem)
         FromHandle(hItem)->GetWindowText(rString);
     return rString.GetLength();

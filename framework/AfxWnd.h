@@ -5,6 +5,7 @@
 #include "AfxObject.h"
 #include "AfxGeometry.h"
 #include "AfxString.h"
+#include <map>
 
 class CWnd;
 class CDC;
@@ -155,6 +156,9 @@ public:
 
     // Dialog items
     CWnd* GetDlgItem(int nID) const;
+    // The child window with the id; remembered, as Wine asks its server for
+    // the list of children at every ::GetDlgItem.
+    HWND GetDlgItemHandle(int nID) const;
     int GetDlgCtrlID() const;
     void SetDlgItemText(int nID, LPCSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;
@@ -237,6 +241,9 @@ protected:
     WNDPROC m_pfnSuper = nullptr;  // the window's own procedure, for DefWindowProc
 
 private:
+    // Children found by id; each is checked to be that child still before use.
+    mutable std::map<int, HWND> m_dlgItems;
+
     BOOL ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL IsCommandEnabled(UINT nID);
     void OnFinalDestroy();

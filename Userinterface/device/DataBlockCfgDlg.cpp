@@ -222,7 +222,7 @@ void CDataBlockCfgDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 
 BOOL CDataBlockCfgDlg::ReloadChannel()
 {
-    return m_pDoc && m_pDoc->m_pCurChannel->Load();
+    return m_pDoc && m_channelRead.Reload(*m_pDoc->m_pCurChannel);
 }
 
 int CDataBlockCfgDlg::Way() const

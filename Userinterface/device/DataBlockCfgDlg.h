@@ -96,6 +96,8 @@ public:
     CUserInterfaceDoc* m_pDoc;
     // The data block the pane writes to and renames.
     PaneObject m_object;
+    // The channel read of a fill.
+    CChannelRead m_channelRead;
 
     // Property names and their VARTYPEs, in the data-block object's slot order.
     CDataObj m_props[PROP_COUNT];

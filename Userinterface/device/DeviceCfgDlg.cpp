@@ -354,6 +354,7 @@ BOOL CDeviceCfgDlg::OnInitDialog()
     DctFillCombo(&m_comboPlcType, KVB_TCP_PLCType_dct);
     for (int i = 0; i < SAVED_RECT_COUNT; ++i)
         m_rcSaved[i] = WindowRect(kSavedControls[i]);
+    m_bLaidOut = FALSE;
     return TRUE;
 }
 
@@ -373,7 +374,7 @@ int CDeviceCfgDlg::Way() const
 
 BOOL CDeviceCfgDlg::ReloadChannel()
 {
-    return m_pDoc && m_pDoc->m_pCurChannel->Load();
+    return m_pDoc && m_channelRead.Reload(*m_pDoc->m_pCurChannel);
 }
 
 BOOL CDeviceCfgDlg::IsDriverReady() const
@@ -1059,10 +1060,10 @@ void CDeviceCfgDlg::SetAutoSwitchBack(int bAutoSwitchBack)
     if (!m_hWnd)
         return;
     if (bAutoSwitchBack == 1) {
-        m_checkHSeries.EnableWindow(FALSE);
-        m_checkHSeriesAsb.EnableWindow(FALSE);
+        EnableControl(m_checkHSeries, FALSE);
+        EnableControl(m_checkHSeriesAsb, FALSE);
     } else {
-        m_checkHSeries.EnableWindow(HasRedundancy());
+        EnableControl(m_checkHSeries, HasRedundancy());
     }
 }
 
@@ -1093,8 +1094,8 @@ void CDeviceCfgDlg::ApplyHSeriesEnabling()
     if (!m_hWnd)
         return;
     BOOL bHSeries = m_bHSeries == 1;
-    m_checkHSeriesAsb.EnableWindow(bHSeries && HasRedundancy());
-    m_checkAutoSwitchBack.EnableWindow(!bHSeries && HasRedundancy());
+    EnableControl(m_checkHSeriesAsb, bHSeries && HasRedundancy());
+    EnableControl(m_checkAutoSwitchBack, !bHSeries && HasRedundancy());
 }
 
 // ---------------------------------------------------------------------------
@@ -1215,7 +1216,7 @@ void CDeviceCfgDlg::ArrangeControls()
     if (!m_hWnd || !m_pDoc)
         return;
     DeviceLayoutInput input;
-    if (!ReadLayoutInput(input))
+    if (!ReadLayoutInput(input) || (m_bLaidOut && input == m_laidOutFor))
         return;
     CRect rcName = CurrentRect(IDC_DEV_NAME);
     CRect rcLabel = CurrentRect(IDC_DEV_NAME_LABEL);
@@ -1250,10 +1251,11 @@ void CDeviceCfgDlg::ArrangeControls()
         break;
     }
     CommitPlaces();
+    m_laidOutFor = input;
+    m_bLaidOut = TRUE;
 }
 
-// Sets what changes only: the pane is laid out at every fill, mostly for
-// the way it already shows.
+// Sets what changes only: the ways share many of their controls' states.
 void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
 {
     CWritingGuard guard(m_bWriting);
@@ -1266,9 +1268,8 @@ void CDeviceCfgDlg::ApplyControlStates(const DeviceLayout& layout)
             SetControlText(*pCtrl, strText);
         if (state.digits != DIGITS_KEEP)
             SetDigitsOnly(state.nId, state.digits == DIGITS_ONLY);
-        BOOL bEnabled = (pCtrl->GetStyle() & WS_DISABLED) == 0;
-        if (state.enable != ENABLE_KEEP && bEnabled != (state.enable == ENABLE_ON))
-            pCtrl->EnableWindow(state.enable == ENABLE_ON);
+        if (state.enable != ENABLE_KEEP)
+            EnableControl(*pCtrl, state.enable == ENABLE_ON);
         if (state.show != SHOW_KEEP)
             ShowControl(*pCtrl, state.show == SHOW_SHOW);
     }
@@ -1404,7 +1405,7 @@ void CDeviceCfgDlg::UpdateBackupControls()
     CWritingGuard guard(m_bWriting);
     for (UINT nCtrl : enabling.ids)
         if (!bPresent || nCtrl != enabling.nKeepDisabled)
-            GetDlgItem(nCtrl)->EnableWindow(bPresent);
+            EnableControl(*GetDlgItem(nCtrl), bPresent);
 }
 
 void CDeviceCfgDlg::UpdateTsapControls()

@@ -15,12 +15,12 @@
 #include "Afx.h"
 #include <map>
 #include "DataObj.h"
+#include "DeviceLayout.h"
 #include "PaneServices.h"
 #include "ZPEDialog.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;
-struct DeviceLayoutInput;
 struct DeviceLayout;
 
 class CDeviceCfgDlg : public CZPEDialog
@@ -119,6 +119,8 @@ public:
     CUserInterfaceDoc* m_pDoc;
     // The device the pane writes to and renames.
     PaneObject m_object;
+    // The channel read of a fill.
+    CChannelRead m_channelRead;
 
     // Property names and their VARTYPEs, in the device object's slot order.
     CDataObj m_props[PROP_COUNT];
@@ -306,6 +308,10 @@ private:
         int E, L, LR, BE, BR, BL, BLR;
     };
     Columns m_cols;
+    // What the controls were last laid out for: a fill for the same way
+    // leaves them where they are.
+    DeviceLayoutInput m_laidOutFor;
+    BOOL m_bLaidOut = FALSE;
     // The places a layout pass gives the controls, set on the windows at its end.
     std::map<UINT, CRect> m_planned;
     CRect SavedRect(UINT nCtrl) const;

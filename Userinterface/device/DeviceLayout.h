@@ -39,6 +39,12 @@ struct DeviceLayoutInput
     BOOL bConnType3;         // TCP/IP: connection type 3
     BOOL bNetLinkProfibus;   // MPI/PB NetLink: the PROFIBUS profile
     BOOL bPccpPpi;           // PC/CP: the PPI protocol
+
+    bool operator==(const DeviceLayoutInput& other) const
+    {
+        return nWay == other.nWay && bConnType3 == other.bConnType3 && bNetLinkProfibus == other.bNetLinkProfibus
+            && bPccpPpi == other.bPccpPpi;
+    }
 };
 
 // A way without rows of its own (MPI/TS, none, a code the driver does not

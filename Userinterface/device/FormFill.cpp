@@ -85,6 +85,7 @@ BOOL FillPane(TPane& pane, TObject& object, const PaneObject& binding, Fill fill
 {
     if (!object.Load())
         return FALSE;
+    CChannelReadScope channelRead(pane.m_channelRead);
     pane.m_object = binding;
     fill(pane, object);
     pane.UpdateData(FALSE);

@@ -1,4 +1,5 @@
 #include "PaneServices.h"
+#include "ChannelObj.h"
 #include "ConfigTree.h"
 #include "HtmlHelp.h"
 #include "UserInterfaceDoc.h"
@@ -80,10 +81,25 @@ void ShowControl(CWnd& control, BOOL bShow)
         control.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
+void EnableControl(CWnd& control, BOOL bEnable)
+{
+    if (((control.GetStyle() & WS_DISABLED) == 0) != (bEnable != FALSE))
+        control.EnableWindow(bEnable);
+}
+
 void SetControlText(CWnd& control, LPCSTR pszText)
 {
     CString strCurrent;
     control.GetWindowText(strCurrent);
     if (strCurrent != pszText)
         control.SetWindowText(pszText);
+}
+
+BOOL CChannelRead::Reload(CChannelObj& channel)
+{
+    if (m_bRead)
+        return TRUE;
+    BOOL bLoaded = channel.Load();
+    m_bRead = bLoaded && m_nFills > 0;
+    return bLoaded;
 }

@@ -9,6 +9,7 @@
 #include "PaneObject.h"
 #include "ServerCall.h"
 
+class CChannelObj;
 class CUserInterfaceDoc;
 
 // The value of one write, in the VARIANT type the property takes.
@@ -51,11 +52,43 @@ void ShowPaneHelp(HWND hWndControl, DWORD nHelpId);
 // client area; its commands go to the main window.
 void ShowConfigPopup(CWnd* pPane, CPoint point);
 
-// A control shown or hidden, or given a text, only when that changes it: a
-// fill sets the state of the way the pane mostly shows already, and each
-// needless change costs a redraw.
+// A control shown or hidden, enabled or disabled, or given a text, only
+// when that changes it: a fill sets the state of the way the pane mostly
+// shows already, and each needless change costs a redraw.
 void ShowControl(CWnd& control, BOOL bShow);
+void EnableControl(CWnd& control, BOOL bEnable);
 void SetControlText(CWnd& control, LPCSTR pszText);
+
+// The current channel as one fill of a pane reads it: the fill's first
+// decision reloads it and the others take that read, as they all concern
+// the channel of one moment. Outside a fill every decision reloads.
+class CChannelRead
+{
+public:
+    BOOL Reload(CChannelObj& channel);
+
+private:
+    friend class CChannelReadScope;
+    int m_nFills = 0;
+    BOOL m_bRead = FALSE;
+};
+
+// One fill of a pane: the channel is read at most once while it lives.
+class CChannelReadScope
+{
+public:
+    explicit CChannelReadScope(CChannelRead& read) : m_read(read) { ++m_read.m_nFills; }
+    ~CChannelReadScope()
+    {
+        if (--m_read.m_nFills == 0)
+            m_read.m_bRead = FALSE;
+    }
+    CChannelReadScope(const CChannelReadScope&) = delete;
+    CChannelReadScope& operator=(const CChannelReadScope&) = delete;
+
+private:
+    CChannelRead& m_read;
+};
 
 // Marks a field's write, or the pane's own showing, hiding, enabling or
 // disabling of its fields, under way for as long as it lives; nested marks

@@ -2,10 +2,12 @@
 // order (the object reloaded, the setters or members, the lists, the data
 // exchange), on a TCP/IP device and one of its data blocks: the server calls
 // that one fill makes, and the milliseconds per fill with the server in this
-// process and with RARIRU.EXE out of process. The reference is what those
-// calls alone cost out of process, measured in the same run as reads of the
-// device's 41 properties: the ratio is the fill's time over it. Run by
-// `bash scripts/bench.sh panes` (which registers the server first).
+// process and with RARIRU.EXE out of process. calls_ms is the calls' count
+// times one read of the device's 41 properties; the floor is what the fill's
+// own calls cost alone out of process (recorded in process, replayed on the
+// same objects of RARIRU.EXE in the same run), and the ratio is the fill's
+// time over the floor. Run by `bash scripts/bench.sh panes` (which
+// registers the server first).
 #include <windows.h>
 #include <oleauto.h>
 #include <cstdio>
@@ -30,17 +32,41 @@ namespace {
 
 const int kFills = 200;
 
-// The server in this process, counting the calls it gets.
+// A property read of a fill: the object it went to and the names it asked for.
+struct RecordedRead {
+    long nObject = 0;
+    VARIANT names;
+};
+
+// The server in this process, counting the calls it gets and keeping the
+// property reads among them.
 class CCountingServer : public CDriverServerObject
 {
 public:
     explicit CCountingServer(CDriverServerCore& core) : CDriverServerObject(core, nullptr) {}
+    ~CCountingServer() override { Forget(); }
     int m_nCalls = 0;
+    std::vector<RecordedRead> m_reads;
+
+    void Forget()
+    {
+        for (RecordedRead& read : m_reads)
+            VariantClear(&read.names);
+        m_reads.clear();
+        m_nCalls = 0;
+    }
 
 protected:
-    HRESULT OnCall(const DriverCall&) override
+    HRESULT OnCall(const DriverCall& call) override
     {
         ++m_nCalls;
+        if (call.method == DriverMethod::GetProperty && call.names && !call.ids.empty()) {
+            RecordedRead read;
+            read.nObject = call.ids[0];
+            VariantInit(&read.names);
+            VariantCopy(&read.names, const_cast<VARIANT*>(call.names));
+            m_reads.push_back(read);
+        }
         return S_OK;
     }
 };
@@ -164,10 +190,84 @@ double MillisecondsPerFill(int nFills, Fill fill)
 struct FillCosts {
     double deviceMs = -1;
     double blockMs = -1;
+    double deviceFloorMs = -1;
+    double blockFloorMs = -1;
 };
 
-// Milliseconds per fill of each pane, the panes on a shown window.
-FillCosts MeasureFills(IDriverServer* pServer, int nFills)
+// The calls of one fill of each pane: their count, and the reads among them
+// by the object's part in the configuration.
+struct FillCalls {
+    int nCalls = 0;
+    struct Read {
+        long Objects::*pObject;
+        std::vector<std::wstring> names;
+    };
+    std::vector<Read> reads;
+};
+
+std::vector<std::wstring> NamesOf(const VARIANT& names)
+{
+    std::vector<std::wstring> result;
+    if (V_VT(&names) != (VT_ARRAY | VT_VARIANT))
+        return result;
+    LONG nLow = 0, nHigh = -1;
+    SafeArrayGetLBound(V_ARRAY(&names), 1, &nLow);
+    SafeArrayGetUBound(V_ARRAY(&names), 1, &nHigh);
+    for (LONG i = nLow; i <= nHigh; ++i) {
+        VARIANT item;
+        VariantInit(&item);
+        SafeArrayGetElement(V_ARRAY(&names), &i, &item);
+        result.push_back(V_VT(&item) == VT_BSTR && V_BSTR(&item) ? V_BSTR(&item) : L"");
+        VariantClear(&item);
+    }
+    return result;
+}
+
+FillCalls TakeCalls(CCountingServer& server, const Objects& objects)
+{
+    FillCalls calls;
+    calls.nCalls = server.m_nCalls;
+    for (const RecordedRead& read : server.m_reads) {
+        for (long Objects::*pObject : { &Objects::nChannel, &Objects::nDevice, &Objects::nBlock })
+            if (objects.*pObject == read.nObject)
+                calls.reads.push_back({ pObject, NamesOf(read.names) });
+    }
+    server.Forget();
+    return calls;
+}
+
+// One replay of a fill's reads on the same objects, in milliseconds; a call
+// that is no read costs one read of the device's properties.
+double ReplayMs(IDriverServer* pServer, const Objects& objects, const FillCalls& calls, double readMs, int nRounds)
+{
+    std::vector<VARIANT> names;
+    for (const FillCalls::Read& read : calls.reads) {
+        std::vector<std::string> narrow;
+        for (const std::wstring& name : read.names)
+            narrow.emplace_back(name.begin(), name.end());
+        names.push_back(TextArray(narrow));
+    }
+    double start = Seconds();
+    for (int i = 0; i < nRounds; ++i) {
+        for (size_t n = 0; n < calls.reads.size(); ++n) {
+            VARIANT values, codes;
+            VariantInit(&values);
+            VariantInit(&codes);
+            pServer->GetProperty(objects.*calls.reads[n].pObject, names[n], &values, &codes);
+            VariantClear(&values);
+            VariantClear(&codes);
+        }
+    }
+    double ms = (Seconds() - start) * 1e3 / nRounds;
+    for (VARIANT& v : names)
+        VariantClear(&v);
+    return ms + (calls.nCalls - static_cast<int>(calls.reads.size())) * readMs;
+}
+
+// Milliseconds per fill of each pane, the panes on a shown window, and
+// what the fills' own calls cost alone on the same objects.
+FillCosts MeasureFills(IDriverServer* pServer, int nFills, const FillCalls* pDevice = nullptr,
+                       const FillCalls* pBlock = nullptr, double readMs = 0)
 {
     FillCosts costs;
     Objects objects;
@@ -177,6 +277,10 @@ FillCosts MeasureFills(IDriverServer* pServer, int nFills)
         CPaneRun run(pServer, objects);
         costs.deviceMs = MillisecondsPerFill(nFills, [&run] { run.FillDevice(); });
         costs.blockMs = MillisecondsPerFill(nFills, [&run] { run.FillBlock(); });
+    }
+    if (pDevice && pBlock) {
+        costs.deviceFloorMs = ReplayMs(pServer, objects, *pDevice, readMs, nFills);
+        costs.blockFloorMs = ReplayMs(pServer, objects, *pBlock, readMs, nFills);
     }
     pServer->DeleteChannel(objects.nChannel);
     return costs;
@@ -205,8 +309,8 @@ double DeviceReadMs(IDriverServer* pServer, int nRounds)
     return ms;
 }
 
-// The calls of one fill of each pane, counted in process.
-void CountCalls(int& nDeviceCalls, int& nBlockCalls)
+// The calls of one fill of each pane, recorded in process.
+void RecordCalls(FillCalls& device, FillCalls& block)
 {
     CDriverServerCore core;
     auto* pServer = new CCountingServer(core);
@@ -215,13 +319,13 @@ void CountCalls(int& nDeviceCalls, int& nBlockCalls)
     {
         CPaneRun run(pServer, objects);
         run.FillDevice();
-        pServer->m_nCalls = 0;
+        pServer->Forget();
         run.FillDevice();
-        nDeviceCalls = pServer->m_nCalls;
+        device = TakeCalls(*pServer, objects);
         run.FillBlock();
-        pServer->m_nCalls = 0;
+        pServer->Forget();
         run.FillBlock();
-        nBlockCalls = pServer->m_nCalls;
+        block = TakeCalls(*pServer, objects);
     }
     pServer->Release();
 }
@@ -235,8 +339,8 @@ int main()
     CQuietBrowser browser;
     g_pDriverBrowser = &browser;
 
-    int nDeviceCalls = 0, nBlockCalls = 0;
-    CountCalls(nDeviceCalls, nBlockCalls);
+    FillCalls deviceCalls, blockCalls;
+    RecordCalls(deviceCalls, blockCalls);
 
     CDriverServerCore core;
     auto* pLocal = new CDriverServerObject(core, nullptr);
@@ -251,7 +355,7 @@ int main()
     if (SUCCEEDED(hr)) {
         DeviceReadMs(pRemote, 10);    // the first calls set up the connection
         readMs = DeviceReadMs(pRemote, 100);
-        outproc = MeasureFills(pRemote, kFills);
+        outproc = MeasureFills(pRemote, kFills, &deviceCalls, &blockCalls, readMs);
         pRemote->Release();
     } else {
         std::fprintf(stderr, "bench: RARIRU.EXE could not be created (0x%08lx)\n", static_cast<unsigned long>(hr));
@@ -261,12 +365,14 @@ int main()
         const char* name;
         int nCalls;
         double FillCosts::*ms;
-    } panes[] = { { "device", nDeviceCalls, &FillCosts::deviceMs }, { "datablock", nBlockCalls, &FillCosts::blockMs } };
+        double FillCosts::*floorMs;
+    } panes[] = { { "device", deviceCalls.nCalls, &FillCosts::deviceMs, &FillCosts::deviceFloorMs },
+                  { "datablock", blockCalls.nCalls, &FillCosts::blockMs, &FillCosts::blockFloorMs } };
     for (const auto& pane : panes) {
-        double referenceMs = pane.nCalls * readMs;
-        std::printf("panes %s fills=%d calls=%d inproc_ms=%.3f outproc_ms=%.3f calls_ms=%.3f ratio=%.2f\n",
-                    pane.name, kFills, pane.nCalls, inproc.*pane.ms, outproc.*pane.ms, referenceMs,
-                    referenceMs > 0 ? outproc.*pane.ms / referenceMs : 0.0);
+        double floorMs = outproc.*pane.floorMs;
+        std::printf("panes %s fills=%d calls=%d inproc_ms=%.3f outproc_ms=%.3f calls_ms=%.3f floor_ms=%.3f ratio=%.2f\n",
+                    pane.name, kFills, pane.nCalls, inproc.*pane.ms, outproc.*pane.ms, pane.nCalls * readMs, floorMs,
+                    floorMs > 0 ? outproc.*pane.ms / floorMs : 0.0);
     }
     g_pDriverBrowser = nullptr;
     CoUninitialize();

@@ -629,3 +629,18 @@ TEST_F(BlockPane, HelpMenuAndMonitor)
     Doc().m_pDriver = pDriver;
     EXPECT_EQ(dialogs.Opened(), (std::vector<UINT>{ IDD_MONITOR }));
 }
+
+// One fill reads the block and its channel once each (the area list, the
+// type list and their lookups all take that read), and the device's blocks
+// for the read-back list.
+TEST_F(BlockPane, AFillReadsTheBlockAndTheChannelOnce)
+{
+    CDataBlockCfgDlg& pane = Show(WAY_TCPIP);
+    fake.ClearCalls();
+    ASSERT_TRUE(FillDataBlockPane(pane, *Doc().m_pCurDataBlock));
+    std::vector<long> read;
+    for (const FakeCall& call : fake.Calls())
+        if (call.method == DriverMethod::GetProperty)
+            read.push_back(call.ids.at(0));
+    EXPECT_EQ(read, (std::vector<long>{ Doc().m_pCurDataBlock->GetId(), Doc().m_pCurChannel->GetId() }));
+}

@@ -491,3 +491,20 @@ TEST_F(DeviceLayoutPane, AChannelThatDoesNotReloadChangesNothing)
     EXPECT_EQ(Looks(pane), tcpip);
     EXPECT_EQ(Place(pane, IDC_DEV_PARAM4), rcPort);
 }
+
+// One fill reads the device and its channel once each: the layout, the PLC
+// type and the backup fields all take the channel as that read left it.
+TEST_F(DeviceLayoutPane, AFillReadsTheDeviceAndTheChannelOnce)
+{
+    for (const WayShown& way : { kWays[3], kWays[0] }) {
+        SCOPED_TRACE(way.nWay);
+        CDeviceCfgDlg& pane = Show(way.nWay, way.channel, { { "BackupIPAddr", "192.168.0.2" }, { "BackupStation", "3" } });
+        fake.ClearCalls();
+        ASSERT_TRUE(FillDevicePane(pane, *Doc().m_pCurDevice));
+        std::vector<long> read;
+        for (const FakeCall& call : fake.Calls())
+            if (call.method == DriverMethod::GetProperty)
+                read.push_back(call.ids.at(0));
+        EXPECT_EQ(read, (std::vector<long>{ Doc().m_pCurDevice->GetId(), Doc().m_pCurChannel->GetId() }));
+    }
+}

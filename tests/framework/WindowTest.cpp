@@ -143,3 +143,37 @@ TEST(Window, TheDragIconComesFromItsHandler)
                              nullptr));
     EXPECT_EQ(reinterpret_cast<HCURSOR>(wnd.SendMessage(WM_QUERYDRAGICON)), LoadCursor(nullptr, IDC_HAND));
 }
+
+// The dialog-item lookup remembers what it found: after a control is gone,
+// its id given to another, renumbered or moved to another parent, the
+// lookup still answers what the window holds now.
+TEST(Window, DialogItemsFollowControlsThatGoOrChangeTheirId)
+{
+    CWnd parent, other;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr,
+                                nullptr));
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), "other", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr,
+                               nullptr));
+    auto child = [&](int nID) {
+        return CreateWindowExA(0, "EDIT", "", WS_CHILD, 0, 0, 50, 20, parent.m_hWnd,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(nID)), GetModuleHandleA(nullptr), nullptr);
+    };
+    HWND hFirst = child(100);
+    ASSERT_EQ(parent.GetDlgItemHandle(100), hFirst);
+
+    DestroyWindow(hFirst);
+    EXPECT_EQ(parent.GetDlgItemHandle(100), nullptr);
+    HWND hSecond = child(100);
+    EXPECT_EQ(parent.GetDlgItemHandle(100), hSecond);
+    EXPECT_EQ(parent.GetDlgItem(100)->m_hWnd, hSecond);
+
+    SetWindowLongPtrA(hSecond, GWLP_ID, 101);
+    EXPECT_EQ(parent.GetDlgItemHandle(100), nullptr);
+    EXPECT_EQ(parent.GetDlgItemHandle(101), hSecond);
+
+    SetParent(hSecond, other.m_hWnd);
+    EXPECT_EQ(parent.GetDlgItemHandle(101), nullptr);
+    EXPECT_EQ(other.GetDlgItemHandle(101), hSecond);
+    other.DestroyWindow();
+    parent.DestroyWindow();
+}
