@@ -459,6 +459,27 @@ TEST_F(StateImagesTest, TheSummaryAlarmIsStoredWhenTheConnectionStateIsRefused)
     EXPECT_EQ(sumAlarm, 0);
 }
 
+// Results labelled as VARIANTs that hold plain integers are no answer: none
+// of their elements is taken for a VARIANT, nor for a code of success.
+TEST_F(StateImagesTest, ResultsOfAnotherElementTypeAreNoAnswer)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    Rebuild();
+    FakeVariant integers;
+    V_VT(&integers.v) = VT_ARRAY | VT_VARIANT;
+    V_ARRAY(&integers.v) = SafeArrayCreateVector(VT_I4, 0, 2);
+    fake.Next(DriverMethod::GetProperty).CodesAre(integers.v);
+    boxes.Answer(IDOK);
+    long conState = 0, sumAlarm = 0;
+
+    EXPECT_FALSE(Maintainer().GetDeviceState(press, &conState, &sumAlarm));
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error getting device's conn state and Db sum alarm" }));
+    EXPECT_EQ(conState, -1);
+    EXPECT_EQ(sumAlarm, 1);
+}
+
 // A refresh asked for while a refresh's box stands (the cyclic timer ticks
 // on under it) does nothing: one refused query, one box.
 TEST_F(StateImagesTest, ARefreshFromInsideARefreshsBoxDoesNothing)
