@@ -1,6 +1,5 @@
 #include "ChannelCfgDlg.h"
 #include "ChannelObj.h"
-#include "ConfigTree.h"
 #include "DeviceObj.h"
 #include "Dictionary.h"
 #include "DriverList.h"
@@ -21,6 +20,7 @@
 #include "PropPageChanS5TCPCfg.h"
 #include "PropPageChanTCPCfg.h"
 #include "SymbolDlg.h"
+#include "TreeItemUpdate.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -429,18 +429,12 @@ WriteOutcome CChannelCfgDlg::WriteText(int nSlot, const CString& strValue, LPCST
 
 void CChannelCfgDlg::SetTreeText(const CString& strText)
 {
-    CTreeCtrl* pTree = GetConfigTree();
-    HTREEITEM hItem = Target().hItem;
-    if (pTree && hItem)
-        pTree->SetItemText(hItem, strText);
+    UpdateTreeItem(KIND_CHANNEL, Target().hItem, strText, TREE_IMAGE_KEPT);
 }
 
 void CChannelCfgDlg::SetTreeImage(BOOL bEnabled)
 {
-    CTreeCtrl* pTree = GetConfigTree();
-    HTREEITEM hItem = Target().hItem;
-    if (pTree && hItem)
-        pTree->SetItemImage(hItem, bEnabled ? 1 : 3, bEnabled ? 2 : 4);
+    UpdateTreeItem(KIND_CHANNEL, Target().hItem, nullptr, bEnabled ? TREE_ENABLED : TREE_DISABLED);
 }
 
 WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage,

@@ -197,34 +197,34 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     const int nKind = pDoc->m_nCurObjKind;
     if (pDoc->m_bConfigMode) {
         switch (nKind) {
-        case 0:
+        case KIND_ROOT:
             if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
                 m_pSystemDlg->StoreProperties();
                 m_pSystemDlg->UpdateDisplay();
             }
             ShowPane(m_pSystemDlg);
             break;
-        case 1:
+        case KIND_CHANNEL:
             // A pane is never shown with values of another object.
             if (!FillChannelPane())
                 ShowPane(nullptr);
             break;
-        case 2:
+        case KIND_DEVICE:
             if (!FillDevicePane())
                 ShowPane(nullptr);
             break;
-        case 3:
+        case KIND_DATABLOCK:
             if (!FillDataBlockPane())
                 ShowPane(nullptr);
             break;
         default:
             break;
         }
-    } else if (nKind == 0) {
+    } else if (nKind == KIND_ROOT) {
         ShowPane(m_pSystemStatsDlg);
-    } else if (nKind >= 1 && nKind <= 3) {
+    } else if (nKind >= KIND_CHANNEL && nKind <= KIND_DATABLOCK) {
         CObjectStatsDlg* const statsPanes[] = { m_pChannelStatsDlg, m_pDeviceStatsDlg, m_pDataBlockStatsDlg };
-        CObjectStatsDlg* pPane = statsPanes[nKind - 1];
+        CObjectStatsDlg* pPane = statsPanes[nKind - KIND_CHANNEL];
         ShowPane(pPane);
         // Shown before for another object of its kind: the title and the
         // values of the selected one come at once.

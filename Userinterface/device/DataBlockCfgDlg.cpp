@@ -6,6 +6,7 @@
 #include "DeviceObj.h"
 #include "DrvError.h"
 #include "MonitorDlg.h"
+#include "TreeItemUpdate.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -43,9 +44,6 @@ const char kDisabled[] = "Disabled";
 const int kDigitalSignals = 14;
 // The memory area that every FMS/CIF block has.
 const int kFmsArea = 11;
-// The tree images of a data block: enabled 11 and 12, disabled 13 and 14.
-const int kImageEnabled = 11;
-const int kImageDisabled = 13;
 const int kLogReads = 1;
 const int kLogWrites = 2;
 
@@ -290,7 +288,7 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
         UpdateData(FALSE);
         RestoreFocus(nCtrl);
     } else if (outcome.result == WRITE_ACCEPTED && nSlot == SLOT_NAME) {
-        SetConfigTreeItem(Target().hItem, m_strName, -1);
+        UpdateTreeItem(KIND_DATABLOCK, Target().hItem, m_strName, TREE_IMAGE_KEPT);
     }
     if (bDisabledRule)
         strMember = strShown;
@@ -392,8 +390,7 @@ void CDataBlockCfgDlg::OnClickedEnable()
                                            PaneValue::Short(m_bEnable ? 1 : 0),
                                            "Error creating bstring for enabled check box");
     if (result == WRITE_ACCEPTED || result == WRITE_REFUSED)
-        SetConfigTreeItem(Target().hItem, m_strName,
-                          m_bEnable == 1 ? kImageEnabled : kImageDisabled);
+        UpdateTreeItem(KIND_DATABLOCK, Target().hItem, m_strName, m_bEnable == 1 ? TREE_ENABLED : TREE_DISABLED);
     RefreshFromObject();
 }
 

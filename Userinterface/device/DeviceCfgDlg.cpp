@@ -13,6 +13,7 @@
 #include "NameChars.h"
 #include "PaneServices.h"
 #include "SymbolDlg.h"
+#include "TreeItemUpdate.h"
 #include "UserInterfaceDoc.h"
 
 namespace {
@@ -53,10 +54,6 @@ const HRESULT kStationOutOfRange = static_cast<HRESULT>(0xC1030319);
 const int kHighestBackupStation = 126;
 const char kStationChars[] = "0123456789NOEnoe-";
 const char kNoStation[] = "None";
-
-// The tree images of a device: enabled 5 and 6, disabled 7 and 8.
-const int kImageEnabled = 5;
-const int kImageDisabled = 7;
 
 // The controls whose template places the pane keeps, in pane pixels.
 const UINT kSavedControls[CDeviceCfgDlg::SAVED_RECT_COUNT] = {
@@ -398,7 +395,7 @@ void CDeviceCfgDlg::RestoreFocus(UINT nCtrl)
 
 void CDeviceCfgDlg::RenameTreeItem()
 {
-    SetConfigTreeItem(Target().hItem, m_strName, -1);
+    UpdateTreeItem(KIND_DEVICE, Target().hItem, m_strName, TREE_IMAGE_KEPT);
 }
 
 // ---------------------------------------------------------------------------
@@ -698,7 +695,7 @@ void CDeviceCfgDlg::OnClickedEnable()
         UpdateData(FALSE);
         RestoreFocus(IDC_DEV_ENABLE);
     } else if (outcome.result == WRITE_ACCEPTED) {
-        SetConfigTreeItem(Target().hItem, m_strName, m_bEnabled ? kImageEnabled : kImageDisabled);
+        UpdateTreeItem(KIND_DEVICE, Target().hItem, m_strName, m_bEnabled ? TREE_ENABLED : TREE_DISABLED);
     }
     RefreshFromDevice();
 }

@@ -1,6 +1,5 @@
 #include "PaneServices.h"
 #include "ChannelObj.h"
-#include "ConfigTree.h"
 #include "HtmlHelp.h"
 #include "UserInterfaceDoc.h"
 #include "resource.h"
@@ -47,16 +46,6 @@ WriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object
     if (!pDoc || !pDoc->m_pDriver)
         return { WRITE_NOT_MADE, S_OK };
     return SetOne(pDoc->m_pDriver, object.nId, name.v, data.v);
-}
-
-void SetConfigTreeItem(HTREEITEM hItem, LPCSTR pszText, int nImage)
-{
-    CTreeCtrl* pTree = GetConfigTree();
-    if (!pTree || !hItem)
-        return;
-    pTree->SetItemText(hItem, pszText);
-    if (nImage >= 0)
-        pTree->SetItemImage(hItem, nImage, nImage + 1);
 }
 
 void ShowPaneHelp(HWND hWndControl, DWORD nHelpId)

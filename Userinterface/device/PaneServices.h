@@ -1,8 +1,7 @@
 // What the device and data-block panes share: one field's write to the
 // driver server (the property's name with one value, on the object that the
 // pane shows; each handler then restores, reports and reloads as its field
-// requires), the configuration tree item of the pane's object, context help
-// and the right-click menu.
+// requires), context help and the right-click menu.
 #pragma once
 #include "Afx.h"
 #include "DataObj.h"
@@ -38,11 +37,6 @@ WriteOutcome WritePaneProperty(CUserInterfaceDoc* pDoc, const PaneObject& object
 // TRUE while the document keeps the panes' edits to them (templates, add
 // and modify dialogs).
 BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc);
-
-// Gives the object's item in the configuration tree a text and, unless
-// nImage is -1, the image pair nImage / nImage + 1; nothing without a tree
-// or an item.
-void SetConfigTreeItem(HTREEITEM hItem, LPCSTR pszText, int nImage);
 
 // Opens the help topic of a control of a pane: HH_HELP_CONTEXT with nHelpId
 // in the application's help file.

@@ -24,20 +24,10 @@ std::vector<int> AllSlots(int nCount)
     return slots;
 }
 
-// An answer array as the interface defines it: one dimension of VARIANT
-// elements. Anything else is a failed call, not an empty answer.
-BOOL IsVariantVector(const VARIANT& array)
-{
-    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&array) || SafeArrayGetDim(V_ARRAY(&array)) != 1)
-        return FALSE;
-    VARTYPE vt = VT_EMPTY;
-    return SUCCEEDED(SafeArrayGetVartype(V_ARRAY(&array), &vt)) && vt == VT_VARIANT;
-}
-
-// Shows a malformed answer as the failed call it is.
+// Shows a malformed answer as the failed call it is, not an empty answer.
 BOOL CheckAnswer(const VARIANT& array)
 {
-    if (IsVariantVector(array))
+    if (IsReplyArray(array))
         return TRUE;
     ShowDrvError(DISP_E_TYPEMISMATCH);
     return FALSE;

@@ -49,15 +49,21 @@ HRESULT GetMany(IDriverServer* pDriver, long nId, const VARIANT& names, VARIANT*
     return pDriver ? pDriver->GetProperty(nId, names, pValues, pResults) : RPC_E_DISCONNECTED;
 }
 
+BOOL IsReplyArray(const VARIANT& reply)
+{
+    if (V_VT(&reply) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&reply) || SafeArrayGetDim(V_ARRAY(&reply)) != 1)
+        return FALSE;
+    VARTYPE vt = VT_EMPTY;
+    return SUCCEEDED(SafeArrayGetVartype(V_ARRAY(&reply), &vt)) && vt == VT_VARIANT;
+}
+
 HRESULT TakeReplyElement(const VARIANT& reply, LONG nIndex, VARIANT* pElement)
 {
     if (!(V_VT(&reply) & VT_ARRAY) || !V_ARRAY(&reply))
         return E_INVALIDARG;
-    SAFEARRAY* psa = V_ARRAY(&reply);
-    VARTYPE vtElement = VT_EMPTY;
-    if (V_VT(&reply) != (VT_ARRAY | VT_VARIANT) || SafeArrayGetDim(psa) != 1
-        || FAILED(SafeArrayGetVartype(psa, &vtElement)) || vtElement != VT_VARIANT)
+    if (!IsReplyArray(reply))
         return DISP_E_TYPEMISMATCH;
+    SAFEARRAY* psa = V_ARRAY(&reply);
     LONG nLower = 0, nUpper = -1;
     if (FAILED(SafeArrayGetLBound(psa, 1, &nLower)) || FAILED(SafeArrayGetUBound(psa, 1, &nUpper))
         || nIndex < nLower || nIndex > nUpper)

@@ -49,6 +49,10 @@ WriteOutcome SetOne(IDriverServer* pDriver, long nId, const VARIANT& name, const
 HRESULT SetMany(IDriverServer* pDriver, long nId, const VARIANT& names, const VARIANT& values, VARIANT* pResults);
 HRESULT GetMany(IDriverServer* pDriver, long nId, const VARIANT& names, VARIANT* pValues, VARIANT* pResults);
 
+// Whether an answer is an array as the interface defines it: one dimension
+// of VARIANT elements.
+BOOL IsReplyArray(const VARIANT& reply);
+
 // Element nIndex of an answer array. The array must be what the interface
 // answers, one dimension of VARIANT elements: an answer without an array
 // gives E_INVALIDARG, an array of another kind DISP_E_TYPEMISMATCH, an index

@@ -48,14 +48,6 @@ BOOL TakeNumber(const VARIANT& value, VARTYPE vt, long* pnValue)
     return TRUE;
 }
 
-// Element nIndex of an answer array, when it is one and the element exists.
-BOOL ReadArrayElement(const VARIANT& array, LONG nIndex, VARIANT* pElement)
-{
-    if (V_VT(&array) != (VT_ARRAY | VT_VARIANT) || !V_ARRAY(&array) || SafeArrayGetDim(V_ARRAY(&array)) != 1)
-        return FALSE;
-    return SUCCEEDED(SafeArrayGetElement(V_ARRAY(&array), &nIndex, pElement));
-}
-
 // One property of an object as an integer of type vt.
 BOOL QueryOne(long nId, LPCSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure)
 {
@@ -97,13 +89,13 @@ BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR
     }
     BOOL bStored = FALSE;
     CCallVariant code;
-    for (LONG i = 0; ReadArrayElement(results.v, i, &code.v); ++i) {
+    for (LONG i = 0; SUCCEEDED(TakeReplyElement(results.v, i, &code.v)); ++i) {
         long nCode = 0;
         CCallVariant value;
         if (!TakeNumber(code.v, VT_I4, &nCode) || nCode != 0) {
             AfxMessageBox("Error getting property", MB_OK);
         } else if (i < 2) {
-            if (ReadArrayElement(values.v, i, &value.v) && TakeNumber(value.v, names[i].vt, outputs[i]))
+            if (SUCCEEDED(TakeReplyElement(values.v, i, &value.v)) && TakeNumber(value.v, names[i].vt, outputs[i]))
                 bStored = TRUE;
             else
                 AfxMessageBox("Error getting property from safe array", MB_OK);
@@ -111,7 +103,7 @@ BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR
         VariantClear(&code.v);
     }
     // An answer with no result to walk is no answer.
-    if (!bStored && !ReadArrayElement(results.v, 0, &code.v))
+    if (!bStored && FAILED(TakeReplyElement(results.v, 0, &code.v)))
         AfxMessageBox(pszFailure, MB_OK);
     return bStored;
 }

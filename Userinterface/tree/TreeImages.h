@@ -1,6 +1,5 @@
 // The images of the configuration tree. Their numbers are fixed: the tree
-// control knows an item's kind only from its image, and the panes set an
-// item's enabled and disabled images by number. Every state has two
+// control knows an item's kind only from its image. Every state has two
 // entries: the item's image, and one above it its selected image.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "KeyInput.h"
 #include "PropValue.h"
 #include "TreeFixture.h"
+#include "TreeItemUpdate.h"
 
 namespace {
 
@@ -240,6 +241,53 @@ TEST_F(DriverBrowserTest, RenamesGiveTheCurrentObjectsItemsTheirNewTexts)
     EXPECT_EQ(Tree().GetItemText(ItemOf(inputs)), "Inputs9");
 }
 
+// What a pane tells the tree of its object: the name, and the image of its
+// kind in the state it reports; a rename keeps an image that shows the
+// running driver's state.
+TEST_F(DriverBrowserTest, APanesReportGivesTheItemItsNameAndTheImageOfItsKindAndState)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    long inputs = DataBlock(press, "Inputs");
+    Rebuild();
+    const struct {
+        TreeKind kind;
+        long id;
+        int nEnabled;
+        int nDisabled;
+        int nState;
+    } rows[] = {
+        { KIND_CHANNEL, line, IMG_CHANNEL, IMG_CHANNEL_DISABLED, IMG_CHANNEL_ALARM },
+        { KIND_DEVICE, press, IMG_DEVICE, IMG_DEVICE_DISABLED, IMG_DEVICE_CONN_ERROR },
+        { KIND_DATABLOCK, inputs, IMG_DATABLOCK, IMG_DATABLOCK_DISABLED, IMG_DATABLOCK_ERROR },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        HTREEITEM hItem = ItemOf(row.id);
+
+        UpdateTreeItem(row.kind, hItem, "Off", TREE_DISABLED);
+        EXPECT_EQ(Tree().GetItemText(hItem), "Off");
+        EXPECT_EQ(Image(hItem), row.nDisabled);
+        EXPECT_EQ(SelectedImage(hItem), row.nDisabled + 1);
+
+        UpdateTreeItem(row.kind, hItem, nullptr, TREE_ENABLED);
+        EXPECT_EQ(Tree().GetItemText(hItem), "Off");
+        EXPECT_EQ(Image(hItem), row.nEnabled);
+        EXPECT_EQ(SelectedImage(hItem), row.nEnabled + 1);
+
+        Tree().SetItemImage(hItem, row.nState, row.nState + 1);
+        UpdateTreeItem(row.kind, hItem, "Renamed", TREE_IMAGE_KEPT);
+        EXPECT_EQ(Tree().GetItemText(hItem), "Renamed");
+        EXPECT_EQ(Image(hItem), row.nState);
+        EXPECT_EQ(SelectedImage(hItem), row.nState + 1);
+    }
+
+    // A pane whose object has no item changes nothing.
+    const std::vector<TreeLine> before = Lines();
+    UpdateTreeItem(KIND_CHANNEL, nullptr, "Line9", TREE_DISABLED);
+    EXPECT_EQ(Lines(), before);
+}
+
 TEST_F(DriverBrowserTest, ATreeStyleBitIsSetAndCleared)
 {
     EXPECT_TRUE(g_pDriverBrowser->SetTreeStyle(TVS_HASLINES, FALSE));
@@ -409,6 +457,27 @@ TEST_F(StateImagesTest, TheSummaryAlarmIsStoredWhenTheConnectionStateIsRefused)
 
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error getting property" }));
     EXPECT_EQ(sumAlarm, 0);
+}
+
+// Results labelled as VARIANTs that hold plain integers are no answer: none
+// of their elements is taken for a VARIANT, nor for a code of success.
+TEST_F(StateImagesTest, ResultsOfAnotherElementTypeAreNoAnswer)
+{
+    long line = Channel("Line1");
+    long press = Device(line, "Press");
+    Rebuild();
+    FakeVariant integers;
+    V_VT(&integers.v) = VT_ARRAY | VT_VARIANT;
+    V_ARRAY(&integers.v) = SafeArrayCreateVector(VT_I4, 0, 2);
+    fake.Next(DriverMethod::GetProperty).CodesAre(integers.v);
+    boxes.Answer(IDOK);
+    long conState = 0, sumAlarm = 0;
+
+    EXPECT_FALSE(Maintainer().GetDeviceState(press, &conState, &sumAlarm));
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error getting device's conn state and Db sum alarm" }));
+    EXPECT_EQ(conState, -1);
+    EXPECT_EQ(sumAlarm, 1);
 }
 
 // A refresh asked for while a refresh's box stands (the cyclic timer ticks
