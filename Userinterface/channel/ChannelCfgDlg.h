@@ -12,10 +12,10 @@
 // the members, where the templates and modify dialogs read them back.
 //
 // The way parameters. Each property has a value member named after its key
-// (m_n<key>, m_str<key> for the texts, one-byte m_bTCPOptimizedNum), a
-// setter Set<key> through which a value enters the pane, and a writer
-// On<key>Changed through which a page passes a value on; an MPI/PB NetLink
-// bus parameter drops the trailing "MPI" from its key in both names.
+// (m_n<key>, m_str<key> for the texts, one-byte m_bTCPOptimizedNum); a
+// value enters the pane through the setter SetParam and a page passes a
+// value on through the writer WriteParam, both named by the property's
+// slot (ChannelSlot::<key>; an MPI/PB NetLink bus parameter by its MPI key).
 //   - A setter stores the value in the member of the set it names, then
 //     hands the member of the set the pages edit to that set's page (Set
 //     operation of the page). Quadruples and the MPI/CIF bus parameters are
@@ -28,9 +28,9 @@
 //     taken: the driver refused it (its report shown: a fixed box, the
 //     driver's error text, with a range or a limit) or a BSTR could not be
 //     made ("Error creating bstring for " and the property's label).
-// One row per property (ChannelWriters.cpp) holds its slot, kind, members,
-// label, report and the page operation its setter feeds; the named setters
-// and writers below are one line each over it.
+// One row per property (ChannelProperties.h) holds its slot, key, kind,
+// members, label, report and the page operation its setter feeds;
+// ChannelWriters.cpp reads the rows.
 #pragma once
 #include <bitset>
 #include "Afx.h"
@@ -105,209 +105,23 @@ public:
         return static_cast<TPage*>(m_pPages[role][nSet]);
     }
 
-    // Setters and writers of the way parameters
-    // PPI
-    void SetPortPPI(int nValue, BOOL bBackup) { SetParam(8, nValue, bBackup); }
-    BOOL OnPortPPIChanged(int nValue) { return WriteParam(8, nValue); }
-    void SetBaudPPI(int nValue, BOOL bBackup) { SetParam(10, nValue, bBackup); }
-    BOOL OnBaudPPIChanged(int nValue) { return WriteParam(10, nValue); }
-    void SetTmoPPI(int nValue, BOOL bBackup) { SetParam(12, nValue, bBackup); }
-    BOOL OnTmoPPIChanged(int nValue) { return WriteParam(12, nValue); }
-    void SetSMTypePPI(int nValue, BOOL bBackup) { SetParam(14, nValue, bBackup); }
-    BOOL OnSMTypePPIChanged(int nValue) { return WriteParam(14, nValue); }
-    void SetSMDBPPI(int nValue, BOOL bBackup) { SetParam(16, nValue, bBackup); }
-    BOOL OnSMDBPPIChanged(int nValue) { return WriteParam(16, nValue); }
-    void SetSMBasePPI(int nValue, BOOL bBackup) { SetParam(18, nValue, bBackup); }
-    BOOL OnSMBasePPIChanged(int nValue) { return WriteParam(18, nValue); }
-    void SetSMLenPPI(int nValue, BOOL bBackup) { SetParam(20, nValue, bBackup); }
-    BOOL OnSMLenPPIChanged(int nValue) { return WriteParam(20, nValue); }
-    void SetVSTypePPI(int nValue, BOOL bBackup) { SetParam(22, nValue, bBackup); }
-    BOOL OnVSTypePPIChanged(int nValue) { return WriteParam(22, nValue); }
-    void SetVSDBPPI(int nValue, BOOL bBackup) { SetParam(24, nValue, bBackup); }
-    BOOL OnVSDBPPIChanged(int nValue) { return WriteParam(24, nValue); }
-    void SetVSBasePPI(int nValue, BOOL bBackup) { SetParam(26, nValue, bBackup); }
-    BOOL OnVSBasePPIChanged(int nValue) { return WriteParam(26, nValue); }
-    void SetVSLenPPI(int nValue, BOOL bBackup) { SetParam(28, nValue, bBackup); }
-    BOOL OnVSLenPPIChanged(int nValue) { return WriteParam(28, nValue); }
-    // MPI serial
-    void SetPortMPISer(int nValue, BOOL bBackup) { SetParam(32, nValue, bBackup); }
-    BOOL OnPortMPISerChanged(int nValue) { return WriteParam(32, nValue); }
-    void SetMinBaudMPISer(int nValue, BOOL bBackup) { SetParam(34, nValue, bBackup); }
-    BOOL OnMinBaudMPISerChanged(int nValue) { return WriteParam(34, nValue); }
-    void SetMaxBaudMPISer(int nValue, BOOL bBackup) { SetParam(36, nValue, bBackup); }
-    BOOL OnMaxBaudMPISerChanged(int nValue) { return WriteParam(36, nValue); }
-    void SetOwnAddrMPISer(int nValue, BOOL bBackup) { SetParam(38, nValue, bBackup); }
-    BOOL OnOwnAddrMPISerChanged(int nValue) { return WriteParam(38, nValue); }
-    void SetTmoMPISer(int nValue, BOOL bBackup) { SetParam(40, nValue, bBackup); }
-    BOOL OnTmoMPISerChanged(int nValue) { return WriteParam(40, nValue); }
-    void SetOnlyMstMPISer(int nValue, BOOL bBackup) { SetParam(42, nValue, bBackup); }
-    BOOL OnOnlyMstMPISerChanged(int nValue) { return WriteParam(42, nValue); }
-    void SetMPIBaudMPISer(int nValue, BOOL bBackup) { SetParam(44, nValue, bBackup); }
-    BOOL OnMPIBaudMPISerChanged(int nValue) { return WriteParam(44, nValue); }
-    void SetHSAMPISer(int nValue, BOOL bBackup) { SetParam(46, nValue, bBackup); }
-    BOOL OnHSAMPISerChanged(int nValue) { return WriteParam(46, nValue); }
-    // MPI/CIF
-    void SetBoardMPICif(int nValue, BOOL bBackup) { SetParam(48, nValue, bBackup); }
-    BOOL OnBoardMPICifChanged(int nValue) { return WriteParam(48, nValue); }
-    void SetOwnAddrMPICif(int nValue, BOOL bBackup) { SetParam(50, nValue, bBackup); }
-    BOOL OnOwnAddrMPICifChanged(int nValue) { return WriteParam(50, nValue); }
-    void SetTmoMPICif(int nValue, BOOL bBackup) { SetParam(52, nValue, bBackup); }
-    BOOL OnTmoMPICifChanged(int nValue) { return WriteParam(52, nValue); }
-    void SetOnlyMstMPICif(int nValue, BOOL bBackup) { SetParam(54, nValue, bBackup); }
-    BOOL OnOnlyMstMPICifChanged(int nValue) { return WriteParam(54, nValue); }
-    void SetMPIBaudMPICif(int nValue, BOOL bBackup) { SetParam(56, nValue, bBackup); }
-    BOOL OnMPIBaudMPICifChanged(int nValue) { return WriteParam(56, nValue); }
-    void SetHSAMPICif(int nValue, BOOL bBackup) { SetParam(58, nValue, bBackup); }
-    BOOL OnHSAMPICifChanged(int nValue) { return WriteParam(58, nValue); }
-    void SetConnTypeMPICifNum(int nValue, BOOL bBackup) { SetParam(60, nValue, bBackup); }
-    BOOL OnConnTypeMPICifNumChanged(int nValue) { return WriteParam(60, nValue); }
-    void SetProfileMPICifNum(int nValue, BOOL bBackup);
-    BOOL OnProfileMPICifNumChanged(int nValue);
-    // MPI/CIF bus parameters, one set
-    void SetMPICifSlotTime(int nValue) { SetParam(64, nValue, FALSE); }
-    BOOL OnMPICifSlotTimeChanged(int nValue) { return WriteParam(64, nValue); }
-    void SetMPICifStatDlyMin(int nValue) { SetParam(65, nValue, FALSE); }
-    BOOL OnMPICifStatDlyMinChanged(int nValue) { return WriteParam(65, nValue); }
-    void SetMPICifStatDlyMax(int nValue) { SetParam(66, nValue, FALSE); }
-    BOOL OnMPICifStatDlyMaxChanged(int nValue) { return WriteParam(66, nValue); }
-    void SetMPICifQuietTime(int nValue) { SetParam(67, nValue, FALSE); }
-    BOOL OnMPICifQuietTimeChanged(int nValue) { return WriteParam(67, nValue); }
-    void SetMPICifSetupTime(int nValue) { SetParam(68, nValue, FALSE); }
-    BOOL OnMPICifSetupTimeChanged(int nValue) { return WriteParam(68, nValue); }
-    void SetMPICifTRTime(int nValue) { SetParam(69, nValue, FALSE); }
-    BOOL OnMPICifTRTimeChanged(int nValue) { return WriteParam(69, nValue); }
-    void SetMPICifGap(int nValue) { SetParam(70, nValue, FALSE); }
-    BOOL OnMPICifGapChanged(int nValue) { return WriteParam(70, nValue); }
-    void SetMPICifRetries(int nValue) { SetParam(71, nValue, FALSE); }
-    BOOL OnMPICifRetriesChanged(int nValue) { return WriteParam(71, nValue); }
-    // MPI/PB NetLink
-    void SetMPINLAdapter(int nValue, BOOL bBackup) { SetParam(72, nValue, bBackup); }
-    void SetMPINLProfile(int nValue, BOOL bBackup) { SetParam(74, nValue, bBackup); }
-    BOOL OnMPINLProfileChanged(int nValue) { return WriteParam(74, nValue); }
-    void SetMPINLTmo(int nValue, BOOL bBackup) { SetParam(76, nValue, bBackup); }
-    BOOL OnMPINLTmoChanged(int nValue) { return WriteParam(76, nValue); }
-    BOOL OnMPINLIPAddrTempChanged(CString strValue) { return WriteParamText(78, strValue); }
-    void SetMPINLIPAddr(CString strValue, BOOL bBackup) { SetParamText(80, strValue, bBackup); }
-    BOOL OnMPINLIPAddrChanged(CString strValue) { return WriteParamText(80, strValue); }
-    void SetMPINLSubnetMask(CString strValue, BOOL bBackup) { SetParamText(82, strValue, bBackup); }
-    BOOL OnMPINLSubnetMaskChanged(CString strValue) { return WriteParamText(82, strValue); }
-    void SetMPINLGateway(CString strValue, BOOL bBackup) { SetParamText(84, strValue, bBackup); }
-    BOOL OnMPINLGatewayChanged(CString strValue) { return WriteParamText(84, strValue); }
-    void SetMPINLTCPPort(int nValue, BOOL bBackup) { SetParam(86, nValue, bBackup); }
-    BOOL OnMPINLTCPPortChanged(int nValue) { return WriteParam(86, nValue); }
-    // MPI/PB NetLink bus parameters: MPI, MPI backup, PROFIBUS, PROFIBUS backup
-    void SetMPINLOwnAddr(int nValue, BOOL bPB, BOOL bBackup) { SetParam(88, nValue, bBackup, bPB); }
-    BOOL OnMPINLOwnAddrChanged(int nValue) { return WriteParam(88, nValue); }
-    void SetMPINLSlotTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(92, nValue, bBackup, bPB); }
-    BOOL OnMPINLSlotTimeChanged(int nValue) { return WriteParam(92, nValue); }
-    void SetMPINLBaudRate(int nValue, BOOL bPB, BOOL bBackup) { SetParam(96, nValue, bBackup, bPB); }
-    BOOL OnMPINLBaudRateChanged(int nValue) { return WriteParam(96, nValue); }
-    void SetMPINLHSA(int nValue, BOOL bPB, BOOL bBackup) { SetParam(100, nValue, bBackup, bPB); }
-    BOOL OnMPINLHSAChanged(int nValue) { return WriteParam(100, nValue); }
-    void SetMPINLStatDlyMin(int nValue, BOOL bPB, BOOL bBackup) { SetParam(104, nValue, bBackup, bPB); }
-    BOOL OnMPINLStatDlyMinChanged(int nValue) { return WriteParam(104, nValue); }
-    void SetMPINLStatDlyMax(int nValue, BOOL bPB, BOOL bBackup) { SetParam(108, nValue, bBackup, bPB); }
-    BOOL OnMPINLStatDlyMaxChanged(int nValue) { return WriteParam(108, nValue); }
-    void SetMPINLQuietTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(112, nValue, bBackup, bPB); }
-    BOOL OnMPINLQuietTimeChanged(int nValue) { return WriteParam(112, nValue); }
-    void SetMPINLSetupTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(116, nValue, bBackup, bPB); }
-    BOOL OnMPINLSetupTimeChanged(int nValue) { return WriteParam(116, nValue); }
-    void SetMPINLTRTime(int nValue, BOOL bPB, BOOL bBackup) { SetParam(120, nValue, bBackup, bPB); }
-    BOOL OnMPINLTRTimeChanged(int nValue) { return WriteParam(120, nValue); }
-    void SetMPINLGap(int nValue, BOOL bPB, BOOL bBackup) { SetParam(124, nValue, bBackup, bPB); }
-    BOOL OnMPINLGapChanged(int nValue) { return WriteParam(124, nValue); }
-    void SetMPINLRetries(int nValue, BOOL bPB, BOOL bBackup) { SetParam(128, nValue, bBackup, bPB); }
-    BOOL OnMPINLRetriesChanged(int nValue) { return WriteParam(128, nValue); }
-    // S7 TCP/IP
-    void SetTmoTCP(int nValue, BOOL bBackup) { SetParam(132, nValue, bBackup); }
-    BOOL OnTmoTCPChanged(int nValue) { return WriteParam(132, nValue); }
-    void SetConnTypeTCPNum(int nValue, BOOL bBackup) { SetParam(134, nValue, bBackup); }
-    BOOL OnConnTypeTCPNumChanged(int nValue) { return WriteParam(134, nValue); }
-    void SetTCPMaxGap(int nValue) { SetParam(136, nValue, FALSE); }
-    BOOL OnTCPMaxGapChanged(int nValue) { return WriteParam(136, nValue); }
-    void SetTCPOptimizedNum(int nValue) { SetParam(137, nValue, FALSE); }
-    BOOL OnTCPOptimizedNumChanged(int nValue) { return WriteParam(137, nValue); }
-    // PC/CP
-    void SetPCCPProtocolNum(int nValue, BOOL bBackup) { SetParam(138, nValue, bBackup); }
-    BOOL OnPCCPProtocolNumChanged(int nValue) { return WriteParam(138, nValue); }
-    void SetPCCPAccessPoint(CString strValue, BOOL bBackup) { SetParamText(140, strValue, bBackup); }
-    BOOL OnPCCPAccessPointChanged(CString strValue) { return WriteParamText(140, strValue); }
-    void SetPCCPTimeout(int nValue, BOOL bBackup) { SetParam(142, nValue, bBackup); }
-    BOOL OnPCCPTimeoutChanged(int nValue) { return WriteParam(142, nValue); }
-    void SetPCCPConnTypeNum(int nValue, BOOL bBackup) { SetParam(144, nValue, bBackup); }
-    BOOL OnPCCPConnTypeNumChanged(int nValue) { return WriteParam(144, nValue); }
-    // S5 TCP/IP
-    void SetS5TCPTimeout(int nValue, BOOL bBackup) { SetParam(146, nValue, bBackup); }
-    BOOL OnS5TCPTimeoutChanged(int nValue) { return WriteParam(146, nValue); }
-    // FMS/CIF
-    void SetBoardFMSCif(int nValue, BOOL bBackup) { SetParam(148, nValue, bBackup); }
-    BOOL OnBoardFMSCifChanged(int nValue) { return WriteParam(148, nValue); }
-    void SetTmoFMSCif(int nValue, BOOL bBackup) { SetParam(150, nValue, bBackup); }
-    BOOL OnTmoFMSCifChanged(int nValue) { return WriteParam(150, nValue); }
-    // PPI NetLink
-    void SetPPINLType(int nValue, BOOL /*bBackup*/) { SetParam(152, nValue, FALSE); }
-    BOOL OnPPINLTypeChanged(int nValue) { return WriteParam(152, nValue); }
-    void SetPPINLTmo(int nValue, BOOL bBackup) { SetParam(153, nValue, bBackup); }
-    BOOL OnPPINLTmoChanged(int nValue) { return WriteParam(153, nValue); }
-    BOOL OnPPINLIPAddrTempChanged(CString strValue) { return WriteParamText(155, strValue); }
-    void SetPPINLIPAddr(CString strValue, BOOL bBackup) { SetParamText(157, strValue, bBackup); }
-    BOOL OnPPINLIPAddrChanged(CString strValue) { return WriteParamText(157, strValue); }
-    void SetPPINLSubnetMask(CString strValue, BOOL bBackup) { SetParamText(159, strValue, bBackup); }
-    BOOL OnPPINLSubnetMaskChanged(CString strValue) { return WriteParamText(159, strValue); }
-    void SetPPINLGateway(CString strValue, BOOL bBackup) { SetParamText(161, strValue, bBackup); }
-    BOOL OnPPINLGatewayChanged(CString strValue) { return WriteParamText(161, strValue); }
-    void SetPPINLTCPPort(int nValue, BOOL bBackup) { SetParam(163, nValue, bBackup); }
-    BOOL OnPPINLTCPPortChanged(int nValue) { return WriteParam(163, nValue); }
-    void SetPPINLOwnAddr(int nValue, BOOL bBackup) { SetParam(165, nValue, bBackup); }
-    BOOL OnPPINLOwnAddrChanged(int nValue) { return WriteParam(165, nValue); }
-    void SetPPINLSlotTime(int nValue, BOOL bBackup) { SetParam(167, nValue, bBackup); }
-    BOOL OnPPINLSlotTimeChanged(int nValue) { return WriteParam(167, nValue); }
-    void SetPPINLBaudRate(int nValue, BOOL bBackup) { SetParam(169, nValue, bBackup); }
-    BOOL OnPPINLBaudRateChanged(int nValue) { return WriteParam(169, nValue); }
-    void SetPPINLHSA(int nValue, BOOL bBackup) { SetParam(171, nValue, bBackup); }
-    BOOL OnPPINLHSAChanged(int nValue) { return WriteParam(171, nValue); }
-    void SetPPINLStatDlyMin(int nValue, BOOL bBackup) { SetParam(173, nValue, bBackup); }
-    BOOL OnPPINLStatDlyMinChanged(int nValue) { return WriteParam(173, nValue); }
-    void SetPPINLStatDlyMax(int nValue, BOOL bBackup) { SetParam(175, nValue, bBackup); }
-    BOOL OnPPINLStatDlyMaxChanged(int nValue) { return WriteParam(175, nValue); }
-    void SetPPINLQuietTime(int nValue, BOOL bBackup) { SetParam(177, nValue, bBackup); }
-    BOOL OnPPINLQuietTimeChanged(int nValue) { return WriteParam(177, nValue); }
-    void SetPPINLSetupTime(int nValue, BOOL bBackup) { SetParam(179, nValue, bBackup); }
-    BOOL OnPPINLSetupTimeChanged(int nValue) { return WriteParam(179, nValue); }
-    void SetPPINLTRTime(int nValue, BOOL bBackup) { SetParam(181, nValue, bBackup); }
-    BOOL OnPPINLTRTimeChanged(int nValue) { return WriteParam(181, nValue); }
-    void SetPPINLGap(int nValue, BOOL bBackup) { SetParam(183, nValue, bBackup); }
-    BOOL OnPPINLGapChanged(int nValue) { return WriteParam(183, nValue); }
-    void SetPPINLRetries(int nValue, BOOL bBackup) { SetParam(185, nValue, bBackup); }
-    BOOL OnPPINLRetriesChanged(int nValue) { return WriteParam(185, nValue); }
-    // DP cifX
-    void SetBoardDPCifX(int nValue, BOOL bBackup) { SetParam(187, nValue, bBackup); }
-    BOOL OnBoardDPCifXChanged(int nValue) { return WriteParam(187, nValue); }
-    void SetTmoDPCifX(int nValue, BOOL bBackup) { SetParam(189, nValue, bBackup); }
-    BOOL OnTmoDPCifXChanged(int nValue) { return WriteParam(189, nValue); }
-    void SetBusStartupDPCifX(int nValue, BOOL bBackup) { SetParam(191, nValue, bBackup); }
-    BOOL OnBusStartupDPCifXChanged(int nValue) { return WriteParam(191, nValue); }
-    // Real-time Ethernet cifX (PROFINET, EtherCAT, EtherNet/IP)
-    void SetBoardPNCifX(int nValue, BOOL bBackup) { SetParam(193, nValue, bBackup); }
-    BOOL OnBoardPNCifXChanged(int nValue) { return WriteParam(193, nValue); }
-    void SetTmoPNCifX(int nValue, BOOL bBackup) { SetParam(195, nValue, bBackup); }
-    BOOL OnTmoPNCifXChanged(int nValue) { return WriteParam(195, nValue); }
-    void SetBusStartupPNCifX(int nValue, BOOL bBackup) { SetParam(197, nValue, bBackup); }
-    BOOL OnBusStartupPNCifXChanged(int nValue) { return WriteParam(197, nValue); }
-    // CC-Link cifX
-    void SetBoardCCCifX(int nValue, BOOL bBackup) { SetParam(199, nValue, bBackup); }
-    BOOL OnBoardCCCifXChanged(int nValue) { return WriteParam(199, nValue); }
-    void SetTmoCCCifX(int nValue, BOOL bBackup) { SetParam(201, nValue, bBackup); }
-    BOOL OnTmoCCCifXChanged(int nValue) { return WriteParam(201, nValue); }
-    void SetBusStartupCCCifX(int nValue, BOOL bBackup) { SetParam(203, nValue, bBackup); }
-    BOOL OnBusStartupCCCifXChanged(int nValue) { return WriteParam(203, nValue); }
-    // DeviceNet cifX
-    void SetBoardDNCifX(int nValue, BOOL bBackup) { SetParam(205, nValue, bBackup); }
-    BOOL OnBoardDNCifXChanged(int nValue) { return WriteParam(205, nValue); }
-    void SetTmoDNCifX(int nValue, BOOL bBackup) { SetParam(207, nValue, bBackup); }
-    BOOL OnTmoDNCifXChanged(int nValue) { return WriteParam(207, nValue); }
-    void SetBusStartupDNCifX(int nValue, BOOL bBackup) { SetParam(209, nValue, bBackup); }
-    BOOL OnBusStartupDNCifXChanged(int nValue) { return WriteParam(209, nValue); }
+    // The way parameters, by the slot of the property (its first slot).
+    // A setter stores the value in the member of the set it names (bPB: a
+    // NetLink bus parameter's PROFIBUS member) and hands the member of the
+    // set the pages edit to that set's page; a writer sends the value for
+    // the set the pages edit and answers FALSE when it was not taken.
+    void SetParam(ChannelSlot slot, int nValue, BOOL bBackup = FALSE, BOOL bPB = FALSE);
+    void SetParamText(ChannelSlot slot, const CString& strValue, BOOL bBackup = FALSE);
+    BOOL WriteParam(ChannelSlot slot, int nValue);
+    BOOL WriteParamText(ChannelSlot slot, const CString& strValue);
+
+    // Every way value of the channel through the setters, way by way, so
+    // that each page shows the channel.
+    void FillWays(const CChannelObj& channel);
+    // The way values the channel template keeps, into the pane through the
+    // setters, and back from the members into the template.
+    void LoadTemplateWays(const CChannelObj& tmpl);
+    void SaveTemplateWays(CChannelObj& tmpl) const;
 
     // Controls
     CButton m_btnSyntaxCompat;
@@ -480,12 +294,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static const ChannelParam& ParamAt(int nSlot);
-    // The generic setters and writers of the way parameters.
-    void SetParam(int nSlot, int nValue, BOOL bBackup, BOOL bPB = FALSE);
-    void SetParamText(int nSlot, const CString& strValue, BOOL bBackup);
-    BOOL WriteParam(int nSlot, int nValue) { return WriteNumberParam(ParamAt(nSlot), nValue).Taken(); }
-    BOOL WriteParamText(int nSlot, const CString& strValue);
+    static const ChannelParam& ParamAt(ChannelSlot slot);
+    // The setter of one member (its index among the param's members).
+    void SetMember(const ChannelParam& param, int nIndex, int nValue);
+    void SetMemberText(const ChannelParam& param, int nIndex, const CString& strValue);
+    void SetMemberFrom(const ChannelParam& param, int nIndex, const CChannelObj& channel);
     WriteOutcome WriteNumberParam(const ChannelParam& param, int nValue);
     // The member of the set the pages edit: its index among the param's members.
     int EditedMember(const ChannelParam& param) const;

@@ -40,24 +40,24 @@ BOOL CChannelWayPage::ShowAndWrite(UINT nID, FieldFocus focus, Writing write)
 
 BOOL CChannelWayPage::ChangeNumber(const NumberField& field, int& nMember)
 {
-    return ChangeField(field.nID, field.focus, nMember, [&] { return Write(field.pfnWrite, nMember); });
+    return ChangeField(field.nID, field.focus, nMember, [&] { return Write(field.slot, nMember); });
 }
 
 BOOL CChannelWayPage::ChangeListItem(const TextListField& field, int& nRow)
 {
     return ChangeField(field.nID, field.focus, nRow,
-                       [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+                       [&] { return Write(field.slot, SelectedItemData(field.nID)); });
 }
 
 BOOL CChannelWayPage::ChangeListItem(const ValueListField& field, int& nRow)
 {
     return ChangeField(field.nID, field.focus, nRow,
-                       [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+                       [&] { return Write(field.slot, SelectedItemData(field.nID)); });
 }
 
 BOOL CChannelWayPage::ChangeText(const TextField& field, CString& strMember)
 {
-    return ChangeField(field.nID, field.focus, strMember, [&] { return Write(field.pfnWrite, strMember); });
+    return ChangeField(field.nID, field.focus, strMember, [&] { return Write(field.slot, strMember); });
 }
 
 BOOL CChannelWayPage::SetNumber(const NumberField& field, int& nMember, int nValue)
@@ -68,7 +68,7 @@ BOOL CChannelWayPage::SetNumber(const NumberField& field, int& nMember, int nVal
         ShowFieldMessage(field.message, field.nMin, field.nMax);
         nMember = field.nFallback;
     }
-    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, nMember); });
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.slot, nMember); });
 }
 
 BOOL CChannelWayPage::SetListByText(const TextListField& field, int& nRow, int nValue)
@@ -87,7 +87,7 @@ BOOL CChannelWayPage::SetListByText(const TextListField& field, int& nRow, int n
             nRow = nFound;
         }
     }
-    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, SelectedItemData(field.nID)); });
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.slot, SelectedItemData(field.nID)); });
 }
 
 CString CChannelWayPage::SearchText(const TextListField& field, int nValue)
@@ -116,13 +116,13 @@ BOOL CChannelWayPage::SetListByValue(const ValueListField& field, int& nRow, int
         nValue = field.nFallback;
     }
     nRow = DctIndexFromValue(field.pTable, nValue);
-    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, nValue); });
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.slot, nValue); });
 }
 
 BOOL CChannelWayPage::SetText(const TextField& field, CString& strMember, const CString& strValue)
 {
     strMember = strValue;
-    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.pfnWrite, strMember); });
+    return ShowAndWrite(field.nID, field.focus, [&] { return Write(field.slot, strMember); });
 }
 
 void CChannelWayPage::FillList(UINT nID, const DctRow* pTable)
@@ -172,12 +172,12 @@ int CChannelWayPage::SelectedItemData(UINT nID) const
     return nSelected == CB_ERR ? CB_ERR : static_cast<int>(pList->GetItemData(nSelected));
 }
 
-BOOL CChannelWayPage::Write(NumberWriter pfnWrite, int nValue)
+BOOL CChannelWayPage::Write(ChannelSlot slot, int nValue)
 {
-    return (m_pPane->*pfnWrite)(nValue);
+    return m_pPane->WriteParam(slot, nValue);
 }
 
-BOOL CChannelWayPage::Write(TextWriter pfnWrite, const CString& strValue)
+BOOL CChannelWayPage::Write(ChannelSlot slot, const CString& strValue)
 {
-    return (m_pPane->*pfnWrite)(strValue);
+    return m_pPane->WriteParamText(slot, strValue);
 }

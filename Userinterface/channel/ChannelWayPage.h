@@ -2,16 +2,16 @@
 // pane. A page is a modeless child dialog of the pane (CChannelCfgDlg) that
 // lies on its tab control; it is not a property page. It shows the
 // parameters of one way, passes each change through the pane's writer of
-// that property (CChannelCfgDlg::On...Changed) and takes the values that
-// the pane's setters (CChannelCfgDlg::Set...) push into it. One page object
+// that property (CChannelCfgDlg::WriteParam) and takes the values that the
+// pane's setters (CChannelCfgDlg::SetParam) push into it. One page object
 // serves every channel that is shown, so nothing a page keeps may stand in
 // for a value of the next channel.
 //
 // Declaring a page's fields
-//   Each field is one constexpr row beside the page: its control, the
-//   pane's writer, and for a field that the pane fills, the range a pushed
-//   value must lie in, the message shown for one outside it and the
-//   fallback taken instead. The fallback lies inside the range (a list
+//   Each field is one constexpr row beside the page: its control, the slot
+//   of its property, and for a field that the pane fills, the message
+//   shown for a pushed value outside the property's range (the accepts
+//   column of ChannelProperties.h) and the fallback taken instead. The fallback lies inside the range (a list
 //   chosen by value falls back to 0, a timeout to its lower bound, a
 //   NetLink TCP port to 1099); a row whose fallback does not fails to
 //   compile. The value member of the field is exchanged with its control
@@ -20,8 +20,7 @@
 //   and Set operations are then one line each:
 //
 //     constexpr CChannelWayPage::NumberField kTimeout{
-//         IDC_TCP_TIMEOUT, &CChannelCfgDlg::OnTmoTCPChanged,
-//         0, 60000, FieldMessage::DrvErrorRange(0xC1030335), 0 };
+//         IDC_TCP_TIMEOUT, ChannelSlot::TmoTCP, FieldMessage::DrvErrorRange(0xC1030335), 0 };
 //     void CPropPageChanTCPCfg::OnChangeTimeout() { ChangeNumber(kTimeout, m_nTimeout); }
 //     void CPropPageChanTCPCfg::SetTimeout(int nValue) { SetNumber(kTimeout, m_nTimeout, nValue); }
 //
@@ -53,6 +52,7 @@
 #pragma once
 #include <climits>
 #include "ZPEDialog.h"
+#include "ChannelCatalog.h"
 #include "Dictionary.h"
 
 class CChannelCfgDlg;
@@ -62,9 +62,6 @@ class CChannelWayPage : public CZPEDialog
 {
     DECLARE_DYNAMIC(CChannelWayPage)
 public:
-    typedef BOOL (CChannelCfgDlg::*NumberWriter)(int nValue);
-    typedef BOOL (CChannelCfgDlg::*TextWriter)(CString strValue);
-
     // What a Set operation shows for a value outside its field's range.
     struct FieldMessage {
         enum Form { NONE, TEXT, DRV_ERROR, DRV_ERROR_RANGE };
@@ -92,7 +89,7 @@ public:
     // index of the checked button).
     struct NumberField {
         UINT nID;
-        NumberWriter pfnWrite;
+        ChannelSlot slot;
         int nMin;
         int nMax;
         FieldMessage message;
@@ -100,15 +97,15 @@ public:
         FieldFocus focus;
 
         // A field that only the user changes.
-        constexpr NumberField(UINT nID, NumberWriter pfnWrite, FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), nMin(INT_MIN), nMax(INT_MAX), message(FieldMessage::None()),
-              nFallback(0), focus(focus)
+        constexpr NumberField(UINT nID, ChannelSlot slot, FieldFocus focus = FOCUS_ALWAYS)
+            : nID(nID), slot(slot), nMin(INT_MIN), nMax(INT_MAX), message(FieldMessage::None()), nFallback(0),
+              focus(focus)
         {
         }
-        constexpr NumberField(UINT nID, NumberWriter pfnWrite, int nMin, int nMax, FieldMessage message,
-                              int nFallback, FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), nMin(nMin), nMax(nMax), message(message),
-              nFallback(RequireInside(nFallback, nMin, nMax)), focus(focus)
+        constexpr NumberField(UINT nID, ChannelSlot slot, FieldMessage message, int nFallback,
+                              FieldFocus focus = FOCUS_ALWAYS)
+            : nID(nID), slot(slot), nMin(AcceptedRange(slot).nMin), nMax(AcceptedRange(slot).nMax),
+              message(message), nFallback(RequireInside(nFallback, slot)), focus(focus)
         {
         }
     };
@@ -127,7 +124,7 @@ public:
     // text is not in the list shows notAvailable; either selects row 0.
     struct TextListField {
         UINT nID;
-        NumberWriter pfnWrite;
+        ChannelSlot slot;
         const DctRow* pTable;
         ListSearch search;
         bool bRangeTest;
@@ -137,17 +134,17 @@ public:
         FieldMessage notAvailable;
         FieldFocus focus;
 
-        constexpr TextListField(UINT nID, NumberWriter pfnWrite, const DctRow* pTable, ListSearch search,
+        constexpr TextListField(UINT nID, ChannelSlot slot, const DctRow* pTable, ListSearch search,
                                 FieldMessage message, FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), pTable(pTable), search(search), bRangeTest(false), nMin(0), nMax(0),
+            : nID(nID), slot(slot), pTable(pTable), search(search), bRangeTest(false), nMin(0), nMax(0),
               outOfRange(message), notAvailable(message), focus(focus)
         {
         }
-        constexpr TextListField(UINT nID, NumberWriter pfnWrite, const DctRow* pTable, ListSearch search, int nMin,
-                                int nMax, FieldMessage outOfRange, FieldMessage notAvailable,
-                                FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), pTable(pTable), search(search), bRangeTest(true), nMin(nMin),
-              nMax(nMax), outOfRange(outOfRange), notAvailable(notAvailable), focus(focus)
+        constexpr TextListField(UINT nID, ChannelSlot slot, const DctRow* pTable, ListSearch search,
+                                FieldMessage outOfRange, FieldMessage notAvailable, FieldFocus focus = FOCUS_ALWAYS)
+            : nID(nID), slot(slot), pTable(pTable), search(search), bRangeTest(true),
+              nMin(AcceptedRange(slot).nMin), nMax(AcceptedRange(slot).nMax), outOfRange(outOfRange),
+              notAvailable(notAvailable), focus(focus)
         {
         }
     };
@@ -157,7 +154,7 @@ public:
     // does); one outside shows the message and takes the fallback.
     struct ValueListField {
         UINT nID;
-        NumberWriter pfnWrite;
+        ChannelSlot slot;
         const DctRow* pTable;
         int nMin;
         int nMax;
@@ -165,10 +162,11 @@ public:
         int nFallback;
         FieldFocus focus;
 
-        constexpr ValueListField(UINT nID, NumberWriter pfnWrite, const DctRow* pTable, int nMin, int nMax,
-                                 FieldMessage message, int nFallback, FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), pTable(pTable), nMin(nMin), nMax(nMax), message(message),
-              nFallback(RequireInside(nFallback, nMin, nMax)), focus(focus)
+        constexpr ValueListField(UINT nID, ChannelSlot slot, const DctRow* pTable, FieldMessage message,
+                                 int nFallback, FieldFocus focus = FOCUS_ALWAYS)
+            : nID(nID), slot(slot), pTable(pTable), nMin(AcceptedRange(slot).nMin),
+              nMax(AcceptedRange(slot).nMax), message(message), nFallback(RequireInside(nFallback, slot)),
+              focus(focus)
         {
         }
     };
@@ -176,11 +174,11 @@ public:
     // An IP address control or a text field; pushed texts are taken as they come.
     struct TextField {
         UINT nID;
-        TextWriter pfnWrite;
+        ChannelSlot slot;
         FieldFocus focus;
 
-        constexpr TextField(UINT nID, TextWriter pfnWrite, FieldFocus focus = FOCUS_ALWAYS)
-            : nID(nID), pfnWrite(pfnWrite), focus(focus)
+        constexpr TextField(UINT nID, ChannelSlot slot, FieldFocus focus = FOCUS_ALWAYS)
+            : nID(nID), slot(slot), focus(focus)
         {
         }
     };
@@ -219,10 +217,11 @@ protected:
     static void ShowFieldMessage(const FieldMessage& message, int nMin, int nMax);
 
 private:
-    static constexpr int RequireInside(int nFallback, int nMin, int nMax)
+    static constexpr int RequireInside(int nFallback, ChannelSlot slot)
     {
-        return nFallback >= nMin && nFallback <= nMax ? nFallback
-                                                      : throw "a field's fallback lies outside its range";
+        return nFallback >= AcceptedRange(slot).nMin && nFallback <= AcceptedRange(slot).nMax
+                   ? nFallback
+                   : throw "a field's fallback lies outside its property's range";
     }
 
     template <class T, class Writing>
@@ -232,6 +231,6 @@ private:
     static CString SearchText(const TextListField& field, int nValue);
     // The item data of the selected row of a combo box; CB_ERR without one.
     int SelectedItemData(UINT nID) const;
-    BOOL Write(NumberWriter pfnWrite, int nValue);
-    BOOL Write(TextWriter pfnWrite, const CString& strValue);
+    BOOL Write(ChannelSlot slot, int nValue);
+    BOOL Write(ChannelSlot slot, const CString& strValue);
 };

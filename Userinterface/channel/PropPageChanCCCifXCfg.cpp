@@ -9,11 +9,9 @@ using Message = CChannelWayPage::FieldMessage;
 
 constexpr CifXFields kFields{
     KVB_CCCifXBoard_dct,
-    { IDC_CCCIFX_BOARD, &CChannelCfgDlg::OnBoardCCCifXChanged, KVB_CCCifXBoard_dct, 0, 3, Message::None(), 0 },
-    { IDC_CCCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoCCCifXChanged, 500, 19999,
-      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030395)), 500 },
-    { IDC_CCCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupCCCifXChanged, 0, 1,
-      Message::DrvError(static_cast<HRESULT>(0xC1030396)), 0 },
+    { IDC_CCCIFX_BOARD, ChannelSlot::BoardCCCifX, KVB_CCCifXBoard_dct, Message::None(), 0 },
+    { IDC_CCCIFX_TIMEOUT, ChannelSlot::TmoCCCifX, Message::DrvErrorRange(static_cast<HRESULT>(0xC1030395)), 500 },
+    { IDC_CCCIFX_BUS_STARTUP, ChannelSlot::BusStartupCCCifX, Message::DrvError(static_cast<HRESULT>(0xC1030396)), 0 },
 };
 
 } // namespace

@@ -9,11 +9,9 @@ using Message = CChannelWayPage::FieldMessage;
 
 constexpr CifXFields kFields{
     KVB_DNCifXBoard_dct,
-    { IDC_DNCIFX_BOARD, &CChannelCfgDlg::OnBoardDNCifXChanged, KVB_DNCifXBoard_dct, 0, 3, Message::None(), 0 },
-    { IDC_DNCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoDNCifXChanged, 500, 19999,
-      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030397)), 500 },
-    { IDC_DNCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupDNCifXChanged, 0, 1,
-      Message::DrvError(static_cast<HRESULT>(0xC1030398)), 0 },
+    { IDC_DNCIFX_BOARD, ChannelSlot::BoardDNCifX, KVB_DNCifXBoard_dct, Message::None(), 0 },
+    { IDC_DNCIFX_TIMEOUT, ChannelSlot::TmoDNCifX, Message::DrvErrorRange(static_cast<HRESULT>(0xC1030397)), 500 },
+    { IDC_DNCIFX_BUS_STARTUP, ChannelSlot::BusStartupDNCifX, Message::DrvError(static_cast<HRESULT>(0xC1030398)), 0 },
 };
 
 } // namespace

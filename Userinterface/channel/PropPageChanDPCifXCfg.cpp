@@ -9,11 +9,9 @@ using Message = CChannelWayPage::FieldMessage;
 
 constexpr CifXFields kFields{
     KVB_DPCifXBoard_dct,
-    { IDC_DPCIFX_BOARD, &CChannelCfgDlg::OnBoardDPCifXChanged, KVB_DPCifXBoard_dct, 0, 8, Message::None(), 0 },
-    { IDC_DPCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoDPCifXChanged, 500, 19999,
-      Message::DrvErrorRange(static_cast<HRESULT>(0xC103037E)), 500 },
-    { IDC_DPCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupDPCifXChanged, 0, 1,
-      Message::DrvError(static_cast<HRESULT>(0xC103037F)), 0 },
+    { IDC_DPCIFX_BOARD, ChannelSlot::BoardDPCifX, KVB_DPCifXBoard_dct, Message::None(), 0 },
+    { IDC_DPCIFX_TIMEOUT, ChannelSlot::TmoDPCifX, Message::DrvErrorRange(static_cast<HRESULT>(0xC103037E)), 500 },
+    { IDC_DPCIFX_BUS_STARTUP, ChannelSlot::BusStartupDPCifX, Message::DrvError(static_cast<HRESULT>(0xC103037F)), 0 },
 };
 
 } // namespace

@@ -9,9 +9,9 @@ using Page = CChannelWayPage;
 using Message = CChannelWayPage::FieldMessage;
 
 // Only the user's choice of a board uses its writer.
-constexpr Page::ValueListField kBoard{ IDC_FMS_BOARD, &CChannelCfgDlg::OnBoardFMSCifChanged, KVB_FMSCifBoard_dct,
-                                       0, 3, Message::None(), 0 };
-constexpr Page::NumberField kTimeout{ IDC_FMS_TIMEOUT, &CChannelCfgDlg::OnTmoFMSCifChanged, 500, 19999,
+constexpr Page::ValueListField kBoard{ IDC_FMS_BOARD, ChannelSlot::BoardFMSCif, KVB_FMSCifBoard_dct,
+                                       Message::None(), 0 };
+constexpr Page::NumberField kTimeout{ IDC_FMS_TIMEOUT, ChannelSlot::TmoFMSCif,
                                       Message::DrvErrorRange(static_cast<HRESULT>(0xC103037B)), 500 };
 
 } // namespace

@@ -17,21 +17,21 @@ struct BusParameter {
     int C::* pPaneValue;
 };
 
-constexpr BusParameter kSlotTime{ { IDC_MPICIF_SLOT_TIME, &C::OnMPICifSlotTimeChanged },
+constexpr BusParameter kSlotTime{ { IDC_MPICIF_SLOT_TIME, ChannelSlot::MPICifSlotTime },
                                   &Page::m_nSlotTime, &C::m_nMPICifSlotTime };
-constexpr BusParameter kStationDelayMin{ { IDC_MPICIF_STAT_DLY_MIN, &C::OnMPICifStatDlyMinChanged },
+constexpr BusParameter kStationDelayMin{ { IDC_MPICIF_STAT_DLY_MIN, ChannelSlot::MPICifStatDlyMin },
                                          &Page::m_nStationDelayMin, &C::m_nMPICifStatDlyMin };
-constexpr BusParameter kStationDelayMax{ { IDC_MPICIF_STAT_DLY_MAX, &C::OnMPICifStatDlyMaxChanged },
+constexpr BusParameter kStationDelayMax{ { IDC_MPICIF_STAT_DLY_MAX, ChannelSlot::MPICifStatDlyMax },
                                          &Page::m_nStationDelayMax, &C::m_nMPICifStatDlyMax };
-constexpr BusParameter kQuietTime{ { IDC_MPICIF_QUIET_TIME, &C::OnMPICifQuietTimeChanged },
+constexpr BusParameter kQuietTime{ { IDC_MPICIF_QUIET_TIME, ChannelSlot::MPICifQuietTime },
                                    &Page::m_nQuietTime, &C::m_nMPICifQuietTime };
-constexpr BusParameter kSetupTime{ { IDC_MPICIF_SETUP_TIME, &C::OnMPICifSetupTimeChanged },
+constexpr BusParameter kSetupTime{ { IDC_MPICIF_SETUP_TIME, ChannelSlot::MPICifSetupTime },
                                    &Page::m_nSetupTime, &C::m_nMPICifSetupTime };
-constexpr BusParameter kTargetRotationTime{ { IDC_MPICIF_TR_TIME, &C::OnMPICifTRTimeChanged },
+constexpr BusParameter kTargetRotationTime{ { IDC_MPICIF_TR_TIME, ChannelSlot::MPICifTRTime },
                                             &Page::m_nTargetRotationTime, &C::m_nMPICifTRTime };
-constexpr BusParameter kGapFactor{ { IDC_MPICIF_GAP, &C::OnMPICifGapChanged },
+constexpr BusParameter kGapFactor{ { IDC_MPICIF_GAP, ChannelSlot::MPICifGap },
                                    &Page::m_nGapFactor, &C::m_nMPICifGap };
-constexpr BusParameter kRetries{ { IDC_MPICIF_RETRIES, &C::OnMPICifRetriesChanged },
+constexpr BusParameter kRetries{ { IDC_MPICIF_RETRIES, ChannelSlot::MPICifRetries },
                                  &Page::m_nRetries, &C::m_nMPICifRetries };
 
 constexpr const BusParameter* kBusParameters[] = {

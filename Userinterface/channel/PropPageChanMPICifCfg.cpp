@@ -11,26 +11,26 @@ using Message = CChannelWayPage::FieldMessage;
 
 // The board's row is its number: the pane's value is only stored.
 constexpr Page::TextListField kBoard{
-    IDC_MPICIF_BOARD, &C::OnBoardMPICifChanged, KVB_MPICifBoard_dct, Page::SEARCH_ROW_TEXT, Message::None() };
+    IDC_MPICIF_BOARD, ChannelSlot::BoardMPICif, KVB_MPICifBoard_dct, Page::SEARCH_ROW_TEXT, Message::None() };
 constexpr Page::NumberField kOwnAddress{
-    IDC_MPICIF_OWN_ADDRESS, &C::OnOwnAddrMPICifChanged, 0, 126, Message::DrvErrorRange(0xC103032A), 0 };
+    IDC_MPICIF_OWN_ADDRESS, ChannelSlot::OwnAddrMPICif, Message::DrvErrorRange(0xC103032A), 0 };
 constexpr Page::NumberField kTimeout{
-    IDC_MPICIF_TIMEOUT, &C::OnTmoMPICifChanged, 500, 9999, Message::DrvErrorRange(0xC103032B), 500 };
+    IDC_MPICIF_TIMEOUT, ChannelSlot::TmoMPICif, Message::DrvErrorRange(0xC103032B), 500 };
 constexpr Page::NumberField kOnlyMaster{
-    IDC_MPICIF_ONLY_MASTER, &C::OnOnlyMstMPICifChanged, 0, 1, Message::DrvError(0xC1030330), 0 };
+    IDC_MPICIF_ONLY_MASTER, ChannelSlot::OnlyMstMPICif, Message::DrvError(0xC1030330), 0 };
 constexpr Page::TextListField kBaudRate{
-    IDC_MPICIF_BAUD, &C::OnMPIBaudMPICifChanged, KVB_MPICifBaud_dct, Page::SEARCH_DECIMAL,
+    IDC_MPICIF_BAUD, ChannelSlot::MPIBaudMPICif, KVB_MPICifBaud_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC103032C) };
 constexpr Page::TextListField kHighestStation{
-    IDC_MPICIF_HSA, &C::OnHSAMPICifChanged, KVB_MPICifHSA_dct, Page::SEARCH_DECIMAL,
+    IDC_MPICIF_HSA, ChannelSlot::HSAMPICif, KVB_MPICifHSA_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC103032D) };
 // The profile 2 lies in the range but has no row: it is taken with none selected.
 constexpr Page::ValueListField kProfile{
-    IDC_MPICIF_PROFILE, &C::OnProfileMPICifNumChanged, KVB_MPICIF_Profile_dct, 0, 4,
-    Message::DrvErrorRange(0xC1030385), 0, Page::FOCUS_ON_CHANGE };
+    IDC_MPICIF_PROFILE, ChannelSlot::ProfileMPICifNum, KVB_MPICIF_Profile_dct, Message::DrvErrorRange(0xC1030385), 0,
+        Page::FOCUS_ON_CHANGE };
 constexpr Page::ValueListField kConnType{
-    IDC_MPICIF_CONN_TYPE, &C::OnConnTypeMPICifNumChanged, KVB_MPICIF_ConnType_dct, 0, 2,
-    Message::DrvErrorRange(0xC1030378), 0, Page::FOCUS_ON_CHANGE };
+    IDC_MPICIF_CONN_TYPE, ChannelSlot::ConnTypeMPICifNum, KVB_MPICIF_ConnType_dct, Message::DrvErrorRange(0xC1030378),
+        0, Page::FOCUS_ON_CHANGE };
 
 }
 

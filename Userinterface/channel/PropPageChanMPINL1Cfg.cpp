@@ -35,28 +35,28 @@ const HRESULT KVB_E_TCP_PORT_RANGE = static_cast<HRESULT>(0xC1030382);
 
 const NetLinkFields kMPINLFields{
     "plugged into:",
-    { IDC_NL_PROFILE, &C::OnMPINLProfileChanged, KVB_MPINLProfile_dct, Page::SEARCH_ROW_TEXT, 0, 1,
+    { IDC_NL_PROFILE, ChannelSlot::MPINLProfile, KVB_MPINLProfile_dct, Page::SEARCH_ROW_TEXT,
       Message::Text("Configured Profile out of range!"), Message::Text("Configured Profile not available!") },
-    { IDC_NL_TIMEOUT, &C::OnMPINLTmoChanged, 500, 9999, Message::DrvErrorRange(KVB_E_NETLINK_TIMEOUT_RANGE), 500 },
-    { IDC_NL_UPDOWN_ADDR, &C::OnMPINLIPAddrTempChanged },
-    { IDC_NL_IP_ADDR, &C::OnMPINLIPAddrChanged },
-    { IDC_NL_SUBNET_MASK, &C::OnMPINLSubnetMaskChanged },
-    { IDC_NL_GATEWAY, &C::OnMPINLGatewayChanged },
-    { IDC_NL_TCP_PORT, &C::OnMPINLTCPPortChanged, 1, 65535, Message::DrvErrorRange(KVB_E_TCP_PORT_RANGE), 1099 },
+    { IDC_NL_TIMEOUT, ChannelSlot::MPINLTmo, Message::DrvErrorRange(KVB_E_NETLINK_TIMEOUT_RANGE), 500 },
+    { IDC_NL_UPDOWN_ADDR, ChannelSlot::MPINLIPAddrTemp },
+    { IDC_NL_IP_ADDR, ChannelSlot::MPINLIPAddr },
+    { IDC_NL_SUBNET_MASK, ChannelSlot::MPINLSubnetMask },
+    { IDC_NL_GATEWAY, ChannelSlot::MPINLGateway },
+    { IDC_NL_TCP_PORT, ChannelSlot::MPINLTCPPort, Message::DrvErrorRange(KVB_E_TCP_PORT_RANGE), 1099 },
     { &C::m_strMPINLIPAddrTemp, &C::m_strMPINLIPAddrTempBup },
 };
 
 const NetLinkFields kPPINLFields{
     "Netlink Type",
-    { IDC_NL_PROFILE, &C::OnPPINLTypeChanged, KVB_PPINL_Type_dct, Page::SEARCH_ROW_TEXT, 0, 1,
+    { IDC_NL_PROFILE, ChannelSlot::PPINLType, KVB_PPINL_Type_dct, Page::SEARCH_ROW_TEXT,
       Message::Text("Configured Netlink Type is out of range!"),
       Message::Text("Configured Netlink Type not available!") },
-    { IDC_NL_TIMEOUT, &C::OnPPINLTmoChanged, 500, 9999, Message::DrvErrorRange(KVB_E_NETLINK_TIMEOUT_RANGE), 500 },
-    { IDC_NL_UPDOWN_ADDR, &C::OnPPINLIPAddrTempChanged },
-    { IDC_NL_IP_ADDR, &C::OnPPINLIPAddrChanged },
-    { IDC_NL_SUBNET_MASK, &C::OnPPINLSubnetMaskChanged },
-    { IDC_NL_GATEWAY, &C::OnPPINLGatewayChanged },
-    { IDC_NL_TCP_PORT, &C::OnPPINLTCPPortChanged, 1, 65535, Message::DrvErrorRange(KVB_E_TCP_PORT_RANGE), 1099 },
+    { IDC_NL_TIMEOUT, ChannelSlot::PPINLTmo, Message::DrvErrorRange(KVB_E_NETLINK_TIMEOUT_RANGE), 500 },
+    { IDC_NL_UPDOWN_ADDR, ChannelSlot::PPINLIPAddrTemp },
+    { IDC_NL_IP_ADDR, ChannelSlot::PPINLIPAddr },
+    { IDC_NL_SUBNET_MASK, ChannelSlot::PPINLSubnetMask },
+    { IDC_NL_GATEWAY, ChannelSlot::PPINLGateway },
+    { IDC_NL_TCP_PORT, ChannelSlot::PPINLTCPPort, Message::DrvErrorRange(KVB_E_TCP_PORT_RANGE), 1099 },
     { &C::m_strPPINLIPAddrTemp, &C::m_strPPINLIPAddrTempBup },
 };
 
@@ -314,7 +314,7 @@ void CPropPageChanMPINL1Cfg::OnScanNetLink()
     chosen.S_un.S_addr = m_block.dwChosenAddress;
     m_strUpDownAddress = inet_ntoa(chosen);
     UpdateData(FALSE);
-    if (!(m_pPane->*m_fields.upDown.pfnWrite)(m_strUpDownAddress)) {
+    if (!m_pPane->WriteParamText(m_fields.upDown.slot, m_strUpDownAddress)) {
         m_strUpDownAddress = strOld;
         UpdateData(FALSE);
         FocusField(IDC_NL_UPDOWN_ADDR);
@@ -329,7 +329,7 @@ void CPropPageChanMPINL1Cfg::OnCopyUpDownloadToPermanent()
         return;
     m_strIpAddress = m_strUpDownAddress;
     UpdateData(FALSE);
-    if ((m_pPane->*m_fields.permanent.pfnWrite)(m_strIpAddress))
+    if (m_pPane->WriteParamText(m_fields.permanent.slot, m_strIpAddress))
         return;
     m_strIpAddress = strOld;
     UpdateData(FALSE);
@@ -342,7 +342,7 @@ void CPropPageChanMPINL1Cfg::OnCopyPermanentToUpDownload()
         return;
     m_strUpDownAddress = m_strIpAddress;
     UpdateData(FALSE);
-    if (!(m_pPane->*m_fields.upDown.pfnWrite)(m_strUpDownAddress)) {
+    if (!m_pPane->WriteParamText(m_fields.upDown.slot, m_strUpDownAddress)) {
         m_strUpDownAddress = strOld;
         UpdateData(FALSE);
     }

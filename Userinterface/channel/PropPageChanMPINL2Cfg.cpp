@@ -24,37 +24,37 @@ struct CPropPageChanMPINL2Cfg::WayFields {
 namespace {
 
 constexpr Page::WayFields kMPINetLink{
-    { IDC_NLBUS_OWN_ADDRESS, &C::OnMPINLOwnAddrChanged, 0, 126, Message::DrvErrorRange(0xC103032A), 0 },
-    { IDC_NLBUS_BAUD, &C::OnMPINLBaudRateChanged, KVB_MPINLBaudRate_dct, Page::SEARCH_DECIMAL,
+    { IDC_NLBUS_OWN_ADDRESS, ChannelSlot::MPINLOwnAddrMPI, Message::DrvErrorRange(0xC103032A), 0 },
+    { IDC_NLBUS_BAUD, ChannelSlot::MPINLBaudRateMPI, KVB_MPINLBaudRate_dct, Page::SEARCH_DECIMAL,
       Message::DrvError(0xC103032C) },
-    { IDC_NLBUS_SLOT_TIME, &C::OnMPINLSlotTimeChanged, 37, 16383, Message::DrvErrorRange(0xC103035C), 415 },
-    { IDC_NLBUS_HSA, &C::OnMPINLHSAChanged, KVB_MPINLHSA_dct, Page::SEARCH_DECIMAL,
+    { IDC_NLBUS_SLOT_TIME, ChannelSlot::MPINLSlotTimeMPI, Message::DrvErrorRange(0xC103035C), 415 },
+    { IDC_NLBUS_HSA, ChannelSlot::MPINLHSAMPI, KVB_MPINLHSA_dct, Page::SEARCH_DECIMAL,
       Message::DrvError(0xC103032D) },
-    { IDC_NLBUS_STAT_DLY_MIN, &C::OnMPINLStatDlyMinChanged },
-    { IDC_NLBUS_STAT_DLY_MAX, &C::OnMPINLStatDlyMaxChanged },
-    { IDC_NLBUS_QUIET_TIME, &C::OnMPINLQuietTimeChanged },
-    { IDC_NLBUS_SETUP_TIME, &C::OnMPINLSetupTimeChanged },
-    { IDC_NLBUS_TR_TIME, &C::OnMPINLTRTimeChanged },
-    { IDC_NLBUS_GAP, &C::OnMPINLGapChanged },
-    { IDC_NLBUS_RETRIES, &C::OnMPINLRetriesChanged },
+    { IDC_NLBUS_STAT_DLY_MIN, ChannelSlot::MPINLStatDlyMinMPI },
+    { IDC_NLBUS_STAT_DLY_MAX, ChannelSlot::MPINLStatDlyMaxMPI },
+    { IDC_NLBUS_QUIET_TIME, ChannelSlot::MPINLQuietTimeMPI },
+    { IDC_NLBUS_SETUP_TIME, ChannelSlot::MPINLSetupTimeMPI },
+    { IDC_NLBUS_TR_TIME, ChannelSlot::MPINLTRTimeMPI },
+    { IDC_NLBUS_GAP, ChannelSlot::MPINLGapMPI },
+    { IDC_NLBUS_RETRIES, ChannelSlot::MPINLRetriesMPI },
 };
 
 // The station delays are checked against 20..60 and 30..100 here; the
 // driver takes 20..30 and 60..100 and its refusals say so.
 constexpr Page::WayFields kPPINetLink{
-    { IDC_NLBUS_OWN_ADDRESS, &C::OnPPINLOwnAddrChanged, 0, 126, Message::DrvErrorRange(0xC103032A), 0 },
-    { IDC_NLBUS_BAUD, &C::OnPPINLBaudRateChanged, KVB_PPINLBaudRate_dct, Page::SEARCH_DECIMAL,
+    { IDC_NLBUS_OWN_ADDRESS, ChannelSlot::PPINLOwnAddr, Message::DrvErrorRange(0xC103032A), 0 },
+    { IDC_NLBUS_BAUD, ChannelSlot::PPINLBaudRate, KVB_PPINLBaudRate_dct, Page::SEARCH_DECIMAL,
       Message::DrvError(0xC103032C) },
-    { IDC_NLBUS_SLOT_TIME, &C::OnPPINLSlotTimeChanged, 100, 415, Message::DrvErrorRange(0xC103035C), 300 },
-    { IDC_NLBUS_HSA, &C::OnPPINLHSAChanged, KVB_MPINLHSA_dct, Page::SEARCH_DECIMAL,
+    { IDC_NLBUS_SLOT_TIME, ChannelSlot::PPINLSlotTime, Message::DrvErrorRange(0xC103035C), 300 },
+    { IDC_NLBUS_HSA, ChannelSlot::PPINLHSA, KVB_MPINLHSA_dct, Page::SEARCH_DECIMAL,
       Message::DrvError(0xC103032D) },
-    { IDC_NLBUS_STAT_DLY_MIN, &C::OnPPINLStatDlyMinChanged, 20, 60, Message::DrvErrorRange(0xC1030360), 20 },
-    { IDC_NLBUS_STAT_DLY_MAX, &C::OnPPINLStatDlyMaxChanged, 30, 100, Message::DrvErrorRange(0xC1030362), 60 },
-    { IDC_NLBUS_QUIET_TIME, &C::OnPPINLQuietTimeChanged, 0, 100, Message::DrvErrorRange(0xC1030364), 0 },
-    { IDC_NLBUS_SETUP_TIME, &C::OnPPINLSetupTimeChanged, 1, 100, Message::DrvErrorRange(0xC1030365), 2 },
-    { IDC_NLBUS_TR_TIME, &C::OnPPINLTRTimeChanged, 255, 100000, Message::DrvErrorRange(0xC1030366), 25600 },
-    { IDC_NLBUS_GAP, &C::OnPPINLGapChanged, 1, 100, Message::DrvErrorRange(0xC1030367), 10 },
-    { IDC_NLBUS_RETRIES, &C::OnPPINLRetriesChanged, 1, 10, Message::DrvErrorRange(0xC1030368), 1 },
+    { IDC_NLBUS_STAT_DLY_MIN, ChannelSlot::PPINLStatDlyMin, Message::DrvErrorRange(0xC1030360), 20 },
+    { IDC_NLBUS_STAT_DLY_MAX, ChannelSlot::PPINLStatDlyMax, Message::DrvErrorRange(0xC1030362), 60 },
+    { IDC_NLBUS_QUIET_TIME, ChannelSlot::PPINLQuietTime, Message::DrvErrorRange(0xC1030364), 0 },
+    { IDC_NLBUS_SETUP_TIME, ChannelSlot::PPINLSetupTime, Message::DrvErrorRange(0xC1030365), 2 },
+    { IDC_NLBUS_TR_TIME, ChannelSlot::PPINLTRTime, Message::DrvErrorRange(0xC1030366), 25600 },
+    { IDC_NLBUS_GAP, ChannelSlot::PPINLGap, Message::DrvErrorRange(0xC1030367), 10 },
+    { IDC_NLBUS_RETRIES, ChannelSlot::PPINLRetries, Message::DrvErrorRange(0xC1030368), 1 },
 };
 
 // Where a field's value comes from when the page is shown: the pane's MPI

@@ -10,25 +10,25 @@ using Page = CChannelWayPage;
 using Message = CChannelWayPage::FieldMessage;
 
 constexpr Page::TextListField kComPort{
-    IDC_MPISER_PORT, &C::OnPortMPISerChanged, KVB_MPISerPort_dct, Page::SEARCH_COM_PORT, 0, 7,
-    Message::Text("Configured COM-Port out of range!"), Message::Text("Configured COM-Port not available!") };
+    IDC_MPISER_PORT, ChannelSlot::PortMPISer, KVB_MPISerPort_dct, Page::SEARCH_COM_PORT,
+        Message::Text("Configured COM-Port out of range!"), Message::Text("Configured COM-Port not available!") };
 constexpr Page::TextListField kMinBaudRate{
-    IDC_MPISER_MIN_BAUD, &C::OnMinBaudMPISerChanged, KVB_MPISerCOMBaud_dct, Page::SEARCH_DECIMAL,
+    IDC_MPISER_MIN_BAUD, ChannelSlot::MinBaudMPISer, KVB_MPISerCOMBaud_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC1030331) };
 constexpr Page::TextListField kMaxBaudRate{
-    IDC_MPISER_MAX_BAUD, &C::OnMaxBaudMPISerChanged, KVB_MPISerCOMBaud_dct, Page::SEARCH_DECIMAL,
+    IDC_MPISER_MAX_BAUD, ChannelSlot::MaxBaudMPISer, KVB_MPISerCOMBaud_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC1030332) };
 constexpr Page::NumberField kOwnAddress{
-    IDC_MPISER_OWN_ADDRESS, &C::OnOwnAddrMPISerChanged, 0, 31, Message::DrvErrorRange(0xC103032A), 0 };
+    IDC_MPISER_OWN_ADDRESS, ChannelSlot::OwnAddrMPISer, Message::DrvErrorRange(0xC103032A), 0 };
 constexpr Page::NumberField kTimeout{
-    IDC_MPISER_TIMEOUT, &C::OnTmoMPISerChanged, 0, 9999, Message::DrvErrorRange(0xC103032B), 0 };
+    IDC_MPISER_TIMEOUT, ChannelSlot::TmoMPISer, Message::DrvErrorRange(0xC103032B), 0 };
 constexpr Page::NumberField kOnlyMaster{
-    IDC_MPISER_ONLY_MASTER, &C::OnOnlyMstMPISerChanged, 0, 1, Message::DrvError(0xC1030330), 0 };
+    IDC_MPISER_ONLY_MASTER, ChannelSlot::OnlyMstMPISer, Message::DrvError(0xC1030330), 0 };
 constexpr Page::TextListField kMpiBaudRate{
-    IDC_MPISER_MPI_BAUD, &C::OnMPIBaudMPISerChanged, KVB_MPISerMPIBaud_dct, Page::SEARCH_DECIMAL,
+    IDC_MPISER_MPI_BAUD, ChannelSlot::MPIBaudMPISer, KVB_MPISerMPIBaud_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC103032C) };
 constexpr Page::TextListField kHighestStation{
-    IDC_MPISER_HSA, &C::OnHSAMPISerChanged, KVB_MPISerHSA_dct, Page::SEARCH_DECIMAL,
+    IDC_MPISER_HSA, ChannelSlot::HSAMPISer, KVB_MPISerHSA_dct, Page::SEARCH_DECIMAL,
     Message::DrvError(0xC103032D) };
 
 }

@@ -11,17 +11,17 @@ using Page = CChannelWayPage;
 using Message = CChannelWayPage::FieldMessage;
 
 // A refused protocol button comes back without taking the focus.
-constexpr Page::NumberField kProtocol{ IDC_PCCP_PROTOCOL_MPI, &CChannelCfgDlg::OnPCCPProtocolNumChanged, 0, 1,
+constexpr Page::NumberField kProtocol{ IDC_PCCP_PROTOCOL_MPI, ChannelSlot::PCCPProtocolNum,
                                        Message::DrvErrorRange(static_cast<HRESULT>(0xC103036F)), 0,
                                        Page::FOCUS_NEVER };
-constexpr Page::TextField kAccessPoint{ IDC_PCCP_ACCESS_POINT, &CChannelCfgDlg::OnPCCPAccessPointChanged,
+constexpr Page::TextField kAccessPoint{ IDC_PCCP_ACCESS_POINT, ChannelSlot::PCCPAccessPoint,
                                         Page::FOCUS_NEVER };
-constexpr Page::NumberField kTimeout{ IDC_PCCP_TIMEOUT, &CChannelCfgDlg::OnPCCPTimeoutChanged, 1000, 30000,
+constexpr Page::NumberField kTimeout{ IDC_PCCP_TIMEOUT, ChannelSlot::PCCPTimeout,
                                       Message::DrvErrorRange(static_cast<HRESULT>(0xC1030371)), 1000,
                                       Page::FOCUS_ON_CHANGE };
-constexpr Page::ValueListField kConnType{ IDC_PCCP_CONN_TYPE, &CChannelCfgDlg::OnPCCPConnTypeNumChanged,
-                                          KVB_PCCP_ConnType_dct, 0, 2,
-                                          Message::DrvErrorRange(static_cast<HRESULT>(0xC1030372)), 0,
+constexpr Page::ValueListField kConnType{ IDC_PCCP_CONN_TYPE, ChannelSlot::PCCPConnTypeNum,
+                                          KVB_PCCP_ConnType_dct,
+                                              Message::DrvErrorRange(static_cast<HRESULT>(0xC1030372)), 0,
                                           Page::FOCUS_ON_CHANGE };
 
 // The buffer the library fills with its access points.
@@ -115,7 +115,7 @@ void CPropPageChanPCCPCfg::OnChangeAccessPoint()
     if (!UpdateData(TRUE) || m_nAccessPointRow == nOldRow || m_nAccessPointRow < 0)
         return;
     CString strAccessPoint = AccessPointOfRow(m_nAccessPointRow);
-    if (m_pPane->OnPCCPAccessPointChanged(strAccessPoint)) {
+    if (m_pPane->WriteParamText(ChannelSlot::PCCPAccessPoint, strAccessPoint)) {
         m_strAccessPoint = strAccessPoint;
         return;
     }

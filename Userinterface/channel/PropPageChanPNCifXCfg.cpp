@@ -9,11 +9,9 @@ using Message = CChannelWayPage::FieldMessage;
 
 constexpr CifXFields kFields{
     KVB_PNCifXBoard_dct,
-    { IDC_PNCIFX_BOARD, &CChannelCfgDlg::OnBoardPNCifXChanged, KVB_PNCifXBoard_dct, 0, 4, Message::None(), 0 },
-    { IDC_PNCIFX_TIMEOUT, &CChannelCfgDlg::OnTmoPNCifXChanged, 500, 19999,
-      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030383)), 500 },
-    { IDC_PNCIFX_BUS_STARTUP, &CChannelCfgDlg::OnBusStartupPNCifXChanged, 0, 1,
-      Message::DrvError(static_cast<HRESULT>(0xC1030384)), 0 },
+    { IDC_PNCIFX_BOARD, ChannelSlot::BoardPNCifX, KVB_PNCifXBoard_dct, Message::None(), 0 },
+    { IDC_PNCIFX_TIMEOUT, ChannelSlot::TmoPNCifX, Message::DrvErrorRange(static_cast<HRESULT>(0xC1030383)), 500 },
+    { IDC_PNCIFX_BUS_STARTUP, ChannelSlot::BusStartupPNCifX, Message::DrvError(static_cast<HRESULT>(0xC1030384)), 0 },
 };
 
 } // namespace

@@ -13,13 +13,13 @@ constexpr int AREA_DATA_BLOCK = 0;
 constexpr int AREA_FLAGS = 1;
 
 constexpr CChannelWayPage::TextListField kComPort{
-    IDC_PPI_PORT, &C::OnPortPPIChanged, KVB_PPIPort_dct, CChannelWayPage::SEARCH_COM_PORT, 0, 7,
-    Message::Text("Configured COM-Port out of range!"), Message::Text("Configured COM-Port not available!") };
+    IDC_PPI_PORT, ChannelSlot::PortPPI, KVB_PPIPort_dct, CChannelWayPage::SEARCH_COM_PORT,
+        Message::Text("Configured COM-Port out of range!"), Message::Text("Configured COM-Port not available!") };
 constexpr CChannelWayPage::TextListField kBaudRate{
-    IDC_PPI_BAUD, &C::OnBaudPPIChanged, KVB_PPIBaud_dct, CChannelWayPage::SEARCH_DECIMAL,
+    IDC_PPI_BAUD, ChannelSlot::BaudPPI, KVB_PPIBaud_dct, CChannelWayPage::SEARCH_DECIMAL,
     Message::DrvError(0xC103031A) };
 constexpr CChannelWayPage::NumberField kTimeout{
-    IDC_PPI_TIMEOUT, &C::OnTmoPPIChanged, 0, 9999, Message::Text("Configured Timeout is out of range!"), 0 };
+    IDC_PPI_TIMEOUT, ChannelSlot::TmoPPI, Message::Text("Configured Timeout is out of range!"), 0 };
 
 }
 
@@ -40,27 +40,21 @@ struct CPropPageChanPPICfg::Mapping {
 namespace {
 
 constexpr Page::Mapping kSm{
-    { IDC_PPI_SM_AREA, &C::OnSMTypePPIChanged, AREA_DATA_BLOCK, AREA_FLAGS,
-      Message::Text("Configured SM Mapping area not valid!"), AREA_DATA_BLOCK },
-    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged, 1, 65535,
-      Message::Text("Configured SM Mapping DB number is out of range!"), 1 },
-    { IDC_PPI_SM_DB, &C::OnSMDBPPIChanged, 1, 65535, Message::None(), 1 },
-    { IDC_PPI_SM_INDEX, &C::OnSMBasePPIChanged, 0, 65535,
-      Message::Text("Configured SM Mapping base index is out of range!"), 0 },
-    { IDC_PPI_SM_LENGTH, &C::OnSMLenPPIChanged, 1, 256,
-      Message::Text("Configured SM Mapping length is out of range!"), 1 },
+    { IDC_PPI_SM_AREA, ChannelSlot::SMTypePPI, Message::Text("Configured SM Mapping area not valid!"),
+      AREA_DATA_BLOCK },
+    { IDC_PPI_SM_DB, ChannelSlot::SMDBPPI, Message::Text("Configured SM Mapping DB number is out of range!"), 1 },
+    { IDC_PPI_SM_DB, ChannelSlot::SMDBPPI, Message::None(), 1 },
+    { IDC_PPI_SM_INDEX, ChannelSlot::SMBasePPI, Message::Text("Configured SM Mapping base index is out of range!"), 0 },
+    { IDC_PPI_SM_LENGTH, ChannelSlot::SMLenPPI, Message::Text("Configured SM Mapping length is out of range!"), 1 },
     &Page::m_nSmArea, &Page::m_nSmDbNumber, { &C::m_nSMDBPPI, &C::m_nBupSMDBPPI } };
 
 constexpr Page::Mapping kVs{
-    { IDC_PPI_VS_AREA, &C::OnVSTypePPIChanged, AREA_DATA_BLOCK, AREA_FLAGS,
-      Message::Text("Configured VS Mapping area not valid!"), AREA_DATA_BLOCK },
-    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged, 1, 65535,
-      Message::Text("Configured VS Mapping DB number is out of range!"), 1 },
-    { IDC_PPI_VS_DB, &C::OnVSDBPPIChanged, 1, 65535, Message::None(), 1 },
-    { IDC_PPI_VS_INDEX, &C::OnVSBasePPIChanged, 0, 65535,
-      Message::Text("Configured VM Mapping base index is out of range!"), 0 },
-    { IDC_PPI_VS_LENGTH, &C::OnVSLenPPIChanged, 1, 256,
-      Message::Text("Configured VS Mapping length is out of range!"), 1 },
+    { IDC_PPI_VS_AREA, ChannelSlot::VSTypePPI, Message::Text("Configured VS Mapping area not valid!"),
+      AREA_DATA_BLOCK },
+    { IDC_PPI_VS_DB, ChannelSlot::VSDBPPI, Message::Text("Configured VS Mapping DB number is out of range!"), 1 },
+    { IDC_PPI_VS_DB, ChannelSlot::VSDBPPI, Message::None(), 1 },
+    { IDC_PPI_VS_INDEX, ChannelSlot::VSBasePPI, Message::Text("Configured VM Mapping base index is out of range!"), 0 },
+    { IDC_PPI_VS_LENGTH, ChannelSlot::VSLenPPI, Message::Text("Configured VS Mapping length is out of range!"), 1 },
     &Page::m_nVsArea, &Page::m_nVsDbNumber, { &C::m_nVSDBPPI, &C::m_nBupVSDBPPI } };
 
 }

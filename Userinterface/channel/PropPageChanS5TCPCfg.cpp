@@ -7,7 +7,7 @@ namespace {
 
 using Page = CChannelWayPage;
 
-constexpr Page::NumberField kTimeout{ IDC_S5TCP_TIMEOUT, &CChannelCfgDlg::OnS5TCPTimeoutChanged, 0, 60000,
+constexpr Page::NumberField kTimeout{ IDC_S5TCP_TIMEOUT, ChannelSlot::S5TCPTimeout,
                                       Page::FieldMessage::DrvErrorRange(static_cast<HRESULT>(0xC1030335)), 0 };
 
 } // namespace

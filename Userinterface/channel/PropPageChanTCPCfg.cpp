@@ -8,16 +8,16 @@ namespace {
 using Page = CChannelWayPage;
 using Message = CChannelWayPage::FieldMessage;
 
-constexpr Page::NumberField kTimeout{ IDC_TCP_TIMEOUT, &CChannelCfgDlg::OnTmoTCPChanged, 0, 60000,
+constexpr Page::NumberField kTimeout{ IDC_TCP_TIMEOUT, ChannelSlot::TmoTCP,
                                       Message::DrvErrorRange(static_cast<HRESULT>(0xC1030335)), 0 };
-constexpr Page::ValueListField kConnType{ IDC_TCP_CONN_TYPE, &CChannelCfgDlg::OnConnTypeTCPNumChanged,
-                                          KVB_TCP_ConnType_dct, 0, 3,
-                                          Message::DrvErrorRange(static_cast<HRESULT>(0xC1030379)), 0,
+constexpr Page::ValueListField kConnType{ IDC_TCP_CONN_TYPE, ChannelSlot::ConnTypeTCPNum,
+                                          KVB_TCP_ConnType_dct,
+                                              Message::DrvErrorRange(static_cast<HRESULT>(0xC1030379)), 0,
                                           Page::FOCUS_ON_CHANGE };
 // The largest gap and the fragmented polling share their code.
-constexpr Page::NumberField kMaxGap{ IDC_TCP_MAX_GAP, &CChannelCfgDlg::OnTCPMaxGapChanged, 0, 255,
+constexpr Page::NumberField kMaxGap{ IDC_TCP_MAX_GAP, ChannelSlot::TCPMaxGap,
                                      Message::DrvErrorRange(static_cast<HRESULT>(0xC1030390)), 0 };
-constexpr Page::NumberField kFragmentedPolling{ IDC_TCP_FRAGMENTED, &CChannelCfgDlg::OnTCPOptimizedNumChanged, 0, 1,
+constexpr Page::NumberField kFragmentedPolling{ IDC_TCP_FRAGMENTED, ChannelSlot::TCPOptimizedNum,
                                                 Message::DrvErrorRange(static_cast<HRESULT>(0xC1030390)), 0 };
 
 } // namespace

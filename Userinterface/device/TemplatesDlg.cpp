@@ -16,183 +16,6 @@ namespace {
 
 enum { TAB_CHANNEL, TAB_DEVICE, TAB_DATABLOCK };
 
-// ---------------------------------------------------------------------------
-// The channel's way parameters: one row per property, carried from the
-// template into the pane through the pane's setter and back from the pane's
-// member through the template's setter.
-
-using C = CChannelCfgDlg;
-using O = CChannelObj;
-
-struct ChannelTemplateRow {
-    void (*load)(const O& tmpl, C& pane);
-    void (*save)(const C& pane, O& tmpl);
-};
-
-// Which sets a save copies: the backup values of the NetLink ways stay as
-// the template holds them.
-enum Copied { BOTH_SETS, PRIMARY_SET };
-
-template <auto PaneSet, auto Primary, auto Backup, auto ObjSet, auto ObjGet, Copied copied>
-constexpr ChannelTemplateRow Pair()
-{
-    return { [](const O& tmpl, C& pane) {
-                (pane.*PaneSet)((tmpl.*ObjGet)(FALSE), FALSE);
-                (pane.*PaneSet)((tmpl.*ObjGet)(TRUE), TRUE);
-            },
-             [](const C& pane, O& tmpl) {
-                 (tmpl.*ObjSet)(pane.*Primary, FALSE);
-                 if (copied == BOTH_SETS)
-                     (tmpl.*ObjSet)(pane.*Backup, TRUE);
-             } };
-}
-
-// The pane's setters of the properties that exist once take the value
-// alone, or the value and a set that they ignore.
-inline void SetSingle(C& pane, void (C::*pfnSet)(int), int nValue) { (pane.*pfnSet)(nValue); }
-inline void SetSingle(C& pane, void (C::*pfnSet)(int, BOOL), int nValue) { (pane.*pfnSet)(nValue, FALSE); }
-
-template <auto PaneSet, auto Member, auto ObjSet, auto ObjGet>
-constexpr ChannelTemplateRow Single()
-{
-    return { [](const O& tmpl, C& pane) { SetSingle(pane, PaneSet, (tmpl.*ObjGet)()); },
-             [](const C& pane, O& tmpl) { (tmpl.*ObjSet)(static_cast<int>(pane.*Member)); } };
-}
-
-// An MPI/PB NetLink bus value: MPI and PROFIBUS, each primary and backup;
-// a save copies the two primary values.
-template <auto PaneSet, auto Mpi, auto Pb, auto ObjSet, auto ObjGet>
-constexpr ChannelTemplateRow Quad()
-{
-    return { [](const O& tmpl, C& pane) {
-                for (BOOL bPB : { FALSE, TRUE })
-                    for (BOOL bBackup : { FALSE, TRUE })
-                        (pane.*PaneSet)((tmpl.*ObjGet)(bPB, bBackup), bPB, bBackup);
-            },
-             [](const C& pane, O& tmpl) {
-                 (tmpl.*ObjSet)(pane.*Mpi, FALSE, FALSE);
-                 (tmpl.*ObjSet)(pane.*Pb, TRUE, FALSE);
-             } };
-}
-
-#define PAIR(Name, primary, backup) \
-    Pair<&C::Set##Name, &C::primary, &C::backup, &O::Set##Name, &O::Get##Name, BOTH_SETS>()
-#define PAIR_PRIMARY(Name, primary, backup) \
-    Pair<&C::Set##Name, &C::primary, &C::backup, &O::Set##Name, &O::Get##Name, PRIMARY_SET>()
-#define SINGLE(Name, member) Single<&C::Set##Name, &C::member, &O::Set##Name, &O::Get##Name>()
-#define QUAD(Name) Quad<&C::SetMPINL##Name, &C::m_nMPINL##Name##MPI, &C::m_nMPINL##Name##PB, &O::SetMPINL##Name, \
-                        &O::GetMPINL##Name>()
-
-// Neither the PC/CP access points nor the PPI NetLink TCP port are carried.
-const ChannelTemplateRow kChannelRows[] = {
-    // PPI
-    PAIR(PortPPI, m_nPortPPI, m_nBupPortPPI),
-    PAIR(BaudPPI, m_nBaudPPI, m_nBupBaudPPI),
-    PAIR(TmoPPI, m_nTmoPPI, m_nBupTmoPPI),
-    PAIR(SMTypePPI, m_nSMTypePPI, m_nBupSMTypePPI),
-    PAIR(SMDBPPI, m_nSMDBPPI, m_nBupSMDBPPI),
-    PAIR(SMBasePPI, m_nSMBasePPI, m_nBupSMBasePPI),
-    PAIR(SMLenPPI, m_nSMLenPPI, m_nBupSMLenPPI),
-    PAIR(VSTypePPI, m_nVSTypePPI, m_nBupVSTypePPI),
-    PAIR(VSDBPPI, m_nVSDBPPI, m_nBupVSDBPPI),
-    PAIR(VSBasePPI, m_nVSBasePPI, m_nBupVSBasePPI),
-    PAIR(VSLenPPI, m_nVSLenPPI, m_nBupVSLenPPI),
-    // MPI serial
-    PAIR(PortMPISer, m_nPortMPISer, m_nBupPortMPISer),
-    PAIR(MinBaudMPISer, m_nMinBaudMPISer, m_nBupMinBaudMPISer),
-    PAIR(MaxBaudMPISer, m_nMaxBaudMPISer, m_nBupMaxBaudMPISer),
-    PAIR(OwnAddrMPISer, m_nOwnAddrMPISer, m_nBupOwnAddrMPISer),
-    PAIR(TmoMPISer, m_nTmoMPISer, m_nBupTmoMPISer),
-    PAIR(OnlyMstMPISer, m_nOnlyMstMPISer, m_nBupOnlyMstMPISer),
-    PAIR(MPIBaudMPISer, m_nMPIBaudMPISer, m_nBupMPIBaudMPISer),
-    PAIR(HSAMPISer, m_nHSAMPISer, m_nBupHSAMPISer),
-    // MPI/CIF, with the bus parameters that exist once
-    PAIR(BoardMPICif, m_nBoardMPICif, m_nBupBoardMPICif),
-    PAIR(OwnAddrMPICif, m_nOwnAddrMPICif, m_nBupOwnAddrMPICif),
-    PAIR(TmoMPICif, m_nTmoMPICif, m_nBupTmoMPICif),
-    PAIR(OnlyMstMPICif, m_nOnlyMstMPICif, m_nBupOnlyMstMPICif),
-    PAIR(MPIBaudMPICif, m_nMPIBaudMPICif, m_nBupMPIBaudMPICif),
-    PAIR(HSAMPICif, m_nHSAMPICif, m_nBupHSAMPICif),
-    PAIR(ConnTypeMPICifNum, m_nConnTypeMPICifNum, m_nBupConnTypeMPICifNum),
-    PAIR(ProfileMPICifNum, m_nProfileMPICifNum, m_nBupProfileMPICifNum),
-    SINGLE(MPICifSlotTime, m_nMPICifSlotTime),
-    SINGLE(MPICifStatDlyMin, m_nMPICifStatDlyMin),
-    SINGLE(MPICifStatDlyMax, m_nMPICifStatDlyMax),
-    SINGLE(MPICifQuietTime, m_nMPICifQuietTime),
-    SINGLE(MPICifSetupTime, m_nMPICifSetupTime),
-    SINGLE(MPICifTRTime, m_nMPICifTRTime),
-    SINGLE(MPICifGap, m_nMPICifGap),
-    SINGLE(MPICifRetries, m_nMPICifRetries),
-    // MPI/PB NetLink
-    PAIR_PRIMARY(MPINLAdapter, m_nMPINLAdapter, m_nMPINLAdapterBup),
-    PAIR_PRIMARY(MPINLProfile, m_nMPINLProfile, m_nMPINLProfileBup),
-    PAIR_PRIMARY(MPINLTmo, m_nMPINLTmo, m_nMPINLTmoBup),
-    PAIR_PRIMARY(MPINLIPAddr, m_strMPINLIPAddr, m_strMPINLIPAddrBup),
-    PAIR_PRIMARY(MPINLSubnetMask, m_strMPINLSubnetMask, m_strMPINLSubnetMaskBup),
-    PAIR_PRIMARY(MPINLGateway, m_strMPINLGateway, m_strMPINLGatewayBup),
-    PAIR_PRIMARY(MPINLTCPPort, m_nMPINLTCPPort, m_nMPINLTCPPortBup),
-    QUAD(OwnAddr),
-    QUAD(SlotTime),
-    QUAD(BaudRate),
-    QUAD(HSA),
-    QUAD(StatDlyMin),
-    QUAD(StatDlyMax),
-    QUAD(QuietTime),
-    QUAD(SetupTime),
-    QUAD(TRTime),
-    QUAD(Gap),
-    QUAD(Retries),
-    // S7 TCP/IP
-    PAIR(TmoTCP, m_nTmoTCP, m_nBupTmoTCP),
-    PAIR(ConnTypeTCPNum, m_nConnTypeTCPNum, m_nBupConnTypeTCPNum),
-    SINGLE(TCPMaxGap, m_nTCPMaxGap),
-    SINGLE(TCPOptimizedNum, m_bTCPOptimizedNum),
-    // PC/CP
-    PAIR(PCCPProtocolNum, m_nPCCPProtocolNum, m_nPCCPProtocolNumBup),
-    PAIR(PCCPTimeout, m_nPCCPTimeout, m_nPCCPTimeoutBup),
-    PAIR(PCCPConnTypeNum, m_nPCCPConnTypeNum, m_nPCCPConnTypeNumBup),
-    // S5 TCP/IP
-    PAIR(S5TCPTimeout, m_nS5TCPTimeout, m_nS5TCPTimeoutBup),
-    // FMS/CIF
-    PAIR(BoardFMSCif, m_nBoardFMSCif, m_nBupBoardFMSCif),
-    PAIR(TmoFMSCif, m_nTmoFMSCif, m_nBupTmoFMSCif),
-    // PPI NetLink
-    SINGLE(PPINLType, m_nPPINLType),
-    PAIR_PRIMARY(PPINLTmo, m_nPPINLTmo, m_nPPINLTmoBup),
-    PAIR_PRIMARY(PPINLIPAddr, m_strPPINLIPAddr, m_strPPINLIPAddrBup),
-    PAIR_PRIMARY(PPINLSubnetMask, m_strPPINLSubnetMask, m_strPPINLSubnetMaskBup),
-    PAIR_PRIMARY(PPINLGateway, m_strPPINLGateway, m_strPPINLGatewayBup),
-    PAIR_PRIMARY(PPINLOwnAddr, m_nPPINLOwnAddr, m_nPPINLOwnAddrBup),
-    PAIR_PRIMARY(PPINLSlotTime, m_nPPINLSlotTime, m_nPPINLSlotTimeBup),
-    PAIR_PRIMARY(PPINLBaudRate, m_nPPINLBaudRate, m_nPPINLBaudRateBup),
-    PAIR_PRIMARY(PPINLHSA, m_nPPINLHSA, m_nPPINLHSABup),
-    PAIR_PRIMARY(PPINLStatDlyMin, m_nPPINLStatDlyMin, m_nPPINLStatDlyMinBup),
-    PAIR_PRIMARY(PPINLStatDlyMax, m_nPPINLStatDlyMax, m_nPPINLStatDlyMaxBup),
-    PAIR_PRIMARY(PPINLQuietTime, m_nPPINLQuietTime, m_nPPINLQuietTimeBup),
-    PAIR_PRIMARY(PPINLSetupTime, m_nPPINLSetupTime, m_nPPINLSetupTimeBup),
-    PAIR_PRIMARY(PPINLTRTime, m_nPPINLTRTime, m_nPPINLTRTimeBup),
-    PAIR_PRIMARY(PPINLGap, m_nPPINLGap, m_nPPINLGapBup),
-    PAIR_PRIMARY(PPINLRetries, m_nPPINLRetries, m_nPPINLRetriesBup),
-    // cifX boards
-    PAIR(BoardDPCifX, m_nBoardDPCifX, m_nBupBoardDPCifX),
-    PAIR(TmoDPCifX, m_nTmoDPCifX, m_nBupTmoDPCifX),
-    PAIR(BusStartupDPCifX, m_nBusStartupDPCifX, m_nBupBusStartupDPCifX),
-    PAIR(BoardPNCifX, m_nBoardPNCifX, m_nBupBoardPNCifX),
-    PAIR(TmoPNCifX, m_nTmoPNCifX, m_nBupTmoPNCifX),
-    PAIR(BusStartupPNCifX, m_nBusStartupPNCifX, m_nBupBusStartupPNCifX),
-    PAIR(BoardCCCifX, m_nBoardCCCifX, m_nBupBoardCCCifX),
-    PAIR(TmoCCCifX, m_nTmoCCCifX, m_nBupTmoCCCifX),
-    PAIR(BusStartupCCCifX, m_nBusStartupCCCifX, m_nBupBusStartupCCCifX),
-    PAIR(BoardDNCifX, m_nBoardDNCifX, m_nBupBoardDNCifX),
-    PAIR(TmoDNCifX, m_nTmoDNCifX, m_nBupTmoDNCifX),
-    PAIR(BusStartupDNCifX, m_nBusStartupDNCifX, m_nBupBusStartupDNCifX),
-};
-
-#undef PAIR
-#undef PAIR_PRIMARY
-#undef SINGLE
-#undef QUAD
-
 // The device pane's fields of the primary and of the backup station.
 struct DeviceSide {
     BOOL bPrimary;
@@ -451,8 +274,7 @@ void CTemplatesDlg::LoadChannelTemplate()
     pane.m_nRegOffset = channel.IsRegOffsetAsc();
     pane.SetCommWay(channel.GetCommWay(FALSE), FALSE);
     pane.SetCommWay(channel.GetCommWay(TRUE), TRUE);
-    for (const ChannelTemplateRow& row : kChannelRows)
-        row.load(channel, pane);
+    pane.LoadTemplateWays(channel);
     DisableControl(pane, IDC_CHANNEL_ENABLE);
     pane.m_bEnabled = 0;
     pane.UpdateData(FALSE);
@@ -555,8 +377,7 @@ void CTemplatesDlg::SaveChannelTemplate()
     channel.SetCommWay(pane.GetCommWay(TRUE), TRUE);
     channel.SetIOAddrSyntax(pane.m_dUDAddrSyntax);
     channel.SetRegOffsetAsc(pane.m_nRegOffset);
-    for (const ChannelTemplateRow& row : kChannelRows)
-        row.save(pane, channel);
+    pane.SaveTemplateWays(channel);
     channel.SetEnabled(FALSE);
     WriteTemplate(kChannelDefaultsKey, &WriteChannelTemplate, channel);
 }

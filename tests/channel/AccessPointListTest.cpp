@@ -85,11 +85,11 @@ TEST_F(AccessPointListTest, APushedAccessPointSelectsTheEntryItBeginsWithAndWrit
 {
     SetUpWith(kTwoEntries, 8);
     CChannelWayPage& page = Page();
-    Pane().SetPCCPAccessPoint("c", FALSE);
+    Pane().SetParamText(ChannelSlot::PCCPAccessPoint, "c", FALSE);
     EXPECT_EQ(FieldText(page, IDC_PCCP_ACCESS_POINT), "C --> D");
-    Pane().SetPCCPAccessPoint("X", FALSE);
+    Pane().SetParamText(ChannelSlot::PCCPAccessPoint, "X", FALSE);
     EXPECT_EQ(FieldText(page, IDC_PCCP_ACCESS_POINT), "");
-    Pane().SetPCCPAccessPoint("", FALSE);
+    Pane().SetParamText(ChannelSlot::PCCPAccessPoint, "", FALSE);
     EXPECT_EQ(FieldText(page, IDC_PCCP_ACCESS_POINT), "");
     EXPECT_EQ(Sent(), "");
     EXPECT_TRUE(boxes.Texts().empty());
@@ -101,7 +101,7 @@ TEST_F(AccessPointListTest, AnEntryWithoutADeviceIsWrittenWhole)
     SetUpWith(std::string("LOCAL\0S7ONLINE\tPC Adapter\0\0", 27), 26);
     CChannelWayPage& page = Page();
     EXPECT_EQ(Entries(page), (Strings{ "LOCAL", "S7ONLINE --> PC Adapter" }));
-    Pane().SetPCCPAccessPoint("S7ONLINE", FALSE);
+    Pane().SetParamText(ChannelSlot::PCCPAccessPoint, "S7ONLINE", FALSE);
     fake.ClearCalls();
     ChooseRow(page, IDC_PCCP_ACCESS_POINT, 0);
     EXPECT_EQ(Sent(), "PCCPAccessPoint=LOCAL");

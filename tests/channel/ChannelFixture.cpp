@@ -81,7 +81,7 @@ void ChannelPaneTest::Fill()
     pane.RefreshFromChannel();
     pane.SetCommWay(Doc().m_pCurChannel->GetCommWay(FALSE), FALSE);
     pane.SetCommWay(Doc().m_pCurChannel->GetCommWay(TRUE), TRUE);
-    FillChannelWays(pane, *Doc().m_pCurChannel);
+    pane.FillWays(*Doc().m_pCurChannel);
     pane.ResetToFirstTab();
     pane.UpdateData(FALSE);
 }

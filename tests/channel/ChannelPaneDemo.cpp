@@ -49,7 +49,7 @@ public:
         m_pDoc->m_bLocalEdit = 0;
         m_pPane->RefreshFromChannel();
         m_pPane->SetCommWay(nWay, FALSE);
-        FillChannelWays(*m_pPane, *m_pDoc->m_pCurChannel);
+        m_pPane->FillWays(*m_pDoc->m_pCurChannel);
         m_pPane->ResetToFirstTab();
         m_pPane->UpdateData(FALSE);
         CRect rcPane;

@@ -20,20 +20,20 @@ class CTestWayPage : public CChannelWayPage {
 public:
     explicit CTestWayPage(CChannelCfgDlg* pPane) : CChannelWayPage(IDD_TEST_WAY_PAGE, pPane) {}
 
-    static constexpr NumberField kTimeout{ IDC_TEST_NUMBER, &CChannelCfgDlg::OnTmoTCPChanged, 0, 60000,
+    static constexpr NumberField kTimeout{ IDC_TEST_NUMBER, ChannelSlot::TmoTCP,
                                            FieldMessage::DrvErrorRange(KVB_E_TCP_TIMEOUT_RANGE), 0 };
-    static constexpr NumberField kS5Timeout{ IDC_TEST_OTHER, &CChannelCfgDlg::OnS5TCPTimeoutChanged };
-    static constexpr ValueListField kConnType{ IDC_TEST_VALUE_LIST, &CChannelCfgDlg::OnConnTypeTCPNumChanged,
-                                               KVB_TCP_ConnType_dct, 0, 3,
+    static constexpr NumberField kS5Timeout{ IDC_TEST_OTHER, ChannelSlot::S5TCPTimeout };
+    static constexpr ValueListField kConnType{ IDC_TEST_VALUE_LIST, ChannelSlot::ConnTypeTCPNum,
+                                               KVB_TCP_ConnType_dct,
                                                FieldMessage::DrvErrorRange(KVB_E_TCP_TIMEOUT_RANGE), 0,
                                                FOCUS_ON_CHANGE };
-    static constexpr TextListField kPort{ IDC_TEST_TEXT_LIST, &CChannelCfgDlg::OnPortPPIChanged, KVB_PPIPort_dct,
-                                          SEARCH_COM_PORT, 0, 7,
+    static constexpr TextListField kPort{ IDC_TEST_TEXT_LIST, ChannelSlot::PortPPI, KVB_PPIPort_dct,
+                                          SEARCH_COM_PORT,
                                           FieldMessage::Text("Configured COM-Port out of range!"),
                                           FieldMessage::Text("Configured COM-Port not available!") };
-    static constexpr NumberField kStartup{ IDC_TEST_CHECK, &CChannelCfgDlg::OnBusStartupDPCifXChanged, 0, 1,
+    static constexpr NumberField kStartup{ IDC_TEST_CHECK, ChannelSlot::BusStartupDPCifX,
                                            FieldMessage::DrvError(KVB_E_INVALID_VALUE), 0 };
-    static constexpr TextField kAddress{ IDC_TEST_ADDRESS, &CChannelCfgDlg::OnMPINLIPAddrChanged };
+    static constexpr TextField kAddress{ IDC_TEST_ADDRESS, ChannelSlot::MPINLIPAddr };
 
     BOOL SetTimeout(int nValue) { return SetNumber(kTimeout, m_nTimeout, nValue); }
     BOOL SetConnType(int nValue) { return SetListByValue(kConnType, m_nConnTypeRow, m_nConnType, nValue); }

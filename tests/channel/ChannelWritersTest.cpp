@@ -41,12 +41,12 @@ Report Code() { return { Report::CODE, nullptr, 0, 0 }; }
 Report Range(int nLow, int nHigh) { return { Report::RANGE, nullptr, nLow, nHigh }; }
 
 struct Writer {
-    BOOL (C::*pfnNumber)(int);
-    BOOL (C::*pfnText)(CString);
+    ChannelSlot slot;
+    bool bText;
 };
 
-Writer NumberWriter(BOOL (C::*pfn)(int)) { return { pfn, nullptr }; }
-Writer TextWriter(BOOL (C::*pfn)(CString)) { return { nullptr, pfn }; }
+Writer NumberWriter(ChannelSlot slot) { return { slot, false }; }
+Writer TextWriter(ChannelSlot slot) { return { slot, true }; }
 
 // The keys of an MPI/PB NetLink bus parameter.
 Strings QuadKeys(const std::string& base)
@@ -62,164 +62,164 @@ struct WriterRow {
 };
 
 const WriterRow kWriters[] = {
-    { NumberWriter(&C::OnPortPPIChanged), { "PortPPI", "BupPortPPI" }, Box("Error setting PPI Port"), "PPI port" },
-    { NumberWriter(&C::OnBaudPPIChanged), { "BaudPPI", "BupBaudPPI" },
+    { NumberWriter(ChannelSlot::PortPPI), { "PortPPI", "BupPortPPI" }, Box("Error setting PPI Port"), "PPI port" },
+    { NumberWriter(ChannelSlot::BaudPPI), { "BaudPPI", "BupBaudPPI" },
       Box("Error setting PPI Baud Rate"), "PPI Baud Rate" },
-    { NumberWriter(&C::OnTmoPPIChanged), { "TmoPPI", "BupTmoPPI" }, Range(0, 9999), "PPI Timeout" },
-    { NumberWriter(&C::OnSMTypePPIChanged), { "SMTypePPI", "BupSMTypePPI" },
+    { NumberWriter(ChannelSlot::TmoPPI), { "TmoPPI", "BupTmoPPI" }, Range(0, 9999), "PPI Timeout" },
+    { NumberWriter(ChannelSlot::SMTypePPI), { "SMTypePPI", "BupSMTypePPI" },
       Box("Error setting PPI SM Mapping Type"), "PPI SM Mapping Type" },
-    { NumberWriter(&C::OnSMDBPPIChanged), { "SMDBPPI", "BupSMDBPPI" }, Range(1, 65535), "PPI SM Datablock" },
-    { NumberWriter(&C::OnSMBasePPIChanged), { "SMBasePPI", "BupSMBasePPI" }, Code(), "PPI SM Base Address" },
-    { NumberWriter(&C::OnSMLenPPIChanged), { "SMLenPPI", "BupSMLenPPI" }, Code(), "PPI SM Mapping Length" },
-    { NumberWriter(&C::OnVSTypePPIChanged), { "VSTypePPI", "BupVSTypePPI" },
+    { NumberWriter(ChannelSlot::SMDBPPI), { "SMDBPPI", "BupSMDBPPI" }, Range(1, 65535), "PPI SM Datablock" },
+    { NumberWriter(ChannelSlot::SMBasePPI), { "SMBasePPI", "BupSMBasePPI" }, Code(), "PPI SM Base Address" },
+    { NumberWriter(ChannelSlot::SMLenPPI), { "SMLenPPI", "BupSMLenPPI" }, Code(), "PPI SM Mapping Length" },
+    { NumberWriter(ChannelSlot::VSTypePPI), { "VSTypePPI", "BupVSTypePPI" },
       Box("Error setting PPI VS Mapping Type"), "PPI VS Mapping Type" },
-    { NumberWriter(&C::OnVSDBPPIChanged), { "VSDBPPI", "BupVSDBPPI" }, Range(1, 65535), "PPI VS Datablock" },
-    { NumberWriter(&C::OnVSBasePPIChanged), { "VSBasePPI", "BupVSBasePPI" }, Code(), "PPI VS Base Address" },
-    { NumberWriter(&C::OnVSLenPPIChanged), { "VSLenPPI", "BupVSLenPPI" }, Code(), "PPI VS Mapping Length" },
-    { NumberWriter(&C::OnPortMPISerChanged), { "PortMPISer", "BupPortMPISer" },
+    { NumberWriter(ChannelSlot::VSDBPPI), { "VSDBPPI", "BupVSDBPPI" }, Range(1, 65535), "PPI VS Datablock" },
+    { NumberWriter(ChannelSlot::VSBasePPI), { "VSBasePPI", "BupVSBasePPI" }, Code(), "PPI VS Base Address" },
+    { NumberWriter(ChannelSlot::VSLenPPI), { "VSLenPPI", "BupVSLenPPI" }, Code(), "PPI VS Mapping Length" },
+    { NumberWriter(ChannelSlot::PortMPISer), { "PortMPISer", "BupPortMPISer" },
       Box("Error setting MPI-serial Port"), "MPI-serial port" },
-    { NumberWriter(&C::OnMinBaudMPISerChanged), { "MinBaudMPISer", "BupMinBaudMPISer" },
+    { NumberWriter(ChannelSlot::MinBaudMPISer), { "MinBaudMPISer", "BupMinBaudMPISer" },
       Code(), "MPI-serial Min. Baud Rate" },
-    { NumberWriter(&C::OnMaxBaudMPISerChanged), { "MaxBaudMPISer", "BupMaxBaudMPISer" },
+    { NumberWriter(ChannelSlot::MaxBaudMPISer), { "MaxBaudMPISer", "BupMaxBaudMPISer" },
       Code(), "MPI-serial Max. Baud Rate" },
-    { NumberWriter(&C::OnOwnAddrMPISerChanged), { "OwnAddrMPISer", "BupOwnAddrMPISer" },
+    { NumberWriter(ChannelSlot::OwnAddrMPISer), { "OwnAddrMPISer", "BupOwnAddrMPISer" },
       Range(0, 31), "MPI-serial Own Station Address" },
-    { NumberWriter(&C::OnTmoMPISerChanged), { "TmoMPISer", "BupTmoMPISer" }, Range(0, 9999), "MPI-serial Timeout" },
-    { NumberWriter(&C::OnOnlyMstMPISerChanged), { "OnlyMstMPISer", "BupOnlyMstMPISer" },
+    { NumberWriter(ChannelSlot::TmoMPISer), { "TmoMPISer", "BupTmoMPISer" }, Range(0, 9999), "MPI-serial Timeout" },
+    { NumberWriter(ChannelSlot::OnlyMstMPISer), { "OnlyMstMPISer", "BupOnlyMstMPISer" },
       Code(), "MPI-serial Single Master Flag" },
-    { NumberWriter(&C::OnMPIBaudMPISerChanged), { "MPIBaudMPISer", "BupMPIBaudMPISer" },
+    { NumberWriter(ChannelSlot::MPIBaudMPISer), { "MPIBaudMPISer", "BupMPIBaudMPISer" },
       Code(), "MPI-serial MPI Baud Rate" },
-    { NumberWriter(&C::OnHSAMPISerChanged), { "HSAMPISer", "BupHSAMPISer" },
+    { NumberWriter(ChannelSlot::HSAMPISer), { "HSAMPISer", "BupHSAMPISer" },
       Code(), "MPI-serial Highest Station Address" },
-    { NumberWriter(&C::OnBoardMPICifChanged), { "BoardMPICif", "BupBoardMPICif" }, Code(), "MPI/CIF board number" },
-    { NumberWriter(&C::OnOwnAddrMPICifChanged), { "OwnAddrMPICif", "BupOwnAddrMPICif" },
+    { NumberWriter(ChannelSlot::BoardMPICif), { "BoardMPICif", "BupBoardMPICif" }, Code(), "MPI/CIF board number" },
+    { NumberWriter(ChannelSlot::OwnAddrMPICif), { "OwnAddrMPICif", "BupOwnAddrMPICif" },
       Range(0, 126), "MPI CIF Own Station Address" },
-    { NumberWriter(&C::OnTmoMPICifChanged), { "TmoMPICif", "BupTmoMPICif" }, Range(500, 9999), "MPI CIF Timeout" },
-    { NumberWriter(&C::OnOnlyMstMPICifChanged), { "OnlyMstMPICif", "BupOnlyMstMPICif" },
+    { NumberWriter(ChannelSlot::TmoMPICif), { "TmoMPICif", "BupTmoMPICif" }, Range(500, 9999), "MPI CIF Timeout" },
+    { NumberWriter(ChannelSlot::OnlyMstMPICif), { "OnlyMstMPICif", "BupOnlyMstMPICif" },
       Code(), "MPI CIF Single Master Flag" },
-    { NumberWriter(&C::OnMPIBaudMPICifChanged), { "MPIBaudMPICif", "BupMPIBaudMPICif" },
+    { NumberWriter(ChannelSlot::MPIBaudMPICif), { "MPIBaudMPICif", "BupMPIBaudMPICif" },
       Code(), "MPI CIF Baud Rate" },
-    { NumberWriter(&C::OnHSAMPICifChanged), { "HSAMPICif", "BupHSAMPICif" },
+    { NumberWriter(ChannelSlot::HSAMPICif), { "HSAMPICif", "BupHSAMPICif" },
       Code(), "MPI CIF Highest Station Address" },
-    { NumberWriter(&C::OnConnTypeMPICifNumChanged), { "ConnTypeMPICifNum", "BupConnTypeMPICifNum" },
+    { NumberWriter(ChannelSlot::ConnTypeMPICifNum), { "ConnTypeMPICifNum", "BupConnTypeMPICifNum" },
       Code(), "MPI CIF Connection Type" },
-    { NumberWriter(&C::OnProfileMPICifNumChanged), { "ProfileMPICifNum", "BupProfileMPICifNum" },
+    { NumberWriter(ChannelSlot::ProfileMPICifNum), { "ProfileMPICifNum", "BupProfileMPICifNum" },
       Code(), "MPI CIF Bus Profile" },
-    { NumberWriter(&C::OnMPICifSlotTimeChanged), { "MPICifSlotTime" }, Range(37, 16383), "MPI CIF Slot Time" },
-    { NumberWriter(&C::OnMPICifStatDlyMinChanged), { "MPICifStatDlyMin" },
+    { NumberWriter(ChannelSlot::MPICifSlotTime), { "MPICifSlotTime" }, Range(37, 16383), "MPI CIF Slot Time" },
+    { NumberWriter(ChannelSlot::MPICifStatDlyMin), { "MPICifStatDlyMin" },
       Range(1, 1023), "MPI CIF Station Delay Min" },
-    { NumberWriter(&C::OnMPICifStatDlyMaxChanged), { "MPICifStatDlyMax" },
+    { NumberWriter(ChannelSlot::MPICifStatDlyMax), { "MPICifStatDlyMax" },
       Range(11, 1023), "MPI CIF Station Delay Max" },
-    { NumberWriter(&C::OnMPICifQuietTimeChanged), { "MPICifQuietTime" }, Range(0, 127), "MPI CIF Quit Time" },
-    { NumberWriter(&C::OnMPICifSetupTimeChanged), { "MPICifSetupTime" }, Range(1, 479), "MPI CIF Setup Time" },
-    { NumberWriter(&C::OnMPICifTRTimeChanged), { "MPICifTRTime" },
+    { NumberWriter(ChannelSlot::MPICifQuietTime), { "MPICifQuietTime" }, Range(0, 127), "MPI CIF Quit Time" },
+    { NumberWriter(ChannelSlot::MPICifSetupTime), { "MPICifSetupTime" }, Range(1, 479), "MPI CIF Setup Time" },
+    { NumberWriter(ChannelSlot::MPICifTRTime), { "MPICifTRTime" },
       Range(255, 16777215), "MPI CIF Target Rotation Time" },
-    { NumberWriter(&C::OnMPICifGapChanged), { "MPICifGap" }, Range(1, 255), "MPI CIF Gap Factor" },
-    { NumberWriter(&C::OnMPICifRetriesChanged), { "MPICifRetries" }, Range(0, 7), "MPI CIF Retries" },
-    { NumberWriter(&C::OnMPINLProfileChanged), { "MPINLProfile", "MPINLProfileBup" },
+    { NumberWriter(ChannelSlot::MPICifGap), { "MPICifGap" }, Range(1, 255), "MPI CIF Gap Factor" },
+    { NumberWriter(ChannelSlot::MPICifRetries), { "MPICifRetries" }, Range(0, 7), "MPI CIF Retries" },
+    { NumberWriter(ChannelSlot::MPINLProfile), { "MPINLProfile", "MPINLProfileBup" },
       Code(), "MPI/PB Netlink profile" },
-    { NumberWriter(&C::OnMPINLTmoChanged), { "MPINLTmo", "MPINLTmoBup" }, Range(500, 9999), "MPINL Timeout" },
-    { TextWriter(&C::OnMPINLIPAddrTempChanged), { "MPINLIPAddrTemp", "MPINLIPAddrTempBup" },
+    { NumberWriter(ChannelSlot::MPINLTmo), { "MPINLTmo", "MPINLTmoBup" }, Range(500, 9999), "MPINL Timeout" },
+    { TextWriter(ChannelSlot::MPINLIPAddrTemp), { "MPINLIPAddrTemp", "MPINLIPAddrTempBup" },
       Code(), "MPI/PB Netlink Temp. IP Address" },
-    { TextWriter(&C::OnMPINLIPAddrChanged), { "MPINLIPAddr", "MPINLIPAddrBup" },
+    { TextWriter(ChannelSlot::MPINLIPAddr), { "MPINLIPAddr", "MPINLIPAddrBup" },
       Code(), "MPI/PB Netlink IP Address" },
-    { TextWriter(&C::OnMPINLSubnetMaskChanged), { "MPINLSubnetMask", "MPINLSubnetMaskBup" },
+    { TextWriter(ChannelSlot::MPINLSubnetMask), { "MPINLSubnetMask", "MPINLSubnetMaskBup" },
       Code(), "MPI/PB Netlink Subnet Mask" },
-    { TextWriter(&C::OnMPINLGatewayChanged), { "MPINLGateway", "MPINLGatewayBup" },
+    { TextWriter(ChannelSlot::MPINLGateway), { "MPINLGateway", "MPINLGatewayBup" },
       Code(), "MPI/PB Netlink Gateway Address" },
-    { NumberWriter(&C::OnMPINLTCPPortChanged), { "MPINLTCPPort", "MPINLTCPPortBup" },
+    { NumberWriter(ChannelSlot::MPINLTCPPort), { "MPINLTCPPort", "MPINLTCPPortBup" },
       Range(1, 65535), "MPINL TCP Port" },
-    { NumberWriter(&C::OnMPINLOwnAddrChanged), QuadKeys("MPINLOwnAddr"),
+    { NumberWriter(ChannelSlot::MPINLOwnAddrMPI), QuadKeys("MPINLOwnAddr"),
       Range(0, 126), "MPI/PB Netlink Own Station Address" },
-    { NumberWriter(&C::OnMPINLSlotTimeChanged), QuadKeys("MPINLSlotTime"),
+    { NumberWriter(ChannelSlot::MPINLSlotTimeMPI), QuadKeys("MPINLSlotTime"),
       Range(37, 16383), "MPI/PB Netlink Slot Time" },
-    { NumberWriter(&C::OnMPINLBaudRateChanged), QuadKeys("MPINLBaudRate"),
+    { NumberWriter(ChannelSlot::MPINLBaudRateMPI), QuadKeys("MPINLBaudRate"),
       Code(), "MPI/PB Netlink Baud Rate" },
-    { NumberWriter(&C::OnMPINLHSAChanged), QuadKeys("MPINLHSA"),
+    { NumberWriter(ChannelSlot::MPINLHSAMPI), QuadKeys("MPINLHSA"),
       Code(), "MPI/PB Netlink Highest Station Address" },
-    { NumberWriter(&C::OnMPINLStatDlyMinChanged), QuadKeys("MPINLStatDlyMin"),
+    { NumberWriter(ChannelSlot::MPINLStatDlyMinMPI), QuadKeys("MPINLStatDlyMin"),
       Range(1, 1023), "MPI/PB Netlink Min Station Delay Time" },
-    { NumberWriter(&C::OnMPINLStatDlyMaxChanged), QuadKeys("MPINLStatDlyMax"),
+    { NumberWriter(ChannelSlot::MPINLStatDlyMaxMPI), QuadKeys("MPINLStatDlyMax"),
       Range(11, 1023), "MPI/PB Netlink Max Station Delay Time" },
-    { NumberWriter(&C::OnMPINLQuietTimeChanged), QuadKeys("MPINLQuietTime"),
+    { NumberWriter(ChannelSlot::MPINLQuietTimeMPI), QuadKeys("MPINLQuietTime"),
       Range(0, 127), "MPI/PB Netlink Quite Time" },
-    { NumberWriter(&C::OnMPINLSetupTimeChanged), QuadKeys("MPINLSetupTime"),
+    { NumberWriter(ChannelSlot::MPINLSetupTimeMPI), QuadKeys("MPINLSetupTime"),
       Range(1, 479), "MPI/PB Netlink Setup Time" },
-    { NumberWriter(&C::OnMPINLTRTimeChanged), QuadKeys("MPINLTRTime"),
+    { NumberWriter(ChannelSlot::MPINLTRTimeMPI), QuadKeys("MPINLTRTime"),
       Range(255, 16777215), "MPI/PB Netlink Target Rotation Time" },
-    { NumberWriter(&C::OnMPINLGapChanged), QuadKeys("MPINLGap"),
+    { NumberWriter(ChannelSlot::MPINLGapMPI), QuadKeys("MPINLGap"),
       Range(1, 255), "MPI/PB Netlink Gap Factor" },
-    { NumberWriter(&C::OnMPINLRetriesChanged), QuadKeys("MPINLRetries"),
+    { NumberWriter(ChannelSlot::MPINLRetriesMPI), QuadKeys("MPINLRetries"),
       Range(0, 7), "MPI/PB Netlink Retries" },
-    { NumberWriter(&C::OnTmoTCPChanged), { "TmoTCP", "BupTmoTCP" }, Range(0, 60000), "TCP/IP Timeout" },
-    { NumberWriter(&C::OnConnTypeTCPNumChanged), { "ConnTypeTCPNum", "BupConnTypeTCPNum" },
+    { NumberWriter(ChannelSlot::TmoTCP), { "TmoTCP", "BupTmoTCP" }, Range(0, 60000), "TCP/IP Timeout" },
+    { NumberWriter(ChannelSlot::ConnTypeTCPNum), { "ConnTypeTCPNum", "BupConnTypeTCPNum" },
       Code(), "S7 TCP/IP Connection Type" },
-    { NumberWriter(&C::OnTCPMaxGapChanged), { "TCPMaxGap" }, Range(0, 255), "TCP/IP Max Gap" },
-    { NumberWriter(&C::OnTCPOptimizedNumChanged), { "TCPOptimizedNum" }, Range(0, 1), "TCP/IP Optimized Flag" },
-    { NumberWriter(&C::OnPCCPProtocolNumChanged), { "PCCPProtocolNum", "PCCPProtocolNumBup" },
+    { NumberWriter(ChannelSlot::TCPMaxGap), { "TCPMaxGap" }, Range(0, 255), "TCP/IP Max Gap" },
+    { NumberWriter(ChannelSlot::TCPOptimizedNum), { "TCPOptimizedNum" }, Range(0, 1), "TCP/IP Optimized Flag" },
+    { NumberWriter(ChannelSlot::PCCPProtocolNum), { "PCCPProtocolNum", "PCCPProtocolNumBup" },
       Range(0, 1), "PCCP Protocol" },
-    { TextWriter(&C::OnPCCPAccessPointChanged), { "PCCPAccessPoint", "PCCPAccessPointBup" },
+    { TextWriter(ChannelSlot::PCCPAccessPoint), { "PCCPAccessPoint", "PCCPAccessPointBup" },
       Code(), "PC/CP Access Point" },
-    { NumberWriter(&C::OnPCCPTimeoutChanged), { "PCCPTimeout", "PCCPTimeoutBup" },
+    { NumberWriter(ChannelSlot::PCCPTimeout), { "PCCPTimeout", "PCCPTimeoutBup" },
       Range(1000, 30000), "PCCP Timeout" },
-    { NumberWriter(&C::OnPCCPConnTypeNumChanged), { "PCCPConnTypeNum", "PCCPConnTypeNumBup" },
+    { NumberWriter(ChannelSlot::PCCPConnTypeNum), { "PCCPConnTypeNum", "PCCPConnTypeNumBup" },
       Code(), "PC/CP Connection Type" },
-    { NumberWriter(&C::OnS5TCPTimeoutChanged), { "S5TCPTimeout", "S5TCPTimeoutBup" },
+    { NumberWriter(ChannelSlot::S5TCPTimeout), { "S5TCPTimeout", "S5TCPTimeoutBup" },
       Range(0, 60000), "S5TCP Timeout" },
-    { NumberWriter(&C::OnBoardFMSCifChanged), { "BoardFMSCif", "BupBoardFMSCif" }, Code(), "FMS/CIF board number" },
-    { NumberWriter(&C::OnTmoFMSCifChanged), { "TmoFMSCif", "BupTmoFMSCif" },
+    { NumberWriter(ChannelSlot::BoardFMSCif), { "BoardFMSCif", "BupBoardFMSCif" }, Code(), "FMS/CIF board number" },
+    { NumberWriter(ChannelSlot::TmoFMSCif), { "TmoFMSCif", "BupTmoFMSCif" },
       Range(500, 19999), "FMS-serial Timeout" },
-    { NumberWriter(&C::OnPPINLTypeChanged), { "PPINLType" }, Range(0, 1), "PPI NetLink Type" },
-    { NumberWriter(&C::OnPPINLTmoChanged), { "PPINLTmo", "PPINLTmoBup" }, Range(500, 9999), "PPI NetLink Timeout" },
-    { TextWriter(&C::OnPPINLIPAddrTempChanged), { "PPINLIPAddrTemp", "PPINLIPAddrTempBup" },
+    { NumberWriter(ChannelSlot::PPINLType), { "PPINLType" }, Range(0, 1), "PPI NetLink Type" },
+    { NumberWriter(ChannelSlot::PPINLTmo), { "PPINLTmo", "PPINLTmoBup" }, Range(500, 9999), "PPI NetLink Timeout" },
+    { TextWriter(ChannelSlot::PPINLIPAddrTemp), { "PPINLIPAddrTemp", "PPINLIPAddrTempBup" },
       Code(), "PPI Netlink Temp. IP Address" },
-    { TextWriter(&C::OnPPINLIPAddrChanged), { "PPINLIPAddr", "PPINLIPAddrBup" }, Code(), "PPI Netlink IP Address" },
-    { TextWriter(&C::OnPPINLSubnetMaskChanged), { "PPINLSubnetMask", "PPINLSubnetMaskBup" },
+    { TextWriter(ChannelSlot::PPINLIPAddr), { "PPINLIPAddr", "PPINLIPAddrBup" }, Code(), "PPI Netlink IP Address" },
+    { TextWriter(ChannelSlot::PPINLSubnetMask), { "PPINLSubnetMask", "PPINLSubnetMaskBup" },
       Code(), "PPI Netlink Subnet Mask" },
-    { TextWriter(&C::OnPPINLGatewayChanged), { "PPINLGateway", "PPINLGatewayBup" },
+    { TextWriter(ChannelSlot::PPINLGateway), { "PPINLGateway", "PPINLGatewayBup" },
       Code(), "PPI Netlink Gateway Address" },
-    { NumberWriter(&C::OnPPINLTCPPortChanged), { "PPINLTCPPort", "PPINLTCPPortBup" },
+    { NumberWriter(ChannelSlot::PPINLTCPPort), { "PPINLTCPPort", "PPINLTCPPortBup" },
       Range(1, 65535), "PPINL TCP Port" },
-    { NumberWriter(&C::OnPPINLOwnAddrChanged), { "PPINLOwnAddr", "PPINLOwnAddrBup" },
+    { NumberWriter(ChannelSlot::PPINLOwnAddr), { "PPINLOwnAddr", "PPINLOwnAddrBup" },
       Range(0, 126), "PPI Netlink Own Station Address" },
-    { NumberWriter(&C::OnPPINLSlotTimeChanged), { "PPINLSlotTime", "PPINLSlotTimeBup" },
+    { NumberWriter(ChannelSlot::PPINLSlotTime), { "PPINLSlotTime", "PPINLSlotTimeBup" },
       Range(100, 415), "PPI Netlink Slot Time" },
-    { NumberWriter(&C::OnPPINLBaudRateChanged), { "PPINLBaudRate", "PPINLBaudRateBup" },
+    { NumberWriter(ChannelSlot::PPINLBaudRate), { "PPINLBaudRate", "PPINLBaudRateBup" },
       Code(), "PPI Netlink Baud Rate" },
-    { NumberWriter(&C::OnPPINLHSAChanged), { "PPINLHSA", "PPINLHSABup" },
+    { NumberWriter(ChannelSlot::PPINLHSA), { "PPINLHSA", "PPINLHSABup" },
       Code(), "PPI Netlink Highest Station Address" },
-    { NumberWriter(&C::OnPPINLStatDlyMinChanged), { "PPINLStatDlyMin", "PPINLStatDlyMinBup" },
+    { NumberWriter(ChannelSlot::PPINLStatDlyMin), { "PPINLStatDlyMin", "PPINLStatDlyMinBup" },
       Range(20, 30), "PPI Netlink Min Station Delay Time" },
-    { NumberWriter(&C::OnPPINLStatDlyMaxChanged), { "PPINLStatDlyMax", "PPINLStatDlyMaxBup" },
+    { NumberWriter(ChannelSlot::PPINLStatDlyMax), { "PPINLStatDlyMax", "PPINLStatDlyMaxBup" },
       Range(60, 100), "PPI Netlink Max Station Delay Time" },
-    { NumberWriter(&C::OnPPINLQuietTimeChanged), { "PPINLQuietTime", "PPINLQuietTimeBup" },
+    { NumberWriter(ChannelSlot::PPINLQuietTime), { "PPINLQuietTime", "PPINLQuietTimeBup" },
       Range(0, 100), "PPI Netlink Quite Time" },
-    { NumberWriter(&C::OnPPINLSetupTimeChanged), { "PPINLSetupTime", "PPINLSetupTimeBup" },
+    { NumberWriter(ChannelSlot::PPINLSetupTime), { "PPINLSetupTime", "PPINLSetupTimeBup" },
       Range(1, 100), "PPI Netlink Setup Time" },
-    { NumberWriter(&C::OnPPINLTRTimeChanged), { "PPINLTRTime", "PPINLTRTimeBup" },
+    { NumberWriter(ChannelSlot::PPINLTRTime), { "PPINLTRTime", "PPINLTRTimeBup" },
       Range(255, 100000), "PPI Netlink Target Rotation Time" },
-    { NumberWriter(&C::OnPPINLGapChanged), { "PPINLGap", "PPINLGapBup" }, Range(1, 100), "PPI Netlink Gap Factor" },
-    { NumberWriter(&C::OnPPINLRetriesChanged), { "PPINLRetries", "PPINLRetriesBup" },
+    { NumberWriter(ChannelSlot::PPINLGap), { "PPINLGap", "PPINLGapBup" }, Range(1, 100), "PPI Netlink Gap Factor" },
+    { NumberWriter(ChannelSlot::PPINLRetries), { "PPINLRetries", "PPINLRetriesBup" },
       Range(1, 10), "PPI Netlink Retries" },
-    { NumberWriter(&C::OnBoardDPCifXChanged), { "BoardDPCifX", "BupBoardDPCifX" }, Code(), "DP CIFX board number" },
-    { NumberWriter(&C::OnTmoDPCifXChanged), { "TmoDPCifX", "BupTmoDPCifX" }, Range(500, 19999), "DP CifX Timeout" },
-    { NumberWriter(&C::OnBusStartupDPCifXChanged), { "BusStartupDPCifX", "BupBusStartupDPCifX" },
+    { NumberWriter(ChannelSlot::BoardDPCifX), { "BoardDPCifX", "BupBoardDPCifX" }, Code(), "DP CIFX board number" },
+    { NumberWriter(ChannelSlot::TmoDPCifX), { "TmoDPCifX", "BupTmoDPCifX" }, Range(500, 19999), "DP CifX Timeout" },
+    { NumberWriter(ChannelSlot::BusStartupDPCifX), { "BusStartupDPCifX", "BupBusStartupDPCifX" },
       Range(0, 1), "DP CifX Bus Startup Mode" },
-    { NumberWriter(&C::OnBoardPNCifXChanged), { "BoardPNCifX", "BupBoardPNCifX" }, Code(), "PN CIFX board number" },
-    { NumberWriter(&C::OnTmoPNCifXChanged), { "TmoPNCifX", "BupTmoPNCifX" }, Range(500, 19999), "PN CifX Timeout" },
-    { NumberWriter(&C::OnBusStartupPNCifXChanged), { "BusStartupPNCifX", "BupBusStartupPNCifX" },
+    { NumberWriter(ChannelSlot::BoardPNCifX), { "BoardPNCifX", "BupBoardPNCifX" }, Code(), "PN CIFX board number" },
+    { NumberWriter(ChannelSlot::TmoPNCifX), { "TmoPNCifX", "BupTmoPNCifX" }, Range(500, 19999), "PN CifX Timeout" },
+    { NumberWriter(ChannelSlot::BusStartupPNCifX), { "BusStartupPNCifX", "BupBusStartupPNCifX" },
       Range(0, 1), "PN CifX Bus Startup Mode" },
-    { NumberWriter(&C::OnBoardCCCifXChanged), { "BoardCCCifX", "BupBoardCCCifX" },
+    { NumberWriter(ChannelSlot::BoardCCCifX), { "BoardCCCifX", "BupBoardCCCifX" },
       Code(), "CC-Link CIFX board number" },
-    { NumberWriter(&C::OnTmoCCCifXChanged), { "TmoCCCifX", "BupTmoCCCifX" },
+    { NumberWriter(ChannelSlot::TmoCCCifX), { "TmoCCCifX", "BupTmoCCCifX" },
       Range(500, 19999), "CC-Link CifX Timeout" },
-    { NumberWriter(&C::OnBusStartupCCCifXChanged), { "BusStartupCCCifX", "BupBusStartupCCCifX" },
+    { NumberWriter(ChannelSlot::BusStartupCCCifX), { "BusStartupCCCifX", "BupBusStartupCCCifX" },
       Range(0, 1), "CC-Link CifX Bus Startup Mode" },
-    { NumberWriter(&C::OnBoardDNCifXChanged), { "BoardDNCifX", "BupBoardDNCifX" },
+    { NumberWriter(ChannelSlot::BoardDNCifX), { "BoardDNCifX", "BupBoardDNCifX" },
       Code(), "DeviceNet CIFX board number" },
-    { NumberWriter(&C::OnTmoDNCifXChanged), { "TmoDNCifX", "BupTmoDNCifX" },
+    { NumberWriter(ChannelSlot::TmoDNCifX), { "TmoDNCifX", "BupTmoDNCifX" },
       Range(500, 19999), "DeviceNet CifX Timeout" },
-    { NumberWriter(&C::OnBusStartupDNCifXChanged), { "BusStartupDNCifX", "BupBusStartupDNCifX" },
+    { NumberWriter(ChannelSlot::BusStartupDNCifX), { "BusStartupDNCifX", "BupBusStartupDNCifX" },
       Range(0, 1), "DeviceNet CifX Bus Startup Mode" },
 };
 
@@ -227,14 +227,14 @@ const WriterRow kWriters[] = {
 // the number as text.
 BOOL Write(CChannelCfgDlg& pane, const WriterRow& row, int nValue)
 {
-    if (row.writer.pfnNumber)
-        return (pane.*row.writer.pfnNumber)(nValue);
-    return (pane.*row.writer.pfnText)(std::to_string(nValue).c_str());
+    if (!row.writer.bText)
+        return pane.WriteParam(row.writer.slot, nValue);
+    return pane.WriteParamText(row.writer.slot, std::to_string(nValue).c_str());
 }
 
 VARTYPE ValueType(const WriterRow& row)
 {
-    return row.writer.pfnNumber ? VT_I4 : VT_BSTR;
+    return row.writer.bText ? VT_BSTR : VT_I4;
 }
 
 class Writers : public ChannelPaneTest {
@@ -256,7 +256,7 @@ TEST_F(Writers, SendOnceKeepRefusedValuesOutAndSendNothingLocally)
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.keys[0]);
         bool bFlag = row.keys[0] == "TCPOptimizedNum";
-        pane.SetMPINLProfile(0, FALSE);
+        pane.SetParam(ChannelSlot::MPINLProfile, 0, FALSE);
         int nWritten = bFlag ? 1 : 7001;
         int nRefused = bFlag ? 0 : 7002;
         fake.ClearCalls();
@@ -298,8 +298,8 @@ TEST_F(Writers, TakeTheKeyOfTheEditedSetAndOfItsProfile)
     CChannelCfgDlg& pane = Pane();
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.keys[0]);
-        pane.SetMPINLProfile(0, FALSE);
-        pane.SetMPINLProfile(0, TRUE);
+        pane.SetParam(ChannelSlot::MPINLProfile, 0, FALSE);
+        pane.SetParam(ChannelSlot::MPINLProfile, 0, TRUE);
         fake.Next(DriverMethod::SetProperty).Answer(S_OK);
         pane.m_nEditedSet = 1;
         Write(pane, row, 7005);
@@ -321,7 +321,7 @@ TEST_F(Writers, TakeTheKeyOfTheEditedSetAndOfItsProfile)
         Write(pane, row, 7020);
         EXPECT_EQ(SentKey(), row.keys[3]);
         pane.m_nEditedSet = 0;
-        pane.SetMPINLProfile(0, FALSE);
+        pane.SetParam(ChannelSlot::MPINLProfile, 0, FALSE);
         fake.Next(DriverMethod::SetProperty).Answer(S_OK);
         Write(pane, row, 7021);
         EXPECT_EQ(SentKey(), row.keys[0]);
@@ -335,7 +335,7 @@ TEST_F(Writers, ReportAKeyThatCannotBeMadeAsNotWritten)
     CChannelCfgDlg& pane = Pane();
     for (const WriterRow& row : kWriters) {
         SCOPED_TRACE(row.keys[0]);
-        pane.SetMPINLProfile(0, FALSE);
+        pane.SetParam(ChannelSlot::MPINLProfile, 0, FALSE);
         fake.ClearCalls();
         boxes.Answer(IDOK);
         {
@@ -357,7 +357,7 @@ TEST_F(ChannelPaneTest, ATextWriterWhoseValueCannotBeMadeReportsItAsNotWritten)
     boxes.Answer(IDOK);
     {
         BstrFailure failure("10.1.1.1");
-        EXPECT_FALSE(Pane().OnPPINLGatewayChanged("10.1.1.1"));
+        EXPECT_FALSE(Pane().WriteParamText(ChannelSlot::PPINLGateway, "10.1.1.1"));
     }
     EXPECT_EQ(boxes.Texts(), Strings{ "Error creating bstring for PPI Netlink Gateway Address" });
     EXPECT_TRUE(SetCalls().empty());
@@ -373,174 +373,230 @@ struct SetterRow {
 };
 
 const SetterRow kSetters[] = {
-    { "PortPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPortPPI(value, bBackup); },
+    { "PortPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PortPPI, value, bBackup); },
       { &C::m_nPortPPI, &C::m_nBupPortPPI } },
-    { "BaudPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBaudPPI(value, bBackup); },
+    { "BaudPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BaudPPI, value, bBackup); },
       { &C::m_nBaudPPI, &C::m_nBupBaudPPI } },
-    { "TmoPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoPPI(value, bBackup); },
+    { "TmoPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoPPI, value, bBackup); },
       { &C::m_nTmoPPI, &C::m_nBupTmoPPI } },
-    { "SMTypePPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetSMTypePPI(value, bBackup); },
+    { "SMTypePPI",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::SMTypePPI, value, bBackup); },
       { &C::m_nSMTypePPI, &C::m_nBupSMTypePPI } },
-    { "SMDBPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetSMDBPPI(value, bBackup); },
+    { "SMDBPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::SMDBPPI, value, bBackup); },
       { &C::m_nSMDBPPI, &C::m_nBupSMDBPPI } },
-    { "SMBasePPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetSMBasePPI(value, bBackup); },
+    { "SMBasePPI",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::SMBasePPI, value, bBackup); },
       { &C::m_nSMBasePPI, &C::m_nBupSMBasePPI } },
-    { "SMLenPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetSMLenPPI(value, bBackup); },
+    { "SMLenPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::SMLenPPI, value, bBackup); },
       { &C::m_nSMLenPPI, &C::m_nBupSMLenPPI } },
-    { "VSTypePPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetVSTypePPI(value, bBackup); },
+    { "VSTypePPI",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::VSTypePPI, value, bBackup); },
       { &C::m_nVSTypePPI, &C::m_nBupVSTypePPI } },
-    { "VSDBPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetVSDBPPI(value, bBackup); },
+    { "VSDBPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::VSDBPPI, value, bBackup); },
       { &C::m_nVSDBPPI, &C::m_nBupVSDBPPI } },
-    { "VSBasePPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetVSBasePPI(value, bBackup); },
+    { "VSBasePPI",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::VSBasePPI, value, bBackup); },
       { &C::m_nVSBasePPI, &C::m_nBupVSBasePPI } },
-    { "VSLenPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetVSLenPPI(value, bBackup); },
+    { "VSLenPPI", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::VSLenPPI, value, bBackup); },
       { &C::m_nVSLenPPI, &C::m_nBupVSLenPPI } },
-    { "PortMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPortMPISer(value, bBackup); },
+    { "PortMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PortMPISer, value, bBackup); },
       { &C::m_nPortMPISer, &C::m_nBupPortMPISer } },
-    { "MinBaudMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMinBaudMPISer(value, bBackup); },
+    { "MinBaudMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MinBaudMPISer, value, bBackup); },
       { &C::m_nMinBaudMPISer, &C::m_nBupMinBaudMPISer } },
-    { "MaxBaudMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMaxBaudMPISer(value, bBackup); },
+    { "MaxBaudMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MaxBaudMPISer, value, bBackup); },
       { &C::m_nMaxBaudMPISer, &C::m_nBupMaxBaudMPISer } },
-    { "OwnAddrMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetOwnAddrMPISer(value, bBackup); },
+    { "OwnAddrMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::OwnAddrMPISer, value, bBackup); },
       { &C::m_nOwnAddrMPISer, &C::m_nBupOwnAddrMPISer } },
-    { "TmoMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoMPISer(value, bBackup); },
+    { "TmoMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoMPISer, value, bBackup); },
       { &C::m_nTmoMPISer, &C::m_nBupTmoMPISer } },
-    { "OnlyMstMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetOnlyMstMPISer(value, bBackup); },
+    { "OnlyMstMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::OnlyMstMPISer, value, bBackup); },
       { &C::m_nOnlyMstMPISer, &C::m_nBupOnlyMstMPISer } },
-    { "MPIBaudMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPIBaudMPISer(value, bBackup); },
+    { "MPIBaudMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPIBaudMPISer, value, bBackup); },
       { &C::m_nMPIBaudMPISer, &C::m_nBupMPIBaudMPISer } },
-    { "HSAMPISer", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetHSAMPISer(value, bBackup); },
+    { "HSAMPISer",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::HSAMPISer, value, bBackup); },
       { &C::m_nHSAMPISer, &C::m_nBupHSAMPISer } },
-    { "BoardMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardMPICif(value, bBackup); },
+    { "BoardMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardMPICif, value, bBackup); },
       { &C::m_nBoardMPICif, &C::m_nBupBoardMPICif } },
-    { "OwnAddrMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetOwnAddrMPICif(value, bBackup); },
+    { "OwnAddrMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::OwnAddrMPICif, value, bBackup); },
       { &C::m_nOwnAddrMPICif, &C::m_nBupOwnAddrMPICif } },
-    { "TmoMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoMPICif(value, bBackup); },
+    { "TmoMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoMPICif, value, bBackup); },
       { &C::m_nTmoMPICif, &C::m_nBupTmoMPICif } },
-    { "OnlyMstMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetOnlyMstMPICif(value, bBackup); },
+    { "OnlyMstMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::OnlyMstMPICif, value, bBackup); },
       { &C::m_nOnlyMstMPICif, &C::m_nBupOnlyMstMPICif } },
-    { "MPIBaudMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPIBaudMPICif(value, bBackup); },
+    { "MPIBaudMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPIBaudMPICif, value, bBackup); },
       { &C::m_nMPIBaudMPICif, &C::m_nBupMPIBaudMPICif } },
-    { "HSAMPICif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetHSAMPICif(value, bBackup); },
+    { "HSAMPICif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::HSAMPICif, value, bBackup); },
       { &C::m_nHSAMPICif, &C::m_nBupHSAMPICif } },
-    { "ConnTypeMPICifNum", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetConnTypeMPICifNum(value, bBackup); },
+    { "ConnTypeMPICifNum",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::ConnTypeMPICifNum, value, bBackup); },
       { &C::m_nConnTypeMPICifNum, &C::m_nBupConnTypeMPICifNum } },
-    { "ProfileMPICifNum", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetProfileMPICifNum(value, bBackup); },
+    { "ProfileMPICifNum",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::ProfileMPICifNum, value, bBackup); },
       { &C::m_nProfileMPICifNum, &C::m_nBupProfileMPICifNum } },
-    { "MPICifSlotTime", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifSlotTime(value); },
+    { "MPICifSlotTime", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifSlotTime, value); },
       { &C::m_nMPICifSlotTime } },
-    { "MPICifStatDlyMin", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifStatDlyMin(value); },
+    { "MPICifStatDlyMin", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifStatDlyMin, value); },
       { &C::m_nMPICifStatDlyMin } },
-    { "MPICifStatDlyMax", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifStatDlyMax(value); },
+    { "MPICifStatDlyMax", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifStatDlyMax, value); },
       { &C::m_nMPICifStatDlyMax } },
-    { "MPICifQuietTime", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifQuietTime(value); },
+    { "MPICifQuietTime", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifQuietTime, value); },
       { &C::m_nMPICifQuietTime } },
-    { "MPICifSetupTime", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifSetupTime(value); },
+    { "MPICifSetupTime", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifSetupTime, value); },
       { &C::m_nMPICifSetupTime } },
-    { "MPICifTRTime", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifTRTime(value); }, { &C::m_nMPICifTRTime } },
-    { "MPICifGap", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifGap(value); }, { &C::m_nMPICifGap } },
-    { "MPICifRetries", [](C& pane, int value, BOOL, BOOL) { pane.SetMPICifRetries(value); },
+    { "MPICifTRTime", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifTRTime, value); },
+      { &C::m_nMPICifTRTime } },
+    { "MPICifGap", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifGap, value); },
+      { &C::m_nMPICifGap } },
+    { "MPICifRetries", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::MPICifRetries, value); },
       { &C::m_nMPICifRetries } },
-    { "MPINLAdapter", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPINLAdapter(value, bBackup); },
+    { "MPINLAdapter",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPINLAdapter, value, bBackup); },
       { &C::m_nMPINLAdapter, &C::m_nMPINLAdapterBup } },
-    { "MPINLProfile", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPINLProfile(value, bBackup); },
+    { "MPINLProfile",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPINLProfile, value, bBackup); },
       { &C::m_nMPINLProfile, &C::m_nMPINLProfileBup } },
-    { "MPINLTmo", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPINLTmo(value, bBackup); },
+    { "MPINLTmo", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPINLTmo, value, bBackup); },
       { &C::m_nMPINLTmo, &C::m_nMPINLTmoBup } },
-    { "MPINLTCPPort", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetMPINLTCPPort(value, bBackup); },
+    { "MPINLTCPPort",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::MPINLTCPPort, value, bBackup); },
       { &C::m_nMPINLTCPPort, &C::m_nMPINLTCPPortBup } },
-    { "MPINLOwnAddr", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLOwnAddr(v, pb, b); },
+    { "MPINLOwnAddr", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLOwnAddrMPI, v, b, pb); },
       { &C::m_nMPINLOwnAddrMPI, &C::m_nMPINLOwnAddrMPIBup, &C::m_nMPINLOwnAddrPB, &C::m_nMPINLOwnAddrPBBup } },
-    { "MPINLSlotTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLSlotTime(v, pb, b); },
+    { "MPINLSlotTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLSlotTimeMPI, v, b, pb); },
       { &C::m_nMPINLSlotTimeMPI, &C::m_nMPINLSlotTimeMPIBup, &C::m_nMPINLSlotTimePB, &C::m_nMPINLSlotTimePBBup } },
-    { "MPINLBaudRate", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLBaudRate(v, pb, b); },
+    { "MPINLBaudRate", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLBaudRateMPI, v, b, pb); },
       { &C::m_nMPINLBaudRateMPI, &C::m_nMPINLBaudRateMPIBup, &C::m_nMPINLBaudRatePB, &C::m_nMPINLBaudRatePBBup } },
-    { "MPINLHSA", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLHSA(v, pb, b); },
+    { "MPINLHSA", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLHSAMPI, v, b, pb); },
       { &C::m_nMPINLHSAMPI, &C::m_nMPINLHSAMPIBup, &C::m_nMPINLHSAPB, &C::m_nMPINLHSAPBBup } },
-    { "MPINLStatDlyMin", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLStatDlyMin(v, pb, b); },
+    { "MPINLStatDlyMin", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLStatDlyMinMPI, v, b, pb); },
       { &C::m_nMPINLStatDlyMinMPI, &C::m_nMPINLStatDlyMinMPIBup,
         &C::m_nMPINLStatDlyMinPB, &C::m_nMPINLStatDlyMinPBBup } },
-    { "MPINLStatDlyMax", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLStatDlyMax(v, pb, b); },
+    { "MPINLStatDlyMax", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLStatDlyMaxMPI, v, b, pb); },
       { &C::m_nMPINLStatDlyMaxMPI, &C::m_nMPINLStatDlyMaxMPIBup,
         &C::m_nMPINLStatDlyMaxPB, &C::m_nMPINLStatDlyMaxPBBup } },
-    { "MPINLQuietTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLQuietTime(v, pb, b); },
+    { "MPINLQuietTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLQuietTimeMPI, v, b, pb); },
       { &C::m_nMPINLQuietTimeMPI, &C::m_nMPINLQuietTimeMPIBup, &C::m_nMPINLQuietTimePB, &C::m_nMPINLQuietTimePBBup } },
-    { "MPINLSetupTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLSetupTime(v, pb, b); },
+    { "MPINLSetupTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLSetupTimeMPI, v, b, pb); },
       { &C::m_nMPINLSetupTimeMPI, &C::m_nMPINLSetupTimeMPIBup, &C::m_nMPINLSetupTimePB, &C::m_nMPINLSetupTimePBBup } },
-    { "MPINLTRTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLTRTime(v, pb, b); },
+    { "MPINLTRTime", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLTRTimeMPI, v, b, pb); },
       { &C::m_nMPINLTRTimeMPI, &C::m_nMPINLTRTimeMPIBup, &C::m_nMPINLTRTimePB, &C::m_nMPINLTRTimePBBup } },
-    { "MPINLGap", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLGap(v, pb, b); },
+    { "MPINLGap", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLGapMPI, v, b, pb); },
       { &C::m_nMPINLGapMPI, &C::m_nMPINLGapMPIBup, &C::m_nMPINLGapPB, &C::m_nMPINLGapPBBup } },
-    { "MPINLRetries", [](C& p, int v, BOOL pb, BOOL b) { p.SetMPINLRetries(v, pb, b); },
+    { "MPINLRetries", [](C& p, int v, BOOL pb, BOOL b) { p.SetParam(ChannelSlot::MPINLRetriesMPI, v, b, pb); },
       { &C::m_nMPINLRetriesMPI, &C::m_nMPINLRetriesMPIBup, &C::m_nMPINLRetriesPB, &C::m_nMPINLRetriesPBBup } },
-    { "TmoTCP", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoTCP(value, bBackup); },
+    { "TmoTCP", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoTCP, value, bBackup); },
       { &C::m_nTmoTCP, &C::m_nBupTmoTCP } },
-    { "ConnTypeTCPNum", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetConnTypeTCPNum(value, bBackup); },
+    { "ConnTypeTCPNum",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::ConnTypeTCPNum, value, bBackup); },
       { &C::m_nConnTypeTCPNum, &C::m_nBupConnTypeTCPNum } },
-    { "TCPMaxGap", [](C& pane, int value, BOOL, BOOL) { pane.SetTCPMaxGap(value); }, { &C::m_nTCPMaxGap } },
-    { "PCCPProtocolNum", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPCCPProtocolNum(value, bBackup); },
+    { "TCPMaxGap", [](C& pane, int value, BOOL, BOOL) { pane.SetParam(ChannelSlot::TCPMaxGap, value); },
+      { &C::m_nTCPMaxGap } },
+    { "PCCPProtocolNum",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PCCPProtocolNum, value, bBackup); },
       { &C::m_nPCCPProtocolNum, &C::m_nPCCPProtocolNumBup } },
-    { "PCCPTimeout", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPCCPTimeout(value, bBackup); },
+    { "PCCPTimeout",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PCCPTimeout, value, bBackup); },
       { &C::m_nPCCPTimeout, &C::m_nPCCPTimeoutBup } },
-    { "PCCPConnTypeNum", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPCCPConnTypeNum(value, bBackup); },
+    { "PCCPConnTypeNum",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PCCPConnTypeNum, value, bBackup); },
       { &C::m_nPCCPConnTypeNum, &C::m_nPCCPConnTypeNumBup } },
-    { "S5TCPTimeout", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetS5TCPTimeout(value, bBackup); },
+    { "S5TCPTimeout",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::S5TCPTimeout, value, bBackup); },
       { &C::m_nS5TCPTimeout, &C::m_nS5TCPTimeoutBup } },
-    { "BoardFMSCif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardFMSCif(value, bBackup); },
+    { "BoardFMSCif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardFMSCif, value, bBackup); },
       { &C::m_nBoardFMSCif, &C::m_nBupBoardFMSCif } },
-    { "TmoFMSCif", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoFMSCif(value, bBackup); },
+    { "TmoFMSCif",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoFMSCif, value, bBackup); },
       { &C::m_nTmoFMSCif, &C::m_nBupTmoFMSCif } },
-    { "PPINLType", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLType(value, bBackup); },
+    { "PPINLType",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLType, value, bBackup); },
       { &C::m_nPPINLType } },
-    { "PPINLTmo", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLTmo(value, bBackup); },
+    { "PPINLTmo", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLTmo, value, bBackup); },
       { &C::m_nPPINLTmo, &C::m_nPPINLTmoBup } },
-    { "PPINLTCPPort", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLTCPPort(value, bBackup); },
+    { "PPINLTCPPort",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLTCPPort, value, bBackup); },
       { &C::m_nPPINLTCPPort, &C::m_nPPINLTCPPortBup } },
-    { "PPINLOwnAddr", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLOwnAddr(value, bBackup); },
+    { "PPINLOwnAddr",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLOwnAddr, value, bBackup); },
       { &C::m_nPPINLOwnAddr, &C::m_nPPINLOwnAddrBup } },
-    { "PPINLSlotTime", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLSlotTime(value, bBackup); },
+    { "PPINLSlotTime",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLSlotTime, value, bBackup); },
       { &C::m_nPPINLSlotTime, &C::m_nPPINLSlotTimeBup } },
-    { "PPINLBaudRate", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLBaudRate(value, bBackup); },
+    { "PPINLBaudRate",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLBaudRate, value, bBackup); },
       { &C::m_nPPINLBaudRate, &C::m_nPPINLBaudRateBup } },
-    { "PPINLHSA", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLHSA(value, bBackup); },
+    { "PPINLHSA", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLHSA, value, bBackup); },
       { &C::m_nPPINLHSA, &C::m_nPPINLHSABup } },
-    { "PPINLStatDlyMin", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLStatDlyMin(value, bBackup); },
+    { "PPINLStatDlyMin",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLStatDlyMin, value, bBackup); },
       { &C::m_nPPINLStatDlyMin, &C::m_nPPINLStatDlyMinBup } },
-    { "PPINLStatDlyMax", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLStatDlyMax(value, bBackup); },
+    { "PPINLStatDlyMax",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLStatDlyMax, value, bBackup); },
       { &C::m_nPPINLStatDlyMax, &C::m_nPPINLStatDlyMaxBup } },
-    { "PPINLQuietTime", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLQuietTime(value, bBackup); },
+    { "PPINLQuietTime",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLQuietTime, value, bBackup); },
       { &C::m_nPPINLQuietTime, &C::m_nPPINLQuietTimeBup } },
-    { "PPINLSetupTime", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLSetupTime(value, bBackup); },
+    { "PPINLSetupTime",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLSetupTime, value, bBackup); },
       { &C::m_nPPINLSetupTime, &C::m_nPPINLSetupTimeBup } },
-    { "PPINLTRTime", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLTRTime(value, bBackup); },
+    { "PPINLTRTime",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLTRTime, value, bBackup); },
       { &C::m_nPPINLTRTime, &C::m_nPPINLTRTimeBup } },
-    { "PPINLGap", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLGap(value, bBackup); },
+    { "PPINLGap", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLGap, value, bBackup); },
       { &C::m_nPPINLGap, &C::m_nPPINLGapBup } },
-    { "PPINLRetries", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetPPINLRetries(value, bBackup); },
+    { "PPINLRetries",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::PPINLRetries, value, bBackup); },
       { &C::m_nPPINLRetries, &C::m_nPPINLRetriesBup } },
-    { "BoardDPCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardDPCifX(value, bBackup); },
+    { "BoardDPCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardDPCifX, value, bBackup); },
       { &C::m_nBoardDPCifX, &C::m_nBupBoardDPCifX } },
-    { "TmoDPCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoDPCifX(value, bBackup); },
+    { "TmoDPCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoDPCifX, value, bBackup); },
       { &C::m_nTmoDPCifX, &C::m_nBupTmoDPCifX } },
-    { "BusStartupDPCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBusStartupDPCifX(value, bBackup); },
+    { "BusStartupDPCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BusStartupDPCifX, value, bBackup); },
       { &C::m_nBusStartupDPCifX, &C::m_nBupBusStartupDPCifX } },
-    { "BoardPNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardPNCifX(value, bBackup); },
+    { "BoardPNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardPNCifX, value, bBackup); },
       { &C::m_nBoardPNCifX, &C::m_nBupBoardPNCifX } },
-    { "TmoPNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoPNCifX(value, bBackup); },
+    { "TmoPNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoPNCifX, value, bBackup); },
       { &C::m_nTmoPNCifX, &C::m_nBupTmoPNCifX } },
-    { "BusStartupPNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBusStartupPNCifX(value, bBackup); },
+    { "BusStartupPNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BusStartupPNCifX, value, bBackup); },
       { &C::m_nBusStartupPNCifX, &C::m_nBupBusStartupPNCifX } },
-    { "BoardCCCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardCCCifX(value, bBackup); },
+    { "BoardCCCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardCCCifX, value, bBackup); },
       { &C::m_nBoardCCCifX, &C::m_nBupBoardCCCifX } },
-    { "TmoCCCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoCCCifX(value, bBackup); },
+    { "TmoCCCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoCCCifX, value, bBackup); },
       { &C::m_nTmoCCCifX, &C::m_nBupTmoCCCifX } },
-    { "BusStartupCCCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBusStartupCCCifX(value, bBackup); },
+    { "BusStartupCCCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BusStartupCCCifX, value, bBackup); },
       { &C::m_nBusStartupCCCifX, &C::m_nBupBusStartupCCCifX } },
-    { "BoardDNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBoardDNCifX(value, bBackup); },
+    { "BoardDNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BoardDNCifX, value, bBackup); },
       { &C::m_nBoardDNCifX, &C::m_nBupBoardDNCifX } },
-    { "TmoDNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetTmoDNCifX(value, bBackup); },
+    { "TmoDNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::TmoDNCifX, value, bBackup); },
       { &C::m_nTmoDNCifX, &C::m_nBupTmoDNCifX } },
-    { "BusStartupDNCifX", [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetBusStartupDNCifX(value, bBackup); },
+    { "BusStartupDNCifX",
+      [](C& pane, int value, BOOL, BOOL bBackup) { pane.SetParam(ChannelSlot::BusStartupDNCifX, value, bBackup); },
       { &C::m_nBusStartupDNCifX, &C::m_nBupBusStartupDNCifX } },
 };
 
@@ -586,19 +642,26 @@ struct TextSetterRow {
 };
 
 const TextSetterRow kTextSetters[] = {
-    { "MPINLIPAddr", [](C& pane, const CString& value, BOOL bBackup) { pane.SetMPINLIPAddr(value, bBackup); },
+    { "MPINLIPAddr",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::MPINLIPAddr, value, bBackup); },
       { &C::m_strMPINLIPAddr, &C::m_strMPINLIPAddrBup } },
-    { "MPINLSubnetMask", [](C& pane, const CString& value, BOOL bBackup) { pane.SetMPINLSubnetMask(value, bBackup); },
+    { "MPINLSubnetMask",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::MPINLSubnetMask, value, bBackup); },
       { &C::m_strMPINLSubnetMask, &C::m_strMPINLSubnetMaskBup } },
-    { "MPINLGateway", [](C& pane, const CString& value, BOOL bBackup) { pane.SetMPINLGateway(value, bBackup); },
+    { "MPINLGateway",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::MPINLGateway, value, bBackup); },
       { &C::m_strMPINLGateway, &C::m_strMPINLGatewayBup } },
-    { "PCCPAccessPoint", [](C& pane, const CString& value, BOOL bBackup) { pane.SetPCCPAccessPoint(value, bBackup); },
+    { "PCCPAccessPoint",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::PCCPAccessPoint, value, bBackup); },
       { &C::m_strPCCPAccessPoint, &C::m_strPCCPAccessPointBup } },
-    { "PPINLIPAddr", [](C& pane, const CString& value, BOOL bBackup) { pane.SetPPINLIPAddr(value, bBackup); },
+    { "PPINLIPAddr",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::PPINLIPAddr, value, bBackup); },
       { &C::m_strPPINLIPAddr, &C::m_strPPINLIPAddrBup } },
-    { "PPINLSubnetMask", [](C& pane, const CString& value, BOOL bBackup) { pane.SetPPINLSubnetMask(value, bBackup); },
+    { "PPINLSubnetMask",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::PPINLSubnetMask, value, bBackup); },
       { &C::m_strPPINLSubnetMask, &C::m_strPPINLSubnetMaskBup } },
-    { "PPINLGateway", [](C& pane, const CString& value, BOOL bBackup) { pane.SetPPINLGateway(value, bBackup); },
+    { "PPINLGateway",
+      [](C& pane, const CString& value, BOOL bBackup) { pane.SetParamText(ChannelSlot::PPINLGateway, value, bBackup); },
       { &C::m_strPPINLGateway, &C::m_strPPINLGatewayBup } },
 };
 
@@ -619,7 +682,7 @@ TEST_F(ChannelPaneTest, TextSettersStoreIntoThePrimaryOrTheBackupText)
 namespace {
 
 struct CodedReport {
-    BOOL (C::*pfnWrite)(int);
+    ChannelSlot slot;
     HRESULT hr;
     std::string box;
 };
@@ -630,13 +693,13 @@ const char kLimit[] = "The base address plus the length of the mapping must not 
 const char kInvalid[] = "The value is not valid for this field.";
 
 const CodedReport kCodedReports[] = {
-    { &C::OnSMBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
-    { &C::OnVSBasePPIChanged, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
-    { &C::OnSMBasePPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
-    { &C::OnVSBasePPIChanged, KVB_E_INVALID_VALUE, kInvalid },
-    { &C::OnSMLenPPIChanged, KVB_E_MAPPING_LENGTH_RANGE, kLengthRange },
-    { &C::OnVSLenPPIChanged, KVB_E_MAPPING_LIMIT, kLimit },
-    { &C::OnSMLenPPIChanged, KVB_E_MAPPING_BASE_RANGE, "The base address of the mapping must lie between %d and %d." },
+    { ChannelSlot::SMBasePPI, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
+    { ChannelSlot::VSBasePPI, KVB_E_MAPPING_BASE_RANGE, kBaseRange },
+    { ChannelSlot::SMBasePPI, KVB_E_MAPPING_LIMIT, kLimit },
+    { ChannelSlot::VSBasePPI, KVB_E_INVALID_VALUE, kInvalid },
+    { ChannelSlot::SMLenPPI, KVB_E_MAPPING_LENGTH_RANGE, kLengthRange },
+    { ChannelSlot::VSLenPPI, KVB_E_MAPPING_LIMIT, kLimit },
+    { ChannelSlot::SMLenPPI, KVB_E_MAPPING_BASE_RANGE, "The base address of the mapping must lie between %d and %d." },
 };
 
 }
@@ -648,7 +711,7 @@ TEST_F(ChannelPaneTest, ThePpiMappingWritersShowTheRangeTheLimitOrTheCodesText)
         SCOPED_TRACE(report.box);
         fake.FailNext(DriverMethod::SetProperty, report.hr);
         boxes.Answer(IDOK);
-        EXPECT_FALSE((Pane().*report.pfnWrite)(70000));
+        EXPECT_FALSE(Pane().WriteParam(report.slot, 70000));
         EXPECT_EQ(boxes.Texts().back(), report.box);
     }
 }
@@ -657,7 +720,7 @@ TEST_F(ChannelPaneTest, AResultOfSFalseIsARefusal)
 {
     fake.FailNext(DriverMethod::SetProperty, S_FALSE);
     boxes.Answer(IDOK);
-    EXPECT_FALSE(Pane().OnPortPPIChanged(2));
+    EXPECT_FALSE(Pane().WriteParam(ChannelSlot::PortPPI, 2));
     EXPECT_EQ(boxes.Texts(), Strings{ "Error setting PPI Port" });
     EXPECT_EQ(Pane().m_nPortPPI, 0);
 }
@@ -667,7 +730,7 @@ TEST_F(ChannelPaneTest, TextsThatDifferByABlankOrTheCaseOfALetterAreDifferentVal
     CChannelCfgDlg& pane = Pane();
     for (const char* text : { "S7ONLINE", "S7ONLINE ", "s7ONLINE" }) {
         fake.Next(DriverMethod::SetProperty).Answer(S_OK);
-        EXPECT_TRUE(pane.OnPCCPAccessPointChanged(text));
+        EXPECT_TRUE(pane.WriteParamText(ChannelSlot::PCCPAccessPoint, text));
         EXPECT_EQ(SetCalls().back().values[0].text, text);
     }
     EXPECT_EQ(SetCalls().size(), 3u);
@@ -677,12 +740,12 @@ TEST_F(ChannelPaneTest, TextsThatDifferByABlankOrTheCaseOfALetterAreDifferentVal
 TEST_F(ChannelPaneTest, TheOptimizedFlagComparesAndStoresZeroOrOne)
 {
     CChannelCfgDlg& pane = Pane();
-    pane.SetTCPOptimizedNum(2);
+    pane.SetParam(ChannelSlot::TCPOptimizedNum, 2);
     EXPECT_EQ(pane.m_bTCPOptimizedNum, 1);
-    EXPECT_TRUE(pane.OnTCPOptimizedNumChanged(1));
+    EXPECT_TRUE(pane.WriteParam(ChannelSlot::TCPOptimizedNum, 1));
     EXPECT_TRUE(SetCalls().empty());
     fake.Next(DriverMethod::SetProperty).Answer(S_OK);
-    EXPECT_TRUE(pane.OnTCPOptimizedNumChanged(2));
+    EXPECT_TRUE(pane.WriteParam(ChannelSlot::TCPOptimizedNum, 2));
     ASSERT_EQ(SetCalls().size(), 1u);
     EXPECT_EQ(SetCalls()[0].values[0].text, "2");
     EXPECT_EQ(pane.m_bTCPOptimizedNum, 1);
@@ -694,41 +757,41 @@ TEST_F(ChannelPaneTest, TheMpiCifProfileEnablesTheBusPageOnlyWhenTheDriverTookIt
     CChannelCfgDlg& pane = Pane();
     CWnd* pBusPage = pane.GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_MPICIF2, 0);
     // A profile pushed before the page was ever shown holds when it shows.
-    pane.SetProfileMPICifNum(0, FALSE);
+    pane.SetParam(ChannelSlot::ProfileMPICifNum, 0, FALSE);
     ASSERT_EQ(pBusPage->m_hWnd, nullptr);
     pane.SetCommWay(3, FALSE);
     pane.m_tabWays.SetCurSel(1);
     pane.ShowCurrentPage();
     ASSERT_TRUE(pBusPage->IsWindowVisible());
     EXPECT_FALSE(pBusPage->IsWindowEnabled());
-    pane.SetProfileMPICifNum(4, FALSE);
+    pane.SetParam(ChannelSlot::ProfileMPICifNum, 4, FALSE);
     EXPECT_TRUE(pBusPage->IsWindowEnabled());
-    pane.SetProfileMPICifNum(1, TRUE);
+    pane.SetParam(ChannelSlot::ProfileMPICifNum, 1, TRUE);
     EXPECT_TRUE(pBusPage->IsWindowEnabled()) << "the backup profile leaves it";
-    pane.SetProfileMPICifNum(0, FALSE);
+    pane.SetParam(ChannelSlot::ProfileMPICifNum, 0, FALSE);
     EXPECT_FALSE(pBusPage->IsWindowEnabled());
 
     fake.Next(DriverMethod::SetProperty).Answer(S_OK);
-    EXPECT_TRUE(pane.OnProfileMPICifNumChanged(4));
+    EXPECT_TRUE(pane.WriteParam(ChannelSlot::ProfileMPICifNum, 4));
     EXPECT_TRUE(pBusPage->IsWindowEnabled());
     fake.FailNext(DriverMethod::SetProperty, KVB_E_INVALID_VALUE);
     boxes.Answer(IDOK);
-    EXPECT_FALSE(pane.OnProfileMPICifNumChanged(0));
+    EXPECT_FALSE(pane.WriteParam(ChannelSlot::ProfileMPICifNum, 0));
     EXPECT_TRUE(pBusPage->IsWindowEnabled());
     Doc().m_bLocalEdit = 1;
-    EXPECT_TRUE(pane.OnProfileMPICifNumChanged(1));
+    EXPECT_TRUE(pane.WriteParam(ChannelSlot::ProfileMPICifNum, 1));
     EXPECT_TRUE(pBusPage->IsWindowEnabled());
     Doc().m_bLocalEdit = 0;
     fake.Next(DriverMethod::SetProperty).Answer(S_OK);
-    EXPECT_TRUE(pane.OnProfileMPICifNumChanged(3));
+    EXPECT_TRUE(pane.WriteParam(ChannelSlot::ProfileMPICifNum, 3));
     EXPECT_FALSE(pBusPage->IsWindowEnabled());
 }
 
 TEST_F(ChannelPaneTest, TheCurrentNetLinkProfileIsThatOfTheEditedSet)
 {
     CChannelCfgDlg& pane = Pane();
-    pane.SetMPINLProfile(1, FALSE);
-    pane.SetMPINLProfile(0, TRUE);
+    pane.SetParam(ChannelSlot::MPINLProfile, 1, FALSE);
+    pane.SetParam(ChannelSlot::MPINLProfile, 0, TRUE);
     EXPECT_EQ(pane.GetCurrentMPINLProfile(), 1);
     pane.m_nEditedSet = 1;
     EXPECT_EQ(pane.GetCurrentMPINLProfile(), 0);

@@ -296,7 +296,7 @@ TEST_F(NetLinkPageTest, TheCopyButtonsWriteTheAddressTheyCopyAndPutItBackWhenRef
     EXPECT_EQ(FieldText(page, IDC_NL_IP_ADDR), "10.0.0.9");
     EXPECT_EQ(Sent(), "MPINLIPAddr=10.0.0.9");
 
-    Pane().SetMPINLIPAddr("10.0.0.20", FALSE);
+    Pane().SetParamText(ChannelSlot::MPINLIPAddr, "10.0.0.20", FALSE);
     fake.ClearCalls();
     Click(page, IDC_NL_COPY_TO_UPDOWN);
     EXPECT_EQ(FieldText(page, IDC_NL_UPDOWN_ADDR), "10.0.0.20");
@@ -320,7 +320,7 @@ TEST_F(NetLinkPageTest, APushedPermanentAddressEmptiesTheUpDownloadAddress)
     s_search.dwChoose = Address(10, 0, 0, 7);
     Click(page, IDC_NL_SCAN);
     ASSERT_EQ(Sent(), "MPINLIPAddrTemp=10.0.0.7");
-    Pane().SetMPINLIPAddr("10.0.0.40", FALSE);
+    Pane().SetParamText(ChannelSlot::MPINLIPAddr, "10.0.0.40", FALSE);
     EXPECT_STREQ(page.m_strUpDownAddress, "");
     EXPECT_FALSE(Enabled(page, IDC_NL_DOWNLOAD));
     fake.ClearCalls();
@@ -367,7 +367,7 @@ void PrintTo(const KeptAddress& row, std::ostream* os)
     *os << row.pszName;
 }
 
-size_t ChannelSlot(const char* pszKey)
+size_t SlotOfKey(const char* pszKey)
 {
     for (size_t i = 0; i < CHANNEL_PROP_COUNT; ++i)
         if (strcmp(CChannelObj::PropKeys()[i], pszKey) == 0)
@@ -395,7 +395,7 @@ TEST_P(AddressTabThrough, WritesNothing)
         FakeVariant text;
         V_VT(&text.v) = VT_BSTR;
         V_BSTR(&text.v) = CString(row.pszStored).AllocSysString();
-        fake.Next(DriverMethod::GetProperty).Value(ChannelSlot(row.pszKey), text.v);
+        fake.Next(DriverMethod::GetProperty).Value(SlotOfKey(row.pszKey), text.v);
     }
     ASSERT_TRUE(Doc().m_pCurChannel->Load());
     CWnd& page = ShowWay(row.nWay);

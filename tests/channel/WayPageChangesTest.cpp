@@ -101,20 +101,20 @@ TEST_F(WayPagesTest, AChannelMappingToTheFlagsShowsItsDataBlockNumberAsZeroWitho
     ShowWay(1);
     CPropPageChanPPICfg& page = PageOf<CPropPageChanPPICfg>(C::PAGE_PPI);
     struct Area {
-        void (C::*pfnSetArea)(int, BOOL);
-        void (C::*pfnSetDb)(int, BOOL);
+        ChannelSlot areaSlot;
+        ChannelSlot dbSlot;
         UINT nArea;
         UINT nDb;
     };
-    for (const Area& area : { Area{ &C::SetSMTypePPI, &C::SetSMDBPPI, IDC_PPI_SM_AREA, IDC_PPI_SM_DB },
-                              Area{ &C::SetVSTypePPI, &C::SetVSDBPPI, IDC_PPI_VS_AREA, IDC_PPI_VS_DB } }) {
-        (Pane().*area.pfnSetArea)(1, FALSE);
+    for (const Area& area : { Area{ ChannelSlot::SMTypePPI, ChannelSlot::SMDBPPI, IDC_PPI_SM_AREA, IDC_PPI_SM_DB },
+                              Area{ ChannelSlot::VSTypePPI, ChannelSlot::VSDBPPI, IDC_PPI_VS_AREA, IDC_PPI_VS_DB } }) {
+        Pane().SetParam(area.areaSlot, 1, FALSE);
         EXPECT_EQ(FieldText(page, area.nArea), "Flags");
         EXPECT_EQ(FieldText(page, area.nDb), "0");
         EXPECT_FALSE(page.GetDlgItem(area.nDb)->IsWindowEnabled());
-        (Pane().*area.pfnSetDb)(0, FALSE);
+        Pane().SetParam(area.dbSlot, 0, FALSE);
         EXPECT_EQ(FieldText(page, area.nDb), "0");
-        (Pane().*area.pfnSetArea)(0, FALSE);
+        Pane().SetParam(area.areaSlot, 0, FALSE);
         EXPECT_TRUE(page.GetDlgItem(area.nDb)->IsWindowEnabled());
     }
     EXPECT_EQ(Sent(), Strings{});
@@ -235,12 +235,12 @@ TEST_F(WayPagesTest, ABoardIsShownByItsRowWithoutATestOrAWrite)
     ShowWay(3);
     CWnd& page = *ShownPage();
     EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "CIF 0");
-    Pane().SetBoardMPICif(6, FALSE);
+    Pane().SetParam(ChannelSlot::BoardMPICif, 6, FALSE);
     EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "CIF 0") << "shown by the next Set operation";
-    Pane().SetOwnAddrMPICif(2, FALSE);
+    Pane().SetParam(ChannelSlot::OwnAddrMPICif, 2, FALSE);
     EXPECT_EQ(FieldText(page, IDC_MPICIF_BOARD), "cifX2");
-    Pane().SetBoardMPICif(9, FALSE);
-    Pane().SetOwnAddrMPICif(2, FALSE);
+    Pane().SetParam(ChannelSlot::BoardMPICif, 9, FALSE);
+    Pane().SetParam(ChannelSlot::OwnAddrMPICif, 2, FALSE);
     EXPECT_EQ(SelectedRow(page, IDC_MPICIF_BOARD), -1);
     EXPECT_EQ(Sent(), Strings{});
 }
@@ -249,8 +249,8 @@ TEST_F(WayPagesTest, ABoardIsShownByItsRowWithoutATestOrAWrite)
 TEST_F(WayPagesTest, TheBusParametersAreEditableForTheProfileUserOnly)
 {
     CChannelCfgDlg& pane = Pane();
-    pane.SetMPICifSlotTime(300);
-    pane.SetMPICifRetries(5);
+    pane.SetParam(ChannelSlot::MPICifSlotTime, 300);
+    pane.SetParam(ChannelSlot::MPICifRetries, 5);
     ShowWay(3, 1);
     CPropPageChanMPICif2Cfg& bus = PageOf<CPropPageChanMPICif2Cfg>(C::PAGE_MPICIF2);
     EXPECT_FALSE(bus.IsWindowEnabled());
@@ -297,7 +297,7 @@ TEST_F(WayPagesTest, APushedProfileEnablesTheBusParameterTabForUserOnly)
     ShowWay(3, 1);
     CPropPageChanMPICif2Cfg& bus = PageOf<CPropPageChanMPICif2Cfg>(C::PAGE_MPICIF2);
     for (int nProfile : { 4, 3, 4, 1, 4, 0 }) {
-        Pane().SetProfileMPICifNum(nProfile, FALSE);
+        Pane().SetParam(ChannelSlot::ProfileMPICifNum, nProfile, FALSE);
         EXPECT_EQ(bus.IsWindowEnabled() != FALSE, nProfile == 4) << nProfile;
     }
     EXPECT_EQ(Sent(), Strings{});
@@ -326,11 +326,11 @@ TEST_P(NetLinkProfiles, PickTheVariantsOfTheBusParameters)
 {
     const ProfileCase& profile = GetParam();
     CChannelCfgDlg& pane = Pane();
-    pane.SetMPINLOwnAddr(5, FALSE, FALSE);
-    pane.SetMPINLOwnAddr(7, TRUE, FALSE);
-    pane.SetMPINLOwnAddr(9, TRUE, TRUE);
-    pane.SetMPINLBaudRate(93750, FALSE, FALSE);
-    pane.SetMPINLBaudRate(12000000, TRUE, FALSE);
+    pane.SetParam(ChannelSlot::MPINLOwnAddrMPI, 5, FALSE, FALSE);
+    pane.SetParam(ChannelSlot::MPINLOwnAddrMPI, 7, FALSE, TRUE);
+    pane.SetParam(ChannelSlot::MPINLOwnAddrMPI, 9, TRUE, TRUE);
+    pane.SetParam(ChannelSlot::MPINLBaudRateMPI, 93750, FALSE, FALSE);
+    pane.SetParam(ChannelSlot::MPINLBaudRateMPI, 12000000, FALSE, TRUE);
     ShowWay(5);
     // The profile as the driver holds it, which the bus page reads when it shows.
     pane.m_nMPINLProfile = profile.nProfile;
@@ -354,8 +354,8 @@ INSTANTIATE_TEST_SUITE_P(MpiNetLinkBus, NetLinkProfiles,
 TEST_F(WayPagesTest, ThePpiNetLinkBusPageShowsItsOwnValuesAndBaudRates)
 {
     CChannelCfgDlg& pane = Pane();
-    pane.SetPPINLHSA(63, FALSE);
-    pane.SetPPINLBaudRate(187500, FALSE);
+    pane.SetParam(ChannelSlot::PPINLHSA, 63, FALSE);
+    pane.SetParam(ChannelSlot::PPINLBaudRate, 187500, FALSE);
     ShowWay(9, 1);
     CPropPageChanMPINL2Cfg& bus = PageOf<CPropPageChanMPINL2Cfg>(C::PAGE_PPINL2);
     ASSERT_EQ(ShownPage(), &bus);
@@ -374,8 +374,9 @@ TEST_F(WayPagesTest, ARefusedFallbackOfThePpiNetLinkBusPageTakesTheFocus)
     fake.FailNext(DriverMethod::SetProperty, KVB_E_SLOT_TIME_RANGE);
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
-    Pane().SetPPINLSlotTime(416, FALSE);
-    EXPECT_EQ(boxes.Texts(), (Strings{ Filled(TEXT_SLOT_TIME_RANGE, 100, 415), Filled(TEXT_SLOT_TIME_RANGE, 100, 415) }));
+    Pane().SetParam(ChannelSlot::PPINLSlotTime, 416, FALSE);
+    EXPECT_EQ(boxes.Texts(),
+                                       (Strings{ Filled(TEXT_SLOT_TIME_RANGE, 100, 415), Filled(TEXT_SLOT_TIME_RANGE, 100, 415) }));
     EXPECT_TRUE(Focused(bus, IDC_NLBUS_SLOT_TIME));
     EXPECT_EQ(Pane().m_nPPINLSlotTime, 416) << "the driver refused the fallback";
 }

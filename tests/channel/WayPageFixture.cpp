@@ -7,7 +7,7 @@ CChannelWayPage& WayPageFixture::ShowWay(int nWay)
     CChannelCfgDlg& p = Pane();
     p.SetCommWay(nWay, FALSE);
     p.ResetToFirstTab();
-    FillChannelWays(p, *Doc().m_pCurChannel);
+    p.FillWays(*Doc().m_pCurChannel);
     CChannelWayPage* pPage = ShownPage();
     EXPECT_NE(pPage, nullptr) << "way " << nWay;
     EXPECT_TRUE(SetCalls().empty()) << "the channel's own values are not written back";

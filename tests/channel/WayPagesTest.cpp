@@ -76,76 +76,112 @@ TEST_P(NetPagePushes, ShowTheValueOrAnnounceAndWriteTheFallback)
 INSTANTIATE_TEST_SUITE_P(
     WayPages, NetPagePushes,
     testing::Values(
-        NetPushCase{ "TcpTimeout", 4, [](C& p) { p.SetTmoTCP(2000, FALSE); }, IDC_TCP_TIMEOUT, "2000", "", "" },
-        NetPushCase{ "TcpTimeoutAbove", 4, [](C& p) { p.SetTmoTCP(60001, FALSE); }, IDC_TCP_TIMEOUT, "0",
+        NetPushCase{ "TcpTimeout", 4, [](C& p) { p.SetParam(ChannelSlot::TmoTCP, 2000, FALSE); }, IDC_TCP_TIMEOUT,
+                     "2000", "", "" },
+        NetPushCase{ "TcpTimeoutAbove", 4, [](C& p) { p.SetParam(ChannelSlot::TmoTCP, 60001, FALSE); }, IDC_TCP_TIMEOUT,
+                     "0",
                   Filled(TEXT_TCP_TIMEOUT_RANGE, 0, 60000), "TmoTCP=0" },
-        NetPushCase{ "TcpConnType", 4, [](C& p) { p.SetConnTypeTCPNum(3, FALSE); }, IDC_TCP_CONN_TYPE, "Projected",
+        NetPushCase{ "TcpConnType", 4, [](C& p) { p.SetParam(ChannelSlot::ConnTypeTCPNum, 3, FALSE); },
+                     IDC_TCP_CONN_TYPE, "Projected",
                   "", "" },
-        NetPushCase{ "TcpConnTypeAbove", 4, [](C& p) { p.SetConnTypeTCPNum(4, FALSE); }, IDC_TCP_CONN_TYPE, "PG",
+        NetPushCase{ "TcpConnTypeAbove", 4, [](C& p) { p.SetParam(ChannelSlot::ConnTypeTCPNum, 4, FALSE); },
+                     IDC_TCP_CONN_TYPE, "PG",
                   "The connection type must be PG (0), OP (1), Other (2) or Projected (3).", "ConnTypeTCPNum=0" },
-        NetPushCase{ "TcpMaxGap", 4, [](C& p) { p.SetTCPMaxGap(17); }, IDC_TCP_MAX_GAP, "17", "", "" },
-        NetPushCase{ "TcpMaxGapAbove", 4, [](C& p) { p.SetTCPMaxGap(256); }, IDC_TCP_MAX_GAP, "0",
+        NetPushCase{ "TcpMaxGap", 4, [](C& p) { p.SetParam(ChannelSlot::TCPMaxGap, 17); }, IDC_TCP_MAX_GAP, "17", "",
+                     "" },
+        NetPushCase{ "TcpMaxGapAbove", 4, [](C& p) { p.SetParam(ChannelSlot::TCPMaxGap, 256); }, IDC_TCP_MAX_GAP, "0",
                   Filled(kOptimize, 0, 255), "TCPMaxGap=0" },
-        NetPushCase{ "TcpFragmentedPolling", 4, [](C& p) { p.SetTCPOptimizedNum(2); }, IDC_TCP_FRAGMENTED, "checked",
+        NetPushCase{ "TcpFragmentedPolling", 4, [](C& p) { p.SetParam(ChannelSlot::TCPOptimizedNum, 2); },
+                     IDC_TCP_FRAGMENTED, "checked",
                   "", "" },
-        NetPushCase{ "S5Timeout", 7, [](C& p) { p.SetS5TCPTimeout(60000, FALSE); }, IDC_S5TCP_TIMEOUT, "60000", "",
+        NetPushCase{ "S5Timeout", 7, [](C& p) { p.SetParam(ChannelSlot::S5TCPTimeout, 60000, FALSE); },
+                     IDC_S5TCP_TIMEOUT, "60000", "",
                   "" },
-        NetPushCase{ "S5TimeoutAbove", 7, [](C& p) { p.SetS5TCPTimeout(70000, FALSE); }, IDC_S5TCP_TIMEOUT, "0",
+        NetPushCase{ "S5TimeoutAbove", 7, [](C& p) { p.SetParam(ChannelSlot::S5TCPTimeout, 70000, FALSE); },
+                     IDC_S5TCP_TIMEOUT, "0",
                   Filled(TEXT_TCP_TIMEOUT_RANGE, 0, 60000), "S5TCPTimeout=0" },
-        NetPushCase{ "PccpTimeout", 6, [](C& p) { p.SetPCCPTimeout(30000, FALSE); }, IDC_PCCP_TIMEOUT, "30000", "",
+        NetPushCase{ "PccpTimeout", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPTimeout, 30000, FALSE); },
+                     IDC_PCCP_TIMEOUT, "30000", "",
                   "" },
-        NetPushCase{ "PccpTimeoutBelow", 6, [](C& p) { p.SetPCCPTimeout(999, FALSE); }, IDC_PCCP_TIMEOUT, "1000",
+        NetPushCase{ "PccpTimeoutBelow", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPTimeout, 999, FALSE); },
+                     IDC_PCCP_TIMEOUT, "1000",
                   Filled(kPccpTimeout, 1000, 30000), "PCCPTimeout=1000" },
-        NetPushCase{ "PccpConnType", 6, [](C& p) { p.SetPCCPConnTypeNum(2, FALSE); }, IDC_PCCP_CONN_TYPE, "Other", "",
+        NetPushCase{ "PccpConnType", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPConnTypeNum, 2, FALSE); },
+                     IDC_PCCP_CONN_TYPE, "Other", "",
                   "" },
-        NetPushCase{ "PccpConnTypeAbove", 6, [](C& p) { p.SetPCCPConnTypeNum(3, FALSE); }, IDC_PCCP_CONN_TYPE, "PG",
+        NetPushCase{ "PccpConnTypeAbove", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPConnTypeNum, 3, FALSE); },
+                     IDC_PCCP_CONN_TYPE, "PG",
                   "The PC/CP connection type must be PG (0), OP (1) or Other (2).", "PCCPConnTypeNum=0" },
-        NetPushCase{ "PccpProtocolPpi", 6, [](C& p) { p.SetPCCPProtocolNum(1, FALSE); }, IDC_PCCP_PROTOCOL_PPI,
+        NetPushCase{ "PccpProtocolPpi", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPProtocolNum, 1, FALSE); },
+                     IDC_PCCP_PROTOCOL_PPI,
                   "checked", "", "" },
-        NetPushCase{ "PccpProtocolAbove", 6, [](C& p) { p.SetPCCPProtocolNum(2, FALSE); }, IDC_PCCP_PROTOCOL_MPI,
+        NetPushCase{ "PccpProtocolAbove", 6, [](C& p) { p.SetParam(ChannelSlot::PCCPProtocolNum, 2, FALSE); },
+                     IDC_PCCP_PROTOCOL_MPI,
                   "checked", "The PC/CP protocol must be MPI (0) or PPI (1).", "PCCPProtocolNum=0" },
-        NetPushCase{ "FmsTimeoutLowest", 8, [](C& p) { p.SetTmoFMSCif(500, FALSE); }, IDC_FMS_TIMEOUT, "500", "", "" },
-        NetPushCase{ "FmsTimeoutBelow", 8, [](C& p) { p.SetTmoFMSCif(499, FALSE); }, IDC_FMS_TIMEOUT, "500",
+        NetPushCase{ "FmsTimeoutLowest", 8, [](C& p) { p.SetParam(ChannelSlot::TmoFMSCif, 500, FALSE); },
+                     IDC_FMS_TIMEOUT, "500", "", "" },
+        NetPushCase{ "FmsTimeoutBelow", 8, [](C& p) { p.SetParam(ChannelSlot::TmoFMSCif, 499, FALSE); },
+                     IDC_FMS_TIMEOUT, "500",
                   Filled(kFmsTimeout, 500, 19999), "TmoFMSCif=500" },
-        NetPushCase{ "FmsTimeoutAbove", 8, [](C& p) { p.SetTmoFMSCif(20000, FALSE); }, IDC_FMS_TIMEOUT, "500",
+        NetPushCase{ "FmsTimeoutAbove", 8, [](C& p) { p.SetParam(ChannelSlot::TmoFMSCif, 20000, FALSE); },
+                     IDC_FMS_TIMEOUT, "500",
                   Filled(kFmsTimeout, 500, 19999), "TmoFMSCif=500" },
-        NetPushCase{ "DpTimeoutHighest", 10, [](C& p) { p.SetTmoDPCifX(19999, FALSE); }, IDC_DPCIFX_TIMEOUT, "19999",
+        NetPushCase{ "DpTimeoutHighest", 10, [](C& p) { p.SetParam(ChannelSlot::TmoDPCifX, 19999, FALSE); },
+                     IDC_DPCIFX_TIMEOUT, "19999",
                   "", "" },
-        NetPushCase{ "DpTimeoutAbove", 10, [](C& p) { p.SetTmoDPCifX(20000, FALSE); }, IDC_DPCIFX_TIMEOUT, "500",
+        NetPushCase{ "DpTimeoutAbove", 10, [](C& p) { p.SetParam(ChannelSlot::TmoDPCifX, 20000, FALSE); },
+                     IDC_DPCIFX_TIMEOUT, "500",
                   Filled(kDpTimeout, 500, 19999), "TmoDPCifX=500" },
-        NetPushCase{ "DpBusStartup", 10, [](C& p) { p.SetBusStartupDPCifX(1, FALSE); }, IDC_DPCIFX_BUS_STARTUP,
+        NetPushCase{ "DpBusStartup", 10, [](C& p) { p.SetParam(ChannelSlot::BusStartupDPCifX, 1, FALSE); },
+                     IDC_DPCIFX_BUS_STARTUP,
                   "checked", "", "" },
-        NetPushCase{ "DpBusStartupAbove", 10, [](C& p) { p.SetBusStartupDPCifX(2, FALSE); }, IDC_DPCIFX_BUS_STARTUP,
+        NetPushCase{ "DpBusStartupAbove", 10, [](C& p) { p.SetParam(ChannelSlot::BusStartupDPCifX, 2, FALSE); },
+                     IDC_DPCIFX_BUS_STARTUP,
                   "unchecked", "The DP cifX bus start-up setting must be 0 or 1.", "BusStartupDPCifX=0" },
-        NetPushCase{ "PnTimeoutBelow", 11, [](C& p) { p.SetTmoPNCifX(499, FALSE); }, IDC_PNCIFX_TIMEOUT, "500",
+        NetPushCase{ "PnTimeoutBelow", 11, [](C& p) { p.SetParam(ChannelSlot::TmoPNCifX, 499, FALSE); },
+                     IDC_PNCIFX_TIMEOUT, "500",
                   Filled(kPnTimeout, 500, 19999), "TmoPNCifX=500" },
-        NetPushCase{ "PnBusStartupBelow", 12, [](C& p) { p.SetBusStartupPNCifX(-1, FALSE); }, IDC_PNCIFX_BUS_STARTUP,
+        NetPushCase{ "PnBusStartupBelow", 12, [](C& p) { p.SetParam(ChannelSlot::BusStartupPNCifX, -1, FALSE); },
+                     IDC_PNCIFX_BUS_STARTUP,
                   "unchecked", "The cifX bus start-up setting must be 0 or 1.", "BusStartupPNCifX=0" },
-        NetPushCase{ "CcTimeoutAbove", 13, [](C& p) { p.SetTmoCCCifX(20000, FALSE); }, IDC_CCCIFX_TIMEOUT, "500",
+        NetPushCase{ "CcTimeoutAbove", 13, [](C& p) { p.SetParam(ChannelSlot::TmoCCCifX, 20000, FALSE); },
+                     IDC_CCCIFX_TIMEOUT, "500",
                   Filled(kCcTimeout, 500, 19999), "TmoCCCifX=500" },
-        NetPushCase{ "CcBusStartupAbove", 13, [](C& p) { p.SetBusStartupCCCifX(2, FALSE); }, IDC_CCCIFX_BUS_STARTUP,
+        NetPushCase{ "CcBusStartupAbove", 13, [](C& p) { p.SetParam(ChannelSlot::BusStartupCCCifX, 2, FALSE); },
+                     IDC_CCCIFX_BUS_STARTUP,
                   "unchecked", "The CC-Link cifX bus start-up setting must be 0 or 1.", "BusStartupCCCifX=0" },
-        NetPushCase{ "DnTimeoutAbove", 14, [](C& p) { p.SetTmoDNCifX(20000, FALSE); }, IDC_DNCIFX_TIMEOUT, "500",
+        NetPushCase{ "DnTimeoutAbove", 14, [](C& p) { p.SetParam(ChannelSlot::TmoDNCifX, 20000, FALSE); },
+                     IDC_DNCIFX_TIMEOUT, "500",
                   Filled(kDnTimeout, 500, 19999), "TmoDNCifX=500" },
-        NetPushCase{ "DnBusStartupBelow", 14, [](C& p) { p.SetBusStartupDNCifX(-1, FALSE); }, IDC_DNCIFX_BUS_STARTUP,
+        NetPushCase{ "DnBusStartupBelow", 14, [](C& p) { p.SetParam(ChannelSlot::BusStartupDNCifX, -1, FALSE); },
+                     IDC_DNCIFX_BUS_STARTUP,
                   "unchecked", "The DeviceNet cifX bus start-up setting must be 0 or 1.", "BusStartupDNCifX=0" },
-        NetPushCase{ "NetLinkProfile", 5, [](C& p) { p.SetMPINLProfile(1, FALSE); }, IDC_NL_PROFILE, "Profibus", "",
+        NetPushCase{ "NetLinkProfile", 5, [](C& p) { p.SetParam(ChannelSlot::MPINLProfile, 1, FALSE); }, IDC_NL_PROFILE,
+                     "Profibus", "",
                   "" },
-        NetPushCase{ "NetLinkProfileAbove", 5, [](C& p) { p.SetMPINLProfile(2, FALSE); }, IDC_NL_PROFILE, "MPI",
+        NetPushCase{ "NetLinkProfileAbove", 5, [](C& p) { p.SetParam(ChannelSlot::MPINLProfile, 2, FALSE); },
+                     IDC_NL_PROFILE, "MPI",
                   "Configured Profile out of range!", "MPINLProfile=0" },
-        NetPushCase{ "NetLinkTimeoutBelow", 5, [](C& p) { p.SetMPINLTmo(499, FALSE); }, IDC_NL_TIMEOUT, "500",
+        NetPushCase{ "NetLinkTimeoutBelow", 5, [](C& p) { p.SetParam(ChannelSlot::MPINLTmo, 499, FALSE); },
+                     IDC_NL_TIMEOUT, "500",
                   Filled(kNetLinkTimeout, 500, 9999), "MPINLTmo=500" },
-        NetPushCase{ "NetLinkTcpPortZero", 5, [](C& p) { p.SetMPINLTCPPort(0, FALSE); }, IDC_NL_TCP_PORT, "1099",
+        NetPushCase{ "NetLinkTcpPortZero", 5, [](C& p) { p.SetParam(ChannelSlot::MPINLTCPPort, 0, FALSE); },
+                     IDC_NL_TCP_PORT, "1099",
                   Filled(kTcpPort, 1, 65535), "MPINLTCPPort=1099" },
-        NetPushCase{ "NetLinkSubnetMask", 5, [](C& p) { p.SetMPINLSubnetMask("255.255.0.0", FALSE); },
+        NetPushCase{ "NetLinkSubnetMask", 5,
+                     [](C& p) { p.SetParamText(ChannelSlot::MPINLSubnetMask, "255.255.0.0", FALSE); },
                   IDC_NL_SUBNET_MASK, "255.255.0.0", "", "" },
-        NetPushCase{ "PpiNetLinkType", 9, [](C& p) { p.SetPPINLType(1, FALSE); }, IDC_NL_PROFILE, "Deltalogic NL Pro",
+        NetPushCase{ "PpiNetLinkType", 9, [](C& p) { p.SetParam(ChannelSlot::PPINLType, 1, FALSE); }, IDC_NL_PROFILE,
+                     "Deltalogic NL Pro",
                   "", "" },
-        NetPushCase{ "PpiNetLinkTypeAbove", 9, [](C& p) { p.SetPPINLType(2, FALSE); }, IDC_NL_PROFILE, "Hilscher NL",
+        NetPushCase{ "PpiNetLinkTypeAbove", 9, [](C& p) { p.SetParam(ChannelSlot::PPINLType, 2, FALSE); },
+                     IDC_NL_PROFILE, "Hilscher NL",
                   "Configured Netlink Type is out of range!", "PPINLType=0" },
-        NetPushCase{ "PpiNetLinkTimeoutAbove", 9, [](C& p) { p.SetPPINLTmo(10000, FALSE); }, IDC_NL_TIMEOUT, "500",
+        NetPushCase{ "PpiNetLinkTimeoutAbove", 9, [](C& p) { p.SetParam(ChannelSlot::PPINLTmo, 10000, FALSE); },
+                     IDC_NL_TIMEOUT, "500",
                   Filled(kNetLinkTimeout, 500, 9999), "PPINLTmo=500" },
-        NetPushCase{ "PpiNetLinkTcpPortAbove", 9, [](C& p) { p.SetPPINLTCPPort(65536, FALSE); }, IDC_NL_TCP_PORT,
+        NetPushCase{ "PpiNetLinkTcpPortAbove", 9, [](C& p) { p.SetParam(ChannelSlot::PPINLTCPPort, 65536, FALSE); },
+                     IDC_NL_TCP_PORT,
                   "1099", Filled(kTcpPort, 1, 65535), "PPINLTCPPort=1099" }),
     PushName);
 
@@ -216,11 +252,14 @@ TEST_P(EarlyPushes, AppearWhenThePageIsFirstShownAndAnEditIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     WayPages, EarlyPushes,
     testing::Values(
-        EarlyPushCase{ "S5Timeout", 7, 5, C::PAGE_S5TCP, [](C& p) { p.SetS5TCPTimeout(7000, FALSE); },
+        EarlyPushCase{ "S5Timeout", 7, 5, C::PAGE_S5TCP,
+                       [](C& p) { p.SetParam(ChannelSlot::S5TCPTimeout, 7000, FALSE); },
                        IDC_S5TCP_TIMEOUT, "7000", "", { "CommWay=7" }, "8000", "S5TCPTimeout=8000" },
-        EarlyPushCase{ "NetLinkTcpPort", 5, 2, C::PAGE_MPINL1, [](C& p) { p.SetMPINLTCPPort(1100, FALSE); },
+        EarlyPushCase{ "NetLinkTcpPort", 5, 2, C::PAGE_MPINL1,
+                       [](C& p) { p.SetParam(ChannelSlot::MPINLTCPPort, 1100, FALSE); },
                        IDC_NL_TCP_PORT, "1100", "", { "CommWay=5" }, "1200", "MPINLTCPPort=1200" },
-        EarlyPushCase{ "FmsTimeoutBelow", 8, 6, C::PAGE_FMSCIF, [](C& p) { p.SetTmoFMSCif(499, FALSE); },
+        EarlyPushCase{ "FmsTimeoutBelow", 8, 6, C::PAGE_FMSCIF,
+                       [](C& p) { p.SetParam(ChannelSlot::TmoFMSCif, 499, FALSE); },
                        IDC_FMS_TIMEOUT, "500", Filled(kFmsTimeout, 500, 19999), { "CommWay=8", "TmoFMSCif=500" },
                        "600", "TmoFMSCif=600" }),
     EarlyPushName);
@@ -355,7 +394,7 @@ TEST_F(NetWayPagesTest, ARefusedProtocolComesBackWithoutTakingTheFocus)
 TEST_F(NetWayPagesTest, TheLargestGapShowsThePanesValueAndCannotBeEdited)
 {
     CChannelWayPage& page = ShowWay(4);
-    Pane().SetTCPMaxGap(42);
+    Pane().SetParam(ChannelSlot::TCPMaxGap, 42);
     EXPECT_EQ(FieldText(page, IDC_TCP_MAX_GAP), "42");
     EXPECT_FALSE(page.GetDlgItem(IDC_TCP_MAX_GAP)->IsWindowEnabled());
 }
@@ -366,16 +405,16 @@ TEST_F(NetWayPagesTest, TheLargestGapShowsThePanesValueAndCannotBeEdited)
 TEST_F(NetWayPagesTest, ABoardShowsWithTheNextRefreshAndOneWithoutARowSelectsNone)
 {
     CChannelWayPage& page = ShowWay(10);
-    Pane().SetBoardDPCifX(5, FALSE);
-    Pane().SetTmoDPCifX(1000, FALSE);
+    Pane().SetParam(ChannelSlot::BoardDPCifX, 5, FALSE);
+    Pane().SetParam(ChannelSlot::TmoDPCifX, 1000, FALSE);
     EXPECT_EQ(FieldText(page, IDC_DPCIFX_BOARD), "CIF Board1");
-    Pane().SetBoardDPCifX(9, FALSE);
-    Pane().SetTmoDPCifX(1000, FALSE);
+    Pane().SetParam(ChannelSlot::BoardDPCifX, 9, FALSE);
+    Pane().SetParam(ChannelSlot::TmoDPCifX, 1000, FALSE);
     EXPECT_EQ(FieldText(page, IDC_DPCIFX_BOARD), "");
 
     CChannelWayPage& fms = ShowWay(8);
-    Pane().SetBoardFMSCif(3, FALSE);
-    Pane().SetTmoFMSCif(1000, FALSE);
+    Pane().SetParam(ChannelSlot::BoardFMSCif, 3, FALSE);
+    Pane().SetParam(ChannelSlot::TmoFMSCif, 1000, FALSE);
     EXPECT_EQ(FieldText(fms, IDC_FMS_BOARD), "Board3");
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_TRUE(SetCalls().empty());

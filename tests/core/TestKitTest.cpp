@@ -45,7 +45,7 @@ TEST_F(DocumentFixtureTest, TheCurrentObjectsReachTheFakeAndTheTimelineKeepsTheO
     channel.SetId(fake.AddChannel());
     ASSERT_TRUE(channel.Load());
     channel.SetName("Line3");
-    channel.SetTmoPPI(1, FALSE);
+    channel.SetNumber(ChannelSlot::TmoPPI, 1, FALSE);
     fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(1, static_cast<HRESULT>(0xC1030312), VT_UI4);
     boxes.Answer(IDOK);
     EXPECT_FALSE(channel.SaveChanges());

@@ -1,4 +1,4 @@
-// The channel object's accessors: each reaches the slot its name says, with
+// The channel object's accessors: each slot name reaches the slot of its key, with
 // the selectors choosing the backup and PROFIBUS twins, and the value
 // conventions of numbers, flags, the register offset and the address syntax.
 #include <gtest/gtest.h>
@@ -13,36 +13,18 @@ namespace {
 struct NumberPair
 {
     const char* key;
-    BOOL (CChannelObj::*set)(int, BOOL);
-    int (CChannelObj::*get)(BOOL) const;
+    ChannelSlot slot;
 };
 
-struct TextPair
-{
-    const char* key;
-    BOOL (CChannelObj::*set)(CString, BOOL);
-    CString (CChannelObj::*get)(BOOL) const;
-};
-
-struct Single
-{
-    const char* key;
-    BOOL (CChannelObj::*set)(int);
-    int (CChannelObj::*get)() const;
-};
-
+using TextPair = NumberPair;
+using Single = NumberPair;
 // Keyed by the slot of the MPI variant; the other three follow it.
-struct Quad
-{
-    const char* key;
-    BOOL (CChannelObj::*set)(int, BOOL, BOOL);
-    int (CChannelObj::*get)(BOOL, BOOL) const;
-};
+using Quad = NumberPair;
 
-#define NUMBER_PAIR(name) { #name, &CChannelObj::Set##name, &CChannelObj::Get##name }
-#define TEXT_PAIR(name) { #name, &CChannelObj::Set##name, &CChannelObj::Get##name }
-#define SINGLE(name) { #name, &CChannelObj::Set##name, &CChannelObj::Get##name }
-#define QUAD(name) { #name "MPI", &CChannelObj::Set##name, &CChannelObj::Get##name }
+#define NUMBER_PAIR(name) { #name, ChannelSlot::name }
+#define TEXT_PAIR(name) { #name, ChannelSlot::name }
+#define SINGLE(name) { #name, ChannelSlot::name }
+#define QUAD(name) { #name "MPI", ChannelSlot::name##MPI }
 
 const NumberPair kNumberPairs[] = {
     NUMBER_PAIR(CommWay), NUMBER_PAIR(PortPPI), NUMBER_PAIR(BaudPPI), NUMBER_PAIR(TmoPPI), NUMBER_PAIR(SMTypePPI),
@@ -112,13 +94,13 @@ TEST(ChannelAccessors, EachReachesTheSlotOfItsName)
         ASSERT_GE(primary, 0) << p.key;
         for (bool backup : { false, true }) {
             std::vector<std::string> before = Values(channel);
-            EXPECT_TRUE((channel.*p.set)(backup ? 22 : 11, backup));
+            EXPECT_TRUE(channel.SetNumber(p.slot, backup ? 22 : 11, backup));
             expectOnly(before, channel, primary + backup, p.key);
         }
         EXPECT_EQ(channel.m_props[primary].m_strValue, "11") << p.key;
         EXPECT_EQ(channel.m_props[primary + 1].m_strValue, "22") << p.key;
-        EXPECT_EQ((channel.*p.get)(false), 11) << p.key;
-        EXPECT_EQ((channel.*p.get)(true), 22) << p.key;
+        EXPECT_EQ(channel.GetNumber(p.slot, false), 11) << p.key;
+        EXPECT_EQ(channel.GetNumber(p.slot, true), 22) << p.key;
     }
     for (const TextPair& p : kTextPairs) {
         CChannelObj channel;
@@ -126,21 +108,21 @@ TEST(ChannelAccessors, EachReachesTheSlotOfItsName)
         ASSERT_GE(primary, 0) << p.key;
         for (bool backup : { false, true }) {
             std::vector<std::string> before = Values(channel);
-            EXPECT_TRUE((channel.*p.set)(backup ? "10.0.0.2" : "10.0.0.1", backup));
+            EXPECT_TRUE(channel.SetText(p.slot, backup ? "10.0.0.2" : "10.0.0.1", backup));
             expectOnly(before, channel, primary + backup, p.key);
         }
-        EXPECT_EQ((channel.*p.get)(false), "10.0.0.1") << p.key;
-        EXPECT_EQ((channel.*p.get)(true), "10.0.0.2") << p.key;
+        EXPECT_EQ(channel.GetText(p.slot, false), "10.0.0.1") << p.key;
+        EXPECT_EQ(channel.GetText(p.slot, true), "10.0.0.2") << p.key;
     }
     for (const Single& s : kSingles) {
         CChannelObj channel;
         int slot = SlotOf(channel, s.key);
         ASSERT_GE(slot, 0) << s.key;
         std::vector<std::string> before = Values(channel);
-        EXPECT_TRUE((channel.*s.set)(-5));
+        EXPECT_TRUE(channel.SetNumber(s.slot, -5));
         expectOnly(before, channel, slot, s.key);
         EXPECT_EQ(channel.m_props[slot].m_strValue, "-5") << s.key;
-        EXPECT_EQ((channel.*s.get)(), -5) << s.key;
+        EXPECT_EQ(channel.GetNumber(s.slot), -5) << s.key;
     }
     for (const Quad& q : kQuads) {
         CChannelObj channel;
@@ -149,11 +131,11 @@ TEST(ChannelAccessors, EachReachesTheSlotOfItsName)
         for (int variant = 0; variant < 4; ++variant) {
             bool pb = variant >= 2, backup = variant % 2 == 1;
             std::vector<std::string> before = Values(channel);
-            EXPECT_TRUE((channel.*q.set)(100 + variant, pb, backup));
+            EXPECT_TRUE(channel.SetNumber(q.slot, 100 + variant, backup, pb));
             expectOnly(before, channel, first + variant, q.key);
         }
         for (int variant = 0; variant < 4; ++variant)
-            EXPECT_EQ((channel.*q.get)(variant >= 2, variant % 2 == 1), 100 + variant) << q.key;
+            EXPECT_EQ(channel.GetNumber(q.slot, variant % 2 == 1, variant >= 2), 100 + variant) << q.key;
     }
 
     std::set<int> unreached;
@@ -168,7 +150,7 @@ TEST(ChannelAccessors, SetMPINLOwnAddrChangesOnlyTheProfibusPrimary)
 {
     CChannelObj channel;
     std::vector<std::string> before = Values(channel);
-    channel.SetMPINLOwnAddr(5, true, false);
+    channel.SetNumber(ChannelSlot::MPINLOwnAddrMPI, 5, false, true);
     EXPECT_EQ(Changed(before, channel), std::set<int>{ 90 });
     EXPECT_EQ(channel.m_props[90].m_strName, "MPINLOwnAddrPB");
     EXPECT_EQ(channel.m_props[90].m_strValue, "5");
@@ -186,14 +168,14 @@ TEST(ChannelAccessors, AnySelectorButZeroIsSet)
     for (const auto& c : cases) {
         CChannelObj channel;
         std::vector<std::string> before = Values(channel);
-        channel.SetMPINLOwnAddr(5, c.pb, c.backup);
+        channel.SetNumber(ChannelSlot::MPINLOwnAddrMPI, 5, c.backup, c.pb);
         EXPECT_EQ(Changed(before, channel), std::set<int>{ c.slot }) << c.pb << "," << c.backup;
-        EXPECT_EQ(channel.GetMPINLOwnAddr(c.pb, c.backup), 5);
+        EXPECT_EQ(channel.GetNumber(ChannelSlot::MPINLOwnAddrMPI, c.backup, c.pb), 5);
     }
     CChannelObj channel;
-    channel.SetTmoPPI(700, 2);
+    channel.SetNumber(ChannelSlot::TmoPPI, 700, 2);
     EXPECT_EQ(channel.m_props[13].m_strValue, "700");
-    EXPECT_EQ(channel.GetTmoPPI(-1), 700);
+    EXPECT_EQ(channel.GetNumber(ChannelSlot::TmoPPI, -1), 700);
 }
 
 TEST(ChannelAccessors, NumbersReadTheLeadingDecimalInteger)
@@ -208,13 +190,13 @@ TEST(ChannelAccessors, NumbersReadTheLeadingDecimalInteger)
     for (const auto& c : cases) {
         CChannelObj channel;
         channel.m_props[13].m_strValue = c.text;
-        EXPECT_EQ(channel.GetTmoPPI(true), c.number) << '"' << c.text << '"';
-        EXPECT_EQ(channel.GetTmoPPI(false), 0);
+        EXPECT_EQ(channel.GetNumber(ChannelSlot::TmoPPI, true), c.number) << '"' << c.text << '"';
+        EXPECT_EQ(channel.GetNumber(ChannelSlot::TmoPPI, false), 0);
     }
     CChannelObj channel;
-    channel.SetTmoPPI(-1, false);
+    channel.SetNumber(ChannelSlot::TmoPPI, -1, false);
     EXPECT_EQ(channel.m_props[12].m_strValue, "-1");
-    channel.SetTmoPPI(0, false);
+    channel.SetNumber(ChannelSlot::TmoPPI, 0, false);
     EXPECT_EQ(channel.m_props[12].m_strValue, "0");
 }
 
@@ -289,7 +271,7 @@ TEST(ChannelAccessors, FreshObjectHoldsEmptyText)
     for (const CDataObj& rec : channel.m_props)
         EXPECT_TRUE(rec.m_strValue.IsEmpty()) << rec.m_strName.GetString();
     EXPECT_EQ(channel.GetCommWay(false), 0);
-    EXPECT_EQ(channel.GetMPINLIPAddr(true), "");
+    EXPECT_EQ(channel.GetText(ChannelSlot::MPINLIPAddr, true), "");
     EXPECT_EQ(channel.GetIOAddrSyntax(), 2);
     EXPECT_FALSE(channel.IsEnabled());
     EXPECT_EQ(channel.GetId(), 0);

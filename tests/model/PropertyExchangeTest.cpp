@@ -399,7 +399,7 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
 
     // A new channel from the loaded one's values under another name.
     channel.SetName("Line2");
-    channel.SetTmoMPISer(2500, true);
+    channel.SetNumber(ChannelSlot::TmoMPISer, 2500, true);
     long newId = 0;
     EXPECT_TRUE(channel.Create(&newId));
     const FakeCall& add = LastCall(DriverMethod::AddChannel);
@@ -419,11 +419,12 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
         { [](CChannelObj& c) { c.SetRegOffsetAsc(1); }, "RegOffsetAsc", "E" },
         { [](CChannelObj& c) { c.SetCommWay(5, true); }, "BupCommWay", "5" },
         { [](CChannelObj& c) { c.SetIOAddrSyntax(1); }, "IOAddrSyntax", "S7-German" },
-        { [](CChannelObj& c) { c.SetTmoPPI(500, true); }, "BupTmoPPI", "500" },
-        { [](CChannelObj& c) { c.SetMPICifSlotTime(400); }, "MPICifSlotTime", "400" },
-        { [](CChannelObj& c) { c.SetMPINLIPAddr("192.168.1.20", false); }, "MPINLIPAddr", "192.168.1.20" },
-        { [](CChannelObj& c) { c.SetMPINLOwnAddr(5, true, false); }, "MPINLOwnAddrPB", "5" },
-        { [](CChannelObj& c) { c.SetBusStartupDNCifX(0, true); }, "BupBusStartupDNCifX", "0" },
+        { [](CChannelObj& c) { c.SetNumber(ChannelSlot::TmoPPI, 500, true); }, "BupTmoPPI", "500" },
+        { [](CChannelObj& c) { c.SetNumber(ChannelSlot::MPICifSlotTime, 400); }, "MPICifSlotTime", "400" },
+        { [](CChannelObj& c) { c.SetText(ChannelSlot::MPINLIPAddr, "192.168.1.20", false); }, "MPINLIPAddr",
+          "192.168.1.20" },
+        { [](CChannelObj& c) { c.SetNumber(ChannelSlot::MPINLOwnAddrMPI, 5, false, true); }, "MPINLOwnAddrPB", "5" },
+        { [](CChannelObj& c) { c.SetNumber(ChannelSlot::BusStartupDNCifX, 0, true); }, "BupBusStartupDNCifX", "0" },
     });
     EXPECT_EQ(browser.renames, (std::vector<RecordingBrowser::Rename>{ { "channel", "Line3", newId } }));
 
@@ -433,12 +434,12 @@ TEST_F(ChannelExchange, LoadCreateChangeSaveRoundTrip)
     EXPECT_TRUE(created.IsRegOffsetAsc());
     EXPECT_EQ(created.GetCommWay(true), 5);
     EXPECT_EQ(created.GetIOAddrSyntax(), 1);
-    EXPECT_EQ(created.GetTmoPPI(true), 500);
-    EXPECT_EQ(created.GetMPICifSlotTime(), 400);
-    EXPECT_EQ(created.GetMPINLIPAddr(false), "192.168.1.20");
-    EXPECT_EQ(created.GetMPINLOwnAddr(true, false), 5);
-    EXPECT_EQ(created.GetBusStartupDNCifX(true), 0);
-    EXPECT_EQ(created.GetBusStartupDNCifX(false), 1);
+    EXPECT_EQ(created.GetNumber(ChannelSlot::TmoPPI, true), 500);
+    EXPECT_EQ(created.GetNumber(ChannelSlot::MPICifSlotTime), 400);
+    EXPECT_EQ(created.GetText(ChannelSlot::MPINLIPAddr, false), "192.168.1.20");
+    EXPECT_EQ(created.GetNumber(ChannelSlot::MPINLOwnAddrMPI, false, true), 5);
+    EXPECT_EQ(created.GetNumber(ChannelSlot::BusStartupDNCifX, true), 0);
+    EXPECT_EQ(created.GetNumber(ChannelSlot::BusStartupDNCifX, false), 1);
 }
 
 // A change of letter case is a change.
