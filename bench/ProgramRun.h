@@ -21,13 +21,18 @@ class CCountingServer : public CDriverServerObject {
 public:
     CCountingServer(CDriverServerCore& core, ITypeLib* pTypeLib) : CDriverServerObject(core, pTypeLib) {}
     volatile LONG m_nCalls = 0;
+    // When the first and the last counted call came, in Seconds().
+    double m_firstCall = 0;
+    double m_lastCall = 0;
 
     LONG Calls() { return InterlockedCompareExchange(&m_nCalls, 0, 0); }
 
 protected:
     HRESULT OnCall(const DriverCall&) override
     {
-        InterlockedIncrement(&m_nCalls);
+        if (InterlockedIncrement(&m_nCalls) == 1)
+            m_firstCall = Seconds();
+        m_lastCall = Seconds();
         return S_OK;
     }
 };

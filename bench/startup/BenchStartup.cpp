@@ -28,6 +28,8 @@ struct Watch {
     DWORD pid;
     HANDLE hDone;
     HWND hFrame = nullptr;
+    double frameShown = 0;
+    double firstItems = 0;
     double end = 0;
 };
 
@@ -37,7 +39,12 @@ DWORD WINAPI WatchTree(void* parameter)
     DWORD dwStart = GetTickCount();
     while (GetTickCount() - dwStart < kPatience) {
         HWND hFrame = FindProgramFrame(watch->pid);
-        if (hFrame && TreeItemCount(hFrame) == kObjects) {
+        int nItems = hFrame ? TreeItemCount(hFrame) : -1;
+        if (hFrame && !watch->frameShown)
+            watch->frameShown = Seconds();
+        if (nItems > 0 && !watch->firstItems)
+            watch->firstItems = Seconds();
+        if (nItems == kObjects) {
             watch->end = Seconds();
             watch->hFrame = hFrame;
             SetEvent(watch->hDone);
@@ -98,6 +105,10 @@ int main()
         double floorMs = nCalls * readMs;
         std::printf("startup objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
                     static_cast<long>(nCalls), ms, floorMs, floorMs > 0 ? ms / floorMs : 0.0);
+        // Where the time went, from the start: for reading, not comparing.
+        std::fprintf(stderr, "startup breakdown first_call_ms=%.0f frame_ms=%.0f first_items_ms=%.0f last_call_ms=%.0f\n",
+                     (pServer->m_firstCall - start) * 1e3, (watch.frameShown - start) * 1e3,
+                     (watch.firstItems - start) * 1e3, (pServer->m_lastCall - start) * 1e3);
         rc = 0;
         // The program ends as a user ends it; the configuration is saved, so
         // it asks nothing.
