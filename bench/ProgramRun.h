@@ -24,15 +24,31 @@ public:
     // When the first and the last counted call came, in Seconds().
     double m_firstCall = 0;
     double m_lastCall = 0;
+    // The counted calls by method, and the names their property calls sent.
+    LONG m_byMethod[static_cast<int>(DriverMethod::Count)] = {};
+    LONG m_nNamesSent = 0;
 
     LONG Calls() { return InterlockedCompareExchange(&m_nCalls, 0, 0); }
+    // Counts from here on.
+    void ResetCounts()
+    {
+        m_nCalls = 0;
+        m_nNamesSent = 0;
+        for (LONG& n : m_byMethod)
+            n = 0;
+    }
 
 protected:
-    HRESULT OnCall(const DriverCall&) override
+    HRESULT OnCall(const DriverCall& call) override
     {
         if (InterlockedIncrement(&m_nCalls) == 1)
             m_firstCall = Seconds();
         m_lastCall = Seconds();
+        InterlockedIncrement(&m_byMethod[static_cast<int>(call.method)]);
+        if (call.names && (V_VT(call.names) & VT_ARRAY) && V_ARRAY(call.names))
+            InterlockedAdd(&m_nNamesSent, static_cast<LONG>(V_ARRAY(call.names)->rgsabound[0].cElements));
+        else if (call.names)
+            InterlockedIncrement(&m_nNamesSent);
         return S_OK;
     }
 };

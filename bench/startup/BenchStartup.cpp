@@ -90,7 +90,7 @@ int main()
         return 1;
     }
 
-    pServer->m_nCalls = 0;
+    pServer->ResetCounts();
     Watch watch = {};
     watch.hDone = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     double start = Seconds();
@@ -109,6 +109,11 @@ int main()
         std::fprintf(stderr, "startup breakdown first_call_ms=%.0f frame_ms=%.0f first_items_ms=%.0f last_call_ms=%.0f\n",
                      (pServer->m_firstCall - start) * 1e3, (watch.frameShown - start) * 1e3,
                      (watch.firstItems - start) * 1e3, (pServer->m_lastCall - start) * 1e3);
+        for (int m = 0; m < static_cast<int>(DriverMethod::Count); ++m)
+            if (pServer->m_byMethod[m])
+                std::fprintf(stderr, "startup calls %s=%ld\n", DriverMethodName(static_cast<DriverMethod>(m)),
+                             static_cast<long>(pServer->m_byMethod[m]));
+        std::fprintf(stderr, "startup calls names_sent=%ld\n", static_cast<long>(pServer->m_nNamesSent));
         rc = 0;
         // The program ends as a user ends it; the configuration is saved, so
         // it asks nothing.
