@@ -11,6 +11,7 @@
 #include "KeyInput.h"
 #include "ShellTestResources.h"
 #include "ShellTestSupport.h"
+#include "TreeImages.h"
 #include "ZPEDialog.h"
 
 namespace {
@@ -90,7 +91,7 @@ protected:
         // machine, where the server keeps its file's name.
         Doc().m_bUseRemote = TRUE;
         // A channel is selected, so that Delete can run.
-        Doc().m_nCurObjKind = 1;
+        Doc().m_nCurObjKind = KIND_CHANNEL;
         Doc().m_bCanDelete = TRUE;
     }
 
@@ -189,7 +190,7 @@ TEST_F(KeyRoutingTest, TheFramesKeysRunWhereverTheFocusIsUnlessTheFieldUsesThem)
         SCOPED_TRACE(std::string(FocusName(c.focus)) + " key " + std::to_string(c.nKey)
                      + (c.nModifier ? " with Ctrl" : ""));
         // A refresh before selects the root, which leaves nothing to delete.
-        Doc().m_nCurObjKind = 1;
+        Doc().m_nCurObjKind = KIND_CHANNEL;
         Doc().m_bCanDelete = TRUE;
         commands.clear();
         m_pPane->helpRequests.clear();

@@ -12,6 +12,7 @@
 #include "PaneFixture.h"
 #include "SystemDlg.h"
 #include "SystemStatsDlg.h"
+#include "TreeImages.h"
 #include "UserInterfaceView.h"
 #include "resource.h"
 
@@ -43,7 +44,7 @@ protected:
     void Select(long nChannel)
     {
         Doc().m_pCurChannel->SetId(nChannel);
-        Doc().m_nCurObjKind = 1;
+        Doc().m_nCurObjKind = KIND_CHANNEL;
         Doc().UpdateAllViews(nullptr, 0, nullptr);
     }
 
@@ -139,7 +140,7 @@ TEST_F(ChannelSelection, TheViewScrollsOverTheWholeOfThePaneItShows)
     EXPECT_EQ(channelPane.bottom, client.bottom) << "the pane's last row comes into the view";
 
     Doc().m_pCurDevice->SetId(nDevice);
-    Doc().m_nCurObjKind = 2;
+    Doc().m_nCurObjKind = KIND_DEVICE;
     Doc().UpdateAllViews(nullptr, 0, nullptr);
     CRect devicePane;
     view.m_pDeviceCfgDlg->GetWindowRect(&devicePane);

@@ -9,6 +9,7 @@
 #include "KeyInput.h"
 #include "PropValue.h"
 #include "TreeFixture.h"
+#include "TreeImages.h"
 #include "TreeItemUpdate.h"
 
 namespace {
@@ -216,7 +217,7 @@ TEST_F(DriverBrowserTest, DeletingWithTheRootSelectedChangesNothing)
     long line = Channel("Line1");
     Device(line, "Press");
     Rebuild();
-    Doc().m_nCurObjKind = 0;
+    Doc().m_nCurObjKind = KIND_ROOT;
     const std::vector<TreeLine> before = Lines();
 
     EXPECT_TRUE(g_pDriverBrowser->DeleteSelected(line));

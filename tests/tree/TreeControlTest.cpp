@@ -14,6 +14,7 @@
 #include "PropValue.h"
 #include "SystemDlg.h"
 #include "TreeFixture.h"
+#include "TreeImages.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(TreeControlTest, ABlockOfBadQualityIsSelectedLikeAnyBlock)
 {
     Tree().SetItemImage(ItemOf(flow), IMG_DATABLOCK_BAD_QUALITY, IMG_DATABLOCK_BAD_QUALITY + 1);
     Select(flow);
-    EXPECT_EQ(Doc().m_nCurObjKind, 3);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_DATABLOCK);
     EXPECT_EQ(Current(), (std::vector<long>{ line2, pump, flow }));
 }
 
@@ -129,7 +130,7 @@ TEST_F(TreeControlTest, ExpandingRereadsTheChildrenAndSelectsTheItem)
     EXPECT_EQ(ChildTexts(ItemOf(line2)), (std::vector<std::string>{ "Pump2", "Mixer" }));
     EXPECT_FALSE(IsExpanded(ItemOf(pump)));
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
-    EXPECT_EQ(Doc().m_nCurObjKind, 1);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_CHANNEL);
     EXPECT_EQ(Doc().m_pCurChannel->GetId(), line2);
     EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
 
@@ -142,7 +143,7 @@ TEST_F(TreeControlTest, ExpandingRereadsTheChildrenAndSelectsTheItem)
     EXPECT_EQ(ChildTexts(ItemOf(press)), (std::vector<std::string>{ "Outputs", "Status" }));
     EXPECT_NE(ItemOf(status), nullptr);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(press));
-    EXPECT_EQ(Doc().m_nCurObjKind, 2);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_DEVICE);
     EXPECT_EQ(Current()[1], press);
     EXPECT_NE(ItemOf(mixer), nullptr);
 }
@@ -165,7 +166,7 @@ TEST_F(TreeControlTest, ExpandingOrCollapsingAnotherItemLeavesTheCurrentObjectsO
     ClickButton(ItemOf(line2));
     ASSERT_TRUE(IsExpanded(ItemOf(line2)));
     EXPECT_EQ(Current(), selection);
-    EXPECT_EQ(Doc().m_nCurObjKind, 3);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_DATABLOCK);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(temps));
 
     // An edit in the shown pane goes to the block it shows.
@@ -182,7 +183,7 @@ TEST_F(TreeControlTest, TheUsersClickOnAButtonRefillsAndCollapsesTheNewChildren)
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
     ClickButton(ItemOf(line2));
     EXPECT_FALSE(IsExpanded(ItemOf(line2)));
-    EXPECT_EQ(Doc().m_nCurObjKind, 1);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_CHANNEL);
 }
 
 TEST_F(TreeControlTest, ADoubleClickFillsOnlyAnEmptyRoot)
@@ -223,7 +224,7 @@ TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
     for (long channel : { line1, line2, line3 })
         EXPECT_FALSE(IsExpanded(ItemOf(channel))) << channel;
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
-    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
     EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
 }
 
@@ -276,7 +277,7 @@ TEST_F(TreeControlTest, AddAndDeleteKeepTreeAndServerInStep)
     EXPECT_EQ(ItemOf(line1), nullptr);
     EXPECT_EQ(ItemOf(temps), nullptr);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
-    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
 
     // A delete the server refuses leaves the item.
     Select(flow);

@@ -12,6 +12,7 @@
 #include "SystemDlg.h"
 #include "SystemStatsDlg.h"
 #include "TreeFixture.h"
+#include "TreeImages.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 TEST_F(ViewTest, TheFirstUpdateLeavesTheRootSelectedInConfigurationModeWithThePanesWriting)
 {
     EXPECT_TRUE(Doc().m_bConfigMode);
-    EXPECT_EQ(Doc().m_nCurObjKind, 0);
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
     EXPECT_EQ(Doc().m_nChannelInsertMode, 1);
     // Creating the channel pane set it; the first update took it back.
     EXPECT_FALSE(Doc().m_bLocalEdit);
