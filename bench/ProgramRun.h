@@ -7,7 +7,9 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
+#include <map>
 #include <string>
+#include <vector>
 #include "BenchObjects.h"
 #include "TestPaths.h"
 #include "DriverServer.h"
@@ -17,9 +19,24 @@
 const int kChannels = 8, kDevices = 16, kBlocks = 32;
 const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
 
+// A call of the program as the server got it, kept for its replay: the
+// method, its first long argument (the object) and the names it asked for.
+struct KeptCall {
+    DriverMethod method;
+    long nId = 0;
+    VARIANT names;
+};
+
 class CCountingServer : public CDriverServerObject {
 public:
     CCountingServer(CDriverServerCore& core, ITypeLib* pTypeLib) : CDriverServerObject(core, pTypeLib) {}
+    ~CCountingServer() override
+    {
+        for (KeptCall& call : m_kept)
+            VariantClear(&call.names);
+    }
+    // Every counted call, in its order (the first counted call at 0).
+    std::vector<KeptCall> m_kept;
     volatile LONG m_nCalls = 0;
     // When the first and the last counted call came, in Seconds().
     double m_firstCall = 0;
@@ -32,6 +49,9 @@ public:
     // Counts from here on.
     void ResetCounts()
     {
+        for (KeptCall& call : m_kept)
+            VariantClear(&call.names);
+        m_kept.clear();
         m_nCalls = 0;
         m_nNamesSent = 0;
         for (LONG& n : m_byMethod)
@@ -49,6 +69,13 @@ protected:
             InterlockedAdd(&m_nNamesSent, static_cast<LONG>(V_ARRAY(call.names)->rgsabound[0].cElements));
         else if (call.names)
             InterlockedIncrement(&m_nNamesSent);
+        KeptCall kept;
+        kept.method = call.method;
+        kept.nId = call.ids.empty() ? 0 : call.ids[0];
+        VariantInit(&kept.names);
+        if (call.names)
+            VariantCopy(&kept.names, const_cast<VARIANT*>(call.names));
+        m_kept.push_back(kept);
         return S_OK;
     }
 };
@@ -180,4 +207,119 @@ inline bool PumpUntil(HANDLE hEvent, DWORD dwMilliseconds)
             DispatchMessageA(&msg);
         }
     }
+}
+
+// The longs of an answer's id list (VT_ARRAY of VT_I4 or of VARIANTs).
+inline std::vector<long> IdList(const VARIANT& ids)
+{
+    std::vector<long> result;
+    if (!(V_VT(&ids) & VT_ARRAY) || !V_ARRAY(&ids))
+        return result;
+    LONG nLow = 0, nHigh = -1;
+    SafeArrayGetLBound(V_ARRAY(&ids), 1, &nLow);
+    SafeArrayGetUBound(V_ARRAY(&ids), 1, &nHigh);
+    for (LONG i = nLow; i <= nHigh; ++i) {
+        if ((V_VT(&ids) & VT_TYPEMASK) == VT_I4) {
+            long n = 0;
+            SafeArrayGetElement(V_ARRAY(&ids), &i, &n);
+            result.push_back(n);
+            continue;
+        }
+        VARIANT item;
+        VariantInit(&item);
+        SafeArrayGetElement(V_ARRAY(&ids), &i, &item);
+        result.push_back(V_VT(&item) == VT_I4 ? V_I4(&item) : 0);
+        VariantClear(&item);
+    }
+    return result;
+}
+
+// Every channel, device and data block of the server, in the tree's order.
+inline std::vector<long> TreeOrderIds(IDriverServer* pServer)
+{
+    std::vector<long> order;
+    auto children = [pServer](int nLevel, long nParent) {
+        VARIANT ids, names;
+        VariantInit(&ids);
+        VariantInit(&names);
+        long nCount = 0;
+        if (nLevel == 0)
+            pServer->GetChannels(&ids, &names, &nCount);
+        else if (nLevel == 1)
+            pServer->GetDevices(nParent, &ids, &names, &nCount);
+        else
+            pServer->GetDataBlocks(nParent, &ids, &names, &nCount);
+        std::vector<long> list = IdList(ids);
+        VariantClear(&ids);
+        VariantClear(&names);
+        return list;
+    };
+    for (long nChannel : children(0, 0)) {
+        order.push_back(nChannel);
+        for (long nDevice : children(1, nChannel)) {
+            order.push_back(nDevice);
+            for (long nBlock : children(2, nDevice))
+                order.push_back(nBlock);
+        }
+    }
+    return order;
+}
+
+// What the kept calls [nFirst, nEnd) cost alone, out of process against
+// RARIRU.EXE holding the same configuration (opened from pszFile), in
+// milliseconds: each call made again on the object at the same place of the
+// tree. An open counts openMs, its own time measured alone; a call the
+// replay does not make counts readMs. Negative when RARIRU.EXE could not be
+// had or its tree differs.
+inline double ReplayMs(CCountingServer& program, size_t nFirst, size_t nEnd, const wchar_t* pszFile, double readMs,
+                       double openMs = 0)
+{
+    IDriverServer* pRemote = CreateRemoteServer();
+    if (!pRemote)
+        return -1;
+    BSTR bstrFile = SysAllocString(pszFile);
+    HRESULT hr = pRemote->OpenConfiguration(bstrFile);
+    SysFreeString(bstrFile);
+    std::vector<long> here = TreeOrderIds(&program), there = TreeOrderIds(pRemote);
+    if (FAILED(hr) || here.size() != there.size()) {
+        pRemote->Release();
+        return -1;
+    }
+    std::map<long, long> place = { { 0, 0 } };
+    for (size_t i = 0; i < here.size(); ++i)
+        place[here[i]] = there[i];
+    auto on = [&place](long nId) { return place.count(nId) ? place[nId] : nId; };
+
+    double extraMs = 0;
+    double start = Seconds();
+    for (size_t n = nFirst; n < nEnd && n < program.m_kept.size(); ++n) {
+        const KeptCall& call = program.m_kept[n];
+        VARIANT a, b;
+        VariantInit(&a);
+        VariantInit(&b);
+        long nCount = 0;
+        VARIANT_BOOL bFlag = VARIANT_FALSE;
+        BSTR bstr = nullptr;
+        switch (call.method) {
+        case DriverMethod::GetProperty: pRemote->GetProperty(on(call.nId), call.names, &a, &b); break;
+        case DriverMethod::GetChannels: pRemote->GetChannels(&a, &b, &nCount); break;
+        case DriverMethod::GetDevices: pRemote->GetDevices(on(call.nId), &a, &b, &nCount); break;
+        case DriverMethod::GetDataBlocks: pRemote->GetDataBlocks(on(call.nId), &a, &b, &nCount); break;
+        case DriverMethod::GetRunning: pRemote->GetRunning(&bFlag); break;
+        case DriverMethod::GetSaved: pRemote->GetSaved(&bFlag); break;
+        case DriverMethod::GetConfigLocked: pRemote->GetConfigLocked(&bFlag); break;
+        case DriverMethod::GetIsService: pRemote->GetIsService(&bFlag); break;
+        case DriverMethod::GetConfigChangeCount: pRemote->GetConfigChangeCount(&nCount); break;
+        case DriverMethod::GetConfigFileName: pRemote->GetConfigFileName(&bstr); break;
+        case DriverMethod::OpenConfiguration: extraMs += openMs; break;
+        default: extraMs += readMs; break;
+        }
+        VariantClear(&a);
+        VariantClear(&b);
+        SysFreeString(bstr);
+    }
+    double ms = (Seconds() - start) * 1e3 + extraMs;
+    pRemote->NewConfiguration();
+    pRemote->Release();
+    return ms;
 }

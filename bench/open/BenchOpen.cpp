@@ -8,7 +8,9 @@
 // every call crosses the process boundary and is counted here. The floor is
 // those calls at the time of one GetProperty of one name plus the server's
 // own time for the open call, both measured out of process against
-// RARIRU.EXE in the same run.
+// RARIRU.EXE in the same run. A second line takes as floor what the
+// program's own calls cost alone: each made again, out of process against
+// RARIRU.EXE holding the same configuration, the open call at its own time.
 // Run by `bash scripts/bench.sh open` (which registers the server first).
 #include <windows.h>
 #include <oleauto.h>
@@ -150,14 +152,16 @@ int main()
     HANDLE hWatcher = CreateThread(nullptr, 0, WatchTree, &watch, 0, nullptr);
     bool shown = program.Running() && PumpUntil(watch.hShown, kPatience) && watch.hFrame;
     int rc = 1;
+    LONG nCallsBefore = 0, nCalls = 0;
+    double ms = 0;
     if (shown) {
-        LONG nCallsBefore = pServer->Calls();
+        nCallsBefore = pServer->Calls();
         double start = Seconds();
         PostMessageA(watch.hFrame, WM_COMMAND, ID_FILE_MRU_FILE1, 0);
         InterlockedExchange(&watch.bOpening, 1);
         if (PumpUntil(watch.hOpened, kPatience) && watch.end > 0) {
-            double ms = (watch.end - start) * 1e3;
-            LONG nCalls = watch.nCalls - nCallsBefore;
+            ms = (watch.end - start) * 1e3;
+            nCalls = watch.nCalls - nCallsBefore;
             double floorMs = nCalls * readMs + openMs;
             std::printf("open objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
                         static_cast<long>(nCalls), ms, floorMs, floorMs > 0 ? ms / floorMs : 0.0);
@@ -178,6 +182,13 @@ int main()
     CloseHandle(watch.hShown);
     CloseHandle(watch.hOpened);
     CoRevokeClassObject(dwRegistration);
+    // With the class revoked, the server created is RARIRU.EXE again.
+    if (rc == 0) {
+        double replayMs = ReplayMs(*pServer, static_cast<size_t>(nCallsBefore),
+                                   static_cast<size_t>(nCallsBefore + nCalls), wideFile.c_str(), readMs, openMs);
+        std::printf("open_replayed objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
+                    static_cast<long>(nCalls), ms, replayMs, replayMs > 0 ? ms / replayMs : 0.0);
+    }
     pServer->Release();
     if (pTypeLib)
         pTypeLib->Release();

@@ -2,12 +2,13 @@
 // order (the object reloaded, the setters or members, the lists, the data
 // exchange), on a TCP/IP device and one of its data blocks: the server calls
 // that one fill makes, and the milliseconds per fill with the server in this
-// process and with RARIRU.EXE out of process. calls_ms is the calls' count
-// times one read of the device's 41 properties; the floor is what the fill's
-// own calls cost alone out of process (recorded in process, replayed on the
-// same objects of RARIRU.EXE in the same run), and the ratio is the fill's
-// time over the floor. Run by `bash scripts/bench.sh panes` (which
-// registers the server first).
+// process and with RARIRU.EXE out of process. The "panes" lines take as
+// reference the calls' count times one read of the device's 41 properties
+// (calls_ms); the "panes_replayed" lines take as floor what the fill's own
+// calls cost alone out of process (recorded in process, replayed on the same
+// objects of RARIRU.EXE in the same run), as a channel read costs more than a
+// device read. Each ratio is the fill's time over its reference. Run by
+// `bash scripts/bench.sh panes` (which registers the server first).
 #include <windows.h>
 #include <oleauto.h>
 #include <cstdio>
@@ -369,10 +370,15 @@ int main()
     } panes[] = { { "device", deviceCalls.nCalls, &FillCosts::deviceMs, &FillCosts::deviceFloorMs },
                   { "datablock", blockCalls.nCalls, &FillCosts::blockMs, &FillCosts::blockFloorMs } };
     for (const auto& pane : panes) {
+        double referenceMs = pane.nCalls * readMs;
+        std::printf("panes %s fills=%d calls=%d inproc_ms=%.3f outproc_ms=%.3f calls_ms=%.3f ratio=%.2f\n",
+                    pane.name, kFills, pane.nCalls, inproc.*pane.ms, outproc.*pane.ms, referenceMs,
+                    referenceMs > 0 ? outproc.*pane.ms / referenceMs : 0.0);
+    }
+    for (const auto& pane : panes) {
         double floorMs = outproc.*pane.floorMs;
-        std::printf("panes %s fills=%d calls=%d inproc_ms=%.3f outproc_ms=%.3f calls_ms=%.3f floor_ms=%.3f ratio=%.2f\n",
-                    pane.name, kFills, pane.nCalls, inproc.*pane.ms, outproc.*pane.ms, pane.nCalls * readMs, floorMs,
-                    floorMs > 0 ? outproc.*pane.ms / floorMs : 0.0);
+        std::printf("panes_replayed %s fills=%d calls=%d outproc_ms=%.3f floor_ms=%.3f ratio=%.2f\n", pane.name, kFills,
+                    pane.nCalls, outproc.*pane.ms, floorMs, floorMs > 0 ? outproc.*pane.ms / floorMs : 0.0);
     }
     g_pDriverBrowser = nullptr;
     CoUninitialize();

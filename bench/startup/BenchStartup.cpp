@@ -6,7 +6,10 @@
 // boundary and is counted here. The floor is those calls alone: their
 // number times the mean time of one GetProperty of one name, measured out
 // of process against RARIRU.EXE in the same run, as the tree's benchmark
-// measures it.
+// measures it. A second line takes as floor what the program's own calls
+// cost alone: each made again, out of process against RARIRU.EXE holding
+// the same configuration, in the same run (the start-up's reads ask for
+// about two names each, the one-name read for one).
 // Run by `bash scripts/bench.sh startup` (which registers the server first).
 #include <windows.h>
 #include <oleauto.h>
@@ -100,8 +103,9 @@ int main()
     bool shown = program.Running() && PumpUntil(watch.hDone, kPatience) && watch.hFrame;
     LONG nCalls = pServer->m_nCalls;
     int rc = 1;
+    double ms = 0;
     if (shown) {
-        double ms = (watch.end - start) * 1e3;
+        ms = (watch.end - start) * 1e3;
         double floorMs = nCalls * readMs;
         std::printf("startup objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
                     static_cast<long>(nCalls), ms, floorMs, floorMs > 0 ? ms / floorMs : 0.0);
@@ -127,6 +131,12 @@ int main()
     CloseHandle(hWatcher);
     CloseHandle(watch.hDone);
     CoRevokeClassObject(dwRegistration);
+    // With the class revoked, the server created is RARIRU.EXE again.
+    if (shown) {
+        double replayMs = ReplayMs(*pServer, 0, static_cast<size_t>(nCalls), file.c_str(), readMs);
+        std::printf("startup_replayed objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
+                    static_cast<long>(nCalls), ms, replayMs, replayMs > 0 ? ms / replayMs : 0.0);
+    }
     pServer->Release();
     if (pTypeLib)
         pTypeLib->Release();
