@@ -18,36 +18,7 @@
 
 namespace {
 
-// Slots of the device's properties (the device object's order); a backup
-// property lies BACKUP slots after its primary twin.
-enum DeviceSlot
-{
-    SLOT_NAME = 0,
-    SLOT_DESCRIPTION = 1,
-    SLOT_ENABLED = 2,
-    SLOT_STATION = 3,
-    SLOT_IPADDR = 4,
-    SLOT_SRCIPADDR = 5,
-    SLOT_PORT = 6,
-    SLOT_PLCTYPE = 7,
-    SLOT_RESID = 8,
-    SLOT_RACK = 9,
-    SLOT_SLOT = 10,
-    SLOT_LOCAL_READ_TSAP = 11,
-    SLOT_REMOTE_READ_TSAP = 12,
-    SLOT_LOCAL_WRITE_TSAP = 13,
-    SLOT_REMOTE_WRITE_TSAP = 14,
-    SLOT_TIMEOUT = 15,
-    SLOT_RETRIES = 16,
-    SLOT_DELAY = 17,
-    BACKUP = 15,
-    SLOT_HSERIES = 35,
-    SLOT_HSERIES_ASB = 36,
-    SLOT_AUTO_SWITCH_BACK = 37,
-    SLOT_READ_UNSOLICITED = 38,
-    SLOT_PROFIBUS_FDL = 39,
-    SLOT_PARALLEL_SERVICES = 40,
-};
+using D = CDeviceCfgDlg;
 
 const HRESULT kInvalidValue = static_cast<HRESULT>(0xC1030312);
 const HRESULT kStationOutOfRange = static_cast<HRESULT>(0xC1030319);
@@ -96,6 +67,7 @@ const int kRackWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
 const int kTcpWays[] = { WAY_TCPIP, 0 };
 const int kS5Ways[] = { WAY_S5_TCPIP, 0 };
 const int kFmsWays[] = { WAY_FMS_CIF, 0 };
+const int kPortWays[] = { WAY_TCPIP, WAY_MPI_NETLINK, 0 };
 
 struct SharedEditRow
 {
@@ -107,37 +79,37 @@ struct SharedEditRow
 };
 
 const SharedEditRow kSharedEdits[] = {
-    { IDC_DEV_PARAM2, kRackWays, &CDeviceCfgDlg::WritePrimaryRack, SLOT_RACK,
+    { IDC_DEV_PARAM2, kRackWays, &CDeviceCfgDlg::WritePrimaryRack, D::SLOT_RACK,
       "Error creating bstring for device primary rack" },
-    { IDC_DEV_PARAM2, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalReadTsap, SLOT_LOCAL_READ_TSAP,
+    { IDC_DEV_PARAM2, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalReadTsap, D::SLOT_LOCAL_READ_TSAP,
       "Error creating bstring for device primary local read TSAP" },
-    { IDC_DEV_PARAM3, kRackWays, &CDeviceCfgDlg::WritePrimarySlot, SLOT_SLOT,
+    { IDC_DEV_PARAM3, kRackWays, &CDeviceCfgDlg::WritePrimarySlot, D::SLOT_SLOT,
       "Error creating bstring for device primary slot" },
-    { IDC_DEV_PARAM3, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteReadTsap, SLOT_REMOTE_READ_TSAP,
+    { IDC_DEV_PARAM3, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteReadTsap, D::SLOT_REMOTE_READ_TSAP,
       "Error creating bstring for device primary remote read TSAP" },
-    { IDC_DEV_PARAM3, kFmsWays, &CDeviceCfgDlg::WriteParallelServices, SLOT_PARALLEL_SERVICES,
+    { IDC_DEV_PARAM3, kFmsWays, &CDeviceCfgDlg::WriteParallelServices, D::SLOT_PARALLEL_SERVICES,
       "Error creating bstring for device parallel serices" },
-    { IDC_DEV_PARAM4, kTcpWays, &CDeviceCfgDlg::WritePrimaryPort, SLOT_PORT,
+    { IDC_DEV_PARAM4, kTcpWays, &CDeviceCfgDlg::WritePrimaryPort, D::SLOT_PORT,
       "Error creating bstring for device primary TCP/IP port" },
-    { IDC_DEV_PARAM4, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalWriteTsap, SLOT_LOCAL_WRITE_TSAP,
+    { IDC_DEV_PARAM4, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalWriteTsap, D::SLOT_LOCAL_WRITE_TSAP,
       "Error creating bstring for device primary local write TSAP" },
-    { IDC_DEV_PARAM5, kTcpWays, &CDeviceCfgDlg::WritePrimaryResId, SLOT_RESID,
+    { IDC_DEV_PARAM5, kTcpWays, &CDeviceCfgDlg::WritePrimaryResId, D::SLOT_RESID,
       "Error creating bstring for device primary TCP/IP resource ID" },
-    { IDC_DEV_PARAM5, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteWriteTsap, SLOT_REMOTE_WRITE_TSAP,
+    { IDC_DEV_PARAM5, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteWriteTsap, D::SLOT_REMOTE_WRITE_TSAP,
       "Error creating bstring for device primary remote write TSAP" },
-    { IDC_DEV_BACKUP_PARAM2, kRackWays, &CDeviceCfgDlg::WriteBackupRack, SLOT_RACK + BACKUP,
+    { IDC_DEV_BACKUP_PARAM2, kRackWays, &CDeviceCfgDlg::WriteBackupRack, D::SLOT_RACK + D::BACKUP,
       "Error creating bstring for device backup rack" },
-    { IDC_DEV_BACKUP_PARAM2, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalReadTsap, SLOT_LOCAL_READ_TSAP + BACKUP,
+    { IDC_DEV_BACKUP_PARAM2, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalReadTsap, D::SLOT_LOCAL_READ_TSAP + D::BACKUP,
       "Error creating bstring for device backup local read TSAP" },
-    { IDC_DEV_BACKUP_PARAM3, kRackWays, &CDeviceCfgDlg::WriteBackupSlot, SLOT_SLOT + BACKUP,
+    { IDC_DEV_BACKUP_PARAM3, kRackWays, &CDeviceCfgDlg::WriteBackupSlot, D::SLOT_SLOT + D::BACKUP,
       "Error creating bstring for device backup slot" },
-    { IDC_DEV_BACKUP_PARAM3, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteReadTsap, SLOT_REMOTE_READ_TSAP + BACKUP,
+    { IDC_DEV_BACKUP_PARAM3, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteReadTsap, D::SLOT_REMOTE_READ_TSAP + D::BACKUP,
       "Error creating bstring for device backup remote read TSAP" },
-    { IDC_DEV_BACKUP_PARAM4, kTcpWays, &CDeviceCfgDlg::WriteBackupPort, SLOT_PORT + BACKUP,
+    { IDC_DEV_BACKUP_PARAM4, kTcpWays, &CDeviceCfgDlg::WriteBackupPort, D::SLOT_PORT + D::BACKUP,
       "Error creating bstring for device backup TCP/IP port" },
-    { IDC_DEV_BACKUP_PARAM4, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalWriteTsap, SLOT_LOCAL_WRITE_TSAP + BACKUP,
+    { IDC_DEV_BACKUP_PARAM4, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalWriteTsap, D::SLOT_LOCAL_WRITE_TSAP + D::BACKUP,
       "Error creating bstring for device backup local write TSAP" },
-    { IDC_DEV_BACKUP_PARAM5, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteWriteTsap, SLOT_REMOTE_WRITE_TSAP + BACKUP,
+    { IDC_DEV_BACKUP_PARAM5, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteWriteTsap, D::SLOT_REMOTE_WRITE_TSAP + D::BACKUP,
       "Error creating bstring for device backup remote write TSAP" },
 };
 
@@ -204,19 +176,19 @@ END_MESSAGE_MAP()
 namespace {
 
 const CDeviceCfgDlg::CheckRow kHSeriesRow = {
-    IDC_DEV_HSERIES, &CDeviceCfgDlg::m_bHSeries, SLOT_HSERIES,
+    IDC_DEV_HSERIES, &CDeviceCfgDlg::m_bHSeries, D::SLOT_HSERIES,
     "Error setting H-Series check box", "Error creating bstring for H-Series check box" };
 const CDeviceCfgDlg::CheckRow kHSeriesAsbRow = {
-    IDC_DEV_HSERIES_ASB, &CDeviceCfgDlg::m_bHSeriesAsb, SLOT_HSERIES_ASB,
+    IDC_DEV_HSERIES_ASB, &CDeviceCfgDlg::m_bHSeriesAsb, D::SLOT_HSERIES_ASB,
     "Error setting H-Series ASB check box", "Error creating bstring for H-Series ASB check box" };
 const CDeviceCfgDlg::CheckRow kAutoSwitchBackRow = {
-    IDC_DEV_AUTO_SWITCH_BACK, &CDeviceCfgDlg::m_bAutoSwitchBack, SLOT_AUTO_SWITCH_BACK,
+    IDC_DEV_AUTO_SWITCH_BACK, &CDeviceCfgDlg::m_bAutoSwitchBack, D::SLOT_AUTO_SWITCH_BACK,
     "Error setting Auto switch back check box", "Error creating bstring forAuto switch back check box" };
 const CDeviceCfgDlg::CheckRow kProfibusFdlRow = {
-    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, SLOT_PROFIBUS_FDL,
+    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, D::SLOT_PROFIBUS_FDL,
     "Error setting FDL check box", "Error creating bstring for FDL check box" };
 const CDeviceCfgDlg::CheckRow kReadUnsolicitedRow = {
-    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, SLOT_READ_UNSOLICITED,
+    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, D::SLOT_READ_UNSOLICITED,
     "Error setting Unsoliceted check box", "Error creating bstring for Unsoliceted check box" };
 
 } // namespace
@@ -884,197 +856,110 @@ void CDeviceCfgDlg::RefreshFromDevice()
 // ---------------------------------------------------------------------------
 // Setters
 
-void CDeviceCfgDlg::SetName(CString strName)
+// A text property: its members for the primary and the backup station (a
+// property of the device itself has no backup member), the ways whose
+// fields show it (null: every way) and what storing it does on each side.
+struct CDeviceCfgDlg::TextParam
 {
-    m_strName = strName;
-    ArrangeControls();
+    DeviceSlot nSlot;
+    CString CDeviceCfgDlg::*pMember[2];
+    const int* pWays;
+    SetEffect effect[2];
+};
+
+// A number or flag: its members as above; the PLC type is kept as the row
+// of its list. A flag that the option box shows on some ways goes into the
+// box on those ways as well.
+struct CDeviceCfgDlg::NumberParam
+{
+    DeviceSlot nSlot;
+    int CDeviceCfgDlg::*pMember[2];
+    BOOL bPlcType;
+    const int* pOptionWays;
+    SetEffect effect[2];
+};
+
+const CDeviceCfgDlg::TextParam CDeviceCfgDlg::s_textParams[] = {
+    { SLOT_NAME, { &D::m_strName }, nullptr, { SET_ARRANGE } },
+    { SLOT_DESCRIPTION, { &D::m_strDescription } },
+    { SLOT_STATION, { &D::m_strPrimaryStation, &D::m_strBackupStation }, nullptr,
+      { SET_STORE, SET_BACKUP_CONTROLS } },
+    { SLOT_IPADDR, { &D::m_strPrimaryIpAddr, &D::m_strBackupIpAddr }, nullptr,
+      { SET_STORE, SET_BACKUP_CONTROLS } },
+    { SLOT_SRCIPADDR, { &D::m_strPrimarySrcIpAddr, &D::m_strBackupSrcIpAddr }, nullptr,
+      { SET_STORE, SET_BACKUP_CONTROLS } },
+    { SLOT_PORT, { &D::m_strParam4, &D::m_strBackupParam4 }, kPortWays },
+    { SLOT_RESID, { &D::m_strParam5, &D::m_strBackupParam5 }, kTcpWays },
+    { SLOT_RACK, { &D::m_strParam2, &D::m_strBackupParam2 }, kRackWays },
+    { SLOT_SLOT, { &D::m_strParam3, &D::m_strBackupParam3 }, kRackWays },
+    { SLOT_LOCAL_READ_TSAP, { &D::m_strParam2, &D::m_strBackupParam2 }, kS5Ways },
+    { SLOT_REMOTE_READ_TSAP, { &D::m_strParam3, &D::m_strBackupParam3 }, kS5Ways },
+    { SLOT_LOCAL_WRITE_TSAP, { &D::m_strParam4, &D::m_strBackupParam4 }, kS5Ways },
+    { SLOT_REMOTE_WRITE_TSAP, { &D::m_strParam5, &D::m_strBackupParam5 }, kS5Ways },
+    { SLOT_TIMEOUT, { &D::m_strPrimaryTimeout, &D::m_strBackupTimeout } },
+    { SLOT_RETRIES, { &D::m_strPrimaryRetries, &D::m_strBackupRetries } },
+    { SLOT_DELAY, { &D::m_strPrimaryDelay, &D::m_strBackupDelay } },
+    { SLOT_PARALLEL_SERVICES, { &D::m_strParam3 }, kFmsWays },
+};
+
+const CDeviceCfgDlg::NumberParam CDeviceCfgDlg::s_numberParams[] = {
+    { SLOT_ENABLED, { &D::m_bEnabled } },
+    { SLOT_PLCTYPE, { &D::m_nPlcTypeIndex, &D::m_nBackupPlcTypeIndex }, TRUE, nullptr,
+      { SET_TSAP_CONTROLS } },
+    { SLOT_RAS_CONNECTION, { &D::m_bOptionCheck } },
+    { SLOT_HSERIES, { &D::m_bHSeries }, FALSE, nullptr, { SET_HSERIES } },
+    { SLOT_HSERIES_ASB, { &D::m_bHSeriesAsb } },
+    { SLOT_AUTO_SWITCH_BACK, { &D::m_bAutoSwitchBack }, FALSE, nullptr, { SET_SWITCH_BACK } },
+    { SLOT_READ_UNSOLICITED, { &D::m_bReadUnsolicited }, FALSE, kTcpWays },
+    { SLOT_PROFIBUS_FDL, { &D::m_bProfibusFdl }, FALSE, kFmsWays },
+};
+
+namespace {
+
+// The row of a slot; null when the table has none.
+template <class Row, size_t N>
+const Row* FindParam(const Row (&rows)[N], int nSlot)
+{
+    for (const Row& row : rows)
+        if (row.nSlot == nSlot)
+            return &row;
+    return nullptr;
 }
 
-void CDeviceCfgDlg::SetDescription(CString strDescription) { m_strDescription = strDescription; }
-void CDeviceCfgDlg::SetEnabled(int bEnabled) { m_bEnabled = bEnabled; }
-void CDeviceCfgDlg::SetPrimaryStation(CString strStation) { m_strPrimaryStation = strStation; }
-void CDeviceCfgDlg::SetPrimaryIpAddr(CString strIpAddr) { m_strPrimaryIpAddr = strIpAddr; }
-void CDeviceCfgDlg::SetPrimarySrcIpAddr(CString strSrcIpAddr) { m_strPrimarySrcIpAddr = strSrcIpAddr; }
+} // namespace
 
-void CDeviceCfgDlg::SetPrimaryPort(CString strPort)
+void CDeviceCfgDlg::SetParam(DeviceSlot nSlot, BOOL bPrimary, const CString& strValue)
 {
-    if (Way() == WAY_TCPIP || Way() == WAY_MPI_NETLINK)
-        m_strParam4 = strPort;
-}
-
-void CDeviceCfgDlg::SetPrimaryPlcType(int nPlcType)
-{
-    m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, nPlcType);
-    UpdateTsapControls();
-}
-
-void CDeviceCfgDlg::SetPrimaryResId(CString strResId)
-{
-    if (Way() == WAY_TCPIP)
-        m_strParam5 = strResId;
-}
-
-void CDeviceCfgDlg::SetPrimaryLocalReadTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strParam2 = strTsap;
-}
-
-void CDeviceCfgDlg::SetPrimaryRemoteReadTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strParam3 = strTsap;
-}
-
-void CDeviceCfgDlg::SetPrimaryLocalWriteTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strParam4 = strTsap;
-}
-
-void CDeviceCfgDlg::SetPrimaryRemoteWriteTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strParam5 = strTsap;
-}
-
-void CDeviceCfgDlg::SetPrimaryRack(CString strRack)
-{
-    if (HasRackSlot())
-        m_strParam2 = strRack;
-}
-
-void CDeviceCfgDlg::SetPrimarySlot(CString strSlot)
-{
-    if (HasRackSlot())
-        m_strParam3 = strSlot;
-}
-
-void CDeviceCfgDlg::SetPrimaryTimeout(CString strTimeout) { m_strPrimaryTimeout = strTimeout; }
-void CDeviceCfgDlg::SetPrimaryRetries(CString strRetries) { m_strPrimaryRetries = strRetries; }
-void CDeviceCfgDlg::SetPrimaryDelay(CString strDelay) { m_strPrimaryDelay = strDelay; }
-void CDeviceCfgDlg::SetRasConnection(int bRasConnection) { m_bOptionCheck = bRasConnection; }
-
-void CDeviceCfgDlg::SetProfibusFdl(int bProfibusFdl)
-{
-    m_bProfibusFdl = bProfibusFdl;
-    if (Way() == WAY_FMS_CIF)
-        m_bOptionCheck = bProfibusFdl;
-}
-
-void CDeviceCfgDlg::SetParallelServices(CString strParallelServices)
-{
-    if (Way() == WAY_FMS_CIF)
-        m_strParam3 = strParallelServices;
-}
-
-void CDeviceCfgDlg::SetBackupStation(CString strStation)
-{
-    m_strBackupStation = strStation;
-    UpdateBackupControls();
-}
-
-void CDeviceCfgDlg::SetBackupIpAddr(CString strIpAddr)
-{
-    m_strBackupIpAddr = strIpAddr;
-    UpdateBackupControls();
-}
-
-void CDeviceCfgDlg::SetBackupSrcIpAddr(CString strSrcIpAddr)
-{
-    m_strBackupSrcIpAddr = strSrcIpAddr;
-    UpdateBackupControls();
-}
-
-void CDeviceCfgDlg::SetBackupPort(CString strPort)
-{
-    if (Way() == WAY_TCPIP || Way() == WAY_MPI_NETLINK)
-        m_strBackupParam4 = strPort;
-}
-
-void CDeviceCfgDlg::SetBackupPlcType(int nPlcType)
-{
-    m_nBackupPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, nPlcType);
-}
-
-void CDeviceCfgDlg::SetBackupResId(CString strResId)
-{
-    if (Way() == WAY_TCPIP)
-        m_strBackupParam5 = strResId;
-}
-
-void CDeviceCfgDlg::SetBackupLocalReadTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strBackupParam2 = strTsap;
-}
-
-void CDeviceCfgDlg::SetBackupRemoteReadTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strBackupParam3 = strTsap;
-}
-
-void CDeviceCfgDlg::SetBackupLocalWriteTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strBackupParam4 = strTsap;
-}
-
-void CDeviceCfgDlg::SetBackupRemoteWriteTsap(CString strTsap)
-{
-    if (Way() == WAY_S5_TCPIP)
-        m_strBackupParam5 = strTsap;
-}
-
-void CDeviceCfgDlg::SetBackupRack(CString strRack)
-{
-    if (HasRackSlot())
-        m_strBackupParam2 = strRack;
-}
-
-void CDeviceCfgDlg::SetBackupSlot(CString strSlot)
-{
-    if (HasRackSlot())
-        m_strBackupParam3 = strSlot;
-}
-
-void CDeviceCfgDlg::SetBackupTimeout(CString strTimeout) { m_strBackupTimeout = strTimeout; }
-void CDeviceCfgDlg::SetBackupRetries(CString strRetries) { m_strBackupRetries = strRetries; }
-void CDeviceCfgDlg::SetBackupDelay(CString strDelay) { m_strBackupDelay = strDelay; }
-
-void CDeviceCfgDlg::SetHSeries(int bHSeries)
-{
-    m_bHSeries = bHSeries;
-    ApplyHSeriesEnabling();
-}
-
-void CDeviceCfgDlg::SetHSeriesAsb(int bHSeriesAsb) { m_bHSeriesAsb = bHSeriesAsb; }
-
-void CDeviceCfgDlg::SetAutoSwitchBack(int bAutoSwitchBack)
-{
-    m_bAutoSwitchBack = bAutoSwitchBack;
-    if (!m_hWnd)
+    const TextParam* pRow = FindParam(s_textParams, nSlot);
+    int nSide = bPrimary ? 0 : 1;
+    if (!pRow || !pRow->pMember[nSide] || (pRow->pWays && !WayIn(pRow->pWays, Way())))
         return;
-    if (bAutoSwitchBack == 1) {
-        EnableControl(m_checkHSeries, FALSE);
-        EnableControl(m_checkHSeriesAsb, FALSE);
-    } else {
-        EnableControl(m_checkHSeries, HasRedundancy());
+    this->*pRow->pMember[nSide] = strValue;
+    ApplySetEffect(pRow->effect[nSide]);
+}
+
+void CDeviceCfgDlg::SetParam(DeviceSlot nSlot, BOOL bPrimary, int nValue)
+{
+    const NumberParam* pRow = FindParam(s_numberParams, nSlot);
+    int nSide = bPrimary ? 0 : 1;
+    if (!pRow || !pRow->pMember[nSide])
+        return;
+    this->*pRow->pMember[nSide] = pRow->bPlcType ? DctIndexFromValue(KVB_TCP_PLCType_dct, nValue) : nValue;
+    if (pRow->pOptionWays && WayIn(pRow->pOptionWays, Way()))
+        m_bOptionCheck = nValue;
+    ApplySetEffect(pRow->effect[nSide]);
+}
+
+void CDeviceCfgDlg::ApplySetEffect(SetEffect effect)
+{
+    switch (effect) {
+    case SET_ARRANGE: ArrangeControls(); break;
+    case SET_BACKUP_CONTROLS: UpdateBackupControls(); break;
+    case SET_TSAP_CONTROLS: UpdateTsapControls(); break;
+    case SET_HSERIES: ApplyHSeriesEnabling(); break;
+    case SET_SWITCH_BACK: ApplySwitchBackEnabling(); break;
+    default: break;
     }
-}
-
-void CDeviceCfgDlg::SetReadUnsolicited(int bReadUnsolicited)
-{
-    m_bReadUnsolicited = bReadUnsolicited;
-    if (Way() == WAY_TCPIP)
-        m_bOptionCheck = bReadUnsolicited;
-}
-
-BOOL CDeviceCfgDlg::HasRackSlot() const
-{
-    int nWay = Way();
-    return nWay == WAY_MPI_CIF || nWay == WAY_TCPIP || nWay == WAY_PCCP;
 }
 
 // On TCP/IP the redundancy boxes are for a configured backup address only:
@@ -1093,6 +978,19 @@ void CDeviceCfgDlg::ApplyHSeriesEnabling()
     BOOL bHSeries = m_bHSeries == 1;
     EnableControl(m_checkHSeriesAsb, bHSeries && HasRedundancy());
     EnableControl(m_checkAutoSwitchBack, !bHSeries && HasRedundancy());
+}
+
+// "switch back to primary" excludes both H-series boxes.
+void CDeviceCfgDlg::ApplySwitchBackEnabling()
+{
+    if (!m_hWnd)
+        return;
+    if (m_bAutoSwitchBack == 1) {
+        EnableControl(m_checkHSeries, FALSE);
+        EnableControl(m_checkHSeriesAsb, FALSE);
+    } else {
+        EnableControl(m_checkHSeries, HasRedundancy());
+    }
 }
 
 // ---------------------------------------------------------------------------
