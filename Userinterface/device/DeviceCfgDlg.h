@@ -302,6 +302,8 @@ private:
     void ApplySetEffect(SetEffect effect);
 
     // Layout
+    // Keeps the template places of the controls that the layouts move.
+    void SaveTemplatePlaces();
     BOOL ReadLayoutInput(DeviceLayoutInput& input);
     void RestoreControlPositions();
     void ApplyControlStates(const DeviceLayout& layout);
