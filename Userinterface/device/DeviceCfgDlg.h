@@ -1,8 +1,8 @@
 // CDeviceCfgDlg: the configuration pane of one device, a modeless child
 // dialog. The form view shows one for the selected device; the add, modify
-// and copy dialog and the templates dialog embed one of their own. Each
-// setter stores one value in the pane and brings its controls and layout up
-// to date; the host then calls UpdateData(FALSE).
+// and copy dialog and the templates dialog embed one of their own. The
+// setter stores one property's value in the pane and brings its controls and
+// layout up to date; the host then calls UpdateData(FALSE).
 //
 // Every changed field is written to the driver at once, one property per
 // call on the pane's device (m_object: the device the view filled the pane
@@ -31,46 +31,46 @@ public:
 
     explicit CDeviceCfgDlg(CWnd* pParent = nullptr);
 
-    void SetName(CString strName);
-    void SetDescription(CString strDescription);
-    void SetEnabled(int bEnabled);
-    void SetPrimaryStation(CString strStation);
-    void SetPrimaryIpAddr(CString strIpAddr);
-    void SetPrimarySrcIpAddr(CString strSrcIpAddr);
-    void SetPrimaryPort(CString strPort);
-    void SetPrimaryPlcType(int nPlcType);
-    void SetPrimaryResId(CString strResId);
-    void SetPrimaryLocalReadTsap(CString strTsap);
-    void SetPrimaryRemoteReadTsap(CString strTsap);
-    void SetPrimaryLocalWriteTsap(CString strTsap);
-    void SetPrimaryRemoteWriteTsap(CString strTsap);
-    void SetPrimaryRack(CString strRack);
-    void SetPrimarySlot(CString strSlot);
-    void SetPrimaryTimeout(CString strTimeout);
-    void SetPrimaryRetries(CString strRetries);
-    void SetPrimaryDelay(CString strDelay);
-    void SetRasConnection(int bRasConnection);
-    void SetProfibusFdl(int bProfibusFdl);
-    void SetParallelServices(CString strParallelServices);
-    void SetBackupStation(CString strStation);
-    void SetBackupIpAddr(CString strIpAddr);
-    void SetBackupSrcIpAddr(CString strSrcIpAddr);
-    void SetBackupPort(CString strPort);
-    void SetBackupPlcType(int nPlcType);
-    void SetBackupResId(CString strResId);
-    void SetBackupLocalReadTsap(CString strTsap);
-    void SetBackupRemoteReadTsap(CString strTsap);
-    void SetBackupLocalWriteTsap(CString strTsap);
-    void SetBackupRemoteWriteTsap(CString strTsap);
-    void SetBackupRack(CString strRack);
-    void SetBackupSlot(CString strSlot);
-    void SetBackupTimeout(CString strTimeout);
-    void SetBackupRetries(CString strRetries);
-    void SetBackupDelay(CString strDelay);
-    void SetHSeries(int bHSeries);
-    void SetHSeriesAsb(int bHSeriesAsb);
-    void SetAutoSwitchBack(int bAutoSwitchBack);
-    void SetReadUnsolicited(int bReadUnsolicited);
+    // The device's properties by slot, in the device object's order; a
+    // backup property lies BACKUP slots after its primary twin.
+    enum DeviceSlot
+    {
+        SLOT_NAME = 0,
+        SLOT_DESCRIPTION = 1,
+        SLOT_ENABLED = 2,
+        SLOT_STATION = 3,
+        SLOT_IPADDR = 4,
+        SLOT_SRCIPADDR = 5,
+        SLOT_PORT = 6,
+        SLOT_PLCTYPE = 7,
+        SLOT_RESID = 8,
+        SLOT_RACK = 9,
+        SLOT_SLOT = 10,
+        SLOT_LOCAL_READ_TSAP = 11,
+        SLOT_REMOTE_READ_TSAP = 12,
+        SLOT_LOCAL_WRITE_TSAP = 13,
+        SLOT_REMOTE_WRITE_TSAP = 14,
+        SLOT_TIMEOUT = 15,
+        SLOT_RETRIES = 16,
+        SLOT_DELAY = 17,
+        BACKUP = 15,
+        SLOT_RAS_CONNECTION = 34,
+        SLOT_HSERIES = 35,
+        SLOT_HSERIES_ASB = 36,
+        SLOT_AUTO_SWITCH_BACK = 37,
+        SLOT_READ_UNSOLICITED = 38,
+        SLOT_PROFIBUS_FDL = 39,
+        SLOT_PARALLEL_SERVICES = 40,
+    };
+
+    // Stores one property's value in the member that shows it on the
+    // current channel's way (nothing on a way without one) and brings the
+    // controls and layout up to date as that property needs. bPrimary FALSE
+    // chooses the backup twin of a station property; the device's own
+    // properties take TRUE. A text property takes its text, the PLC type its
+    // driver code, a flag 0 or 1.
+    void SetParam(DeviceSlot nSlot, BOOL bPrimary, const CString& strValue);
+    void SetParam(DeviceSlot nSlot, BOOL bPrimary, int nValue);
 
     // The layout for the current channel's way, from the template places.
     void ArrangeControls();
@@ -288,11 +288,22 @@ private:
     WriteResult WriteCheck(const CheckRow& row, int nOld);
     void RestoreFocus(UINT nCtrl);
     void RenameTreeItem();
-    BOOL HasRackSlot() const;
     BOOL HasRedundancy() const;
     void ApplyHSeriesEnabling();
+    void ApplySwitchBackEnabling();
+
+    // What a setter does besides storing the value.
+    enum SetEffect { SET_STORE, SET_ARRANGE, SET_BACKUP_CONTROLS, SET_TSAP_CONTROLS, SET_HSERIES, SET_SWITCH_BACK };
+    // The setters' rows: one per text property, one per number or flag.
+    struct TextParam;
+    struct NumberParam;
+    static const TextParam s_textParams[];
+    static const NumberParam s_numberParams[];
+    void ApplySetEffect(SetEffect effect);
 
     // Layout
+    // Keeps the template places of the controls that the layouts move.
+    void SaveTemplatePlaces();
     BOOL ReadLayoutInput(DeviceLayoutInput& input);
     void RestoreControlPositions();
     void ApplyControlStates(const DeviceLayout& layout);

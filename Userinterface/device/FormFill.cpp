@@ -4,48 +4,50 @@
 #include "DeviceCfgDlg.h"
 #include "DeviceObj.h"
 
+namespace {
+
+using D = CDeviceCfgDlg;
+
+// A station's properties in the order the form takes them: its address,
+// then its place and timing.
+const D::DeviceSlot kStationAddress[] = {
+    D::SLOT_STATION, D::SLOT_IPADDR, D::SLOT_SRCIPADDR, D::SLOT_PORT, D::SLOT_PLCTYPE, D::SLOT_RESID,
+    D::SLOT_LOCAL_READ_TSAP, D::SLOT_REMOTE_READ_TSAP, D::SLOT_LOCAL_WRITE_TSAP, D::SLOT_REMOTE_WRITE_TSAP,
+};
+const D::DeviceSlot kStationTiming[] = {
+    D::SLOT_SLOT, D::SLOT_RACK, D::SLOT_TIMEOUT, D::SLOT_RETRIES, D::SLOT_DELAY,
+};
+const D::DeviceSlot kRedundancyFlags[] = {
+    D::SLOT_HSERIES, D::SLOT_HSERIES_ASB, D::SLOT_AUTO_SWITCH_BACK, D::SLOT_READ_UNSOLICITED,
+};
+
+template <size_t N>
+void FillStation(D& form, const CDeviceObj& device, const D::DeviceSlot (&slots)[N], BOOL bPrimary)
+{
+    for (D::DeviceSlot nSlot : slots) {
+        if (nSlot == D::SLOT_PLCTYPE)
+            form.SetParam(nSlot, bPrimary, device.GetPlcType(bPrimary));
+        else
+            form.SetParam(nSlot, bPrimary, device.GetStationText(nSlot, bPrimary));
+    }
+}
+
+} // namespace
+
 void FillDeviceForm(CDeviceCfgDlg& form, const CDeviceObj& device)
 {
-    form.SetName(device.GetName());
-    form.SetDescription(device.GetDescription());
-    form.SetEnabled(device.IsEnabled());
-    form.SetPrimaryStation(device.GetStation(TRUE));
-    form.SetPrimaryIpAddr(device.GetIpAddr(TRUE));
-    form.SetPrimarySrcIpAddr(device.GetSrcIpAddr(TRUE));
-    form.SetPrimaryPort(device.GetPort(TRUE));
-    form.SetPrimaryPlcType(device.GetPlcType(TRUE));
-    form.SetPrimaryResId(device.GetResId(TRUE));
-    form.SetPrimaryLocalReadTsap(device.GetLocalReadTsap(TRUE));
-    form.SetPrimaryRemoteReadTsap(device.GetRemoteReadTsap(TRUE));
-    form.SetPrimaryLocalWriteTsap(device.GetLocalWriteTsap(TRUE));
-    form.SetPrimaryRemoteWriteTsap(device.GetRemoteWriteTsap(TRUE));
-    form.SetRasConnection(device.IsRasConnection());
-    form.SetProfibusFdl(device.IsProfibusFdl());
-    form.SetParallelServices(device.GetParallelServices());
-    form.SetPrimarySlot(device.GetSlot(TRUE));
-    form.SetPrimaryRack(device.GetRack(TRUE));
-    form.SetPrimaryTimeout(device.GetReplyTimeout(TRUE));
-    form.SetPrimaryRetries(device.GetRetries(TRUE));
-    form.SetPrimaryDelay(device.GetDelay(TRUE));
-    form.SetBackupStation(device.GetStation(FALSE));
-    form.SetBackupIpAddr(device.GetIpAddr(FALSE));
-    form.SetBackupSrcIpAddr(device.GetSrcIpAddr(FALSE));
-    form.SetBackupPort(device.GetPort(FALSE));
-    form.SetBackupPlcType(device.GetPlcType(FALSE));
-    form.SetBackupResId(device.GetResId(FALSE));
-    form.SetBackupLocalReadTsap(device.GetLocalReadTsap(FALSE));
-    form.SetBackupRemoteReadTsap(device.GetRemoteReadTsap(FALSE));
-    form.SetBackupLocalWriteTsap(device.GetLocalWriteTsap(FALSE));
-    form.SetBackupRemoteWriteTsap(device.GetRemoteWriteTsap(FALSE));
-    form.SetBackupSlot(device.GetSlot(FALSE));
-    form.SetBackupRack(device.GetRack(FALSE));
-    form.SetBackupTimeout(device.GetReplyTimeout(FALSE));
-    form.SetBackupRetries(device.GetRetries(FALSE));
-    form.SetBackupDelay(device.GetDelay(FALSE));
-    form.SetHSeries(device.IsHSeries());
-    form.SetHSeriesAsb(device.IsHSeriesAsb());
-    form.SetAutoSwitchBack(device.IsAutoSwitchBack());
-    form.SetReadUnsolicited(device.IsReadUnsolicited());
+    form.SetParam(D::SLOT_NAME, TRUE, device.GetName());
+    form.SetParam(D::SLOT_DESCRIPTION, TRUE, device.GetDescription());
+    form.SetParam(D::SLOT_ENABLED, TRUE, device.IsEnabled());
+    FillStation(form, device, kStationAddress, TRUE);
+    form.SetParam(D::SLOT_RAS_CONNECTION, TRUE, device.IsRasConnection());
+    form.SetParam(D::SLOT_PROFIBUS_FDL, TRUE, device.IsProfibusFdl());
+    form.SetParam(D::SLOT_PARALLEL_SERVICES, TRUE, device.GetParallelServices());
+    FillStation(form, device, kStationTiming, TRUE);
+    FillStation(form, device, kStationAddress, FALSE);
+    FillStation(form, device, kStationTiming, FALSE);
+    for (D::DeviceSlot nSlot : kRedundancyFlags)
+        form.SetParam(nSlot, TRUE, device.m_props[nSlot].IsFlag());
 }
 
 // The block as its object holds it, in the form's fill order: the type code

@@ -33,37 +33,42 @@ public:
     BOOL SetEnabled(BOOL bValue) { return m_props[2].SetFlag(bValue); }
     BOOL IsEnabled() const { return m_props[2].IsFlag(); }
 
-    // Stations. The station, rack and slot read "None" when empty.
+    // Stations, as text by the primary slot and the selector, or by name.
+    // The station, rack and slot read "None" when empty.
+    CString GetStationText(int nPrimary, BOOL bPrimary) const
+    {
+        return m_props[Side(nPrimary, bPrimary)].GetText(ReadsNone(nPrimary) ? "None" : "");
+    }
     BOOL SetStation(CString strValue, BOOL bPrimary) { return SetSide(3, strValue, bPrimary); }
-    CString GetStation(BOOL bPrimary) const { return GetSide(3, bPrimary, "None"); }
+    CString GetStation(BOOL bPrimary) const { return GetStationText(3, bPrimary); }
     BOOL SetIpAddr(CString strValue, BOOL bPrimary) { return SetSide(4, strValue, bPrimary); }
-    CString GetIpAddr(BOOL bPrimary) const { return GetSide(4, bPrimary); }
+    CString GetIpAddr(BOOL bPrimary) const { return GetStationText(4, bPrimary); }
     BOOL SetSrcIpAddr(CString strValue, BOOL bPrimary) { return SetSide(5, strValue, bPrimary); }
-    CString GetSrcIpAddr(BOOL bPrimary) const { return GetSide(5, bPrimary); }
+    CString GetSrcIpAddr(BOOL bPrimary) const { return GetStationText(5, bPrimary); }
     BOOL SetPort(CString strValue, BOOL bPrimary) { return SetSide(6, strValue, bPrimary); }
-    CString GetPort(BOOL bPrimary) const { return GetSide(6, bPrimary); }
+    CString GetPort(BOOL bPrimary) const { return GetStationText(6, bPrimary); }
     BOOL SetPlcType(int nValue, BOOL bPrimary) { return m_props[Side(7, bPrimary)].SetNumber(nValue); }
     int GetPlcType(BOOL bPrimary) const { return m_props[Side(7, bPrimary)].GetNumber(); }
     BOOL SetResId(CString strValue, BOOL bPrimary) { return SetSide(8, strValue, bPrimary); }
-    CString GetResId(BOOL bPrimary) const { return GetSide(8, bPrimary); }
+    CString GetResId(BOOL bPrimary) const { return GetStationText(8, bPrimary); }
     BOOL SetRack(CString strValue, BOOL bPrimary) { return SetSide(9, strValue, bPrimary); }
-    CString GetRack(BOOL bPrimary) const { return GetSide(9, bPrimary, "None"); }
+    CString GetRack(BOOL bPrimary) const { return GetStationText(9, bPrimary); }
     BOOL SetSlot(CString strValue, BOOL bPrimary) { return SetSide(10, strValue, bPrimary); }
-    CString GetSlot(BOOL bPrimary) const { return GetSide(10, bPrimary, "None"); }
+    CString GetSlot(BOOL bPrimary) const { return GetStationText(10, bPrimary); }
     BOOL SetLocalReadTsap(CString strValue, BOOL bPrimary) { return SetSide(11, strValue, bPrimary); }
-    CString GetLocalReadTsap(BOOL bPrimary) const { return GetSide(11, bPrimary); }
+    CString GetLocalReadTsap(BOOL bPrimary) const { return GetStationText(11, bPrimary); }
     BOOL SetRemoteReadTsap(CString strValue, BOOL bPrimary) { return SetSide(12, strValue, bPrimary); }
-    CString GetRemoteReadTsap(BOOL bPrimary) const { return GetSide(12, bPrimary); }
+    CString GetRemoteReadTsap(BOOL bPrimary) const { return GetStationText(12, bPrimary); }
     BOOL SetLocalWriteTsap(CString strValue, BOOL bPrimary) { return SetSide(13, strValue, bPrimary); }
-    CString GetLocalWriteTsap(BOOL bPrimary) const { return GetSide(13, bPrimary); }
+    CString GetLocalWriteTsap(BOOL bPrimary) const { return GetStationText(13, bPrimary); }
     BOOL SetRemoteWriteTsap(CString strValue, BOOL bPrimary) { return SetSide(14, strValue, bPrimary); }
-    CString GetRemoteWriteTsap(BOOL bPrimary) const { return GetSide(14, bPrimary); }
+    CString GetRemoteWriteTsap(BOOL bPrimary) const { return GetStationText(14, bPrimary); }
     BOOL SetReplyTimeout(CString strValue, BOOL bPrimary) { return SetSide(15, strValue, bPrimary); }
-    CString GetReplyTimeout(BOOL bPrimary) const { return GetSide(15, bPrimary); }
+    CString GetReplyTimeout(BOOL bPrimary) const { return GetStationText(15, bPrimary); }
     BOOL SetRetries(CString strValue, BOOL bPrimary) { return SetSide(16, strValue, bPrimary); }
-    CString GetRetries(BOOL bPrimary) const { return GetSide(16, bPrimary); }
+    CString GetRetries(BOOL bPrimary) const { return GetStationText(16, bPrimary); }
     BOOL SetDelay(CString strValue, BOOL bPrimary) { return SetSide(17, strValue, bPrimary); }
-    CString GetDelay(BOOL bPrimary) const { return GetSide(17, bPrimary); }
+    CString GetDelay(BOOL bPrimary) const { return GetStationText(17, bPrimary); }
     // No property stands behind this pair: it keeps nothing and reads 0.
     BOOL SetReserved(int nValue, BOOL bPrimary) { return TRUE; }
     int GetReserved(BOOL bPrimary) const { return 0; }
@@ -91,8 +96,5 @@ private:
     {
         return m_props[Side(nPrimary, bPrimary)].SetText(strValue);
     }
-    CString GetSide(int nPrimary, BOOL bPrimary, LPCSTR pszWhenEmpty = "") const
-    {
-        return m_props[Side(nPrimary, bPrimary)].GetText(pszWhenEmpty);
-    }
+    static BOOL ReadsNone(int nPrimary) { return nPrimary == 3 || nPrimary == 9 || nPrimary == 10; }
 };

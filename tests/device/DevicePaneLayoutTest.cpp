@@ -378,31 +378,92 @@ TEST_F(DeviceLayoutPane, TcpIpRackAndSlotRowsByPlcType)
     }
 }
 
+// A fill shows each of the device's values in the field that carries it
+// on the channel's way; a shared edit keeps what it showed where its way
+// carries none of them.
+TEST_F(DeviceLayoutPane, AFillShowsEachValueInTheFieldOfItsWay)
+{
+    const Props device = {
+        { "Name", "Press" }, { "Description", "Line 3" }, { "PrimaryStation", "4" }, { "BackupStation", "5" },
+        { "PrimaryIPAddr", "10.0.0.1" }, { "BackupIPAddr", "10.0.0.2" }, { "PrimarySrcIPAddr", "10.0.1.1" },
+        { "BackupSrcIPAddr", "10.0.1.2" }, { "PrimaryPort", "1102" }, { "BackupPort", "1103" },
+        { "PrimaryPLCTypeNum", "128" }, { "BackupPLCTypeNum", "256" }, { "PrimaryResID", "10" },
+        { "BackupResID", "11" }, { "PrimaryRack", "" }, { "BackupRack", "1" }, { "PrimarySlot", "2" },
+        { "BackupSlot", "3" }, { "PrimaryLocalReadTSAP", "LR1" }, { "BackupLocalReadTSAP", "LR2" },
+        { "PrimaryRemoteReadTSAP", "RR1" }, { "BackupRemoteReadTSAP", "RR2" }, { "PrimaryLocalWriteTSAP", "LW1" },
+        { "BackupLocalWriteTSAP", "LW2" }, { "PrimaryRemoteWriteTSAP", "RW1" }, { "BackupRemoteWriteTSAP", "RW2" },
+        { "PrimaryReplyTimeout", "500" }, { "BackupReplyTimeout", "600" }, { "PrimaryRetries", "2" },
+        { "BackupRetries", "4" }, { "PrimaryDelay", "7" }, { "BackupDelay", "8" }, { "ParallelServices", "" },
+    };
+    // The four parameter edits of the primary, then of the backup station.
+    struct Case { int nWay; const char* params[8]; };
+    const Case cases[] = {
+        { WAY_MPI_CIF, { "None", "2", "-", "-", "1", "3", "-", "-" } },
+        { WAY_TCPIP, { "None", "2", "1102", "10", "1", "3", "1103", "11" } },
+        { WAY_MPI_NETLINK, { "-", "-", "1102", "-", "-", "-", "1103", "-" } },
+        { WAY_S5_TCPIP, { "LR1", "RR1", "LW1", "RW1", "LR2", "RR2", "LW2", "RW2" } },
+        { WAY_FMS_CIF, { "-", "None", "-", "-", "-", "-", "-", "-" } },
+        { WAY_MPI_SER, { "-", "-", "-", "-", "-", "-", "-", "-" } },
+    };
+    using D = CDeviceCfgDlg;
+    CString D::* const params[] = { &D::m_strParam2, &D::m_strParam3, &D::m_strParam4, &D::m_strParam5,
+                                    &D::m_strBackupParam2, &D::m_strBackupParam3, &D::m_strBackupParam4,
+                                    &D::m_strBackupParam5 };
+    Show(WAY_MPI_SER);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nWay);
+        for (CString D::*pParam : params)
+            Pane().*pParam = "-";
+        Pane().UpdateData(FALSE);
+        CDeviceCfgDlg& pane = Show(c.nWay, {}, device);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(pane.*params[i], c.params[i]) << "parameter edit " << i;
+        EXPECT_EQ(pane.m_strName, "Press");
+        EXPECT_EQ(pane.m_strDescription, "Line 3");
+        EXPECT_EQ(pane.m_strPrimaryStation, "4");
+        EXPECT_EQ(pane.m_strBackupStation, "5");
+        EXPECT_EQ(pane.m_strPrimaryIpAddr, "10.0.0.1");
+        EXPECT_EQ(pane.m_strBackupIpAddr, "10.0.0.2");
+        EXPECT_EQ(pane.m_strPrimarySrcIpAddr, "10.0.1.1");
+        EXPECT_EQ(pane.m_strBackupSrcIpAddr, "10.0.1.2");
+        EXPECT_EQ(pane.m_nPlcTypeIndex, 2) << "S7 1200";
+        EXPECT_EQ(pane.m_nBackupPlcTypeIndex, 4) << "LOGO!";
+        EXPECT_EQ(pane.m_strPrimaryTimeout, "500");
+        EXPECT_EQ(pane.m_strBackupTimeout, "600");
+        EXPECT_EQ(pane.m_strPrimaryRetries, "2");
+        EXPECT_EQ(pane.m_strBackupRetries, "4");
+        EXPECT_EQ(pane.m_strPrimaryDelay, "7");
+        EXPECT_EQ(pane.m_strBackupDelay, "8");
+    }
+}
+
 // A setter whose way does not have its property stores nothing.
 TEST_F(DeviceLayoutPane, SettersStoreOnlyOnTheirWays)
 {
+    using D = CDeviceCfgDlg;
     struct Case {
         const char* name;
-        void (*set)(CDeviceCfgDlg&);
-        CString CDeviceCfgDlg::*pMember;
+        D::DeviceSlot nSlot;
+        BOOL bPrimary;
+        CString D::*pMember;
         std::vector<int> ways;
     };
     const Case cases[] = {
-        { "PrimaryPort", [](CDeviceCfgDlg& p) { p.SetPrimaryPort("X"); }, &CDeviceCfgDlg::m_strParam4, { 4, 5 } },
-        { "BackupPort", [](CDeviceCfgDlg& p) { p.SetBackupPort("X"); }, &CDeviceCfgDlg::m_strBackupParam4, { 4, 5 } },
-        { "PrimaryResId", [](CDeviceCfgDlg& p) { p.SetPrimaryResId("X"); }, &CDeviceCfgDlg::m_strParam5, { 4 } },
-        { "BackupResId", [](CDeviceCfgDlg& p) { p.SetBackupResId("X"); }, &CDeviceCfgDlg::m_strBackupParam5, { 4 } },
-        { "PrimaryRack", [](CDeviceCfgDlg& p) { p.SetPrimaryRack("X"); }, &CDeviceCfgDlg::m_strParam2, { 3, 4, 6 } },
-        { "PrimarySlot", [](CDeviceCfgDlg& p) { p.SetPrimarySlot("X"); }, &CDeviceCfgDlg::m_strParam3, { 3, 4, 6 } },
-        { "BackupRack", [](CDeviceCfgDlg& p) { p.SetBackupRack("X"); }, &CDeviceCfgDlg::m_strBackupParam2, { 3, 4, 6 } },
-        { "BackupSlot", [](CDeviceCfgDlg& p) { p.SetBackupSlot("X"); }, &CDeviceCfgDlg::m_strBackupParam3, { 3, 4, 6 } },
-        { "LocalReadTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryLocalReadTsap("X"); }, &CDeviceCfgDlg::m_strParam2, { 7 } },
-        { "RemoteReadTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryRemoteReadTsap("X"); }, &CDeviceCfgDlg::m_strParam3, { 7 } },
-        { "LocalWriteTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryLocalWriteTsap("X"); }, &CDeviceCfgDlg::m_strParam4, { 7 } },
-        { "RemoteWriteTsap", [](CDeviceCfgDlg& p) { p.SetPrimaryRemoteWriteTsap("X"); }, &CDeviceCfgDlg::m_strParam5, { 7 } },
-        { "BackupLocalReadTsap", [](CDeviceCfgDlg& p) { p.SetBackupLocalReadTsap("X"); }, &CDeviceCfgDlg::m_strBackupParam2, { 7 } },
-        { "BackupRemoteWriteTsap", [](CDeviceCfgDlg& p) { p.SetBackupRemoteWriteTsap("X"); }, &CDeviceCfgDlg::m_strBackupParam5, { 7 } },
-        { "ParallelServices", [](CDeviceCfgDlg& p) { p.SetParallelServices("X"); }, &CDeviceCfgDlg::m_strParam3, { 8 } },
+        { "PrimaryPort", D::SLOT_PORT, TRUE, &D::m_strParam4, { 4, 5 } },
+        { "BackupPort", D::SLOT_PORT, FALSE, &D::m_strBackupParam4, { 4, 5 } },
+        { "PrimaryResId", D::SLOT_RESID, TRUE, &D::m_strParam5, { 4 } },
+        { "BackupResId", D::SLOT_RESID, FALSE, &D::m_strBackupParam5, { 4 } },
+        { "PrimaryRack", D::SLOT_RACK, TRUE, &D::m_strParam2, { 3, 4, 6 } },
+        { "PrimarySlot", D::SLOT_SLOT, TRUE, &D::m_strParam3, { 3, 4, 6 } },
+        { "BackupRack", D::SLOT_RACK, FALSE, &D::m_strBackupParam2, { 3, 4, 6 } },
+        { "BackupSlot", D::SLOT_SLOT, FALSE, &D::m_strBackupParam3, { 3, 4, 6 } },
+        { "LocalReadTsap", D::SLOT_LOCAL_READ_TSAP, TRUE, &D::m_strParam2, { 7 } },
+        { "RemoteReadTsap", D::SLOT_REMOTE_READ_TSAP, TRUE, &D::m_strParam3, { 7 } },
+        { "LocalWriteTsap", D::SLOT_LOCAL_WRITE_TSAP, TRUE, &D::m_strParam4, { 7 } },
+        { "RemoteWriteTsap", D::SLOT_REMOTE_WRITE_TSAP, TRUE, &D::m_strParam5, { 7 } },
+        { "BackupLocalReadTsap", D::SLOT_LOCAL_READ_TSAP, FALSE, &D::m_strBackupParam2, { 7 } },
+        { "BackupRemoteWriteTsap", D::SLOT_REMOTE_WRITE_TSAP, FALSE, &D::m_strBackupParam5, { 7 } },
+        { "ParallelServices", D::SLOT_PARALLEL_SERVICES, TRUE, &D::m_strParam3, { 8 } },
     };
     CDeviceCfgDlg& pane = Show(WAY_MPI_SER);
     for (int nWay = 1; nWay <= 16; ++nWay) {
@@ -410,19 +471,19 @@ TEST_F(DeviceLayoutPane, SettersStoreOnlyOnTheirWays)
         ASSERT_TRUE(Doc().m_pCurChannel->Load());
         for (const Case& c : cases) {
             pane.*c.pMember = "before";
-            c.set(pane);
+            pane.SetParam(c.nSlot, c.bPrimary, "X");
             bool bStored = std::find(c.ways.begin(), c.ways.end(), nWay) != c.ways.end();
             EXPECT_EQ(pane.*c.pMember, bStored ? "X" : "before") << c.name << " on way " << nWay;
         }
         pane.m_bOptionCheck = 0;
-        pane.SetReadUnsolicited(1);
+        pane.SetParam(D::SLOT_READ_UNSOLICITED, TRUE, 1);
         EXPECT_EQ(pane.m_bReadUnsolicited, 1);
         EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_TCPIP ? 1 : 0) << nWay;
         pane.m_bOptionCheck = 0;
-        pane.SetProfibusFdl(1);
+        pane.SetParam(D::SLOT_PROFIBUS_FDL, TRUE, 1);
         EXPECT_EQ(pane.m_bProfibusFdl, 1);
         EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_FMS_CIF ? 1 : 0) << nWay;
-        pane.SetRasConnection(0);
+        pane.SetParam(D::SLOT_RAS_CONNECTION, TRUE, 0);
         EXPECT_EQ(pane.m_bOptionCheck, 0);
     }
     EXPECT_TRUE(fake.CallCount(DriverMethod::SetProperty) == 0);
