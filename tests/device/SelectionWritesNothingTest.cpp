@@ -58,10 +58,14 @@ protected:
         EXPECT_TRUE(fake.Core().IsSaved());
     }
 
-    // One file per test program: the shards of the program run side by side.
+    // One file per test program, in its slot's own temporary folder: the
+    // shards of the program run side by side, each in a Wine prefix of its
+    // own, where process ids repeat.
     static std::string SavedPath()
     {
-        return BinDir() + "\\selection-writes-nothing-" + std::to_string(GetCurrentProcessId()) + ".KVB";
+        char szTemp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, szTemp);
+        return std::string(szTemp) + "selection-writes-nothing-" + std::to_string(GetCurrentProcessId()) + ".KVB";
     }
 };
 
