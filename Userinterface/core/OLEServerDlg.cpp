@@ -1,9 +1,9 @@
-#include "OLEServerDlg.h"
-#include "HtmlHelp.h"
-#include "NetResourceNode.h"
-#include "StatusDlg.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
+#include "core/OLEServerDlg.h"
+#include "core/HtmlHelp.h"
+#include "core/NetResourceNode.h"
+#include "core/StatusDlg.h"
+#include "shell/UserInterfaceApp.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

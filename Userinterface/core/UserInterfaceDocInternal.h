@@ -2,8 +2,8 @@
 // the server's BSTR answers, the form views, and the mark of a change of the
 // tree that a command of the program makes.
 #pragma once
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
 
 CString LoadText(UINT nID);
 

@@ -1,17 +1,17 @@
 // The document's settings: the connection choice from the application
 // profile, the default paths and the statistics refresh rate from the server
 // machine's registry and the server, and the setup sheet that changes them.
-#include "UserInterfaceDocInternal.h"
-#include "BaseDriverBrowser.h"
-#include "CallBstr.h"
-#include "DrvError.h"
-#include "PropertyPageAdvanced.h"
-#include "PropertyPageBrowser.h"
-#include "PropertyPageDebug.h"
-#include "PropertyPageOPC.h"
-#include "PropertyPagePath.h"
-#include "Registry.h"
-#include "TemplateStore.h"
+#include "core/UserInterfaceDocInternal.h"
+#include "core/BaseDriverBrowser.h"
+#include "server/CallBstr.h"
+#include "server/DrvError.h"
+#include "setup/PropertyPageAdvanced.h"
+#include "setup/PropertyPageBrowser.h"
+#include "setup/PropertyPageDebug.h"
+#include "setup/PropertyPageOPC.h"
+#include "setup/PropertyPagePath.h"
+#include "core/Registry.h"
+#include "core/TemplateStore.h"
 #include "resource.h"
 #include <vector>
 

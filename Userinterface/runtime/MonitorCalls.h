@@ -6,9 +6,9 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
-#include "MonitorText.h"
-#include "ServerCall.h"
-#include "SetupPageSupport.h"
+#include "runtime/MonitorText.h"
+#include "server/ServerCall.h"
+#include "setup/SetupPageSupport.h"
 
 // Element nIndex of an answer as text; FALSE when it can't be taken or
 // turned into text.

@@ -1,9 +1,9 @@
-#include "IODrvTreeCtrl.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "TreeImages.h"
-#include "UserInterfaceDoc.h"
+#include "tree/IODrvTreeCtrl.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "core/TreeImages.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 // block error, a quality that is not good), so that a value that could not
 // be read gives its item the warning image rather than a guess.
 #pragma once
-#include "BaseDriverBrowser.h"
-#include "TreeImages.h"
+#include "core/BaseDriverBrowser.h"
+#include "core/TreeImages.h"
 
 class CLocalDriverBrowser : public CBaseDriverBrowser
 {

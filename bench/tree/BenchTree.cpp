@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "MainFrm.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "shell/MainFrm.h"
+#include "shell/UserInterfaceApp.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
 #include "resource.h"
 
 namespace {

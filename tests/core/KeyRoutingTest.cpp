@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "ShellTestResources.h"
 #include "ShellTestSupport.h"
-#include "ZPEDialog.h"
+#include "core/ZPEDialog.h"
 
 namespace {
 

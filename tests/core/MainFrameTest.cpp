@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "BaseDriverBrowser.h"
-#include "LogViewerLib.h"
-#include "LogViewerSink.h"
+#include "core/BaseDriverBrowser.h"
+#include "core/LogViewerLib.h"
+#include "core/LogViewerSink.h"
 #include "DocumentFixture.h"
-#include "HtmlHelp.h"
-#include "UserInterfaceApp.h"
+#include "core/HtmlHelp.h"
+#include "shell/UserInterfaceApp.h"
 #include "resource.h"
 #include "ShellTestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "DocumentFixture.h"
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 #include "resource.h"
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // setter (or value member) from the object's getter; the lists of the data
 // block follow its memory area. The caller ends with UpdateData(FALSE).
 #pragma once
-#include "PaneObject.h"
+#include "core/PaneObject.h"
 
 class CDeviceCfgDlg;
 class CDataBlockCfgDlg;

@@ -1,8 +1,8 @@
-#include "FormFill.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
+#include "objects/FormFill.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
 
 void FillDeviceForm(CDeviceCfgDlg& form, const CDeviceObj& device)
 {

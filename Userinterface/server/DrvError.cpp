@@ -1,6 +1,6 @@
-#include "DrvError.h"
+#include "server/DrvError.h"
 #include "AfxApp.h"
-#include "EventLog.h"
+#include "core/EventLog.h"
 #include <stdio.h>
 #include <string.h>
 

@@ -1,6 +1,6 @@
-#include "ChannelPaneFill.h"
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
+#include "channel/ChannelPaneFill.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
 
 void FillChannelForm(CChannelCfgDlg& pane, const CChannelObj& channel)
 {

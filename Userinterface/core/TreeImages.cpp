@@ -1,4 +1,4 @@
-#include "TreeImages.h"
+#include "core/TreeImages.h"
 
 namespace {
 

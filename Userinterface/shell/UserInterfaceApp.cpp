@@ -1,9 +1,9 @@
-#include "UserInterfaceApp.h"
-#include "AboutDlg.h"
-#include "MainFrm.h"
-#include "ProgramFolder.h"
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "shell/UserInterfaceApp.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrm.h"
+#include "core/ProgramFolder.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
 #include "resource.h"
 #include <algorithm>
 #include <vector>

@@ -7,7 +7,7 @@
 // page is left. The Setup command gives the page the server interface.
 #pragma once
 #include "Afx.h"
-#include "CallVariant.h"
+#include "server/CallVariant.h"
 #include "DriverServer.h"
 #include "resource.h"
 

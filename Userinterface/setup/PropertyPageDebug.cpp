@@ -1,7 +1,7 @@
-#include "PropertyPageDebug.h"
-#include "DebugLoginDlg.h"
-#include "ServerCall.h"
-#include "SetupPageSupport.h"
+#include "setup/PropertyPageDebug.h"
+#include "setup/DebugLoginDlg.h"
+#include "server/ServerCall.h"
+#include "setup/SetupPageSupport.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "PropertyPagePath.h"
-#include "SetupPageSupport.h"
+#include "setup/PropertyPagePath.h"
+#include "setup/SetupPageSupport.h"
 
 IMPLEMENT_DYNCREATE(CPropertyPagePath, CPropertyPage)
 

@@ -1,4 +1,4 @@
-#include "ConfigTree.h"
+#include "core/ConfigTree.h"
 
 static CTreeCtrl* s_pConfigTree = nullptr;
 

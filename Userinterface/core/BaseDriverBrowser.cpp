@@ -1,4 +1,4 @@
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 
 IMPLEMENT_DYNAMIC(CBaseDriverBrowser, CObject)
 

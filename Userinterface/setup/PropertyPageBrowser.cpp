@@ -1,5 +1,5 @@
-#include "PropertyPageBrowser.h"
-#include "SetupPageSupport.h"
+#include "setup/PropertyPageBrowser.h"
+#include "setup/SetupPageSupport.h"
 
 IMPLEMENT_DYNCREATE(CPropertyPageBrowser, CPropertyPage)
 

@@ -1,5 +1,5 @@
-#include "AboutDlg.h"
-#include "UserInterfaceApp.h"
+#include "shell/AboutDlg.h"
+#include "shell/UserInterfaceApp.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD)
 {

@@ -1,4 +1,4 @@
-#include "SetupRegistry.h"
+#include "setup/SetupRegistry.h"
 #include "resource.h"
 
 SetupRegistryCalls& SetupRegistry()

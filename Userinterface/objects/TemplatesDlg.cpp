@@ -1,16 +1,16 @@
-#include "TemplatesDlg.h"
+#include "objects/TemplatesDlg.h"
 #include <algorithm>
 #include <new>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
-#include "Dictionary.h"
-#include "Registry.h"
-#include "TemplateStore.h"
-#include "UserInterfaceDoc.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
+#include "model/Dictionary.h"
+#include "core/Registry.h"
+#include "core/TemplateStore.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // every keystroke.
 #pragma once
 #include "Afx.h"
-#include "DebugAccessCode.h"
+#include "setup/DebugAccessCode.h"
 #include "resource.h"
 
 class CDebugLoginDlg : public CDialog

@@ -7,7 +7,7 @@
 // document, the view and the application.
 #pragma once
 #include "Afx.h"
-#include "IODrvTreeBrowser.h"
+#include "tree/IODrvTreeBrowser.h"
 
 class CUserInterfaceDoc;
 

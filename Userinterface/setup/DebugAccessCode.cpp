@@ -1,5 +1,5 @@
-#include "DebugAccessCode.h"
-#include "SetupRegistry.h"
+#include "setup/DebugAccessCode.h"
+#include "setup/SetupRegistry.h"
 #include <bcrypt.h>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "PropertyPageOPC.h"
-#include "SetupPageSupport.h"
-#include "SetupRegistry.h"
+#include "setup/PropertyPageOPC.h"
+#include "setup/SetupPageSupport.h"
+#include "setup/SetupRegistry.h"
 
 namespace {
 

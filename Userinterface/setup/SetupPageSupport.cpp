@@ -1,5 +1,5 @@
-#include "SetupPageSupport.h"
-#include "HtmlHelp.h"
+#include "setup/SetupPageSupport.h"
+#include "core/HtmlHelp.h"
 
 void ExchangeChoice(CDataExchange* pDX, int nIDC, int& value)
 {

@@ -1,6 +1,6 @@
-#include "PropertyPageAdvanced.h"
-#include "SetupPageSupport.h"
-#include "SetupRegistry.h"
+#include "setup/PropertyPageAdvanced.h"
+#include "setup/SetupPageSupport.h"
+#include "setup/SetupRegistry.h"
 #include <cstdlib>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "DebugLoginDlg.h"
-#include "SetupPageSupport.h"
+#include "setup/DebugLoginDlg.h"
+#include "setup/SetupPageSupport.h"
 
 namespace {
 
