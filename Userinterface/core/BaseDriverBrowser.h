@@ -28,6 +28,11 @@ public:
     virtual BOOL RenameChannel(CString strNewName, long nId) = 0;
     virtual BOOL RenameDevice(CString strNewName, long nId) = 0;
     virtual BOOL RenameDataBlock(CString strNewName, long nId) = 0;
+    // The state and alarm images of the whole tree from the driver, and the
+    // plain images that show only whether an object is enabled; a
+    // maintainer without state images does nothing. 0.
+    virtual int RefreshStateImages() { return 0; }
+    virtual int RefreshEnableImages() { return 0; }
 };
 
 extern CBaseDriverBrowser* g_pDriverBrowser;

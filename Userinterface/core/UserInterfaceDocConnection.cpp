@@ -115,7 +115,7 @@ void CUserInterfaceDoc::Reconnect()
 {
     // An edit still in a pane field belongs to an object of the lost
     // server: it goes nowhere, least of all to an object of the new one.
-    ForEachFormView(*this, [](CUserInterfaceView& view) { view.ForgetPaneObjects(); });
+    ForEachFormView(*this, [](CPaneView& view) { view.ForgetPaneObjects(); });
     StopServerWatchTimer();
     // The cyclic refresh would ask the server for the old tree's objects.
     StopCyclicRefreshTimer();

@@ -3,7 +3,7 @@
 // tree that a command of the program makes.
 #pragma once
 #include "core/UserInterfaceDoc.h"
-#include "shell/UserInterfaceView.h"
+#include "core/PaneView.h"
 
 CString LoadText(UINT nID);
 
@@ -17,8 +17,8 @@ void ForEachFormView(CDocument& doc, Action action)
     POSITION position = doc.GetFirstViewPosition();
     while (position) {
         CView* pView = doc.GetNextView(position);
-        if (pView->IsKindOf(RUNTIME_CLASS(CUserInterfaceView)))
-            action(*static_cast<CUserInterfaceView*>(pView));
+        if (pView->IsKindOf(RUNTIME_CLASS(CPaneView)))
+            action(*static_cast<CPaneView*>(pView));
     }
 }
 

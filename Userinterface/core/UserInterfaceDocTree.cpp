@@ -19,7 +19,6 @@
 #include "core/DriverList.h"
 #include "server/DrvError.h"
 #include "core/FillRedraw.h"
-#include "tree/IODrvTreeCtrl.h"
 
 namespace {
 

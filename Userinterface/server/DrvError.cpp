@@ -1,12 +1,11 @@
 #include "server/DrvError.h"
 #include "AfxApp.h"
-#include "core/EventLog.h"
 #include <stdio.h>
 #include <string.h>
 
 namespace {
 
-CEventLog* g_pDrvErrorLog = nullptr;
+CDrvErrorTexts* g_pDrvErrorLog = nullptr;
 
 // Longest texts, in characters: a text shown as it stands, a text that
 // takes values, and the message made from it.
@@ -110,7 +109,7 @@ void ShowWithValues(HRESULT hr, const int* pValues, int nValues)
 
 }
 
-void SetDrvErrorLog(CEventLog* pEventLog)
+void SetDrvErrorLog(CDrvErrorTexts* pEventLog)
 {
     g_pDrvErrorLog = pEventLog;
 }

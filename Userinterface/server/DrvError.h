@@ -6,12 +6,20 @@
 #pragma once
 #include <windows.h>
 
-class CEventLog;
+// Where the boxes take their texts from: the event log with the driver's
+// error-text library (CEventLog). The code's text into the buffer of
+// nMaxChars + 1 characters; answers 0, or an error code when none exists.
+class CDrvErrorTexts
+{
+public:
+    virtual ~CDrvErrorTexts() = default;
+    virtual DWORD GetMessageText(DWORD dwCode, LPTSTR lpszBuffer, UINT nMaxChars) = 0;
+};
 
 // The event log whose library the boxes take their texts from. The document
 // sets its own when it creates it and sets null before deleting it; while
 // none is set, no code has a text.
-void SetDrvErrorLog(CEventLog* pEventLog);
+void SetDrvErrorLog(CDrvErrorTexts* pEventLog);
 
 // The code's text as it stands; "Unknown Error %d !" with the code as a
 // signed number when there is none.

@@ -2,7 +2,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
 #include "core/ProgramFolder.h"
-#include "core/UserInterfaceDoc.h"
+#include "shell/ProgramDoc.h"
 #include "shell/UserInterfaceView.h"
 #include "resource.h"
 #include <algorithm>
@@ -100,9 +100,9 @@ BOOL FieldUsesKey(const MSG* pMsg)
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CUserInterfaceApp, CWinApp)
+IMPLEMENT_DYNAMIC(CUserInterfaceApp, CClientApp)
 
-BEGIN_MESSAGE_MAP(CUserInterfaceApp, CWinApp)
+BEGIN_MESSAGE_MAP(CUserInterfaceApp, CClientApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
@@ -126,7 +126,7 @@ BOOL CUserInterfaceApp::InitInstance()
     LoadStdProfileSettings(kRecentFiles);
 
     CSingleDocTemplate* pDocTemplate = new CSingleDocTemplate(
-        IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
+        IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
     AddDocTemplate(pDocTemplate);
     m_server.ConnectTemplate(kDocumentClsid, pDocTemplate, TRUE);
 

@@ -7,8 +7,9 @@
 // gives the main frame's keys precedence over the fields of its panes.
 #pragma once
 #include "Afx.h"
+#include "core/ClientApp.h"
 
-class CUserInterfaceApp : public CWinApp
+class CUserInterfaceApp : public CClientApp
 {
     DECLARE_DYNAMIC(CUserInterfaceApp)
 public:
@@ -33,8 +34,6 @@ public:
     // The six version strings of the program's version resource; FALSE
     // when one is missing or empty.
     BOOL ReadVersionInfo();
-    // Empty, "LOCAL_MACHINE" or a machine name.
-    CString GetPresetServer() const { return m_strPresetServer; }
 
     CString m_strProductName;
     CString m_strProductVersion;
@@ -53,7 +52,6 @@ private:
     void RegisterDocumentType();
 
     COleTemplateServer m_server;
-    CString m_strPresetServer;
     CString m_strRemoteSwitch;
     CString m_strLocalSwitch;
 };

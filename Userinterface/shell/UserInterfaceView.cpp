@@ -70,9 +70,9 @@ void DeletePane(TPane*& pPane)
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CUserInterfaceView, CFormView)
+IMPLEMENT_DYNCREATE(CUserInterfaceView, CPaneView)
 
-BEGIN_MESSAGE_MAP(CUserInterfaceView, CFormView)
+BEGIN_MESSAGE_MAP(CUserInterfaceView, CPaneView)
     ON_WM_RBUTTONDOWN()
     ON_UPDATE_COMMAND_UI(ID_RESET_COUNTERS, OnUpdateResetCounters)
     ON_COMMAND(ID_RESET_COUNTERS, OnResetCounters)
@@ -83,7 +83,7 @@ BEGIN_MESSAGE_MAP(CUserInterfaceView, CFormView)
 END_MESSAGE_MAP()
 
 CUserInterfaceView::CUserInterfaceView()
-    : CFormView(IDD),
+    : CPaneView(IDD),
       m_pSystemDlg(nullptr),
       m_pSystemStatsDlg(nullptr),
       m_pChannelCfgDlg(nullptr),

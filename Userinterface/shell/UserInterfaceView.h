@@ -6,6 +6,7 @@
 #include <array>
 #include "Afx.h"
 #include "resource.h"
+#include "core/PaneView.h"
 
 class CUserInterfaceDoc;
 class CSystemDlg;
@@ -17,7 +18,7 @@ class CDeviceStatsDlg;
 class CDataBlockCfgDlg;
 class CDataBlockStatsDlg;
 
-class CUserInterfaceView : public CFormView
+class CUserInterfaceView : public CPaneView
 {
     DECLARE_DYNCREATE(CUserInterfaceView)
 public:
@@ -50,10 +51,10 @@ public:
     // The pane field that has the focus takes its edit now, exactly as
     // leaving it would: the pane writes the value to its object, or reports
     // it and puts the old one back. The caller goes on either way.
-    void CommitPendingEdit();
+    void CommitPendingEdit() override;
     // The configuration panes stand for no object: the ones they were
     // filled for belong to a connection that is gone.
-    void ForgetPaneObjects();
+    void ForgetPaneObjects() override;
 
     CSystemDlg* m_pSystemDlg;
     CSystemStatsDlg* m_pSystemStatsDlg;

@@ -37,9 +37,9 @@ public:
     // The state and alarm images of the whole tree from the driver; only
     // expanded items are descended into. A refresh that is asked for while
     // one runs (from inside one of its boxes) does nothing. 0.
-    int RefreshStateImages();
+    int RefreshStateImages() override;
     // The plain images that show only whether an object is enabled. 0.
-    int RefreshEnableImages();
+    int RefreshEnableImages() override;
 
     // "EnabledNum" of an object.
     BOOL GetEnabled(long nId, long* pnEnabled);

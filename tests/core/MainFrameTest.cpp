@@ -10,6 +10,7 @@
 #include "DocumentFixture.h"
 #include "core/HtmlHelp.h"
 #include "shell/UserInterfaceApp.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 #include "ShellTestSupport.h"
 
@@ -258,7 +259,7 @@ TEST(MainFrameEnd, TheFrameTakesTheTimersTheTreeMaintainerAndTheLogSinkAlong)
     FakeDriverServer fake;
     CUserInterfaceApp app;
     profile.Use(app);
-    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc),
+    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc),
                                                            RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
     app.AddDocTemplate(pTemplate);
     CUserInterfaceDoc* pDoc = static_cast<CUserInterfaceDoc*>(pTemplate->CreateNewDocument());

@@ -34,6 +34,7 @@
 #include "objects/TemplatesDlg.h"
 #include "core/UserInterfaceDoc.h"
 #include "shell/UserInterfaceView.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 
 TEST(ProgramDocument, TheCurrentObjectsReachTheServerThroughTheDocumentAndTheTemplatesThroughNone)
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         CSingleDocTemplate* pTemplate = new CSingleDocTemplate(
-            IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame),
+            IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc), RUNTIME_CLASS(CMainFrame),
             RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(pTemplate);
         // The connection dialog, left without a server; the settings of the
