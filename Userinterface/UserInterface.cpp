@@ -1,5 +1,5 @@
 // The program: its one application object, whose start-up the framework's
 // entry runs.
-#include "UserInterfaceApp.h"
+#include "shell/UserInterfaceApp.h"
 
 CUserInterfaceApp theApp;

@@ -34,10 +34,10 @@
 #pragma once
 #include <bitset>
 #include "Afx.h"
-#include "ChannelCatalog.h"
-#include "DataObj.h"
-#include "PaneObject.h"
-#include "ServerCall.h"
+#include "model/ChannelCatalog.h"
+#include "model/DataObj.h"
+#include "core/PaneObject.h"
+#include "server/ServerCall.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;

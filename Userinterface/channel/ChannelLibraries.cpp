@@ -1,5 +1,5 @@
-#include "ChannelLibraries.h"
-#include "ProgramFolder.h"
+#include "channel/ChannelLibraries.h"
+#include "core/ProgramFolder.h"
 
 namespace {
 

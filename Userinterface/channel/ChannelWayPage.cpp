@@ -1,6 +1,6 @@
-#include "ChannelWayPage.h"
-#include "ChannelCfgDlg.h"
-#include "DrvError.h"
+#include "channel/ChannelWayPage.h"
+#include "channel/ChannelCfgDlg.h"
+#include "server/DrvError.h"
 
 IMPLEMENT_DYNAMIC(CChannelWayPage, CZPEDialog)
 

@@ -51,9 +51,9 @@
 //   (GetCurrentMPINLProfile tells the NetLink profile of the edited set).
 #pragma once
 #include <climits>
-#include "ZPEDialog.h"
-#include "ChannelCatalog.h"
-#include "Dictionary.h"
+#include "core/ZPEDialog.h"
+#include "model/ChannelCatalog.h"
+#include "model/Dictionary.h"
 
 class CChannelCfgDlg;
 class CUserInterfaceDoc;

@@ -1,25 +1,25 @@
 // The way parameters of the channel pane: the rows of ChannelProperties.h
 // with the pane's members and page operations, and the setters, writers,
 // fills and refill from the channel object over them.
-#include "ChannelCfgDlg.h"
+#include "channel/ChannelCfgDlg.h"
 #include <array>
 #include <type_traits>
-#include "ChannelObj.h"
-#include "DrvError.h"
-#include "PropPageChanCCCifXCfg.h"
-#include "PropPageChanDNCifXCfg.h"
-#include "PropPageChanDPCifXCfg.h"
-#include "PropPageChanFMSCifCfg.h"
-#include "PropPageChanMPICifCfg.h"
-#include "PropPageChanMPINL1Cfg.h"
-#include "PropPageChanMPINL2Cfg.h"
-#include "PropPageChanMPISerCfg.h"
-#include "PropPageChanPCCPCfg.h"
-#include "PropPageChanPNCifXCfg.h"
-#include "PropPageChanPPICfg.h"
-#include "PropPageChanS5TCPCfg.h"
-#include "PropPageChanTCPCfg.h"
-#include "UserInterfaceDoc.h"
+#include "model/ChannelObj.h"
+#include "server/DrvError.h"
+#include "channel/PropPageChanCCCifXCfg.h"
+#include "channel/PropPageChanDNCifXCfg.h"
+#include "channel/PropPageChanDPCifXCfg.h"
+#include "channel/PropPageChanFMSCifCfg.h"
+#include "channel/PropPageChanMPICifCfg.h"
+#include "channel/PropPageChanMPINL1Cfg.h"
+#include "channel/PropPageChanMPINL2Cfg.h"
+#include "channel/PropPageChanMPISerCfg.h"
+#include "channel/PropPageChanPCCPCfg.h"
+#include "channel/PropPageChanPNCifXCfg.h"
+#include "channel/PropPageChanPPICfg.h"
+#include "channel/PropPageChanS5TCPCfg.h"
+#include "channel/PropPageChanTCPCfg.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ int MemberSlot(const ChannelParam& param, int nIndex)
     Flag(ChannelSlot::key, &C::member, label, report, feed, refill, templates),
 
 const ChannelParam kParams[] = {
-#include "ChannelProperties.h"
+#include "model/ChannelProperties.h"
 };
 
 #undef PAGE_FEED

@@ -1,4 +1,4 @@
-#include "CifXWayPage.h"
+#include "channel/CifXWayPage.h"
 
 IMPLEMENT_DYNAMIC(CCifXWayPage, CChannelWayPage)
 

@@ -4,7 +4,7 @@
 // maps its three controls' notifications to OnChangeBoard, OnChangeTimeout
 // and OnChangeBusStartup.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 
 // The rows of one cifX page's fields.
 struct CifXFields {

@@ -1,5 +1,5 @@
-#include "PropPageChanCCCifXCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanCCCifXCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanCCCifXCfg, CCifXWayPage)
 

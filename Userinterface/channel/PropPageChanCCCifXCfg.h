@@ -2,7 +2,7 @@
 // timeout and bus start-up by the driver.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "CifXWayPage.h"
+#include "channel/CifXWayPage.h"
 #include "resource.h"
 
 class CPropPageChanCCCifXCfg : public CCifXWayPage

@@ -1,5 +1,5 @@
-#include "PropPageChanDNCifXCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanDNCifXCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanDNCifXCfg, CCifXWayPage)
 

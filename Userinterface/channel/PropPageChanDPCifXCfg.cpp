@@ -1,5 +1,5 @@
-#include "PropPageChanDPCifXCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanDPCifXCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanDPCifXCfg, CCifXWayPage)
 

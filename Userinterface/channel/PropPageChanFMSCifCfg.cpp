@@ -1,5 +1,5 @@
-#include "PropPageChanFMSCifCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanFMSCifCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanFMSCifCfg, CChannelWayPage)
 

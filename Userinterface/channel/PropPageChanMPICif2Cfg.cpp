@@ -1,5 +1,5 @@
-#include "PropPageChanMPICif2Cfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanMPICif2Cfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanMPICif2Cfg, CChannelWayPage)
 

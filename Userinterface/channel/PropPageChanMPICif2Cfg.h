@@ -3,7 +3,7 @@
 // is shown. They are editable only for the profile "User" (4); for any
 // other profile they show 0, disabled.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanMPICif2Cfg : public CChannelWayPage

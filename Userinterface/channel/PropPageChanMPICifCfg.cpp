@@ -1,5 +1,5 @@
-#include "PropPageChanMPICifCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanMPICifCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanMPICifCfg, CChannelWayPage)
 

@@ -4,7 +4,7 @@
 // The pane's setters of these properties call its Set operations; the pane
 // sets the board first, and the next Set operation shows it.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanMPICifCfg : public CChannelWayPage

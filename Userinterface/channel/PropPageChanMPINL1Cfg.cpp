@@ -1,12 +1,12 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
-#include "PropPageChanMPINL1Cfg.h"
+#include "channel/PropPageChanMPINL1Cfg.h"
 #include <string.h>
-#include "ChannelCfgDlg.h"
-#include "ChannelLibraries.h"
-#include "ChannelObj.h"
-#include "DrvError.h"
-#include "UserInterfaceDoc.h"
+#include "channel/ChannelCfgDlg.h"
+#include "channel/ChannelLibraries.h"
+#include "model/ChannelObj.h"
+#include "server/DrvError.h"
+#include "core/UserInterfaceDoc.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanMPINL1Cfg, CChannelWayPage)
 

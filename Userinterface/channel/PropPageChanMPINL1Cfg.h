@@ -8,7 +8,7 @@
 // reads as a dotted address other than 0.0.0.0.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "NetIdentCfg.h"
 #include "resource.h"
 

@@ -1,5 +1,5 @@
-#include "PropPageChanMPINL2Cfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanMPINL2Cfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanMPINL2Cfg, CChannelWayPage)
 

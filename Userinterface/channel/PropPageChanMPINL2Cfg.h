@@ -9,7 +9,7 @@
 // operations; on the MPI/PB NetLink page most of them only refresh the
 // controls.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanMPINL2Cfg : public CChannelWayPage

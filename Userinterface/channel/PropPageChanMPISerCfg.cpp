@@ -1,5 +1,5 @@
-#include "PropPageChanMPISerCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanMPISerCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanMPISerCfg, CChannelWayPage)
 

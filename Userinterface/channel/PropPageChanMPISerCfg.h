@@ -3,7 +3,7 @@
 // highest station.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanMPISerCfg : public CChannelWayPage

@@ -1,7 +1,7 @@
-#include "PropPageChanPCCPCfg.h"
+#include "channel/PropPageChanPCCPCfg.h"
 #include <algorithm>
-#include "ChannelCfgDlg.h"
-#include "ChannelLibraries.h"
+#include "channel/ChannelCfgDlg.h"
+#include "channel/ChannelLibraries.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanPCCPCfg, CChannelWayPage)
 

@@ -4,7 +4,7 @@
 // hides.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanPCCPCfg : public CChannelWayPage

@@ -1,5 +1,5 @@
-#include "PropPageChanPNCifXCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanPNCifXCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanPNCifXCfg, CCifXWayPage)
 

@@ -1,5 +1,5 @@
-#include "PropPageChanPPICfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanPPICfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanPPICfg, CChannelWayPage)
 

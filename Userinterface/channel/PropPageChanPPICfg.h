@@ -6,7 +6,7 @@
 // area list's row is the area. While an area is the flags its data block
 // number is disabled and shows 0.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanPPICfg : public CChannelWayPage

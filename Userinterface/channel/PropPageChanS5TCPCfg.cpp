@@ -1,5 +1,5 @@
-#include "PropPageChanS5TCPCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanS5TCPCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanS5TCPCfg, CChannelWayPage)
 

@@ -2,7 +2,7 @@
 // timeout.
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanS5TCPCfg : public CChannelWayPage

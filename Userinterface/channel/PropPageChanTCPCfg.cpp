@@ -1,5 +1,5 @@
-#include "PropPageChanTCPCfg.h"
-#include "ChannelCfgDlg.h"
+#include "channel/PropPageChanTCPCfg.h"
+#include "channel/ChannelCfgDlg.h"
 
 IMPLEMENT_DYNAMIC(CPropPageChanTCPCfg, CChannelWayPage)
 

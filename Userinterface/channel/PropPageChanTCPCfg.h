@@ -3,7 +3,7 @@
 // demand and its largest gap, which the page only shows).
 // The pane's setters of these properties call its Set operations.
 #pragma once
-#include "ChannelWayPage.h"
+#include "channel/ChannelWayPage.h"
 #include "resource.h"
 
 class CPropPageChanTCPCfg : public CChannelWayPage

@@ -1,4 +1,4 @@
-#include "ClientFileDialog.h"
+#include "core/ClientFileDialog.h"
 #include "resource.h"
 #include <dlgs.h>
 #include <string>

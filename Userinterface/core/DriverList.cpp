@@ -1,4 +1,4 @@
-#include "DriverList.h"
+#include "core/DriverList.h"
 
 namespace {
 

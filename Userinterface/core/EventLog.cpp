@@ -1,7 +1,7 @@
-#include "EventLog.h"
+#include "core/EventLog.h"
 #include "AfxString.h"
-#include "ProgramFolder.h"
-#include "Registry.h"
+#include "core/ProgramFolder.h"
+#include "core/Registry.h"
 #include <string.h>
 
 namespace {

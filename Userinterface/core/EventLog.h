@@ -3,8 +3,9 @@
 // the one object; the driver-error boxes take their texts from it.
 #pragma once
 #include <windows.h>
+#include "server/DrvError.h"
 
-class CEventLog
+class CEventLog : public CDrvErrorTexts
 {
 public:
     // Registers the event source of that name and loads the error-text
@@ -13,7 +14,7 @@ public:
     // is loaded as data only; a name without a full path is taken from the
     // program's own folder, never from the search path.
     explicit CEventLog(LPCTSTR lpszSourceName);
-    ~CEventLog();
+    ~CEventLog() override;
 
     // Deregisters the event source and frees the library; a second call
     // does nothing.
@@ -23,7 +24,7 @@ public:
     // inserts left as they stand and a closing line break cut off, copied
     // into the buffer with at most nMaxChars characters (the buffer holds
     // nMaxChars + 1). Answers 0, or the system's error code when no text exists.
-    DWORD GetMessageText(DWORD dwCode, LPTSTR lpszBuffer, UINT nMaxChars);
+    DWORD GetMessageText(DWORD dwCode, LPTSTR lpszBuffer, UINT nMaxChars) override;
 
 private:
     CEventLog(const CEventLog&) = delete;

@@ -1,4 +1,4 @@
-#include "FillRedraw.h"
+#include "core/FillRedraw.h"
 
 // Only a shown window: switching a dialog's drawing on again shows it.
 CFillRedraw::CFillRedraw(CWnd& window) : m_window(window), m_bOff(window.m_hWnd && (window.GetStyle() & WS_VISIBLE))

@@ -1,4 +1,4 @@
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include <string>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "LogViewerLib.h"
-#include "ProgramFolder.h"
+#include "core/LogViewerLib.h"
+#include "core/ProgramFolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "LogViewerSink.h"
-#include "LogViewerLib.h"
+#include "core/LogViewerSink.h"
+#include "core/LogViewerLib.h"
 
 CLogViewerSink* g_pLogViewerSink = nullptr;
 

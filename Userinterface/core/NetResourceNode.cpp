@@ -1,4 +1,4 @@
-#include "NetResourceNode.h"
+#include "core/NetResourceNode.h"
 #include <string.h>
 
 namespace {

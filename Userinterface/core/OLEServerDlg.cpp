@@ -1,9 +1,9 @@
-#include "OLEServerDlg.h"
-#include "HtmlHelp.h"
-#include "NetResourceNode.h"
-#include "StatusDlg.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
+#include "core/OLEServerDlg.h"
+#include "core/HtmlHelp.h"
+#include "core/NetResourceNode.h"
+#include "core/StatusDlg.h"
+#include "core/ClientApp.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ void WriteProfile(UINT nKey, LPCSTR lpszValue)
 CString PresetServer()
 {
     CWinApp* pApp = AfxGetApp();
-    if (!pApp || !pApp->IsKindOf(RUNTIME_CLASS(CUserInterfaceApp)))
+    if (!pApp || !pApp->IsKindOf(RUNTIME_CLASS(CClientApp)))
         return CString();
-    return static_cast<CUserInterfaceApp*>(pApp)->GetPresetServer();
+    return static_cast<CClientApp*>(pApp)->GetPresetServer();
 }
 
 // A machine's name begins with two backslashes; machines are the leaves.

@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "core/Registry.h"
 #include "AfxSeams.h"
 #include <algorithm>
 #include <iterator>

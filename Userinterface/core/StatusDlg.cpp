@@ -1,4 +1,4 @@
-#include "StatusDlg.h"
+#include "core/StatusDlg.h"
 
 BEGIN_MESSAGE_MAP(CStatusDlg, CDialog)
     ON_WM_TIMER()

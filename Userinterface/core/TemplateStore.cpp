@@ -1,10 +1,10 @@
-#include "TemplateStore.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "Dictionary.h"
-#include "Registry.h"
-#include "UserInterfaceDoc.h"
+#include "core/TemplateStore.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "model/Dictionary.h"
+#include "core/Registry.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 #include <cstring>
 

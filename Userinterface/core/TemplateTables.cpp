@@ -1,8 +1,8 @@
 // The rows of the three template keys, in the order the savers write them.
-#include "TemplateStore.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "core/TemplateStore.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "resource.h"
 
 const char kChannelDefaultsKey[] = "ChannelDefaults";

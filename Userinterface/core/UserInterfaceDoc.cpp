@@ -1,21 +1,20 @@
 // The document: its life from start-up to the end of the program, the
 // configuration and statistics modes, the driver's start and stop, the
-// cyclic refresh of the tree's state images, and the commands on the
-// objects of the tree (add, copy, delete, modify).
-#include "UserInterfaceDocInternal.h"
-#include "BaseDriverBrowser.h"
-#include "ChannelObj.h"
-#include "ConfigTree.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "DriverList.h"
-#include "DrvError.h"
-#include "EventLog.h"
-#include "GenericAddDlg.h"
-#include "LocalDriverBrowser.h"
-#include "StatusDlg.h"
-#include "TemplatesDlg.h"
-#include "TreeImages.h"
+// cyclic refresh of the tree's state images, and when the commands on the
+// objects of the tree (add, copy, delete, modify) are enabled; those
+// commands open dialogs of the floors above and are the program's document's
+// (shell/UserInterfaceDocCommands.cpp).
+#include "core/UserInterfaceDocInternal.h"
+#include "core/BaseDriverBrowser.h"
+#include "model/ChannelObj.h"
+#include "core/ConfigTree.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "core/DriverList.h"
+#include "server/DrvError.h"
+#include "core/EventLog.h"
+#include "core/StatusDlg.h"
+#include "core/TreeImages.h"
 #include "resource.h"
 
 CUserInterfaceDoc* g_pDoc = nullptr;
@@ -40,169 +39,6 @@ namespace {
 
 const UINT_PTR kCyclicRefreshTimer = 6;
 
-CLocalDriverBrowser* LocalDriverBrowser()
-{
-    if (!g_pDriverBrowser || !g_pDriverBrowser->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)))
-        return nullptr;
-    return static_cast<CLocalDriverBrowser*>(g_pDriverBrowser);
-}
-
-// One of the Add commands: the server's add under the current parent, the
-// list it is then found in, and the tree item and current object it takes.
-struct AddOperation {
-    int nKind;
-    HRESULT (*add)(CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId);
-    HRESULT (*list)(CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount);
-    HTREEITEM (*take)(CUserInterfaceDoc& doc, const CString& strName, long nId);
-};
-
-// No property values go with an add: the server gives the new object its defaults.
-VARIANT NoValues()
-{
-    VARIANT empty;
-    VariantInit(&empty);
-    return empty;
-}
-
-const AddOperation kAddChannel = {
-    KIND_CHANNEL,
-    [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
-        return doc.m_pDriver->AddChannel(NoValues(), NoValues(), &codes, &nNewId);
-    },
-    [](CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount) {
-        return doc.m_pDriver->GetChannels(&ids, &names, &nCount);
-    },
-    [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
-        g_pDriverBrowser->AddChannel(strName, nId);
-        doc.m_pCurChannel->SetId(nId);
-        return doc.m_pCurChannel->m_hItem;
-    },
-};
-
-const AddOperation kAddDevice = {
-    KIND_DEVICE,
-    [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
-        return doc.m_pDriver->AddDevice(doc.m_pCurChannel->GetId(), NoValues(), NoValues(), &codes, &nNewId);
-    },
-    [](CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount) {
-        return doc.m_pDriver->GetDevices(doc.m_pCurChannel->GetId(), &ids, &names, &nCount);
-    },
-    [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
-        g_pDriverBrowser->AddDevice(doc.m_pCurChannel->GetId(), strName, nId);
-        doc.m_pCurDevice->SetId(nId);
-        return doc.m_pCurDevice->m_hItem;
-    },
-};
-
-const AddOperation kAddDataBlock = {
-    KIND_DATABLOCK,
-    [](CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId) {
-        return doc.m_pDriver->AddDataBlock(doc.m_pCurDevice->GetId(), NoValues(), NoValues(), &codes, &nNewId);
-    },
-    [](CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount) {
-        return doc.m_pDriver->GetDataBlocks(doc.m_pCurDevice->GetId(), &ids, &names, &nCount);
-    },
-    [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
-        g_pDriverBrowser->AddDataBlock(doc.m_pCurDevice->GetId(), strName, nId);
-        doc.m_pCurDataBlock->SetId(nId);
-        return doc.m_pCurDataBlock->m_hItem;
-    },
-};
-
-void RunAdd(CUserInterfaceDoc& doc, const AddOperation& operation)
-{
-    if (!doc.m_pDriver || !g_pDriverBrowser)
-        return;
-    COwnChange change(doc);
-    const int nSavedKind = doc.m_nCurObjKind;
-    doc.m_nCurObjKind = operation.nKind;
-    doc.m_bTreeLoaded = FALSE;
-
-    VARIANT codes;
-    VariantInit(&codes);
-    long nNewId = 0;
-    HRESULT hr;
-    {
-        CWaitCursor wait;
-        hr = operation.add(doc, codes, nNewId);
-    }
-    VariantClear(&codes);
-    // Refused or not, the add is over: the tree may refill itself again.
-    doc.m_bTreeLoaded = TRUE;
-    if (FAILED(hr)) {
-        ShowDrvError(hr);
-        doc.m_nCurObjKind = nSavedKind;
-        return;
-    }
-
-    VARIANT ids, names;
-    VariantInit(&ids);
-    VariantInit(&names);
-    long nCount = 0;
-    {
-        CWaitCursor wait;
-        hr = operation.list(doc, ids, names, nCount);
-    }
-    if (FAILED(hr)) {
-        ShowDrvError(hr);
-        doc.m_nCurObjKind = nSavedKind;
-        return;
-    }
-    // The entry with the id the server gave the new object; the last one
-    // listed only when that id is not among them.
-    BOOL bFound = FALSE;
-    BOOL bAny = FALSE;
-    long nId = 0;
-    CString strName;
-    for (long i = 0; i < nCount && !bFound; ++i) {
-        long nEntryId = 0;
-        CString strEntryName;
-        if (FAILED(ReadListEntry(ids, names, i, nEntryId, strEntryName)))
-            continue;
-        bAny = TRUE;
-        nId = nEntryId;
-        strName = strEntryName;
-        bFound = nEntryId == nNewId;
-    }
-    VariantClear(&ids);
-    VariantClear(&names);
-    if (!bAny) {
-        doc.m_nCurObjKind = nSavedKind;
-        return;
-    }
-
-    HTREEITEM hItem = operation.take(doc, strName, nId);
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && hItem) {
-        pTree->EnsureVisible(hItem);
-        pTree->SelectItem(hItem);
-    }
-}
-
-// Delete, by the kind of the selected object: the question, the server's
-// delete, and the id of the object.
-struct DeleteOperation {
-    UINT nQuestion;
-    HRESULT (*remove)(CUserInterfaceDoc& doc);
-    long (*id)(CUserInterfaceDoc& doc);
-};
-
-const DeleteOperation kDeletes[] = {
-    { IDS_DELETE_CHANNEL,
-      [](CUserInterfaceDoc& doc) { return doc.m_pDriver->DeleteChannel(doc.m_pCurChannel->GetId()); },
-      [](CUserInterfaceDoc& doc) { return doc.m_pCurChannel->GetId(); } },
-    { IDS_DELETE_DEVICE,
-      [](CUserInterfaceDoc& doc) {
-          return doc.m_pDriver->DeleteDevice(doc.m_pCurChannel->GetId(), doc.m_pCurDevice->GetId());
-      },
-      [](CUserInterfaceDoc& doc) { return doc.m_pCurDevice->GetId(); } },
-    { IDS_DELETE_DATABLOCK,
-      [](CUserInterfaceDoc& doc) {
-          return doc.m_pDriver->DeleteDataBlock(doc.m_pCurDevice->GetId(), doc.m_pCurDataBlock->GetId());
-      },
-      [](CUserInterfaceDoc& doc) { return doc.m_pCurDataBlock->GetId(); } },
-};
-
 }
 
 IMPLEMENT_DYNCREATE(CUserInterfaceDoc, COleServerDoc)
@@ -218,9 +54,7 @@ BEGIN_MESSAGE_MAP(CUserInterfaceDoc, COleServerDoc)
     ON_UPDATE_COMMAND_UI(ID_CONFIG_MODE, OnUpdateConfigMode)
     ON_COMMAND(ID_STATS_MODE, OnStatsMode)
     ON_UPDATE_COMMAND_UI(ID_STATS_MODE, OnUpdateStatsMode)
-    ON_COMMAND(ID_TEMPLATES, OnTemplates)
     ON_UPDATE_COMMAND_UI(ID_TEMPLATES, OnUpdateTemplates)
-    ON_COMMAND(ID_SETUP, OnSetup)
     ON_UPDATE_COMMAND_UI(ID_SETUP, OnUpdateSetup)
     ON_COMMAND(ID_OLE_SERVER, OnOleServer)
     ON_UPDATE_COMMAND_UI(ID_OLE_SERVER, OnUpdateOleServer)
@@ -231,17 +65,11 @@ BEGIN_MESSAGE_MAP(CUserInterfaceDoc, COleServerDoc)
     ON_COMMAND(ID_REFRESH_ONLINE_STATE, OnRefreshOnlineState)
     ON_COMMAND(ID_CYCLIC_TREE_REFRESH, OnCyclicTreeRefresh)
     ON_UPDATE_COMMAND_UI(ID_CYCLIC_TREE_REFRESH, OnUpdateCyclicTreeRefresh)
-    ON_COMMAND(ID_ADD_CHANNEL, OnAddChannel)
     ON_UPDATE_COMMAND_UI(ID_ADD_CHANNEL, OnUpdateAddChannel)
-    ON_COMMAND(ID_ADD_DEVICE, OnAddDevice)
     ON_UPDATE_COMMAND_UI(ID_ADD_DEVICE, OnUpdateAddDevice)
-    ON_COMMAND(ID_ADD_DATABLOCK, OnAddDataBlock)
     ON_UPDATE_COMMAND_UI(ID_ADD_DATABLOCK, OnUpdateAddDataBlock)
-    ON_COMMAND(ID_COPY_DEVICE, OnCopyDevice)
     ON_UPDATE_COMMAND_UI(ID_COPY_DEVICE, OnUpdateCopyDevice)
-    ON_COMMAND(ID_DELETE, OnDelete)
     ON_UPDATE_COMMAND_UI(ID_DELETE, OnUpdateDelete)
-    ON_COMMAND(ID_MODIFY, OnModify)
     ON_UPDATE_COMMAND_UI(ID_MODIFY, OnUpdateModify)
 END_MESSAGE_MAP()
 
@@ -329,7 +157,7 @@ CUserInterfaceDoc::~CUserInterfaceDoc()
 
 void CUserInterfaceDoc::CommitPendingEdit()
 {
-    ForEachFormView(*this, [](CUserInterfaceView& view) { view.CommitPendingEdit(); });
+    ForEachFormView(*this, [](CPaneView& view) { view.CommitPendingEdit(); });
 }
 
 CUserInterfaceDoc* CUserInterfaceDoc::FromMainWnd()
@@ -391,13 +219,6 @@ void CUserInterfaceDoc::OnUpdateStatsMode(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_bConfigMode == 0);
 }
 
-void CUserInterfaceDoc::OnTemplates()
-{
-    CTemplatesDlg dialog(nullptr);
-    dialog.m_pDoc = this;
-    dialog.DoModal();
-}
-
 void CUserInterfaceDoc::OnUpdateTemplates(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_bSetupLocked != 1);
@@ -446,9 +267,8 @@ void CUserInterfaceDoc::OnUpdateStop(CCmdUI* pCmdUI)
 
 void CUserInterfaceDoc::OnRefreshOnlineState()
 {
-    CLocalDriverBrowser* pBrowser = LocalDriverBrowser();
-    if (m_pDriver && pBrowser)
-        pBrowser->RefreshStateImages();
+    if (m_pDriver && g_pDriverBrowser)
+        g_pDriverBrowser->RefreshStateImages();
 }
 
 void CUserInterfaceDoc::StartCyclicRefreshTimer()
@@ -483,9 +303,8 @@ void CUserInterfaceDoc::OnCyclicTreeRefresh()
     }
     StopCyclicRefreshTimer();
     m_bCyclicRefresh = FALSE;
-    CLocalDriverBrowser* pBrowser = LocalDriverBrowser();
-    if (m_pDriver && pBrowser)
-        pBrowser->RefreshEnableImages();
+    if (m_pDriver && g_pDriverBrowser)
+        g_pDriverBrowser->RefreshEnableImages();
 }
 
 void CUserInterfaceDoc::OnUpdateCyclicTreeRefresh(CCmdUI* pCmdUI)
@@ -494,19 +313,9 @@ void CUserInterfaceDoc::OnUpdateCyclicTreeRefresh(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_bCyclicRefresh != 0);
 }
 
-void CUserInterfaceDoc::OnAddChannel()
-{
-    RunAdd(*this, kAddChannel);
-}
-
 void CUserInterfaceDoc::OnUpdateAddChannel(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_bConfigLocked == 0 && m_bCanAddChannel == 1);
-}
-
-void CUserInterfaceDoc::OnAddDevice()
-{
-    RunAdd(*this, kAddDevice);
 }
 
 void CUserInterfaceDoc::OnUpdateAddDevice(CCmdUI* pCmdUI)
@@ -514,27 +323,9 @@ void CUserInterfaceDoc::OnUpdateAddDevice(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_bConfigLocked == 0 && m_bCanAddDevice == 1);
 }
 
-void CUserInterfaceDoc::OnAddDataBlock()
-{
-    RunAdd(*this, kAddDataBlock);
-}
-
 void CUserInterfaceDoc::OnUpdateAddDataBlock(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_bConfigLocked == 0 && m_bCanAddDataBlock == 1);
-}
-
-void CUserInterfaceDoc::OnCopyDevice()
-{
-    const int nSavedKind = m_nCurObjKind;
-    m_nCurObjKind = KIND_DEVICE;
-    CGenericAddDlg dialog(nullptr);
-    dialog.m_pDoc = this;
-    dialog.m_nMode = 2;
-    if (dialog.DoModal() == IDOK)
-        UpdateAllViews(nullptr, 1);
-    else
-        m_nCurObjKind = nSavedKind;
 }
 
 void CUserInterfaceDoc::OnUpdateCopyDevice(CCmdUI* pCmdUI)
@@ -542,40 +333,9 @@ void CUserInterfaceDoc::OnUpdateCopyDevice(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_bCanCopyDevice == 1);
 }
 
-void CUserInterfaceDoc::OnDelete()
-{
-    if (!m_pDriver || m_nCurObjKind < KIND_CHANNEL || m_nCurObjKind > KIND_DATABLOCK)
-        return;
-    const DeleteOperation& operation = kDeletes[m_nCurObjKind - KIND_CHANNEL];
-    if (AfxMessageBox(operation.nQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    COwnChange change(*this);
-    HRESULT hr;
-    {
-        CWaitCursor wait;
-        hr = operation.remove(*this);
-    }
-    // An object the server kept stays in the tree.
-    if (FAILED(hr)) {
-        ShowDrvError(hr);
-        return;
-    }
-    if (g_pDriverBrowser)
-        g_pDriverBrowser->DeleteSelected(operation.id(*this));
-}
-
 void CUserInterfaceDoc::OnUpdateDelete(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_bConfigLocked == 0 && m_bCanDelete == 1);
-}
-
-void CUserInterfaceDoc::OnModify()
-{
-    CGenericAddDlg dialog(nullptr);
-    dialog.m_pDoc = this;
-    dialog.m_nMode = 1;
-    dialog.DoModal();
-    UpdateAllViews(nullptr, 1);
 }
 
 void CUserInterfaceDoc::OnUpdateModify(CCmdUI* pCmdUI)

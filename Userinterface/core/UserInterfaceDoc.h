@@ -7,7 +7,7 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
-#include "PropertyHost.h"
+#include "model/PropertyHost.h"
 
 class CChannelObj;
 class CDeviceObj;

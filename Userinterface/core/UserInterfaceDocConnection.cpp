@@ -3,9 +3,9 @@
 // driver's state and the server's count of changes to its tree on a timer,
 // rebuilds the tree for the changes of other clients and connects again when
 // the server process has gone.
-#include "UserInterfaceDocInternal.h"
-#include "LogViewerSink.h"
-#include "OLEServerDlg.h"
+#include "core/UserInterfaceDocInternal.h"
+#include "core/LogViewerSink.h"
+#include "core/OLEServerDlg.h"
 
 UINT_PTR g_nServerWatchTimer = 0;
 
@@ -115,7 +115,7 @@ void CUserInterfaceDoc::Reconnect()
 {
     // An edit still in a pane field belongs to an object of the lost
     // server: it goes nowhere, least of all to an object of the new one.
-    ForEachFormView(*this, [](CUserInterfaceView& view) { view.ForgetPaneObjects(); });
+    ForEachFormView(*this, [](CPaneView& view) { view.ForgetPaneObjects(); });
     StopServerWatchTimer();
     // The cyclic refresh would ask the server for the old tree's objects.
     StopCyclicRefreshTimer();

@@ -1,11 +1,11 @@
 // The document's configuration files, kept by the server: New, Open, Save
 // and Save As, the question whether unsaved changes are to be saved, and the
 // server's file name as the document's path and title.
-#include "UserInterfaceDocInternal.h"
-#include "CallBstr.h"
-#include "ClientFileDialog.h"
-#include "ConfigTree.h"
-#include "DrvError.h"
+#include "core/UserInterfaceDocInternal.h"
+#include "server/CallBstr.h"
+#include "core/ClientFileDialog.h"
+#include "core/ConfigTree.h"
+#include "server/DrvError.h"
 #include "resource.h"
 #include <string>
 

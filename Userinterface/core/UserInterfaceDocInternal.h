@@ -2,8 +2,8 @@
 // the server's BSTR answers, the form views, and the mark of a change of the
 // tree that a command of the program makes.
 #pragma once
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "core/UserInterfaceDoc.h"
+#include "core/PaneView.h"
 
 CString LoadText(UINT nID);
 
@@ -17,8 +17,8 @@ void ForEachFormView(CDocument& doc, Action action)
     POSITION position = doc.GetFirstViewPosition();
     while (position) {
         CView* pView = doc.GetNextView(position);
-        if (pView->IsKindOf(RUNTIME_CLASS(CUserInterfaceView)))
-            action(*static_cast<CUserInterfaceView*>(pView));
+        if (pView->IsKindOf(RUNTIME_CLASS(CPaneView)))
+            action(*static_cast<CPaneView*>(pView));
     }
 }
 

@@ -1,17 +1,13 @@
 // The document's settings: the connection choice from the application
 // profile, the default paths and the statistics refresh rate from the server
-// machine's registry and the server, and the setup sheet that changes them.
-#include "UserInterfaceDocInternal.h"
-#include "BaseDriverBrowser.h"
-#include "CallBstr.h"
-#include "DrvError.h"
-#include "PropertyPageAdvanced.h"
-#include "PropertyPageBrowser.h"
-#include "PropertyPageDebug.h"
-#include "PropertyPageOPC.h"
-#include "PropertyPagePath.h"
-#include "Registry.h"
-#include "TemplateStore.h"
+// machine's registry and the server; the setup sheet that changes them is
+// the program's document's (shell/UserInterfaceDocCommands.cpp).
+#include "core/UserInterfaceDocInternal.h"
+#include "core/BaseDriverBrowser.h"
+#include "server/CallBstr.h"
+#include "server/DrvError.h"
+#include "core/Registry.h"
+#include "core/TemplateStore.h"
 #include "resource.h"
 #include <vector>
 
@@ -160,75 +156,6 @@ void CUserInterfaceDoc::SetServerDefaultPaths()
             return;
         }
     }
-}
-
-void CUserInterfaceDoc::OnSetup()
-{
-    CPropertySheet sheet(AFX_IDS_APP_TITLE);
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    sheet.m_psh.dwFlags &= ~PSH_HASHELP;
-    CPropertyPageBrowser browserPage;
-    CPropertyPagePath pathPage;
-    CPropertyPageAdvanced advancedPage;
-    CPropertyPageOPC opcPage;
-    CPropertyPageDebug debugPage;
-
-    browserPage.m_bHasButtons = m_bTreeHasButtons;
-    browserPage.m_bHasLines = m_bTreeHasLines;
-    browserPage.m_bLinesAtRoot = m_bTreeLinesAtRoot;
-    browserPage.m_nRefreshRate = m_nRefreshRate;
-    GetServerDefaultPaths();
-    pathPage.m_strConfigPath = m_strDefaultConfigPath;
-    pathPage.m_strConfigFileName = m_strDefaultConfigFileName;
-    pathPage.m_strSymbolFileName = m_strDefaultSymbolFileName;
-    debugPage.m_pDriver = m_pDriver;
-
-    CPropertyPage* pages[] = { &browserPage, &pathPage, &advancedPage, &opcPage, &debugPage };
-    for (CPropertyPage* pPage : pages) {
-        pPage->m_psp.dwFlags &= ~PSP_HASHELP;
-        sheet.AddPage(pPage);
-    }
-    if (sheet.DoModal() != IDOK)
-        return;
-
-    if (browserPage.m_nRefreshRate != m_nRefreshRate) {
-        m_nRefreshRate = browserPage.m_nRefreshRate;
-        m_bRefreshRateChanged = TRUE;
-        WriteStatisticsRefreshRate();
-    }
-
-    const struct {
-        DWORD dwStyle;
-        BOOL bOn;
-        BOOL CUserInterfaceDoc::*flag;
-    } styles[] = {
-        { TVS_HASBUTTONS, browserPage.m_bHasButtons, &CUserInterfaceDoc::m_bTreeHasButtons },
-        { TVS_HASLINES, browserPage.m_bHasLines, &CUserInterfaceDoc::m_bTreeHasLines },
-        { TVS_LINESATROOT, browserPage.m_bLinesAtRoot, &CUserInterfaceDoc::m_bTreeLinesAtRoot },
-    };
-    for (const auto& style : styles) {
-        if (g_pDriverBrowser)
-            g_pDriverBrowser->SetTreeStyle(style.dwStyle, style.bOn != 0);
-        this->*style.flag = style.bOn != 0;
-    }
-
-    const struct {
-        const CString& page;
-        CString CUserInterfaceDoc::*field;
-    } paths[] = {
-        { pathPage.m_strConfigPath, &CUserInterfaceDoc::m_strDefaultConfigPath },
-        { pathPage.m_strConfigFileName, &CUserInterfaceDoc::m_strDefaultConfigFileName },
-        { pathPage.m_strSymbolFileName, &CUserInterfaceDoc::m_strDefaultSymbolFileName },
-    };
-    BOOL bPathChanged = FALSE;
-    for (const auto& path : paths) {
-        if (this->*path.field == path.page)
-            continue;
-        this->*path.field = path.page;
-        bPathChanged = TRUE;
-    }
-    if (bPathChanged)
-        SetServerDefaultPaths();
 }
 
 void CUserInterfaceDoc::OnUpdateSetup(CCmdUI* pCmdUI)

@@ -2,11 +2,11 @@
 // objects, from the registry of the server machine. The channel reader also
 // finds out whether the user may change the driver's setup at all: without
 // full access to its key, Templates and Setup stay greyed for the run.
-#include "UserInterfaceDoc.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "TemplateStore.h"
+#include "core/UserInterfaceDoc.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "core/TemplateStore.h"
 
 void CUserInterfaceDoc::ReadChannelDefaults()
 {

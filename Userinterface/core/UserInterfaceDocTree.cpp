@@ -9,17 +9,16 @@
 //
 // As the host of the current objects the document hands them the server
 // and gives their renamed items to the maintainer.
-#include "UserInterfaceDoc.h"
+#include "core/UserInterfaceDoc.h"
 #include <optional>
-#include "BaseDriverBrowser.h"
-#include "ChannelObj.h"
-#include "ConfigTree.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "DriverList.h"
-#include "DrvError.h"
-#include "FillRedraw.h"
-#include "IODrvTreeCtrl.h"
+#include "core/BaseDriverBrowser.h"
+#include "model/ChannelObj.h"
+#include "core/ConfigTree.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "core/DriverList.h"
+#include "server/DrvError.h"
+#include "core/FillRedraw.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZPEDialog.h"
+#include "core/ZPEDialog.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CZPEDialog, CDialog)

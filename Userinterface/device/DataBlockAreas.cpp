@@ -1,6 +1,6 @@
-#include "DataBlockAreas.h"
+#include "device/DataBlockAreas.h"
 #include <algorithm>
-#include "CommWay.h"
+#include "device/CommWay.h"
 
 namespace {
 

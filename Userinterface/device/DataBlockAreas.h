@@ -5,7 +5,7 @@
 #pragma once
 #include "Afx.h"
 #include <vector>
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 
 // The address syntaxes of a channel.
 enum AddressSyntax { SYNTAX_QLM = 0, SYNTAX_GERMAN = 1, SYNTAX_IEC = 2 };

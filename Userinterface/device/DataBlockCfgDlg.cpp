@@ -1,13 +1,13 @@
-#include "DataBlockCfgDlg.h"
-#include "ChannelObj.h"
-#include "CommWay.h"
-#include "DataBlockAreas.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "DrvError.h"
-#include "MonitorDlg.h"
-#include "TreeItemUpdate.h"
-#include "UserInterfaceDoc.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "device/CommWay.h"
+#include "device/DataBlockAreas.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "server/DrvError.h"
+#include "runtime/MonitorDlg.h"
+#include "tree/TreeItemUpdate.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

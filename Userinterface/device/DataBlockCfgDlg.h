@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 #include "Afx.h"
-#include "Dictionary.h"
-#include "DataObj.h"
-#include "PaneServices.h"
+#include "model/Dictionary.h"
+#include "model/DataObj.h"
+#include "device/PaneServices.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;

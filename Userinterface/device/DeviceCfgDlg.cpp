@@ -1,21 +1,21 @@
-#include "DeviceCfgDlg.h"
+#include "device/DeviceCfgDlg.h"
 #include <stdlib.h>
 #include <string.h>
 #include <algorithm>
-#include "ChannelObj.h"
-#include "CommWay.h"
-#include "DeviceCfgDlgWays.h"
-#include "DeviceLayout.h"
-#include "DeviceObj.h"
-#include "DeviceRASConnectionDlg.h"
-#include "Dictionary.h"
-#include "DrvError.h"
-#include "MonitorDlg.h"
-#include "NameChars.h"
-#include "PaneServices.h"
-#include "SymbolDlg.h"
-#include "TreeItemUpdate.h"
-#include "UserInterfaceDoc.h"
+#include "model/ChannelObj.h"
+#include "device/CommWay.h"
+#include "device/DeviceCfgDlgWays.h"
+#include "device/DeviceLayout.h"
+#include "model/DeviceObj.h"
+#include "device/DeviceRASConnectionDlg.h"
+#include "model/Dictionary.h"
+#include "server/DrvError.h"
+#include "runtime/MonitorDlg.h"
+#include "device/NameChars.h"
+#include "device/PaneServices.h"
+#include "runtime/SymbolDlg.h"
+#include "tree/TreeItemUpdate.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

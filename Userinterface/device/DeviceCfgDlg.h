@@ -14,10 +14,10 @@
 #pragma once
 #include "Afx.h"
 #include <map>
-#include "DataObj.h"
-#include "DeviceLayout.h"
-#include "PaneServices.h"
-#include "ZPEDialog.h"
+#include "model/DataObj.h"
+#include "device/DeviceLayout.h"
+#include "device/PaneServices.h"
+#include "core/ZPEDialog.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;

@@ -1,11 +1,11 @@
 // CDeviceCfgDlg: the layout of the station, address and parameter rows for
 // the current channel's way, and the enabling of the backup and TSAP rows.
-#include "DeviceCfgDlg.h"
-#include "ChannelObj.h"
-#include "CommWay.h"
-#include "DeviceLayout.h"
-#include "PaneServices.h"
-#include "UserInterfaceDoc.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "device/CommWay.h"
+#include "device/DeviceLayout.h"
+#include "device/PaneServices.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

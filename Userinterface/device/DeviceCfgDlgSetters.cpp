@@ -1,11 +1,11 @@
 // CDeviceCfgDlg: the setter of the device's properties, one row per
 // property, and the enabling of the redundancy boxes that follows them.
-#include "DeviceCfgDlg.h"
-#include "CommWay.h"
-#include "DeviceCfgDlgWays.h"
-#include "DeviceLayout.h"
-#include "Dictionary.h"
-#include "PaneServices.h"
+#include "device/DeviceCfgDlg.h"
+#include "device/CommWay.h"
+#include "device/DeviceCfgDlgWays.h"
+#include "device/DeviceLayout.h"
+#include "model/Dictionary.h"
+#include "device/PaneServices.h"
 
 namespace {
 

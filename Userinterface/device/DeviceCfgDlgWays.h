@@ -3,7 +3,7 @@
 // choose their property by them and the setters store only on them.
 #pragma once
 #include <windows.h>
-#include "CommWay.h"
+#include "device/CommWay.h"
 
 const int kRackWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
 const int kTcpWays[] = { WAY_TCPIP, 0 };

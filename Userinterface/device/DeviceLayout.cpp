@@ -1,8 +1,8 @@
 #include <winsock2.h>
-#include "DeviceLayout.h"
+#include "device/DeviceLayout.h"
 #include <algorithm>
 #include <string.h>
-#include "CommWay.h"
+#include "device/CommWay.h"
 #include "resource.h"
 
 namespace {

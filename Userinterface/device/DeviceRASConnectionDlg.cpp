@@ -1,9 +1,9 @@
-#include "DeviceRASConnectionDlg.h"
-#include "DeviceObj.h"
-#include "DrvError.h"
-#include "PropertyExchange.h"
-#include "ServerCall.h"
-#include "UserInterfaceDoc.h"
+#include "device/DeviceRASConnectionDlg.h"
+#include "model/DeviceObj.h"
+#include "server/DrvError.h"
+#include "model/PropertyExchange.h"
+#include "server/ServerCall.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #pragma once
 #include "Afx.h"
 #include <ras.h>
-#include "DataObj.h"
+#include "model/DataObj.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;

@@ -1,3 +1,3 @@
-#include "NameChars.h"
+#include "device/NameChars.h"
 
 const char g_strInvalidNameChars[] = ":;,./\\ ";

@@ -1,7 +1,7 @@
-#include "PaneServices.h"
-#include "ChannelObj.h"
-#include "HtmlHelp.h"
-#include "UserInterfaceDoc.h"
+#include "device/PaneServices.h"
+#include "model/ChannelObj.h"
+#include "core/HtmlHelp.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
 namespace {

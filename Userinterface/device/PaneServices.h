@@ -4,9 +4,9 @@
 // requires), context help and the right-click menu.
 #pragma once
 #include "Afx.h"
-#include "DataObj.h"
-#include "PaneObject.h"
-#include "ServerCall.h"
+#include "model/DataObj.h"
+#include "core/PaneObject.h"
+#include "server/ServerCall.h"
 
 class CChannelObj;
 class CUserInterfaceDoc;

@@ -1,4 +1,4 @@
-#include "ChannelCatalog.h"
+#include "model/ChannelCatalog.h"
 
 const LPCSTR g_channelObjectKeys[CHANNEL_PROP_COUNT] = {
 #define CHANNEL_KEY(key) #key,
@@ -8,7 +8,7 @@ const LPCSTR g_channelObjectKeys[CHANNEL_PROP_COUNT] = {
 #define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, ...) #mpi, #mpiBackup, #pb, #pbBackup,
 #define CHANNEL_SINGLE(key, ...) #key,
 #define CHANNEL_FLAG(key, ...) #key,
-#include "ChannelProperties.h"
+#include "model/ChannelProperties.h"
 };
 
 LPCSTR ChannelPaneKey(int nSlot)

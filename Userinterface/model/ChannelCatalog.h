@@ -16,7 +16,7 @@ enum class ChannelSlot {
 #define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, ...) mpi, mpiBackup, pb, pbBackup,
 #define CHANNEL_SINGLE(key, ...) key,
 #define CHANNEL_FLAG(key, ...) key,
-#include "ChannelProperties.h"
+#include "model/ChannelProperties.h"
     Count
 };
 
@@ -54,7 +54,7 @@ constexpr ChannelRange AcceptedRange(ChannelSlot slot)
     case ChannelSlot::key: return accepts;
 #define CHANNEL_FLAG(key, member, label, report, accepts, ...) \
     case ChannelSlot::key: return accepts;
-#include "ChannelProperties.h"
+#include "model/ChannelProperties.h"
     default:
         return AnyValue();
     }

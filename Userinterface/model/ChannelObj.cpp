@@ -1,4 +1,4 @@
-#include "ChannelObj.h"
+#include "model/ChannelObj.h"
 
 BOOL CChannelObj::Create(long* pNewId)
 {

@@ -9,8 +9,8 @@
 // text and return TRUE; nothing checks a range.
 #pragma once
 #include "Afx.h"
-#include "ChannelCatalog.h"
-#include "PropertyObject.h"
+#include "model/ChannelCatalog.h"
+#include "model/PropertyObject.h"
 
 class CChannelObj : public CPropertyObject<CChannelObj, CHANNEL_PROP_COUNT>
 {

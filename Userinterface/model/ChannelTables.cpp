@@ -3,7 +3,7 @@
 // template, and compares only the leading characters that tell the ways
 // apart. Every other table fills its combo, so its index column is its row
 // order, and a text lookup compares a row's whole text.
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 
 const DctRow KVB_CommWay_dct[] = {
     DCT_HEADER(KVB_CommWay_dct),

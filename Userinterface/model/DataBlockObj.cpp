@@ -1,5 +1,5 @@
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // configuration tree and the document.
 #pragma once
 #include "Afx.h"
-#include "PropertyObject.h"
+#include "model/PropertyObject.h"
 
 const int DATABLOCK_PROP_COUNT = 23;
 

@@ -2,7 +2,7 @@
 // convert between area codes and list positions only: the pane builds the
 // list texts itself, so their index column is the list position of each
 // area, not the row order.
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 
 // Inputs and outputs of the fieldbus ways.
 const DctRow KVB_DPMemAreaS7IEC_dct[] = {

@@ -1,4 +1,4 @@
-#include "DataObj.h"
+#include "model/DataObj.h"
 #include <stdlib.h>
 
 CDataObj::CDataObj() : m_vt(VT_EMPTY)

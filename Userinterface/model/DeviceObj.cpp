@@ -1,5 +1,5 @@
-#include "DeviceObj.h"
-#include "ChannelObj.h"
+#include "model/DeviceObj.h"
+#include "model/ChannelObj.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 // whose name begins with "Primary", any other value the one with "Backup".
 #pragma once
 #include "Afx.h"
-#include "PropertyObject.h"
+#include "model/PropertyObject.h"
 
 const int DEVICE_PROP_COUNT = 41;
 

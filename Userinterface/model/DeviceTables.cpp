@@ -1,5 +1,5 @@
 // Choices of the device pane.
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 
 // PLC types of the TCP/IP way; the template store keeps the type as this text.
 const DctRow KVB_TCP_PLCType_dct[] = {

@@ -1,4 +1,4 @@
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 #include "AfxControls.h"
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "PropertyExchange.h"
+#include "model/PropertyExchange.h"
 #include <vector>
-#include "DrvError.h"
-#include "ServerCall.h"
+#include "server/DrvError.h"
+#include "server/ServerCall.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #pragma once
 #include "Afx.h"
 #include <functional>
-#include "DataObj.h"
+#include "model/DataObj.h"
 #include "DriverServer.h"
-#include "PropertyHost.h"
+#include "model/PropertyHost.h"
 
 // The driver through which a property object talks to the server: none
 // without a host, or while the host has none to give.

@@ -5,9 +5,9 @@
 // server and the tree. TObj names the kind's key list (TObj::PropKeys()).
 #pragma once
 #include "Afx.h"
-#include "DataObj.h"
-#include "PropertyExchange.h"
-#include "PropertyHost.h"
+#include "model/DataObj.h"
+#include "model/PropertyExchange.h"
+#include "model/PropertyHost.h"
 
 template <class TObj, int N>
 class CPropertyObject : public CObject

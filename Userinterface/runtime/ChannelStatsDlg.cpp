@@ -1,7 +1,7 @@
-#include "ChannelStatsDlg.h"
+#include "runtime/ChannelStatsDlg.h"
 #include <iterator>
-#include "ChannelObj.h"
-#include "UserInterfaceDoc.h"
+#include "model/ChannelObj.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

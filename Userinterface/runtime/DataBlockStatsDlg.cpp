@@ -1,7 +1,7 @@
-#include "DataBlockStatsDlg.h"
+#include "runtime/DataBlockStatsDlg.h"
 #include <iterator>
-#include "DataBlockObj.h"
-#include "UserInterfaceDoc.h"
+#include "model/DataBlockObj.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

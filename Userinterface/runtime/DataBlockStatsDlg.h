@@ -5,7 +5,7 @@
 // message show in local time. The view sets the title prefix before it
 // creates the window and stores the document after.
 #pragma once
-#include "ObjectStatsDlg.h"
+#include "runtime/ObjectStatsDlg.h"
 #include "resource.h"
 
 class CDataBlockStatsDlg : public CObjectStatsDlg

@@ -1,7 +1,7 @@
-#include "DeviceStatsDlg.h"
+#include "runtime/DeviceStatsDlg.h"
 #include <iterator>
-#include "DeviceObj.h"
-#include "UserInterfaceDoc.h"
+#include "model/DeviceObj.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // view sets the title prefix before it creates the window and stores the
 // document after.
 #pragma once
-#include "ObjectStatsDlg.h"
+#include "runtime/ObjectStatsDlg.h"
 #include "resource.h"
 
 class CDeviceStatsDlg : public CObjectStatsDlg

@@ -1,9 +1,9 @@
-#include "GlobalSymbolDlg.h"
-#include "MonitorCalls.h"
-#include "SymbolAddDlg.h"
-#include "SymbolList.h"
-#include "SymbolTree.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/GlobalSymbolDlg.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/SymbolAddDlg.h"
+#include "runtime/SymbolList.h"
+#include "runtime/SymbolTree.h"
+#include "core/UserInterfaceDoc.h"
 
 BEGIN_MESSAGE_MAP(CGlobalSymbolDlg, CDialog)
     ON_BN_CLICKED(IDC_SYMBOL_ADD, OnAddSymbol)

@@ -7,7 +7,7 @@
 // DoModal.
 #pragma once
 #include "Afx.h"
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 #include "resource.h"
 #include <map>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "ImageButton.h"
+#include "runtime/ImageButton.h"
 
 IMPLEMENT_DYNAMIC(CImageButton, CButton)
 

@@ -1,6 +1,6 @@
-#include "MonitorCalls.h"
-#include "CallBstr.h"
-#include "HtmlHelp.h"
+#include "runtime/MonitorCalls.h"
+#include "server/CallBstr.h"
+#include "core/HtmlHelp.h"
 
 BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 {

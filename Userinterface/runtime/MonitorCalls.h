@@ -6,9 +6,9 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
-#include "MonitorText.h"
-#include "ServerCall.h"
-#include "SetupPageSupport.h"
+#include "runtime/MonitorText.h"
+#include "server/ServerCall.h"
+#include "core/ControlHelp.h"
 
 // Element nIndex of an answer as text; FALSE when it can't be taken or
 // turned into text.
@@ -35,5 +35,5 @@ struct ResolvedWords
 HRESULT ResolveDriverAddress(IDriverServer* pDriver, const CString& strAddress, ResolvedWords& resolved);
 
 // Topic nTopic of the application's help file, for window hWnd. Help on a
-// control (ShowControlHelp) is the setup pages'.
+// control is ShowControlHelp's.
 void ShowHelpTopic(HWND hWnd, DWORD nTopic);

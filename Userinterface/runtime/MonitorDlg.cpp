@@ -1,10 +1,10 @@
-#include "MonitorDlg.h"
-#include "ChannelObj.h"
-#include "DeviceObj.h"
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "UserInterfaceDoc.h"
-#include "VariableAddDlg.h"
+#include "runtime/MonitorDlg.h"
+#include "model/ChannelObj.h"
+#include "model/DeviceObj.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "core/UserInterfaceDoc.h"
+#include "runtime/VariableAddDlg.h"
 
 namespace {
 

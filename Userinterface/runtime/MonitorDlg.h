@@ -6,7 +6,7 @@
 // The watch list goes to and comes from ".dmt" files.
 #pragma once
 #include "Afx.h"
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 #include "resource.h"
 #include <vector>
 

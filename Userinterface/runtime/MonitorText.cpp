@@ -1,5 +1,5 @@
-#include "MonitorText.h"
-#include "ServerCall.h"
+#include "runtime/MonitorText.h"
+#include "server/ServerCall.h"
 
 namespace {
 

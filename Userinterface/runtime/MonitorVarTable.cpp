@@ -1,11 +1,11 @@
 // The data monitor's watch-list files (".dmt"): saving the variables of the
 // blocks, loading them back through the driver's address resolution.
-#include "MonitorDlg.h"
-#include "ClientFileDialog.h"
+#include "runtime/MonitorDlg.h"
+#include "core/ClientFileDialog.h"
 #include "Markup.h"
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "core/UserInterfaceDoc.h"
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ObjectStatsDlg.h"
-#include "BaseDriverBrowser.h"
-#include "ConfigTree.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/ObjectStatsDlg.h"
+#include "core/BaseDriverBrowser.h"
+#include "core/ConfigTree.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // rebuilt once the refresh is over.
 #pragma once
 #include <vector>
-#include "StatsPane.h"
+#include "runtime/StatsPane.h"
 
 // What each kind of object pane has of its own.
 struct ObjectStatsKind {

@@ -1,4 +1,4 @@
-#include "PropPageSysStatsDebug.h"
+#include "runtime/PropPageSysStatsDebug.h"
 
 IMPLEMENT_DYNAMIC(CPropPageSysStatsDebug, CSysStatsPage)
 

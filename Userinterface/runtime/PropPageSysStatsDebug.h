@@ -2,7 +2,7 @@
 // driver's references, its write queue and request pool, and its half-open
 // TCP/IP connections.
 #pragma once
-#include "SysStatsPage.h"
+#include "runtime/SysStatsPage.h"
 #include "resource.h"
 
 class CPropPageSysStatsDebug : public CSysStatsPage

@@ -1,4 +1,4 @@
-#include "PropPageSysStatsInfo.h"
+#include "runtime/PropPageSysStatsInfo.h"
 
 IMPLEMENT_DYNAMIC(CPropPageSysStatsInfo, CSysStatsPage)
 

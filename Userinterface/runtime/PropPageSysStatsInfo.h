@@ -1,7 +1,7 @@
 // CPropPageSysStatsInfo: the "Statistics" tab of the system statistics pane:
 // the driver's block counters, its configuration counts and its throughput.
 #pragma once
-#include "SysStatsPage.h"
+#include "runtime/SysStatsPage.h"
 #include "resource.h"
 
 class CPropPageSysStatsInfo : public CSysStatsPage

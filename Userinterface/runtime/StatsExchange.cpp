@@ -1,6 +1,6 @@
-#include "StatsExchange.h"
-#include "DrvError.h"
-#include "UtcDate.h"
+#include "runtime/StatsExchange.h"
+#include "server/DrvError.h"
+#include "runtime/UtcDate.h"
 #include <vector>
 
 BOOL BuildStatsArray(const CDataObj* pStats, int nCount, LPCSTR pszEach, VARIANT* pRequest)

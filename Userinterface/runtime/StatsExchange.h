@@ -4,10 +4,10 @@
 // system pane.
 #pragma once
 #include "Afx.h"
-#include "DataObj.h"
+#include "model/DataObj.h"
 #include "DriverServer.h"
-#include "ServerCall.h"
-#include "StatsTable.h"
+#include "server/ServerCall.h"
+#include "runtime/StatsTable.h"
 
 // An array request (VT_ARRAY | VT_VARIANT, lower bound 0) of one VT_BSTR per
 // record: the record's name, or pszEach for every element when it is given.

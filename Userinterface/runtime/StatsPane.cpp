@@ -1,6 +1,6 @@
-#include "StatsPane.h"
-#include "HtmlHelp.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/StatsPane.h"
+#include "core/HtmlHelp.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CStatsPane, CDialog)

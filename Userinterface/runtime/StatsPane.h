@@ -10,9 +10,9 @@
 #pragma once
 #include <vector>
 #include "Afx.h"
-#include "DataObj.h"
-#include "StatsExchange.h"
-#include "StatsTable.h"
+#include "model/DataObj.h"
+#include "runtime/StatsExchange.h"
+#include "runtime/StatsTable.h"
 
 class CUserInterfaceDoc;
 

@@ -1,7 +1,7 @@
-#include "SymbolAddDlg.h"
-#include "MonitorText.h"
-#include "SymbolList.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/SymbolAddDlg.h"
+#include "runtime/MonitorText.h"
+#include "runtime/SymbolList.h"
+#include "core/UserInterfaceDoc.h"
 
 BEGIN_MESSAGE_MAP(CSymbolAddDlg, CDialog)
     ON_EN_CHANGE(IDC_SYMADD_NAME, OnChangeSymbolName)

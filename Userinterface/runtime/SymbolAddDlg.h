@@ -6,7 +6,7 @@
 // after IDOK.
 #pragma once
 #include "Afx.h"
-#include "ImageButton.h"
+#include "runtime/ImageButton.h"
 #include "resource.h"
 #include <functional>
 

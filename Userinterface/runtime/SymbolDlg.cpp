@@ -1,12 +1,12 @@
-#include "SymbolDlg.h"
-#include "DeviceObj.h"
-#include "DrvError.h"
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "SymbolAddDlg.h"
-#include "SymbolList.h"
-#include "SymbolTree.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/SymbolDlg.h"
+#include "model/DeviceObj.h"
+#include "server/DrvError.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "runtime/SymbolAddDlg.h"
+#include "runtime/SymbolList.h"
+#include "runtime/SymbolTree.h"
+#include "core/UserInterfaceDoc.h"
 
 BEGIN_MESSAGE_MAP(CSymbolDlg, CDialog)
     ON_BN_CLICKED(IDC_SYMBOL_ADD, OnAddSymbol)

@@ -1,6 +1,6 @@
-#include "SymbolList.h"
-#include "CallBstr.h"
-#include "ServerCall.h"
+#include "runtime/SymbolList.h"
+#include "server/CallBstr.h"
+#include "server/ServerCall.h"
 
 namespace {
 

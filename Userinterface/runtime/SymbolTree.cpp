@@ -1,7 +1,7 @@
-#include "SymbolTree.h"
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "SymbolList.h"
+#include "runtime/SymbolTree.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "runtime/SymbolList.h"
 #include "resource.h"
 
 void CreateSymbolTree(CDialog& dialog, CTreeListCtrl& tree, UINT nID, CImageList& images,

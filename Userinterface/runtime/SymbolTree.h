@@ -6,7 +6,7 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 #include <functional>
 #include <initializer_list>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SysStatsPage.h"
+#include "runtime/SysStatsPage.h"
 
 IMPLEMENT_DYNAMIC(CSysStatsPage, CZPEDialog)
 

@@ -3,9 +3,9 @@
 // the page has no handlers of its own.
 #pragma once
 #include <vector>
-#include "DataObj.h"
-#include "StatsTable.h"
-#include "ZPEDialog.h"
+#include "model/DataObj.h"
+#include "runtime/StatsTable.h"
+#include "core/ZPEDialog.h"
 
 class CSysStatsPage : public CZPEDialog
 {

@@ -1,8 +1,8 @@
-#include "SystemDlg.h"
+#include "runtime/SystemDlg.h"
 #include <iterator>
 #include <stdlib.h>
-#include "GlobalSymbolDlg.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/GlobalSymbolDlg.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // the document after it has created the window, then names the properties
 // and builds the request.
 #pragma once
-#include "StatsPane.h"
+#include "runtime/StatsPane.h"
 #include "resource.h"
 
 class CSystemDlg : public CStatsPane

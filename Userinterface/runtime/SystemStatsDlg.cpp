@@ -1,7 +1,7 @@
-#include "SystemStatsDlg.h"
+#include "runtime/SystemStatsDlg.h"
 #include <iterator>
-#include "PropPageSysStatsDebug.h"
-#include "PropPageSysStatsInfo.h"
+#include "runtime/PropPageSysStatsDebug.h"
+#include "runtime/PropPageSysStatsInfo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // both filled on every refresh. It refreshes itself on its own timer while
 // shown. The view stores the document after it has created the window.
 #pragma once
-#include "StatsPane.h"
+#include "runtime/StatsPane.h"
 #include "resource.h"
 
 class CPropPageSysStatsInfo;

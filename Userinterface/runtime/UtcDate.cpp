@@ -1,4 +1,4 @@
-#include "UtcDate.h"
+#include "runtime/UtcDate.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "VariableAddDlg.h"
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/VariableAddDlg.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "core/UserInterfaceDoc.h"
 
 BEGIN_MESSAGE_MAP(CVariableAddDlg, CDialog)
     ON_EN_CHANGE(IDC_VARADD_ADDRESS, OnChangePhysAddr)

@@ -5,7 +5,7 @@
 // the block id and the two words after IDOK.
 #pragma once
 #include "Afx.h"
-#include "ImageButton.h"
+#include "runtime/ImageButton.h"
 #include "resource.h"
 
 class CUserInterfaceDoc;

@@ -1,4 +1,4 @@
-#include "ServerCall.h"
+#include "server/ServerCall.h"
 #include <vector>
 
 BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray)

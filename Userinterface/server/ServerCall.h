@@ -5,7 +5,7 @@
 // back; every VARIANT of a call is cleared here or by its holder.
 #pragma once
 #include "Afx.h"
-#include "CallVariant.h"
+#include "server/CallVariant.h"
 #include "DriverServer.h"
 
 // How one write ended: with the server's answer in hr for ACCEPTED and

@@ -1,4 +1,4 @@
-#include "IODrvTreeBrowser.h"
+#include "tree/IODrvTreeBrowser.h"
 #include <algorithm>
 #include "resource.h"
 

@@ -6,7 +6,7 @@
 // "Misc") when it is destroyed.
 #pragma once
 #include "Afx.h"
-#include "IODrvTreeCtrl.h"
+#include "tree/IODrvTreeCtrl.h"
 
 class CIODrvTreeBrowser : public CDialogBar
 {

@@ -1,9 +1,10 @@
-#include "IODrvTreeCtrl.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "TreeImages.h"
-#include "UserInterfaceDoc.h"
+#include "tree/IODrvTreeCtrl.h"
+#include "model/ChannelObj.h"
+#include "core/ConfigTree.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "core/TreeImages.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 
@@ -63,14 +64,6 @@ void CIODrvTreeCtrl::DeleteChildren(HTREEITEM hItem)
 {
     while (HTREEITEM hChild = GetChildItem(hItem))
         DeleteItem(hChild);
-}
-
-void CollapseTreeChildren(HWND hTree, HTREEITEM hItem)
-{
-    for (HTREEITEM hChild = TreeView_GetChild(hTree, hItem); hChild; hChild = TreeView_GetNextSibling(hTree, hChild)) {
-        if (TreeView_GetItemState(hTree, hChild, TVIS_EXPANDED) & TVIS_EXPANDED)
-            TreeView_Expand(hTree, hChild, TVE_COLLAPSE);
-    }
 }
 
 void CIODrvTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)

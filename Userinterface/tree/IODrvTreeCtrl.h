@@ -14,9 +14,6 @@
 #pragma once
 #include "Afx.h"
 
-// Collapses the children of hItem in the tree window hTree that are expanded.
-void CollapseTreeChildren(HWND hTree, HTREEITEM hItem);
-
 class CIODrvTreeCtrl : public CTreeCtrl
 {
     DECLARE_DYNAMIC(CIODrvTreeCtrl)

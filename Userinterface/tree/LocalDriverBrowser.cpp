@@ -1,9 +1,9 @@
-#include "LocalDriverBrowser.h"
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
-#include "ServerCall.h"
-#include "UserInterfaceDoc.h"
+#include "tree/LocalDriverBrowser.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
+#include "server/ServerCall.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
 namespace {

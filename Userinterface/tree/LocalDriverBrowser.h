@@ -13,8 +13,8 @@
 // block error, a quality that is not good), so that a value that could not
 // be read gives its item the warning image rather than a guess.
 #pragma once
-#include "BaseDriverBrowser.h"
-#include "TreeImages.h"
+#include "core/BaseDriverBrowser.h"
+#include "core/TreeImages.h"
 
 class CLocalDriverBrowser : public CBaseDriverBrowser
 {
@@ -37,9 +37,9 @@ public:
     // The state and alarm images of the whole tree from the driver; only
     // expanded items are descended into. A refresh that is asked for while
     // one runs (from inside one of its boxes) does nothing. 0.
-    int RefreshStateImages();
+    int RefreshStateImages() override;
     // The plain images that show only whether an object is enabled. 0.
-    int RefreshEnableImages();
+    int RefreshEnableImages() override;
 
     // "EnabledNum" of an object.
     BOOL GetEnabled(long nId, long* pnEnabled);

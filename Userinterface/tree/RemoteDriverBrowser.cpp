@@ -1,3 +1,3 @@
-#include "RemoteDriverBrowser.h"
+#include "tree/RemoteDriverBrowser.h"
 
 IMPLEMENT_DYNAMIC(CRemoteDriverBrowser, CBaseDriverBrowser)

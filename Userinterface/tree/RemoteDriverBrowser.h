@@ -2,7 +2,7 @@
 // another program's window, where there is no configuration tree: every
 // operation succeeds and changes nothing.
 #pragma once
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 
 class CRemoteDriverBrowser : public CBaseDriverBrowser
 {

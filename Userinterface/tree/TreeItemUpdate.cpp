@@ -1,5 +1,5 @@
-#include "TreeItemUpdate.h"
-#include "ConfigTree.h"
+#include "tree/TreeItemUpdate.h"
+#include "core/ConfigTree.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // with the tree.
 #pragma once
 #include "Afx.h"
-#include "TreeImages.h"
+#include "core/TreeImages.h"
 
 // The enabled state a pane reports with its object's name. A rename knows
 // nothing new of it and keeps the image, which may show the state of the

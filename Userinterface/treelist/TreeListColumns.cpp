@@ -2,7 +2,7 @@
 // captions and formats, the column edges that painting and hit-testing use,
 // the auto-width columns that share the free width of the window, and the
 // header's notifications.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

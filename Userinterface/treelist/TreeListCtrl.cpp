@@ -1,4 +1,4 @@
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 
 IMPLEMENT_DYNAMIC(CTreeListCtrl, CWnd)
 

@@ -3,7 +3,7 @@
 // methods); the standard tree methods of CTreeCtrl work on it as well.
 #pragma once
 #include "Afx.h"
-#include "TreeList.h"
+#include "treelist/TreeList.h"
 
 class CTreeListCtrl : public CTreeCtrl {
     DECLARE_DYNAMIC(CTreeListCtrl)

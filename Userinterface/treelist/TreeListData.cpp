@@ -1,5 +1,5 @@
 // The tree-list's tables, handles, records and lock.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <cstdlib>
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // started by the caller (TVM_EDITLABEL) or by the user in a column with an
 // automatic edit mode; the parent is asked before and after. A cycle column
 // steps its text through a fixed list without an editor.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <cstring>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The focus and the enabled state of the tree-list: the caret and the rows
 // show both, and the parent hears of a change of focus.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

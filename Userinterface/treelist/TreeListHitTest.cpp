@@ -1,6 +1,6 @@
 // Where items lie in the window: bringing an item into view, item and row
 // rectangles, hit-testing and the rows shown.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <cstring>
 // Expands the ancestors of an item as needed and scrolls it into view; column
 // -2 makes its row the top row. Answers 1 when no expansion was needed, 0

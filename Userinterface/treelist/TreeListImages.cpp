@@ -1,6 +1,6 @@
 // The two image lists the tree-list builds itself: the check boxes shown as
 // state images, and the drag image of an item or cell.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,6 @@
 // Insertion, deletion and sorting of tree-list items, and the row list that
 // every change of the tree's shape brings up to date.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <climits>
 #include <cstdlib>
 #include <cstring>

@@ -2,7 +2,7 @@
 // each is called with the lock held; those that call out of the control lend
 // the lock out around the call, so callers look records up again afterwards.
 #pragma once
-#include "TreeListState.h"
+#include "treelist/TreeListState.h"
 
 // Posted to the control itself: its scroll bars are to be painted.
 enum : UINT { kTreeListPaintScrollBars = 0x115F };

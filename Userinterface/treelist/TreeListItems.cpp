@@ -1,7 +1,7 @@
 // Reading and changing tree-list items and cells, display information from
 // the parent, expanding, the caret and the selection, navigation and the
 // insert mark.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <climits>
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Keys of the tree-list: Enter, the keys that move the caret (and with Shift
 // a multi-selection), Ctrl with the keys that scroll, Space for check boxes,
 // and the automatic edit that a typed key may start.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include "AfxSeams.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Fonts, row height, colour defaults, the client size and the hot cell of the
 // tree-list.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 
 namespace {

@@ -1,7 +1,7 @@
 // Mouse buttons on the tree-list: the expand button, the check box, the
 // caret and the multi-selection, double clicks, the start of a drag, hot
 // tracking and the tooltips that follow the mouse.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <climits>
 
 namespace {

@@ -2,7 +2,7 @@
 // tree in pre-order, and the ranges that Shift clicks and Shift keys select.
 // Every item is selected or unselected through TreeListSelectMulti, which
 // asks the parent; an item the parent refuses or deletes is skipped.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <climits>
 #include <utility>
 #include <vector>

@@ -3,7 +3,7 @@
 // other columns; the space right of the columns and below the rows. Text
 // widths are measured once and cached in the items and cells; hit-testing
 // and the fit width of a column read them back.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Repainting parts of the tree-list and keeping its scroll bars and scroll
 // positions in step with the rows.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
-#include "TreeList.h"
+#include "treelist/TreeList.h"
 
 enum {
     kTreeListMaxColumns = 32,

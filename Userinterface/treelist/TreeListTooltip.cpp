@@ -2,7 +2,7 @@
 // text is cut, over the cell's text area; the parent may supply the text and
 // a delay (TLXS_ASKTOOLTIP). One timer hides the tip once the mouse left the
 // cell and counts the delay down.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <cstring>
 
 namespace {

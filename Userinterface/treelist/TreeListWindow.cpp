@@ -1,6 +1,6 @@
 // The tree-list's window class, the life of its state, the message dispatch
 // and the notifications to the parent.
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 #include <cstdlib>
 

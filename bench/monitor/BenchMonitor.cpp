@@ -11,12 +11,12 @@
 #include <vector>
 #include "BenchObjects.h"
 #include "BenchSupport.h"
-#include "ChannelObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DeviceObj.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "MonitorDlg.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/MonitorDlg.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

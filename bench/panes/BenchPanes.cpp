@@ -16,18 +16,18 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 #include "BenchSupport.h"
-#include "ChannelObj.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "FormFill.h"
-#include "UserInterfaceDoc.h"
+#include "objects/FormFill.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

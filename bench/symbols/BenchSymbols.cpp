@@ -14,8 +14,8 @@
 #include "BenchSupport.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "GlobalSymbolDlg.h"
-#include "UserInterfaceDoc.h"
+#include "runtime/GlobalSymbolDlg.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

@@ -12,14 +12,15 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "MainFrm.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "shell/MainFrm.h"
+#include "shell/UserInterfaceApp.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 
 namespace {
@@ -142,7 +143,7 @@ class CProgram
 public:
     explicit CProgram(IDriverServer* pServer)
     {
-        m_pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc),
+        m_pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc),
                                              RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(m_pTemplate);
         m_pDoc = static_cast<CUserInterfaceDoc*>(m_pTemplate->CreateNewDocument());

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-#include "TreeList.h"
+#include "treelist/TreeList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string.h>
 #include <string>
 #include <vector>
-#include "ChannelLibraries.h"
+#include "channel/ChannelLibraries.h"
 #include "WayPageFixture.h"
 
 namespace {

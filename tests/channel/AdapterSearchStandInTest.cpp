@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
-#include "ChannelLibraries.h"
+#include "channel/ChannelLibraries.h"
 #include "LibraryCopy.h"
 #include "NetIdentCfgIds.h"
 #include "WayPageFixture.h"

@@ -1,7 +1,7 @@
 #include "ChannelFixture.h"
-#include "ChannelPaneFill.h"
-#include "ConfigTree.h"
-#include "DrvError.h"
+#include "channel/ChannelPaneFill.h"
+#include "core/ConfigTree.h"
+#include "server/DrvError.h"
 #include "KeyInput.h"
 
 std::unique_ptr<ChannelPaneTest::Parts> ChannelPaneTest::s_shared;

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "ChannelWayPage.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "channel/ChannelWayPage.h"
 #include "DriverErrors.h"
 #include "DocumentFixture.h"
-#include "EventLog.h"
+#include "core/EventLog.h"
 #include "PaneHost.h"
 
 // The text of KVB_E_TCP_TIMEOUT_RANGE in the stand-in error library.

@@ -6,12 +6,12 @@
 #include <stdio.h>
 #include <string>
 #include <vector>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "ChannelPaneFill.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "channel/ChannelPaneFill.h"
 #include "FakeDriverServer.h"
 #include "RecordingBrowser.h"
-#include "UserInterfaceDoc.h"
+#include "core/UserInterfaceDoc.h"
 
 namespace {
 

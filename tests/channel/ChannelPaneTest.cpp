@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 #include "ChannelFixture.h"
-#include "DeviceObj.h"
-#include "HtmlHelp.h"
+#include "model/DeviceObj.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
-#include "PropPageChanMPINL1Cfg.h"
-#include "PropPageChanMPINL2Cfg.h"
-#include "SymbolDlg.h"
+#include "channel/PropPageChanMPINL1Cfg.h"
+#include "channel/PropPageChanMPINL2Cfg.h"
+#include "runtime/SymbolDlg.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 #include "ChannelFixture.h"
 #include "ChannelTestResources.h"
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 #include "KeyInput.h"
 
 namespace {

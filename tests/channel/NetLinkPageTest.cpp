@@ -7,10 +7,10 @@
 #include <string.h>
 #include <string>
 #include <vector>
-#include "ChannelLibraries.h"
-#include "ChannelObj.h"
+#include "channel/ChannelLibraries.h"
+#include "model/ChannelObj.h"
 #include "KeyInput.h"
-#include "PropPageChanMPINL1Cfg.h"
+#include "channel/PropPageChanMPINL1Cfg.h"
 #include "WayPageFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // reported by the writer, put back and its field given the focus.
 #include <gtest/gtest.h>
 #include "DriverErrors.h"
-#include "PropPageChanMPICif2Cfg.h"
-#include "PropPageChanMPINL2Cfg.h"
-#include "PropPageChanPPICfg.h"
+#include "channel/PropPageChanMPICif2Cfg.h"
+#include "channel/PropPageChanMPINL2Cfg.h"
+#include "channel/PropPageChanPPICfg.h"
 #include "WayPagesFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "WayPageFixture.h"
-#include "ChannelPaneFill.h"
+#include "channel/ChannelPaneFill.h"
 #include "KeyInput.h"
 
 CChannelWayPage& WayPageFixture::ShowWay(int nWay)

@@ -3,7 +3,7 @@
 // view fills the pane after a channel's load: every page shows its values
 // and checks them.
 #pragma once
-#include "ChannelCfgDlg.h"
+#include "channel/ChannelCfgDlg.h"
 
 inline void PushSerialAndBusValues(CChannelCfgDlg& pane)
 {

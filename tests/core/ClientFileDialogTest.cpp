@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "ClientFileDialog.h"
+#include "core/ClientFileDialog.h"
 #include "FileDialogScript.h"
 
 TEST(ClientFileDialog, ATypedNameTakesTheExtensionOfThePickedType)

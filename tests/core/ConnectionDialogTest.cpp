@@ -8,12 +8,12 @@
 #include <vector>
 #include "AfxOleFilter.h"
 #include "DocumentFixture.h"
-#include "HtmlHelp.h"
-#include "NetResourceNode.h"
-#include "OLEServerDlg.h"
-#include "StatusDlg.h"
+#include "core/HtmlHelp.h"
+#include "core/NetResourceNode.h"
+#include "core/OLEServerDlg.h"
+#include "core/StatusDlg.h"
 #include "ShellTestSupport.h"
-#include "UserInterfaceApp.h"
+#include "shell/UserInterfaceApp.h"
 #include "resource.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
+#include "model/ChannelObj.h"
 #include "DocumentTest.h"
 #include "DriverErrors.h"
-#include "LogViewerSink.h"
-#include "PropertyPageBrowser.h"
-#include "PropertyPageDebug.h"
-#include "PropertyPagePath.h"
-#include "TemplatesDlg.h"
+#include "core/LogViewerSink.h"
+#include "setup/PropertyPageBrowser.h"
+#include "setup/PropertyPageDebug.h"
+#include "setup/PropertyPagePath.h"
+#include "objects/TemplatesDlg.h"
 #include "resource.h"
 
 namespace {

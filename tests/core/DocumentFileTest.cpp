@@ -6,7 +6,7 @@
 #include <vector>
 #include "DocumentTest.h"
 #include "DriverErrors.h"
-#include "LogViewerSink.h"
+#include "core/LogViewerSink.h"
 #include "resource.h"
 
 namespace {

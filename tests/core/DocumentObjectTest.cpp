@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "DocumentTest.h"
 #include "DriverErrors.h"
-#include "GenericAddDlg.h"
+#include "objects/GenericAddDlg.h"
 #include "resource.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "DocumentTest.h"
-#include "ConfigTree.h"
+#include "core/ConfigTree.h"
 
 namespace {
 

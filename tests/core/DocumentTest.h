@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "LocalDriverBrowser.h"
+#include "tree/LocalDriverBrowser.h"
 #include "ModalSheetScript.h"
 
 class DocumentTest : public DocumentFixture {

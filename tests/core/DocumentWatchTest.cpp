@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
-#include "LogViewerSink.h"
+#include "model/ChannelObj.h"
+#include "core/LogViewerSink.h"
 #include "DocumentTest.h"
 #include "DriverErrors.h"
 #include "resource.h"

@@ -8,9 +8,9 @@
 #include "Afx.h"
 #include "DriverErrors.h"
 #include "DriverKey.h"
-#include "DrvError.h"
+#include "server/DrvError.h"
 #include "DrvErrorTestTexts.h"
-#include "EventLog.h"
+#include "core/EventLog.h"
 #include "MessageBoxScript.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "DriverErrors.h"
 #include "DriverKey.h"
 #include "DrvErrorTestTexts.h"
-#include "EventLog.h"
+#include "core/EventLog.h"
 #include "TestPaths.h"
 
 namespace {

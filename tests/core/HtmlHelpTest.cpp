@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "FakeHtmlHelp.h"
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "TestPaths.h"
 
 namespace {

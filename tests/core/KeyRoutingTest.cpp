@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "ShellTestResources.h"
 #include "ShellTestSupport.h"
-#include "TreeImages.h"
-#include "ZPEDialog.h"
+#include "core/TreeImages.h"
+#include "core/ZPEDialog.h"
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "BaseDriverBrowser.h"
-#include "LogViewerLib.h"
-#include "LogViewerSink.h"
+#include "core/BaseDriverBrowser.h"
+#include "core/LogViewerLib.h"
+#include "core/LogViewerSink.h"
 #include "DocumentFixture.h"
-#include "HtmlHelp.h"
-#include "UserInterfaceApp.h"
+#include "core/HtmlHelp.h"
+#include "shell/UserInterfaceApp.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 #include "ShellTestSupport.h"
 
@@ -258,7 +259,7 @@ TEST(MainFrameEnd, TheFrameTakesTheTimersTheTreeMaintainerAndTheLogSinkAlong)
     FakeDriverServer fake;
     CUserInterfaceApp app;
     profile.Use(app);
-    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc),
+    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc),
                                                            RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CUserInterfaceView));
     app.AddDocTemplate(pTemplate);
     CUserInterfaceDoc* pDoc = static_cast<CUserInterfaceDoc*>(pTemplate->CreateNewDocument());

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "NetResourceNode.h"
-#include "OLEServerDlg.h"
+#include "core/NetResourceNode.h"
+#include "core/OLEServerDlg.h"
 #include "resource.h"
 
 namespace {

@@ -7,33 +7,34 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "ChannelStatsDlg.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DataBlockStatsDlg.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceRASConnectionDlg.h"
-#include "DeviceObj.h"
-#include "DebugLoginDlg.h"
-#include "DeviceStatsDlg.h"
-#include "GenericAddDlg.h"
-#include "MonitorDlg.h"
-#include "MainFrm.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "device/DeviceCfgDlg.h"
+#include "device/DeviceRASConnectionDlg.h"
+#include "model/DeviceObj.h"
+#include "setup/DebugLoginDlg.h"
+#include "runtime/DeviceStatsDlg.h"
+#include "objects/GenericAddDlg.h"
+#include "runtime/MonitorDlg.h"
+#include "shell/MainFrm.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
-#include "PropertyPageAdvanced.h"
-#include "PropertyPageBrowser.h"
-#include "PropertyPageDebug.h"
-#include "PropertyPageOPC.h"
-#include "PropertyPagePath.h"
-#include "SymbolDlg.h"
-#include "SystemDlg.h"
-#include "SystemStatsDlg.h"
-#include "TemplatesDlg.h"
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "setup/PropertyPageAdvanced.h"
+#include "setup/PropertyPageBrowser.h"
+#include "setup/PropertyPageDebug.h"
+#include "setup/PropertyPageOPC.h"
+#include "setup/PropertyPagePath.h"
+#include "runtime/SymbolDlg.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
+#include "objects/TemplatesDlg.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 
 TEST(ProgramDocument, TheCurrentObjectsReachTheServerThroughTheDocumentAndTheTemplatesThroughNone)
@@ -62,7 +63,7 @@ protected:
     void SetUp() override
     {
         CSingleDocTemplate* pTemplate = new CSingleDocTemplate(
-            IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc), RUNTIME_CLASS(CMainFrame),
+            IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc), RUNTIME_CLASS(CMainFrame),
             RUNTIME_CLASS(CUserInterfaceView));
         m_app.AddDocTemplate(pTemplate);
         // The connection dialog, left without a server; the settings of the

@@ -5,7 +5,7 @@
 #include <new>
 #include <set>
 #include <string>
-#include "Registry.h"
+#include "core/Registry.h"
 #include "RegistrySandbox.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // ends quietly when the connection dialog is cancelled.
 #include <gtest/gtest.h>
 #include <string>
-#include "AboutDlg.h"
+#include "shell/AboutDlg.h"
 #include "FakeClock.h"
 #include "FakeDriverServer.h"
-#include "LogViewerSink.h"
-#include "MainFrm.h"
+#include "core/LogViewerSink.h"
+#include "shell/MainFrm.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
 #include "ServerCreationScript.h"
@@ -16,8 +16,8 @@
 #include "TempProfile.h"
 #include "TestPaths.h"
 #include "TimerScript.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
+#include "shell/UserInterfaceApp.h"
+#include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
 namespace {

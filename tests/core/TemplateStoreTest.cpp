@@ -2,13 +2,13 @@
 // registry half, against the keys of a sandboxed registry.
 #include <gtest/gtest.h>
 #include <string>
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "DocumentFixture.h"
-#include "Registry.h"
+#include "core/Registry.h"
 #include "RegistryOpenScript.h"
-#include "TemplateStore.h"
+#include "core/TemplateStore.h"
 #include "TemplateStoreKeys.h"
 #include "resource.h"
 

@@ -3,19 +3,19 @@
 // commands run along the frame's route, and the pane host shows each pane
 // from the program's own template.
 #include <gtest/gtest.h>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "ChannelStatsDlg.h"
-#include "ConfigTree.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockStatsDlg.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceStatsDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "core/ConfigTree.h"
+#include "device/DataBlockCfgDlg.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "device/DeviceCfgDlg.h"
+#include "runtime/DeviceStatsDlg.h"
 #include "DocumentFixture.h"
 #include "KeyInput.h"
 #include "PaneHost.h"
-#include "SystemDlg.h"
-#include "SystemStatsDlg.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "CoreTestResources.h"
-#include "ZPEDialog.h"
+#include "core/ZPEDialog.h"
 
 namespace {
 

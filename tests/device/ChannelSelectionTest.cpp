@@ -3,17 +3,17 @@
 // the pane keeps its backup values, and none of them is written back.
 #include <gtest/gtest.h>
 #include <string>
-#include "ChannelCfgDlg.h"
-#include "ChannelStatsDlg.h"
-#include "ChannelWayPage.h"
-#include "DataBlockStatsDlg.h"
-#include "DeviceStatsDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "channel/ChannelWayPage.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "runtime/DeviceStatsDlg.h"
 #include "FieldText.h"
 #include "PaneFixture.h"
-#include "SystemDlg.h"
-#include "SystemStatsDlg.h"
-#include "TreeImages.h"
-#include "UserInterfaceView.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
+#include "core/TreeImages.h"
+#include "shell/UserInterfaceView.h"
 #include "resource.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "DataBlockAreas.h"
+#include "device/DataBlockAreas.h"
 
 namespace {
 

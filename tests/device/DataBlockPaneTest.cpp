@@ -5,15 +5,15 @@
 // read-back list; one pane reused from block to block.
 #include <gtest/gtest.h>
 #include <memory>
-#include "ChannelObj.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "DriverErrors.h"
-#include "FormFill.h"
-#include "HtmlHelp.h"
+#include "objects/FormFill.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
-#include "MonitorDlg.h"
+#include "runtime/MonitorDlg.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
 #include "resource.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include "DeviceLayout.h"
+#include "device/DeviceLayout.h"
 #include "resource.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // conditions, the digits-only edits and the tab order.
 #include <gtest/gtest.h>
 #include <memory>
-#include "ChannelObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceLayout.h"
-#include "DeviceObj.h"
-#include "FormFill.h"
+#include "model/ChannelObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "device/DeviceLayout.h"
+#include "model/DeviceObj.h"
+#include "objects/FormFill.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
 #include "PaneFixture.h"

@@ -4,19 +4,19 @@
 // right-click menu; the buttons.
 #include <gtest/gtest.h>
 #include <memory>
-#include "ChannelObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
-#include "DeviceRASConnectionDlg.h"
+#include "model/ChannelObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
+#include "device/DeviceRASConnectionDlg.h"
 #include "DriverErrors.h"
-#include "FormFill.h"
-#include "HtmlHelp.h"
+#include "objects/FormFill.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
-#include "MonitorDlg.h"
+#include "runtime/MonitorDlg.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
 #include "resource.h"
-#include "SymbolDlg.h"
+#include "runtime/SymbolDlg.h"
 
 namespace {
 

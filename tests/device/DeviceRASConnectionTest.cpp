@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "DeviceRASConnectionDlg.h"
+#include "device/DeviceRASConnectionDlg.h"
 #include "DriverErrors.h"
 #include "PaneFixture.h"
 #include "ServerTestHelpers.h"

@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ChannelCfgDlg.h"
-#include "ChannelWayPage.h"
+#include "channel/ChannelCfgDlg.h"
+#include "channel/ChannelWayPage.h"
 #include "FieldText.h"
 #include "DriverErrors.h"
-#include "GenericAddDlg.h"
+#include "objects/GenericAddDlg.h"
 #include "KeyInput.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"

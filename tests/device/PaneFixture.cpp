@@ -1,7 +1,7 @@
 #include "PaneFixture.h"
 #include <ostream>
-#include "ConfigTree.h"
-#include "DrvError.h"
+#include "core/ConfigTree.h"
+#include "server/DrvError.h"
 #include "KeyInput.h"
 
 void PrintTo(const CRect& rc, std::ostream* os)

@@ -11,15 +11,15 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "ChannelObj.h"
-#include "CommWay.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "device/CommWay.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
 #include "DocumentFixture.h"
-#include "EventLog.h"
-#include "FormFill.h"
+#include "core/EventLog.h"
+#include "objects/FormFill.h"
 #include "PaneHost.h"
 
 typedef std::vector<std::pair<std::string, std::string>> Props;

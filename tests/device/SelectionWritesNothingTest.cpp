@@ -4,9 +4,9 @@
 // saved, also with the keyboard focus in a field of the pane being filled.
 #include <gtest/gtest.h>
 #include <string>
-#include "ChannelCfgDlg.h"
-#include "DataBlockCfgDlg.h"
-#include "DeviceCfgDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "device/DataBlockCfgDlg.h"
+#include "device/DeviceCfgDlg.h"
 #include "KeyInput.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include "PaneFixture.h"
 #include "RegistryOpenScript.h"
-#include "TemplatesDlg.h"
+#include "objects/TemplatesDlg.h"
 #include "resource.h"
 
 // The tab chosen as a click on it chooses it.

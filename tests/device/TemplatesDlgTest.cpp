@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ChannelCfgDlg.h"
+#include "channel/ChannelCfgDlg.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include "ChannelCatalog.h"
-#include "ChannelObj.h"
+#include "model/ChannelCatalog.h"
+#include "model/ChannelObj.h"
 #include "DriverPropertyKeys.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
+#include "model/ChannelObj.h"
 #include "ModelFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "DataBlockObj.h"
+#include "model/DataBlockObj.h"
 #include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 

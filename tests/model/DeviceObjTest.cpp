@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "DeviceObj.h"
+#include "model/DeviceObj.h"
 #include "DriverPropertyKeys.h"
 #include "ModelFixture.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 #include "Afx.h"
-#include "Dictionary.h"
+#include "model/Dictionary.h"
 #include "TestParentWindow.h"
 
 namespace {

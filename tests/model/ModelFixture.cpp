@@ -1,5 +1,5 @@
 #include "ModelFixture.h"
-#include "DrvError.h"
+#include "server/DrvError.h"
 
 ModelTest::ModelTest()
 {

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "FakeDriverServer.h"
 #include "MessageBoxScript.h"
 #include "RecordingBrowser.h"
 #include "Timeline.h"
-#include "UserInterfaceDoc.h"
+#include "core/UserInterfaceDoc.h"
 
 class ModelTest : public testing::Test
 {

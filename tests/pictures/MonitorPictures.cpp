@@ -6,7 +6,7 @@
 #include "MonitorFixture.h"
 #include "PictureFolder.h"
 #include "WindowPicture.h"
-#include "VariableAddDlg.h"
+#include "runtime/VariableAddDlg.h"
 
 namespace {
 

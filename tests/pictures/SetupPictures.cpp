@@ -2,7 +2,7 @@
 // page after a login and of the login dialog.
 #include <gtest/gtest.h>
 #include <string>
-#include "DebugLoginDlg.h"
+#include "setup/DebugLoginDlg.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"

@@ -2,9 +2,9 @@
 // system statistics with the running stand-in's figures.
 #include <gtest/gtest.h>
 #include <string>
-#include "DeviceObj.h"
+#include "model/DeviceObj.h"
 #include "StatsPaneFixture.h"
-#include "SystemStatsDlg.h"
+#include "runtime/SystemStatsDlg.h"
 #include "PictureFolder.h"
 #include "WindowPicture.h"
 

@@ -1,7 +1,7 @@
 // The debug login: "Log in" is usable only while the typed text is the
 // access code of the setting, the text is checked once the typing pauses,
 // and the typed text goes with the dialog.
-#include "DebugLoginDlg.h"
+#include "setup/DebugLoginDlg.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"

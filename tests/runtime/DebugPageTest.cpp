@@ -2,7 +2,7 @@
 // reads and shows, what it sends when it is left or when the block scans
 // edit loses the focus, the flag word after a login, and what a refused or
 // unreadable value does.
-#include "DebugLoginDlg.h"
+#include "setup/DebugLoginDlg.h"
 #include "DriverErrors.h"
 #include "FakeDriverServer.h"
 #include "KeyInput.h"

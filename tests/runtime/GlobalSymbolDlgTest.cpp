@@ -6,10 +6,10 @@
 #include <string>
 #include "DriverErrors.h"
 #include "KeyInput.h"
-#include "MonitorText.h"
+#include "runtime/MonitorText.h"
 #include "SymbolFixture.h"
-#include "SymbolList.h"
-#include "SymbolTree.h"
+#include "runtime/SymbolList.h"
+#include "runtime/SymbolTree.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "DeviceObj.h"
+#include "model/DeviceObj.h"
 #include "DriverErrors.h"
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "MonitorFixture.h"
-#include "MonitorText.h"
-#include "VariableAddDlg.h"
+#include "runtime/MonitorText.h"
+#include "runtime/VariableAddDlg.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 #include "KeyInput.h"
 #include "MonitorFixture.h"
-#include "MonitorText.h"
+#include "runtime/MonitorText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "MonitorFixture.h"
-#include "ChannelObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DeviceObj.h"
 
 void MonitorTest::Click(CWnd& dialog, int nID)
 {

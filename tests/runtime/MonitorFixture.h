@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "MonitorDlg.h"
+#include "runtime/MonitorDlg.h"
 
 class MonitorTest : public DocumentFixture {
 protected:

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "MonitorCalls.h"
-#include "MonitorText.h"
-#include "StatsExchange.h"
+#include "runtime/MonitorCalls.h"
+#include "runtime/MonitorText.h"
+#include "runtime/StatsExchange.h"
 
 namespace {
 

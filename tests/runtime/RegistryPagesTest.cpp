@@ -3,7 +3,7 @@
 // refused write shows.
 #include "MessageBoxScript.h"
 #include "RegistrySandbox.h"
-#include "SetupRegistry.h"
+#include "setup/SetupRegistry.h"
 #include "SetupSheetFixture.h"
 #include <gtest/gtest.h>
 #include <map>

@@ -10,11 +10,11 @@
 //   });
 #pragma once
 #include "Afx.h"
-#include "PropertyPageAdvanced.h"
-#include "PropertyPageBrowser.h"
-#include "PropertyPageDebug.h"
-#include "PropertyPageOPC.h"
-#include "PropertyPagePath.h"
+#include "setup/PropertyPageAdvanced.h"
+#include "setup/PropertyPageBrowser.h"
+#include "setup/PropertyPageDebug.h"
+#include "setup/PropertyPageOPC.h"
+#include "setup/PropertyPagePath.h"
 #include <functional>
 
 class RegistrySandbox;

@@ -1,6 +1,6 @@
 // The pages of the setup sheet that the Setup command takes back, and the
 // context help of every page.
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "MessageBoxScript.h"
 #include "RegistrySandbox.h"
 #include "SetupSheetFixture.h"

@@ -1,14 +1,14 @@
 // The refresh cycle of the panes: title, timer, rate, failures, tabs, the
 // context menu and help, and the live figures of the running stand-in.
 #include <cstdlib>
-#include "ChannelObj.h"
-#include "DeviceObj.h"
-#include "HtmlHelp.h"
+#include "model/ChannelObj.h"
+#include "model/DeviceObj.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "StatsPaneFixture.h"
-#include "PropPageSysStatsDebug.h"
-#include "PropPageSysStatsInfo.h"
-#include "SystemStatsDlg.h"
+#include "runtime/PropPageSysStatsDebug.h"
+#include "runtime/PropPageSysStatsInfo.h"
+#include "runtime/SystemStatsDlg.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // What the panes send and how they take what the server answers: the
 // requests, the call's result, the walk of the reply, the time rule and the
 // device's check box.
-#include "DeviceStatsDlg.h"
+#include "runtime/DeviceStatsDlg.h"
 #include "KeyInput.h"
 #include "StatsPaneFixture.h"
-#include "UtcDate.h"
+#include "runtime/UtcDate.h"
 
 namespace {
 

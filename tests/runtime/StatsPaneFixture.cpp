@@ -1,13 +1,13 @@
 #include "StatsPaneFixture.h"
-#include "ChannelObj.h"
-#include "ChannelStatsDlg.h"
-#include "ConfigTree.h"
-#include "DataBlockObj.h"
-#include "DataBlockStatsDlg.h"
-#include "DeviceObj.h"
-#include "DeviceStatsDlg.h"
-#include "SystemDlg.h"
-#include "SystemStatsDlg.h"
+#include "model/ChannelObj.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "core/ConfigTree.h"
+#include "model/DataBlockObj.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "model/DeviceObj.h"
+#include "runtime/DeviceStatsDlg.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
 
 namespace {
 

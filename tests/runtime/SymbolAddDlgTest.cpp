@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 #include "KeyInput.h"
-#include "MonitorText.h"
+#include "runtime/MonitorText.h"
 #include "SymbolFixture.h"
-#include "SymbolList.h"
+#include "runtime/SymbolList.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "DriverErrors.h"
-#include "HtmlHelp.h"
+#include "core/HtmlHelp.h"
 #include "KeyInput.h"
-#include "MonitorText.h"
+#include "runtime/MonitorText.h"
 #include "SymbolFixture.h"
-#include "SymbolList.h"
-#include "SymbolTree.h"
+#include "runtime/SymbolList.h"
+#include "runtime/SymbolTree.h"
 
 namespace {
 

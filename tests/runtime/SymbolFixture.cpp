@@ -1,7 +1,7 @@
 #include "SymbolFixture.h"
-#include "DeviceObj.h"
+#include "model/DeviceObj.h"
 #include "KeyInput.h"
-#include "TreeList.h"
+#include "treelist/TreeList.h"
 
 void SymbolTest::SetUp()
 {

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "GlobalSymbolDlg.h"
-#include "SymbolAddDlg.h"
-#include "SymbolDlg.h"
+#include "runtime/GlobalSymbolDlg.h"
+#include "runtime/SymbolAddDlg.h"
+#include "runtime/SymbolDlg.h"
 
 typedef std::vector<std::string> Lines;
 

@@ -1,9 +1,9 @@
 // The form of a symbol list: how an entry splits and is written, the value
 // that goes to the driver, and which answers a read refuses.
 #include <gtest/gtest.h>
-#include "StatsExchange.h"
+#include "runtime/StatsExchange.h"
 #include "SymbolFixture.h"
-#include "SymbolList.h"
+#include "runtime/SymbolList.h"
 
 namespace {
 

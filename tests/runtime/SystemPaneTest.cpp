@@ -1,7 +1,7 @@
 // The system pane: the kind of server process, asked at each show, and the
 // counts it hands the global symbol list.
 #include <algorithm>
-#include "GlobalSymbolDlg.h"
+#include "runtime/GlobalSymbolDlg.h"
 #include "KeyInput.h"
 #include "StatsPaneFixture.h"
 #include "resource.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "ImageButton.h"
+#include "runtime/ImageButton.h"
 #include "KeyInput.h"
 #include "MonitorFixture.h"
-#include "MonitorText.h"
-#include "VariableAddDlg.h"
+#include "runtime/MonitorText.h"
+#include "runtime/VariableAddDlg.h"
 
 namespace {
 

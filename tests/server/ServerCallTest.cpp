@@ -9,7 +9,7 @@
 #include "DriverErrors.h"
 #include "FakeDriverServer.h"
 #include "MessageBoxScript.h"
-#include "ServerCall.h"
+#include "server/ServerCall.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "DocumentFixture.h"
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
+#include "shell/ProgramDoc.h"
 #include "resource.h"
 #include <stdexcept>
 
@@ -56,7 +57,7 @@ void DocumentFixture::SetUp()
         return;
     }
     profile.Use(app);
-    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CUserInterfaceDoc),
+    CSingleDocTemplate* pTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CProgramDoc),
                                                            RUNTIME_CLASS(CMainFrame),
                                                            RUNTIME_CLASS(CUserInterfaceView));
     app.AddDocTemplate(pTemplate);

@@ -45,7 +45,7 @@
 #include "FakeClock.h"
 #include "FakeDriverServer.h"
 #include "FileDialogScript.h"
-#include "MainFrm.h"
+#include "shell/MainFrm.h"
 #include "MessageBoxScript.h"
 #include "ModalDialogScript.h"
 #include "PopupMenuScript.h"
@@ -55,9 +55,9 @@
 #include "TempProfile.h"
 #include "Timeline.h"
 #include "TimerScript.h"
-#include "UserInterfaceApp.h"
-#include "UserInterfaceDoc.h"
-#include "UserInterfaceView.h"
+#include "shell/UserInterfaceApp.h"
+#include "core/UserInterfaceDoc.h"
+#include "shell/UserInterfaceView.h"
 
 // What the tests of a suite may share.
 struct DocumentProgram {

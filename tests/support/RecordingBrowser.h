@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "BaseDriverBrowser.h"
+#include "core/BaseDriverBrowser.h"
 #include "Timeline.h"
 
 class RecordingBrowser : public CBaseDriverBrowser

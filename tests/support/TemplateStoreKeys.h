@@ -6,7 +6,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <string>
-#include "DataObj.h"
+#include "model/DataObj.h"
 
 const std::string kChannelDefaultsPath = "Software\\Mervane\\Drivers\\KVB\\ChannelDefaults";
 const std::string kDeviceDefaultsPath = "Software\\Mervane\\Drivers\\KVB\\DeviceDefaults";

@@ -3,14 +3,14 @@
 // and the refreshes of the state images from the driver.
 #include <algorithm>
 #include <functional>
-#include "ChannelObj.h"
-#include "DataBlockObj.h"
-#include "DeviceObj.h"
+#include "model/ChannelObj.h"
+#include "model/DataBlockObj.h"
+#include "model/DeviceObj.h"
 #include "KeyInput.h"
 #include "PropValue.h"
 #include "TreeFixture.h"
-#include "TreeImages.h"
-#include "TreeItemUpdate.h"
+#include "core/TreeImages.h"
+#include "tree/TreeItemUpdate.h"
 
 namespace {
 

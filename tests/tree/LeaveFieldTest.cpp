@@ -15,11 +15,11 @@
 #include <map>
 #include <string>
 #include <vector>
-#include "ChannelCfgDlg.h"
-#include "DataBlockCfgDlg.h"
-#include "DeviceCfgDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "device/DataBlockCfgDlg.h"
+#include "device/DeviceCfgDlg.h"
 #include "KeyInput.h"
-#include "LogViewerSink.h"
+#include "core/LogViewerSink.h"
 #include "ModalSheetScript.h"
 #include "PropValue.h"
 #include "TestPaths.h"

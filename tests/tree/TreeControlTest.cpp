@@ -4,17 +4,17 @@
 // the double click on an empty root, F5, the fill flag after a failed fill,
 // add and delete, and the colours of the item texts.
 #include <functional>
-#include "ChannelCfgDlg.h"
-#include "ChannelObj.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockObj.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceObj.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
 #include "KeyInput.h"
 #include "PropValue.h"
-#include "SystemDlg.h"
+#include "runtime/SystemDlg.h"
 #include "TreeFixture.h"
-#include "TreeImages.h"
+#include "core/TreeImages.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
-#include "IODrvTreeBrowser.h"
-#include "LocalDriverBrowser.h"
-#include "TreeImages.h"
+#include "tree/IODrvTreeBrowser.h"
+#include "tree/LocalDriverBrowser.h"
+#include "core/TreeImages.h"
 
 // One item of the tree as a line: its depth, text, id and image.
 struct TreeLine {

@@ -2,17 +2,17 @@
 // selected kind in configuration and statistics mode, the command-enable
 // flags, Reset Counters, the right-click menus and the server window's key.
 #include <algorithm>
-#include "ChannelCfgDlg.h"
-#include "ChannelStatsDlg.h"
-#include "DataBlockCfgDlg.h"
-#include "DataBlockStatsDlg.h"
-#include "DeviceCfgDlg.h"
-#include "DeviceStatsDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "device/DataBlockCfgDlg.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "device/DeviceCfgDlg.h"
+#include "runtime/DeviceStatsDlg.h"
 #include "KeyInput.h"
-#include "SystemDlg.h"
-#include "SystemStatsDlg.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
 #include "TreeFixture.h"
-#include "TreeImages.h"
+#include "core/TreeImages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "TestParentWindow.h"
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 
 namespace {
 

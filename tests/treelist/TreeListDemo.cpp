@@ -3,7 +3,7 @@
 // shows it and takes a picture of the screen.
 #include <windows.h>
 #include <commctrl.h>
-#include "TreeList.h"
+#include "treelist/TreeList.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Enter, cancelled with Escape, ended by a lost focus; the parent's answer to
 // TVN_ENDLABELEDIT decides the text. Cycle columns and combo lists.
 #include "TreeListInputFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 #include "TestParentWindow.h"
-#include "TreeList.h"
-#include "TreeListState.h"
+#include "treelist/TreeList.h"
+#include "treelist/TreeListState.h"
 
 const int kTreeListId = 100;
 const DWORD kTreeStyle = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "TreeListCtrl.h"
+#include "treelist/TreeListCtrl.h"
 
 class CTreeListHarnessDlg : public CDialog {
 public:

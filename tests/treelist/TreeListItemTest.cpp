@@ -1,6 +1,6 @@
 // Reading and changing items and cells, and display information.
 #include "TreeListFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <cstring>
 
 namespace {

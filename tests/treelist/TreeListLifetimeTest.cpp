@@ -3,7 +3,7 @@
 // state, and every item is reported deleted. Deleted items leave nothing
 // that names them.
 #include "TreeListInputFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include "Watchdog.h"
 #include <functional>
 #include <set>

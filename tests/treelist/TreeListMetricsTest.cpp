@@ -1,7 +1,7 @@
 // Metrics (indentation, row height, visible rows, image lists, fonts) and
 // colours: the eleven slots and the own colours of items and cells.
 #include "TreeListFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

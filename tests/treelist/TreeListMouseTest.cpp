@@ -1,7 +1,7 @@
 // Mouse buttons: the caret and its notifications, the expand button, check
 // boxes, double clicks, drags, and the multi-selection with Ctrl and Shift.
 #include "TreeListInputFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Handlers that send messages back to the control from inside its
 // notifications complete; a watchdog fails the test instead of hanging.
 #include "TreeListFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include "Watchdog.h"
 
 namespace {

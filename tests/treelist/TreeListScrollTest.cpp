@@ -1,6 +1,6 @@
 // Scroll bars, scrolling messages and the wheel.
 #include "TreeListInputFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

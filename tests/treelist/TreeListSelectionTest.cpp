@@ -1,6 +1,6 @@
 // The caret, the selection, expanding and collapsing.
 #include "TreeListFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

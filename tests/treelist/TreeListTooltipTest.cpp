@@ -1,7 +1,7 @@
 // Cell tooltips: shown over a cut text, hidden once the mouse left, asked of
 // the parent with a delay. The timer is driven by sending WM_TIMER.
 #include "TreeListInputFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 
 namespace {
 

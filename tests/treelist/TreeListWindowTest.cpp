@@ -1,6 +1,6 @@
 // Handles, tables, user data and the window class of the tree-list.
 #include "TreeListFixture.h"
-#include "TreeListInternal.h"
+#include "treelist/TreeListInternal.h"
 #include <algorithm>
 #include <cstring>
 

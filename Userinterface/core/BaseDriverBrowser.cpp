@@ -1,0 +1,5 @@
+#include "core/BaseDriverBrowser.h"
+
+IMPLEMENT_DYNAMIC(CBaseDriverBrowser, CObject)
+
+CBaseDriverBrowser* g_pDriverBrowser = nullptr;

@@ -1,0 +1,38 @@
+// CBaseDriverBrowser: the tree maintainer. Every change of the configuration
+// tree's items goes through the one maintainer, g_pDriverBrowser. Ids are
+// the driver's object handles; the document's current objects tell which
+// items an operation works on.
+#pragma once
+#include "Afx.h"
+
+class CBaseDriverBrowser : public CObject
+{
+    DECLARE_DYNAMIC(CBaseDriverBrowser)
+public:
+    // The root item, selected.
+    virtual BOOL AddRoot() = 0;
+    // A channel item under the root.
+    virtual BOOL AddChannel(CString strName, long nChannelId) = 0;
+    // Deletes the current object's item of the document's selection kind.
+    virtual BOOL DeleteSelected(long nId) = 0;
+    // A device item under the current channel's item.
+    virtual BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) = 0;
+    // A data-block item under the current device's item.
+    virtual BOOL AddDataBlock(long nDeviceId, CString strName, long nDataBlockId) = 0;
+    // Sets or clears one style bit of the tree: TVS_HASBUTTONS,
+    // TVS_HASLINES or TVS_LINESATROOT.
+    virtual BOOL SetTreeStyle(DWORD dwStyleBit, BOOL bOn) = 0;
+    // Deletes every item.
+    virtual BOOL ClearTree() = 0;
+    // Give the current channel's, device's or data block's item a new text.
+    virtual BOOL RenameChannel(CString strNewName, long nId) = 0;
+    virtual BOOL RenameDevice(CString strNewName, long nId) = 0;
+    virtual BOOL RenameDataBlock(CString strNewName, long nId) = 0;
+    // The state and alarm images of the whole tree from the driver, and the
+    // plain images that show only whether an object is enabled; a
+    // maintainer without state images does nothing. 0.
+    virtual int RefreshStateImages() { return 0; }
+    virtual int RefreshEnableImages() { return 0; }
+};
+
+extern CBaseDriverBrowser* g_pDriverBrowser;

@@ -1,0 +1,3 @@
+#include "core/ClientApp.h"
+
+IMPLEMENT_DYNAMIC(CClientApp, CWinApp)

@@ -1,0 +1,3 @@
+#include "core/PaneView.h"
+
+IMPLEMENT_DYNAMIC(CPaneView, CFormView)

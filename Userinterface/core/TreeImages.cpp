@@ -1,0 +1,20 @@
+#include "core/TreeImages.h"
+
+namespace {
+
+const TreeKind s_kindOfImage[IMG_COUNT] = {
+    KIND_ROOT,
+    KIND_CHANNEL, KIND_CHANNEL, KIND_CHANNEL, KIND_CHANNEL,
+    KIND_DEVICE, KIND_DEVICE, KIND_DEVICE, KIND_DEVICE, KIND_DEVICE, KIND_DEVICE,
+    KIND_DATABLOCK, KIND_DATABLOCK, KIND_DATABLOCK, KIND_DATABLOCK, KIND_DATABLOCK, KIND_DATABLOCK,
+    KIND_CHANNEL, KIND_CHANNEL,
+    KIND_DEVICE, KIND_DEVICE,
+    KIND_DATABLOCK, KIND_DATABLOCK,
+};
+
+} // namespace
+
+TreeKind TreeKindOfImage(int nImage)
+{
+    return nImage >= 0 && nImage < IMG_COUNT ? s_kindOfImage[nImage] : KIND_NONE;
+}

@@ -1,0 +1,352 @@
+#include "objects/GenericAddDlg.h"
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "channel/ChannelPaneFill.h"
+#include "device/CommWay.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
+#include "model/Dictionary.h"
+#include "objects/FormFill.h"
+#include "core/TreeImages.h"
+#include "core/UserInterfaceDoc.h"
+
+namespace {
+
+// The form's height is the dialog's less this room for the buttons.
+const int kButtonRoom = 60;
+const int kButtonRightMargin = 15;
+const int kButtonBottomMargin = 10;
+const int kButtonGap = 15;
+
+// The communication ways on which the device form's shared edits carry the
+// properties that OK takes from them.
+const int kRackSlotWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
+const int kPortWays[] = { WAY_TCPIP, 0 };
+const int kParallelServicesWays[] = { WAY_FMS_CIF, 0 };
+
+// The form shows an empty station, rack, slot or parallel services as
+// "None"; the device keeps it as the empty text.
+CString NoneAsEmpty(const CString& strValue)
+{
+    return strValue == "None" ? CString() : strValue;
+}
+
+// The form shows an empty poll rate or access time as "Disabled".
+CString DisabledAsEmpty(const CString& strValue)
+{
+    return strValue == "Disabled" ? CString() : strValue;
+}
+
+// A property that a shared edit of the device form shows on some ways only:
+// the edit's member, those ways, and where the value goes in the device.
+// On any other way the device keeps its own value.
+struct SharedField
+{
+    CString CDeviceCfgDlg::*pMember;
+    const int* pWays;
+    BOOL (*pfnStore)(CDeviceObj& device, const CString& strValue);
+};
+
+const SharedField kSharedFields[] = {
+    { &CDeviceCfgDlg::m_strParam3, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam3, kRackSlotWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, FALSE); } },
+    { &CDeviceCfgDlg::m_strParam2, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetRack(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam2, kRackSlotWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetRack(s, FALSE); } },
+    { &CDeviceCfgDlg::m_strParam3, kParallelServicesWays,
+      [](CDeviceObj& d, const CString& s) { return d.SetParallelServices(s); } },
+    { &CDeviceCfgDlg::m_strParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, TRUE); } },
+    { &CDeviceCfgDlg::m_strBackupParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, FALSE); } },
+};
+
+BOOL WayIn(const int* pWays, int nWay)
+{
+    for (; *pWays; ++pWays)
+        if (*pWays == nWay)
+            return TRUE;
+    return FALSE;
+}
+
+// The code of a PLC-type list row; a row the list lacks keeps the device's code.
+void StorePlcType(CDeviceObj& device, int nIndex, BOOL bPrimary)
+{
+    int nCode = DctValueFromIndex(KVB_TCP_PLCType_dct, nIndex);
+    if (nCode != -1)
+        device.SetPlcType(nCode, bPrimary);
+}
+
+// The outcome of a save that sends what differs, by whether anything did.
+CGenericAddDlg::SaveOutcome SavedOutcome(BOOL bSaved, BOOL bChanged)
+{
+    if (!bSaved)
+        return CGenericAddDlg::SAVE_REFUSED;
+    return bChanged ? CGenericAddDlg::SAVE_SENT : CGenericAddDlg::SAVE_NOTHING;
+}
+
+template <class TForm>
+void DeleteForm(TForm*& pForm)
+{
+    if (pForm && pForm->m_hWnd)
+        pForm->DestroyWindow();
+    delete pForm;
+    pForm = nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CGenericAddDlg, CDialog)
+END_MESSAGE_MAP()
+
+CGenericAddDlg::CGenericAddDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_pDoc(nullptr),
+      m_pChannelForm(nullptr),
+      m_pDeviceForm(nullptr),
+      m_pDataBlockForm(nullptr),
+      m_nMode(0)
+{
+}
+
+CGenericAddDlg::~CGenericAddDlg()
+{
+    DeleteForm(m_pChannelForm);
+    DeleteForm(m_pDeviceForm);
+    DeleteForm(m_pDataBlockForm);
+}
+
+void CGenericAddDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+}
+
+BOOL CGenericAddDlg::OnInitDialog()
+{
+    const int nKind = m_pDoc ? m_pDoc->m_nCurObjKind : KIND_ROOT;
+    if (nKind < KIND_CHANNEL || nKind > KIND_DATABLOCK) {
+        // The root has no form to modify: the dialog ends at once and
+        // touches nothing.
+        CDialog::OnInitDialog();
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // A copy changes nothing in the driver: its form keeps every edit.
+    if (m_nMode == MODE_COPY)
+        m_pDoc->m_bLocalEdit = TRUE;
+
+    WINDOWPLACEMENT placement = { sizeof(placement) };
+    GetWindowPlacement(&placement);
+    CString strCaption;
+    strCaption.LoadString(m_nMode == MODE_COPY ? IDS_COPY_DEVICE : IDS_MODIFY_CHANNEL + nKind - KIND_CHANNEL);
+    SetWindowText(strCaption);
+    CDialog* pForm = CreateForm(nKind);
+
+    WINDOWPLACEMENT formPlacement = { sizeof(formPlacement) };
+    pForm->GetWindowPlacement(&formPlacement);
+    const CRect form(formPlacement.rcNormalPosition);
+    CRect dialog(placement.rcNormalPosition);
+    dialog.right = dialog.left + form.Width();
+    dialog.top = dialog.bottom - (form.Height() + kButtonRoom);
+    placement.rcNormalPosition = dialog;
+    SetWindowPlacement(&placement);
+
+    CDialog::OnInitDialog();
+    CenterWindow();
+    PlaceButtons();
+    return TRUE;
+}
+
+CDialog* CGenericAddDlg::CreateForm(int nKind)
+{
+    switch (nKind) {
+    case KIND_CHANNEL:
+        CreateChannelForm();
+        return m_pChannelForm;
+    case KIND_DEVICE:
+        CreateDeviceForm();
+        return m_pDeviceForm;
+    default:
+        CreateDataBlockForm();
+        return m_pDataBlockForm;
+    }
+}
+
+// The channel as the view shows it, its own way and pages included; the
+// form's initialisation sets local editing, so it sends nothing, and OK
+// copies back the five general values.
+void CGenericAddDlg::CreateChannelForm()
+{
+    m_pChannelForm = new CChannelCfgDlg(this);
+    m_pChannelForm->m_pDoc = m_pDoc;
+    m_pChannelForm->Create(CChannelCfgDlg::IDD, this);
+    FillChannelForm(*m_pChannelForm, *m_pDoc->m_pCurChannel);
+    m_pChannelForm->UpdateData(FALSE);
+    m_pChannelForm->ShowWindow(SW_SHOW);
+}
+
+void CGenericAddDlg::CreateDeviceForm()
+{
+    m_pDeviceForm = new CDeviceCfgDlg(this);
+    m_pDeviceForm->m_pDoc = m_pDoc;
+    m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
+    m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
+    m_pDeviceForm->m_spinBackupRetries.SetRange(0, 9);
+    FillDeviceForm(*m_pDeviceForm, *m_pDoc->m_pCurDevice);
+    m_pDeviceForm->UpdateData(FALSE);
+    m_pDeviceForm->ShowWindow(SW_SHOW);
+}
+
+void CGenericAddDlg::CreateDataBlockForm()
+{
+    m_pDataBlockForm = new CDataBlockCfgDlg(this);
+    m_pDataBlockForm->m_pDoc = m_pDoc;
+    m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
+    FillDataBlockForm(*m_pDataBlockForm, *m_pDoc->m_pCurDataBlock);
+    m_pDataBlockForm->UpdateData(FALSE);
+    m_pDataBlockForm->ShowWindow(SW_SHOW);
+}
+
+// Under the form, each button keeping its size: "Cancel" at the right,
+// "OK" left of it.
+void CGenericAddDlg::PlaceButtons()
+{
+    CRect client;
+    GetClientRect(&client);
+    CRect cancel, ok;
+    m_btnCancel.GetWindowRect(&cancel);
+    m_btnOK.GetWindowRect(&ok);
+    const int nBottom = client.bottom - kButtonBottomMargin;
+    const int nCancelRight = client.right - kButtonRightMargin;
+    const int nCancelLeft = nCancelRight - cancel.Width();
+    m_btnCancel.MoveWindow(nCancelLeft, nBottom - cancel.Height(), cancel.Width(), cancel.Height());
+    m_btnOK.MoveWindow(nCancelLeft - kButtonGap - ok.Width(), nBottom - ok.Height(), ok.Width(), ok.Height());
+}
+
+void CGenericAddDlg::OnOK()
+{
+    SaveOutcome outcome = SAVE_REFUSED;
+    {
+        // The wait cursor ends with the save, whatever its outcome.
+        CWaitCursor wait;
+        if (m_pChannelForm)
+            outcome = SaveChannel();
+        else if (m_pDeviceForm)
+            outcome = SaveDevice();
+        else if (m_pDataBlockForm)
+            outcome = SaveDataBlock();
+        if (outcome == SAVE_SENT)
+            m_pDoc->SetModifiedFlag(TRUE);
+    }
+    // A refused save has reported its refusals: the form stays as the user left it.
+    if (outcome == SAVE_REFUSED)
+        return;
+    EndDialog(IDOK);
+}
+
+INT_PTR CGenericAddDlg::DoModal()
+{
+    INT_PTR nResult = CDialog::DoModal();
+    if (m_pDoc)
+        m_pDoc->m_bLocalEdit = FALSE;
+    return nResult;
+}
+
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveChannel()
+{
+    CChannelCfgDlg& form = *m_pChannelForm;
+    if (!form.UpdateData(TRUE))
+        return SAVE_REFUSED;
+    CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    channel.SetName(form.m_strName);
+    channel.SetDescription(form.m_strDescription);
+    channel.SetEnabled(form.m_bEnabled);
+    channel.SetIOAddrSyntax(form.m_dUDAddrSyntax);
+    channel.SetRegOffsetAsc(form.m_nRegOffset);
+    const BOOL bChanged = channel.HasChanges();
+    return SavedOutcome(channel.SaveChanges(), bChanged);
+}
+
+// Only the fields the form keeps for its owner: the IP addresses, TSAPs,
+// resource id and dial-up flag have reached the driver through the form's
+// own writes in a modification. The device object keeps no values to
+// compare against, so the save compares with the device as it stood
+// before OK: what the user left as it was is not sent again.
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDevice()
+{
+    CDeviceCfgDlg& form = *m_pDeviceForm;
+    if (!form.UpdateData(TRUE))
+        return SAVE_REFUSED;
+    CDeviceObj& device = *m_pDoc->m_pCurDevice;
+    CDataObj before[DEVICE_PROP_COUNT];
+    device.CopyValuesTo(before);
+    device.SetName(form.m_strName);
+    device.SetDescription(form.m_strDescription);
+    device.SetEnabled(form.m_bEnabled);
+    device.SetStation(NoneAsEmpty(form.m_strPrimaryStation), TRUE);
+    device.SetReplyTimeout(form.m_strPrimaryTimeout, TRUE);
+    device.SetRetries(form.m_strPrimaryRetries, TRUE);
+    device.SetDelay(form.m_strPrimaryDelay, TRUE);
+    device.SetStation(NoneAsEmpty(form.m_strBackupStation), FALSE);
+    device.SetReplyTimeout(form.m_strBackupTimeout, FALSE);
+    device.SetRetries(form.m_strBackupRetries, FALSE);
+    device.SetDelay(form.m_strBackupDelay, FALSE);
+    device.SetHSeries(form.m_bHSeries);
+    device.SetHSeriesAsb(form.m_bHSeriesAsb);
+    device.SetAutoSwitchBack(form.m_bAutoSwitchBack);
+    device.SetReadUnsolicited(form.m_bReadUnsolicited);
+    device.SetProfibusFdl(form.m_bProfibusFdl);
+    const int nWay = m_pDoc->m_pCurChannel->GetCommWay(FALSE);
+    for (const SharedField& field : kSharedFields) {
+        if (WayIn(field.pWays, nWay))
+            field.pfnStore(device, NoneAsEmpty(form.*field.pMember));
+    }
+    StorePlcType(device, form.m_nPlcTypeIndex, TRUE);
+    StorePlcType(device, form.m_nBackupPlcTypeIndex, FALSE);
+    if (m_nMode == MODE_COPY)
+        return SAVE_NOTHING;
+    const BOOL bChanged = device.DiffersFrom(before);
+    return SavedOutcome(device.SaveChangesSince(before), bChanged);
+}
+
+CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
+{
+    CDataBlockCfgDlg& form = *m_pDataBlockForm;
+    if (!form.UpdateData(TRUE))
+        return SAVE_REFUSED;
+    CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+    block.SetName(form.m_strName);
+    block.SetDescription(form.m_strDescription);
+    block.SetEnabled(form.m_bEnable);
+    block.SetStartAddress(form.m_strStartAddress);
+    block.SetEndAddress(form.m_strEndAddress);
+    block.SetLength(form.m_strLength);
+    block.SetPollTime(DisabledAsEmpty(form.m_strPrimaryRate), TRUE);
+    block.SetPhase(form.m_strPhase);
+    block.SetPollTime(DisabledAsEmpty(form.m_strSecondaryRate), FALSE);
+    block.SetAccessTime(DisabledAsEmpty(form.m_strAccessTime));
+    block.SetLatchData(form.m_bLatchData);
+    block.SetOutputDisabled(form.m_bDisableOutputs);
+    block.SetDeadBand(form.m_strDeadband);
+    // A list without the block's entry keeps the block's code.
+    const int nDataType = form.GetDataTypeCode();
+    if (nDataType != -1)
+        block.SetDataType(nDataType);
+    block.SetBlockWriteMode(static_cast<UINT>(form.m_nBlockWriteMode));
+    const int nMemArea = form.MemAreaIndexToCode();
+    if (nMemArea != -1)
+        block.SetMemArea(nMemArea);
+    block.SetLog2File(form.GetOptionFlags());
+    block.SetCommAlarming(form.m_bDisableCommAlarms);
+    block.SetTransferDB(form.m_strTransferDB);
+    block.SetUnsolicited(form.m_bUnsolicited);
+    if (form.m_nByteOrder != -1)
+        block.SetByteOrder(form.m_nByteOrder);
+    block.SetOptimized(form.m_bOptimized);
+    block.SetReadAfterWriteBlock(form.m_strReadBackBlock);
+    const BOOL bChanged = block.HasChanges();
+    return SavedOutcome(block.SaveChanges(), bChanged);
+}

@@ -1,0 +1,458 @@
+#include "objects/TemplatesDlg.h"
+#include <algorithm>
+#include <new>
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
+#include "model/Dictionary.h"
+#include "core/Registry.h"
+#include "core/TemplateStore.h"
+#include "core/UserInterfaceDoc.h"
+
+namespace {
+
+enum { TAB_CHANNEL, TAB_DEVICE, TAB_DATABLOCK };
+
+// The device pane's fields of the primary and of the backup station.
+struct DeviceSide {
+    BOOL bPrimary;
+    CString CDeviceCfgDlg::*station;
+    CString CDeviceCfgDlg::*ipAddr;
+    CString CDeviceCfgDlg::*srcIpAddr;
+    CString CDeviceCfgDlg::*port;
+    int CDeviceCfgDlg::*plcTypeIndex;
+    CString CDeviceCfgDlg::*slot;
+    CString CDeviceCfgDlg::*rack;
+    CString CDeviceCfgDlg::*timeout;
+    CString CDeviceCfgDlg::*retries;
+    CString CDeviceCfgDlg::*delay;
+};
+
+using D = CDeviceCfgDlg;
+
+const DeviceSide kDeviceSides[] = {
+    { TRUE, &D::m_strPrimaryStation, &D::m_strPrimaryIpAddr, &D::m_strPrimarySrcIpAddr, &D::m_strParam4,
+      &D::m_nPlcTypeIndex, &D::m_strParam3, &D::m_strParam2, &D::m_strPrimaryTimeout, &D::m_strPrimaryRetries,
+      &D::m_strPrimaryDelay },
+    { FALSE, &D::m_strBackupStation, &D::m_strBackupIpAddr, &D::m_strBackupSrcIpAddr, &D::m_strBackupParam4,
+      &D::m_nBackupPlcTypeIndex, &D::m_strBackupParam3, &D::m_strBackupParam2, &D::m_strBackupTimeout,
+      &D::m_strBackupRetries, &D::m_strBackupDelay },
+};
+
+// The normal size of a pane, as its placement gives it.
+CSize PlacedSize(const CWnd& wnd)
+{
+    WINDOWPLACEMENT placement = { sizeof(placement) };
+    wnd.GetWindowPlacement(&placement);
+    const RECT& rc = placement.rcNormalPosition;
+    return CSize(rc.right - rc.left, rc.bottom - rc.top);
+}
+
+CSize ClientSize(const CWnd& wnd)
+{
+    CRect rc;
+    wnd.GetClientRect(&rc);
+    return rc.Size();
+}
+
+void DisableControl(CWnd& pane, UINT nID)
+{
+    if (CWnd* pControl = pane.GetDlgItem(nID))
+        pControl->EnableWindow(FALSE);
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTemplatesDlg, CDialog)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_TEMPLATES_TAB, OnSelchangeTab)
+END_MESSAGE_MAP()
+
+CTemplatesDlg::CTemplatesDlg(CWnd* pParent)
+    : CDialog(IDD, pParent),
+      m_pDoc(nullptr),
+      m_pChannelForm(nullptr),
+      m_pDeviceForm(nullptr),
+      m_pDataBlockForm(nullptr),
+      m_nChannelImage(-1),
+      m_nDeviceImage(-1),
+      m_nDataBlockImage(-1),
+      m_pRegistry(nullptr)
+{
+}
+
+CTemplatesDlg::~CTemplatesDlg()
+{
+    DeleteForms();
+}
+
+void CTemplatesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOK);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_TEMPLATES_TAB, m_tabCtrl);
+}
+
+BOOL CTemplatesDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    // The channel pane reads the document while it initialises: it gets it
+    // before its window is made. The other two take it afterwards.
+    m_pChannelForm = new CChannelCfgDlg(this);
+    m_pChannelForm->m_pDoc = m_pDoc;
+    m_pChannelForm->Create(CChannelCfgDlg::IDD, this);
+    CSize channelSize = PlacedSize(*m_pChannelForm);
+    m_pChannelForm->ShowWindow(SW_HIDE);
+
+    m_pDeviceForm = new CDeviceCfgDlg(this);
+    m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
+    m_pDeviceForm->m_pDoc = m_pDoc;
+    m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
+    m_pDeviceForm->m_spinBackupRetries.SetRange(0, 9);
+    CSize deviceSize = PlacedSize(*m_pDeviceForm);
+    m_pDeviceForm->ShowWindow(SW_HIDE);
+
+    m_pDataBlockForm = new CDataBlockCfgDlg(this);
+    m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
+    m_pDataBlockForm->m_pDoc = m_pDoc;
+    CSize blockSize = PlacedSize(*m_pDataBlockForm);
+    m_pDataBlockForm->ShowWindow(SW_HIDE);
+
+    // These open windows on the object selected in the tree, which is no
+    // template: here they have nothing to act on.
+    DisableControl(*m_pChannelForm, IDC_SYMBOL_LIST);
+    DisableControl(*m_pDeviceForm, IDC_DEV_SYMBOL_LIST);
+    DisableControl(*m_pDeviceForm, IDC_DEV_DATA_MONITOR);
+    DisableControl(*m_pDataBlockForm, IDC_DB_MONITOR);
+
+    int nWidth = std::max({ channelSize.cx, deviceSize.cx, blockSize.cx });
+    int nHeight = std::max({ channelSize.cy, deviceSize.cy, blockSize.cy });
+    WINDOWPLACEMENT placement = { sizeof(placement) };
+    GetWindowPlacement(&placement);
+    placement.rcNormalPosition.right = placement.rcNormalPosition.left + nWidth + 50;
+    placement.rcNormalPosition.bottom = placement.rcNormalPosition.top + nHeight + 135;
+    // The dialog shows when the dialog manager shows it, not before.
+    placement.showCmd = IsWindowVisible() ? SW_SHOWNORMAL : SW_HIDE;
+    SetWindowPlacement(&placement);
+    CenterWindow();
+
+    if (!CreateTabImages())
+        return FALSE;
+    m_tabCtrl.SetImageList(&m_imageList);
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, TAB_CHANNEL, " Channel ", m_nChannelImage, 0);
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, TAB_DEVICE, " Device ", m_nDeviceImage, 0);
+    m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, TAB_DATABLOCK, " Data Block ", m_nDataBlockImage, 0);
+
+    PlaceControls(nWidth, nHeight);
+    m_tabCtrl.SetCurSel(TAB_CHANNEL);
+    ShowForm(TAB_CHANNEL);
+
+    if (m_pDoc)
+        m_pDoc->m_bLocalEdit = 1;
+    LoadChannelTemplate();
+    LoadDeviceTemplate();
+    LoadDataBlockTemplate();
+    return TRUE;
+}
+
+BOOL CTemplatesDlg::CreateTabImages()
+{
+    m_imageList.Create(32, 32, ILC_COLOR32 | ILC_MASK, 3, 0);
+    m_imageList.SetBkColor(GetSysColor(COLOR_BTNFACE));
+    HINSTANCE hResources = AfxGetResourceHandle();
+    auto addIcon = [&](UINT nIcon) {
+        HICON hIcon = static_cast<HICON>(LoadImageA(hResources, MAKEINTRESOURCEA(nIcon), IMAGE_ICON, 32, 32, 0));
+        int nImage = hIcon ? m_imageList.Add(hIcon) : -1;
+        if (hIcon)
+            DestroyIcon(hIcon);
+        return nImage;
+    };
+    m_nChannelImage = addIcon(IDI_CHANNEL);
+    m_nDeviceImage = addIcon(IDI_DEVICE);
+    m_nDataBlockImage = addIcon(IDI_DATABLOCK);
+    return m_imageList.GetImageCount() >= 3;
+}
+
+// The tab control round the panes, the panes in its display area, the
+// buttons in the lower right corner; all in the dialog's client pixels.
+void CTemplatesDlg::PlaceControls(int nPaneWidth, int nPaneHeight)
+{
+    m_tabCtrl.MoveWindow(10, 10, nPaneWidth + 20, nPaneHeight + 45);
+    // Above the tab control, so that it does not paint over them.
+    for (CWnd* pForm : { static_cast<CWnd*>(m_pChannelForm), static_cast<CWnd*>(m_pDeviceForm),
+                         static_cast<CWnd*>(m_pDataBlockForm) }) {
+        CSize size = ClientSize(*pForm);
+        ::SetWindowPos(pForm->m_hWnd, HWND_TOP, 20, 52, size.cx, size.cy, SWP_NOACTIVATE);
+    }
+    CSize client = ClientSize(*this);
+    CSize ok = ClientSize(m_btnOK);
+    CSize cancel = ClientSize(m_btnCancel);
+    int y = client.cy - (cancel.cy + 10);
+    m_btnCancel.MoveWindow(client.cx - (cancel.cx + 15), y, cancel.cx, cancel.cy);
+    m_btnOK.MoveWindow(client.cx - (ok.cx + cancel.cx + 30), y, ok.cx, ok.cy);
+}
+
+void CTemplatesDlg::ShowForm(int nTab)
+{
+    m_pChannelForm->ShowWindow(SW_HIDE);
+    m_pDeviceForm->ShowWindow(SW_HIDE);
+    m_pDataBlockForm->ShowWindow(SW_HIDE);
+    switch (nTab) {
+    case TAB_CHANNEL:
+        m_pChannelForm->ShowWindow(SW_SHOW);
+        break;
+    case TAB_DEVICE:
+        m_pDeviceForm->ShowWindow(SW_SHOW);
+        break;
+    case TAB_DATABLOCK:
+        m_pDataBlockForm->ShowWindow(SW_SHOW);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTemplatesDlg::OnSelchangeTab(NMHDR* /*pNMHDR*/, LRESULT* pResult)
+{
+    ShowForm(m_tabCtrl.GetCurSel());
+    *pResult = 0;
+}
+
+void CTemplatesDlg::OnOK()
+{
+    SaveChannelTemplate();
+    SaveDeviceTemplate();
+    SaveDataBlockTemplate();
+    CDialog::OnOK();
+    DeleteForms();
+}
+
+void CTemplatesDlg::OnCancel()
+{
+    CDialog::OnCancel();
+    DeleteForms();
+}
+
+INT_PTR CTemplatesDlg::DoModal()
+{
+    INT_PTR nResult = CDialog::DoModal();
+    if (m_pDoc)
+        m_pDoc->m_bLocalEdit = 0;
+    return nResult;
+}
+
+void CTemplatesDlg::DeleteForms()
+{
+    auto deleteForm = [](auto*& pForm) {
+        if (!pForm)
+            return;
+        pForm->DestroyWindow();
+        delete pForm;
+        pForm = nullptr;
+    };
+    deleteForm(m_pChannelForm);
+    deleteForm(m_pDeviceForm);
+    deleteForm(m_pDataBlockForm);
+}
+
+// ---------------------------------------------------------------------------
+// Loaders
+
+void CTemplatesDlg::LoadChannelTemplate()
+{
+    if (!m_pDoc || !m_pChannelForm)
+        return;
+    const CChannelObj& channel = *m_pDoc->m_pChannelTemplate;
+    CChannelCfgDlg& pane = *m_pChannelForm;
+    pane.m_strName = channel.GetName();
+    pane.m_strDescription = channel.GetDescription();
+    pane.m_dUDAddrSyntax = channel.GetIOAddrSyntax();
+    pane.m_nRegOffset = channel.IsRegOffsetAsc();
+    pane.SetCommWay(channel.GetCommWay(FALSE), FALSE);
+    pane.SetCommWay(channel.GetCommWay(TRUE), TRUE);
+    pane.LoadTemplateWays(channel);
+    DisableControl(pane, IDC_CHANNEL_ENABLE);
+    pane.m_bEnabled = 0;
+    pane.UpdateData(FALSE);
+}
+
+void CTemplatesDlg::LoadDeviceTemplate()
+{
+    if (!m_pDoc || !m_pDeviceForm)
+        return;
+    const CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
+    CDeviceCfgDlg& pane = *m_pDeviceForm;
+    pane.m_strName = device.GetName();
+    pane.m_strDescription = device.GetDescription();
+    DisableControl(pane, IDC_DEV_ENABLE);
+    pane.m_bEnabled = 0;
+    for (const DeviceSide& side : kDeviceSides) {
+        pane.*side.station = device.GetStation(side.bPrimary);
+        pane.*side.ipAddr = device.GetIpAddr(side.bPrimary);
+        pane.*side.srcIpAddr = device.GetSrcIpAddr(side.bPrimary);
+        pane.*side.slot = device.GetSlot(side.bPrimary);
+        pane.*side.rack = device.GetRack(side.bPrimary);
+        pane.*side.timeout = device.GetReplyTimeout(side.bPrimary);
+        pane.*side.retries = device.GetRetries(side.bPrimary);
+        pane.*side.delay = device.GetDelay(side.bPrimary);
+    }
+    // The primary port and PLC type go into the members whatever the current
+    // way, as the rack and slot do: a save without an edit keeps them.
+    pane.m_strParam4 = device.GetPort(TRUE);
+    pane.m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, device.GetPlcType(TRUE));
+    pane.UpdateData(FALSE);
+}
+
+void CTemplatesDlg::LoadDataBlockTemplate()
+{
+    if (!m_pDoc || !m_pDataBlockForm)
+        return;
+    const CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
+    CDataBlockCfgDlg& pane = *m_pDataBlockForm;
+    pane.m_strName = block.GetName();
+    pane.m_strDescription = block.GetDescription();
+    DisableControl(pane, IDC_DB_ENABLE);
+    pane.m_bEnable = 0;
+    DisableControl(pane, IDC_DB_LOG_READS);
+    DisableControl(pane, IDC_DB_LOG_WRITES);
+    pane.SetLog2File(0);
+    for (UINT nAddress : { IDC_DB_START_ADDRESS, IDC_DB_END_ADDRESS, IDC_DB_LENGTH })
+        DisableControl(pane, nAddress);
+    pane.m_strStartAddress = "0";
+    pane.m_strEndAddress = "0";
+    pane.m_strLength = "0";
+
+    pane.m_strPrimaryRate = block.GetPollTime(TRUE);
+    pane.m_strSecondaryRate = block.GetPollTime(FALSE);
+    pane.m_strPhase = block.GetPhase();
+    pane.m_strAccessTime = block.GetAccessTime();
+    pane.m_bLatchData = block.IsLatchData();
+    pane.m_bDisableOutputs = block.IsOutputDisabled();
+    pane.m_strDeadband = block.GetDeadBand();
+    pane.m_nBlockWriteMode = block.GetBlockWriteMode();
+    pane.m_nDataType = block.GetDataType();
+    pane.m_nMemArea = pane.MemAreaCodeToIndex(block.GetMemArea());
+    pane.m_strTransferDB = block.GetTransferDB();
+    pane.m_bUnsolicited = block.IsUnsolicited();
+    pane.m_bOptimized = block.IsOptimized();
+    // The data type and "Optimized" follow the template's own area, not
+    // that of the block selected in the tree.
+    pane.FillMemAreaCombo(block.GetMemArea());
+    pane.UpdateData(FALSE);
+}
+
+// ---------------------------------------------------------------------------
+// Savers
+
+template <class TObj>
+void CTemplatesDlg::WriteTemplate(LPCSTR lpszSubKey, void (*pfnWrite)(CRegistry&, const TObj&), const TObj& obj)
+{
+    m_pRegistry = new (std::nothrow) CRegistry;
+    if (!m_pRegistry) {
+        AfxMessageBox("Memory allocation failure", MB_OK);
+        return;
+    }
+    // Without the key every write fails and says so itself.
+    if (OpenServerMachineKey(*m_pRegistry, *m_pDoc, lpszSubKey) != ERROR_SUCCESS)
+        AfxMessageBox("Open registry failed", MB_OK);
+    pfnWrite(*m_pRegistry, obj);
+    delete m_pRegistry;
+    m_pRegistry = nullptr;
+}
+
+void CTemplatesDlg::SaveChannelTemplate()
+{
+    if (!m_pDoc || !m_pChannelForm)
+        return;
+    CChannelCfgDlg& pane = *m_pChannelForm;
+    CChannelObj& channel = *m_pDoc->m_pChannelTemplate;
+    pane.UpdateData(TRUE);
+    channel.SetName(pane.m_strName);
+    channel.SetDescription(pane.m_strDescription);
+    channel.SetCommWay(pane.GetCommWay(FALSE), FALSE);
+    channel.SetCommWay(pane.GetCommWay(TRUE), TRUE);
+    channel.SetIOAddrSyntax(pane.m_dUDAddrSyntax);
+    channel.SetRegOffsetAsc(pane.m_nRegOffset);
+    pane.SaveTemplateWays(channel);
+    channel.SetEnabled(FALSE);
+    WriteTemplate(kChannelDefaultsKey, &WriteChannelTemplate, channel);
+}
+
+void CTemplatesDlg::SaveDeviceTemplate()
+{
+    if (!m_pDoc || !m_pDeviceForm)
+        return;
+    CDeviceCfgDlg& pane = *m_pDeviceForm;
+    CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
+    pane.UpdateData(TRUE);
+    device.SetName(pane.m_strName);
+    device.SetDescription(pane.m_strDescription);
+    device.SetEnabled(FALSE);
+
+    for (const DeviceSide& side : kDeviceSides) {
+        device.SetStation(pane.*side.station, side.bPrimary);
+        device.SetIpAddr(pane.*side.ipAddr, side.bPrimary);
+        device.SetSrcIpAddr(pane.*side.srcIpAddr, side.bPrimary);
+        device.SetPort(pane.*side.port, side.bPrimary);
+        device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.*side.plcTypeIndex), side.bPrimary);
+        device.SetSlot(pane.*side.slot, side.bPrimary);
+        device.SetRack(pane.*side.rack, side.bPrimary);
+        device.SetReplyTimeout(pane.*side.timeout, side.bPrimary);
+        device.SetRetries(pane.*side.retries, side.bPrimary);
+        device.SetDelay(pane.*side.delay, side.bPrimary);
+    }
+
+    device.SetHSeries(pane.m_bHSeries);
+    device.SetHSeriesAsb(pane.m_bHSeriesAsb);
+    device.SetAutoSwitchBack(pane.m_bAutoSwitchBack);
+    device.SetReadUnsolicited(pane.m_bReadUnsolicited);
+    device.SetProfibusFdl(pane.m_bProfibusFdl);
+    device.SetParallelServices(pane.m_strParam3);
+    device.SetRasConnection(FALSE);
+    WriteTemplate(kDeviceDefaultsKey, &WriteDeviceTemplate, device);
+}
+
+void CTemplatesDlg::SaveDataBlockTemplate()
+{
+    if (!m_pDoc || !m_pDataBlockForm)
+        return;
+    CDataBlockCfgDlg& pane = *m_pDataBlockForm;
+    CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
+    pane.UpdateData(TRUE);
+    block.SetName(pane.m_strName);
+    block.SetDescription(pane.m_strDescription);
+    block.SetEnabled(FALSE);
+    block.SetStartAddress("0");
+    block.SetEndAddress("0");
+    block.SetLength("0");
+
+    block.SetPollTime(pane.m_strPrimaryRate, TRUE);
+    block.SetPhase(pane.m_strPhase);
+    block.SetPollTime(pane.m_strSecondaryRate, FALSE);
+    block.SetAccessTime(pane.m_strAccessTime);
+    block.SetLatchData(pane.m_bLatchData);
+    block.SetOutputDisabled(pane.m_bDisableOutputs);
+    block.SetDeadBand(pane.m_strDeadband);
+    block.SetBlockWriteMode(pane.m_nBlockWriteMode);
+
+    // A type or area that the current channel's lists do not hold stays as
+    // the template has it.
+    int nDataType = pane.GetDataTypeCode();
+    if (nDataType != -1)
+        block.SetDataType(nDataType);
+    int nMemArea = pane.MemAreaIndexToCode();
+    if (nMemArea != -1)
+        block.SetMemArea(nMemArea);
+
+    block.SetTransferDB(pane.m_strTransferDB);
+    block.SetUnsolicited(pane.m_bUnsolicited);
+    block.SetByteOrder(pane.m_nByteOrder);
+    block.SetOptimized(pane.m_bOptimized);
+    block.SetReadAfterWriteBlock(pane.m_strReadBackBlock);
+    block.SetLog2File(0);
+    WriteTemplate(kDataBlockDefaultsKey, &WriteDataBlockTemplate, block);
+}

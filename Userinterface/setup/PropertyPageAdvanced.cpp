@@ -1,0 +1,225 @@
+#include "setup/PropertyPageAdvanced.h"
+#include "setup/SetupPageSupport.h"
+#include "setup/SetupRegistry.h"
+#include <cstdlib>
+
+namespace {
+
+const char kAccessDenied[] =
+    "Unable to write to registry! \n"
+    "If you're working on Windows 7 or 2008 Server, restart the Ostrel with full administrator privileges!\n"
+    "(Open context menu of KVB Ostrel, select 'Run as administrator')";
+
+// How a registry value is held on the page.
+enum class Form {
+    Number,    // REG_DWORD, held as decimal text
+    Choice,    // REG_DWORD, the index of a radio pair
+    Text,      // REG_SZ
+};
+
+struct RegistryValue {
+    LPCSTR pszName;
+    Form form;
+    CString CPropertyPageAdvanced::*pText;    // Number and Text
+    int CPropertyPageAdvanced::*pChoice;      // Choice
+    int nIDC;                                 // the edit or the pair's first radio; 0 none
+    LPCSTR pszMissing;                        // a Number that can't be read; null keeps the field
+};
+
+typedef CPropertyPageAdvanced Page;
+
+const RegistryValue kMaxSize = { "MaxSize", Form::Number, &Page::m_strMaxSize, nullptr, IDC_MAX_SIZE, nullptr };
+const RegistryValue kGrowIncrement = { "GrowIncrement", Form::Number, &Page::m_strGrowIncrement, nullptr, 0, nullptr };
+const RegistryValue kOverrunBuffer = { "OverrunBuffer", Form::Number, &Page::m_strOverrunBuffer, nullptr, 0, nullptr };
+const RegistryValue kSimulationMode = { "SimulationMode", Form::Choice, nullptr, &Page::m_nSimulationMode,
+                                        IDC_SIMULATION_OFF, nullptr };
+const RegistryValue kDriverAutoCreate = { "DriverAutoCreate", Form::Choice, nullptr, &Page::m_nDriverAutoCreate,
+                                          IDC_AUTO_CREATE_OFF, nullptr };
+const RegistryValue kDriverAutoStart = { "DriverAutoStart", Form::Choice, nullptr, &Page::m_nDriverAutoStart,
+                                         IDC_AUTO_START_OFF, nullptr };
+const RegistryValue kSignalDll = { "SignalDll", Form::Text, &Page::m_strSignalDll, nullptr, 0, nullptr };
+const RegistryValue kDatablockGapMaxSize = { "DatablockGapMaxSize", Form::Number, &Page::m_strDatablockGapMaxSize,
+                                             nullptr, IDC_DATABLOCK_GAP, nullptr };
+const RegistryValue kShowServerWindow = { "ShowServerWindow", Form::Choice, nullptr, &Page::m_nShowServerWindow,
+                                          IDC_SERVER_WINDOW_NO, nullptr };
+const RegistryValue kDatablockAutoSort = { "DatablockAutoSort", Form::Choice, nullptr, &Page::m_nDatablockAutoSort,
+                                           IDC_AUTO_SORT_OFF, nullptr };
+const RegistryValue kRedNodeType = { "RedNodeType", Form::Choice, nullptr, &Page::m_nRedNodeType,
+                                     IDC_RED_NODE_PRIMARY, nullptr };
+const RegistryValue kWarningLevel = { "WriteQueueLoadWarningLevel", Form::Number, &Page::m_strWriteQueueWarningLevel,
+                                      nullptr, IDC_WQ_WARNING_LEVEL, "1000" };
+const RegistryValue kAlarmingLevel = { "WriteQueueLoadAlarmingLevel", Form::Number,
+                                       &Page::m_strWriteQueueAlarmingLevel, nullptr, IDC_WQ_ALARM_LEVEL, "1500" };
+const RegistryValue kSuppressFloatCheck = { "SuppressFloatCheck", Form::Choice, nullptr, &Page::m_nSuppressFloatCheck,
+                                            IDC_FLOAT_CHECK_NO, nullptr };
+
+const RegistryValue* const kReadOrder[] = {
+    &kMaxSize, &kGrowIncrement, &kOverrunBuffer, &kSimulationMode, &kDriverAutoCreate, &kDriverAutoStart,
+    &kSignalDll, &kDatablockGapMaxSize, &kShowServerWindow, &kDatablockAutoSort, &kRedNodeType, &kWarningLevel,
+    &kAlarmingLevel, &kSuppressFloatCheck,
+};
+
+// A refused node type ends the writing before the write-queue levels.
+const RegistryValue* const kWriteOrder[] = {
+    &kSimulationMode, &kDriverAutoCreate, &kDriverAutoStart, &kSignalDll, &kOverrunBuffer, &kMaxSize,
+    &kGrowIncrement, &kDatablockGapMaxSize, &kShowServerWindow, &kDatablockAutoSort, &kSuppressFloatCheck,
+    &kRedNodeType, &kWarningLevel, &kAlarmingLevel,
+};
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CPropertyPageAdvanced, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CPropertyPageAdvanced, CPropertyPage)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+CPropertyPageAdvanced::CPropertyPageAdvanced()
+    : CPropertyPage(IDD),
+      m_hKey(nullptr),
+      m_nSimulationMode(0),
+      m_nDriverAutoCreate(1),
+      m_nDriverAutoStart(0),
+      m_nShowServerWindow(1),
+      m_nDatablockAutoSort(1),
+      m_nRedNodeType(0),
+      m_nSuppressFloatCheck(0)
+{
+}
+
+CPropertyPageAdvanced::~CPropertyPageAdvanced()
+{
+    // A sheet cancelled while this page was in front never left it.
+    CloseDriverKey(m_hKey);
+}
+
+void CPropertyPageAdvanced::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    for (const RegistryValue* pValue : kReadOrder) {
+        if (pValue->nIDC == 0)
+            continue;
+        if (pValue->form == Form::Choice)
+            ExchangeChoice(pDX, pValue->nIDC, this->*pValue->pChoice);
+        else
+            DDX_Text(pDX, pValue->nIDC, this->*pValue->pText);
+    }
+}
+
+BOOL CPropertyPageAdvanced::OnSetActive()
+{
+    CloseDriverKey(m_hKey);
+    if (OpenDriverKeyForWriting(&m_hKey) == ERROR_SUCCESS)
+        ReadValues();
+    UpdateData(FALSE);
+    return CPropertyPage::OnSetActive();
+}
+
+BOOL CPropertyPageAdvanced::OnKillActive()
+{
+    UpdateData(TRUE);
+    if (m_hKey) {
+        WriteValues();
+        CloseDriverKey(m_hKey);
+    }
+    return CPropertyPage::OnKillActive();
+}
+
+void CPropertyPageAdvanced::ReadValues()
+{
+    for (const RegistryValue* pValue : kReadOrder) {
+        switch (pValue->form) {
+        case Form::Number: {
+            DWORD dwValue = 0;
+            CString& strField = this->*pValue->pText;
+            if (QueryDwordValue(pValue->pszName, dwValue) == ERROR_SUCCESS)
+                strField.Format("%d", static_cast<int>(dwValue));
+            else if (pValue->pszMissing)
+                strField = pValue->pszMissing;
+            break;
+        }
+        case Form::Choice: {
+            DWORD dwValue = static_cast<DWORD>(this->*pValue->pChoice);
+            QueryDwordValue(pValue->pszName, dwValue);
+            this->*pValue->pChoice = static_cast<int>(dwValue);
+            break;
+        }
+        case Form::Text:
+            QueryStringValue(pValue->pszName, this->*pValue->pText);
+            break;
+        }
+    }
+}
+
+void CPropertyPageAdvanced::WriteValues()
+{
+    for (const RegistryValue* pValue : kWriteOrder) {
+        LONG nResult = ERROR_SUCCESS;
+        switch (pValue->form) {
+        case Form::Number: {
+            const CString& strField = this->*pValue->pText;
+            if (!strField.IsEmpty())
+                nResult = SetDwordValue(pValue->pszName, strtoul(strField, nullptr, 10));
+            break;
+        }
+        case Form::Choice:
+            nResult = SetDwordValue(pValue->pszName, static_cast<DWORD>(this->*pValue->pChoice));
+            break;
+        case Form::Text: {
+            const CString& strField = this->*pValue->pText;
+            if (!strField.IsEmpty())
+                nResult = SetStringValue(pValue->pszName, strField, strField.GetLength());
+            break;
+        }
+        }
+        if (pValue == &kRedNodeType && nResult == ERROR_ACCESS_DENIED)
+            return;
+    }
+}
+
+LONG CPropertyPageAdvanced::QueryDwordValue(CString strName, DWORD& dwValue)
+{
+    return QueryDriverDword(m_hKey, strName, dwValue);
+}
+
+LONG CPropertyPageAdvanced::QueryStringValue(CString strName, CString& strValue)
+{
+    char szText[MAX_PATH + 1] = {};
+    DWORD cbData = MAX_PATH;
+    LONG nResult = SetupRegistry().queryValue(m_hKey, strName, nullptr, reinterpret_cast<BYTE*>(szText), &cbData);
+    if (nResult != ERROR_SUCCESS) {
+        strValue.Empty();
+        return nResult;
+    }
+    szText[cbData < MAX_PATH ? cbData : MAX_PATH] = '\0';
+    strValue = szText;
+    return ERROR_SUCCESS;
+}
+
+LONG CPropertyPageAdvanced::SetDwordValue(CString strName, DWORD dwValue)
+{
+    LONG nResult = SetDriverDword(m_hKey, strName, dwValue);
+    if (nResult == ERROR_ACCESS_DENIED)
+        ShowRegistryAccessDenied();
+    return nResult;
+}
+
+LONG CPropertyPageAdvanced::SetStringValue(CString strName, const char* pszText, int nLength)
+{
+    LONG nResult = SetupRegistry().setValue(m_hKey, strName, REG_SZ, reinterpret_cast<const BYTE*>(pszText),
+                                            static_cast<DWORD>(nLength));
+    if (nResult == ERROR_ACCESS_DENIED)
+        ShowRegistryAccessDenied();
+    return nResult;
+}
+
+void CPropertyPageAdvanced::ShowRegistryAccessDenied()
+{
+    AfxMessageBox(kAccessDenied, MB_OK);
+}
+
+BOOL CPropertyPageAdvanced::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    ShowControlHelp(pHelpInfo);
+    return TRUE;
+}

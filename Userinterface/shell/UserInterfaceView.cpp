@@ -1,0 +1,510 @@
+#include "shell/UserInterfaceView.h"
+#include <algorithm>
+#include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
+#include "channel/ChannelPaneFill.h"
+#include "runtime/ChannelStatsDlg.h"
+#include "core/ConfigTree.h"
+#include "device/DataBlockCfgDlg.h"
+#include "model/DataBlockObj.h"
+#include "runtime/DataBlockStatsDlg.h"
+#include "device/DeviceCfgDlg.h"
+#include "model/DeviceObj.h"
+#include "runtime/DeviceStatsDlg.h"
+#include "server/DrvError.h"
+#include "objects/FormFill.h"
+#include "core/HtmlHelp.h"
+#include "tree/IODrvTreeCtrl.h"
+#include "runtime/SystemDlg.h"
+#include "runtime/SystemStatsDlg.h"
+#include "core/TreeImages.h"
+#include "core/UserInterfaceDoc.h"
+
+namespace {
+
+BOOL IsShown(const CWnd* pPane)
+{
+    return pPane && pPane->m_hWnd && (pPane->GetStyle() & WS_VISIBLE);
+}
+
+BOOL Holds(const CWnd* pPane, HWND hWnd)
+{
+    return hWnd && (hWnd == pPane->m_hWnd || ::IsChild(pPane->m_hWnd, hWnd));
+}
+
+BOOL IsClass(HWND hWnd, LPCSTR pszClass)
+{
+    char className[32] = {};
+    return hWnd && ::GetClassNameA(hWnd, className, sizeof(className)) && lstrcmpiA(className, pszClass) == 0;
+}
+
+// The field that has the focus and takes its edit when it loses it: an
+// edit, or the IP address control of the part that has the focus; null for
+// any other window (the panes' lists and buttons write when they change).
+HWND EditedField(HWND hFocus)
+{
+    HWND hParent = ::GetParent(hFocus);
+    if (IsClass(hParent, WC_IPADDRESSA))
+        return hParent;
+    return IsClass(hFocus, WC_EDITA) && !IsClass(hParent, WC_COMBOBOXA) ? hFocus : nullptr;
+}
+
+// The size that holds both the given size and the pane's window.
+CSize PaneExtent(const CWnd* pPane, CSize size)
+{
+    if (!pPane || !pPane->m_hWnd)
+        return size;
+    CRect rect;
+    pPane->GetWindowRect(&rect);
+    return CSize(std::max<LONG>(size.cx, rect.Width()), std::max<LONG>(size.cy, rect.Height()));
+}
+
+template <class TPane>
+void DeletePane(TPane*& pPane)
+{
+    if (pPane && pPane->m_hWnd)
+        pPane->DestroyWindow();
+    delete pPane;
+    pPane = nullptr;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CUserInterfaceView, CPaneView)
+
+BEGIN_MESSAGE_MAP(CUserInterfaceView, CPaneView)
+    ON_WM_RBUTTONDOWN()
+    ON_UPDATE_COMMAND_UI(ID_RESET_COUNTERS, OnUpdateResetCounters)
+    ON_COMMAND(ID_RESET_COUNTERS, OnResetCounters)
+    ON_WM_HELPINFO()
+    ON_COMMAND(ID_TOGGLE_SERVER_WINDOW, OnToggleServerWindow)
+    ON_COMMAND(ID_REFRESH_TREE, OnRefreshTree)
+    ON_COMMAND(ID_DEACTIVATE_INPLACE, OnDeactivateInPlace)
+END_MESSAGE_MAP()
+
+CUserInterfaceView::CUserInterfaceView()
+    : CPaneView(IDD),
+      m_pSystemDlg(nullptr),
+      m_pSystemStatsDlg(nullptr),
+      m_pChannelCfgDlg(nullptr),
+      m_pChannelStatsDlg(nullptr),
+      m_pDeviceCfgDlg(nullptr),
+      m_pDeviceStatsDlg(nullptr),
+      m_pDataBlockCfgDlg(nullptr),
+      m_pDataBlockStatsDlg(nullptr)
+{
+}
+
+CUserInterfaceView::~CUserInterfaceView()
+{
+    DeletePane(m_pSystemDlg);
+    DeletePane(m_pChannelCfgDlg);
+    DeletePane(m_pDeviceCfgDlg);
+    DeletePane(m_pDataBlockCfgDlg);
+    DeletePane(m_pSystemStatsDlg);
+    DeletePane(m_pChannelStatsDlg);
+    DeletePane(m_pDeviceStatsDlg);
+    DeletePane(m_pDataBlockStatsDlg);
+}
+
+CUserInterfaceDoc* CUserInterfaceView::GetDocument() const
+{
+    return static_cast<CUserInterfaceDoc*>(m_pDocument);
+}
+
+// ---------------------------------------------------------------------------
+// First update and updates
+
+void CUserInterfaceView::OnInitialUpdate()
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    m_sizeForm = GetTotalSize();
+    CreateSystemDlg();
+    CreateSystemStatsDlg();
+    CreateChannelCfgDlg();
+    CreateChannelStatsDlg();
+    CreateDeviceCfgDlg();
+    CreateDeviceStatsDlg();
+    CreateDataBlockCfgDlg();
+    CreateDataBlockStatsDlg();
+
+    // The frame opens large enough for the largest pane; then the view
+    // scrolls over the pane it shows.
+    CSize sizeLargest = m_sizeForm;
+    for (CWnd* pPane : Panes())
+        sizeLargest = PaneExtent(pPane, sizeLargest);
+    SetScrollSizes(MM_TEXT, sizeLargest);
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->RecalcLayout(TRUE);
+    ResizeParentToFit(FALSE);
+    CenterFrame();
+    SetScrollSizes(MM_TEXT, m_sizeForm);
+    pDoc->m_bRefreshRateChanged = FALSE;
+
+    CFormView::OnInitialUpdate();
+
+    pDoc->m_nChannelInsertMode = 1;
+    pDoc->m_bTreeHasButtons = TRUE;
+    pDoc->m_bTreeHasLines = TRUE;
+    pDoc->m_bTreeLinesAtRoot = TRUE;
+    TakeConfigFileName();
+    pDoc->m_bConfigMode = TRUE;
+    pDoc->m_nCurObjKind = KIND_ROOT;
+
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+    // The panes write to the driver from here on.
+    pDoc->m_bLocalEdit = FALSE;
+
+    pDoc->ReloadTree();
+
+    bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+    pDoc->StartServerWatchTimer();
+}
+
+void CUserInterfaceView::CenterFrame()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (!pFrame)
+        return;
+    CRect frame;
+    pFrame->GetWindowRect(&frame);
+    int x = (::GetSystemMetrics(SM_CXSCREEN) - frame.Width()) / 2;
+    int y = (::GetSystemMetrics(SM_CYSCREEN) - frame.Height()) / 2;
+    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+// A failed call leaves the document untitled, as an empty name does.
+void CUserInterfaceView::TakeConfigFileName()
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    BSTR bstrName = nullptr;
+    CString strName;
+    if (pDoc->m_pDriver && SUCCEEDED(pDoc->m_pDriver->GetConfigFileName(&bstrName)) && bstrName)
+        strName = CString(bstrName);
+    SysFreeString(bstrName);
+    pDoc->TakeConfigFileName(strName);
+}
+
+void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    const int nKind = pDoc->m_nCurObjKind;
+    if (pDoc->m_bConfigMode) {
+        switch (nKind) {
+        case KIND_ROOT:
+            if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
+                m_pSystemDlg->StoreProperties();
+                m_pSystemDlg->UpdateDisplay();
+            }
+            ShowPane(m_pSystemDlg);
+            break;
+        case KIND_CHANNEL:
+            // A pane is never shown with values of another object.
+            if (!FillChannelPane())
+                ShowPane(nullptr);
+            break;
+        case KIND_DEVICE:
+            if (!FillDevicePane())
+                ShowPane(nullptr);
+            break;
+        case KIND_DATABLOCK:
+            if (!FillDataBlockPane())
+                ShowPane(nullptr);
+            break;
+        default:
+            break;
+        }
+    } else if (nKind == KIND_ROOT) {
+        ShowPane(m_pSystemStatsDlg);
+    } else if (nKind >= KIND_CHANNEL && nKind <= KIND_DATABLOCK) {
+        CObjectStatsDlg* const statsPanes[] = { m_pChannelStatsDlg, m_pDeviceStatsDlg, m_pDataBlockStatsDlg };
+        CObjectStatsDlg* pPane = statsPanes[nKind - KIND_CHANNEL];
+        ShowPane(pPane);
+        // Shown before for another object of its kind: the title and the
+        // values of the selected one come at once.
+        if (pPane && pPane->m_hWnd)
+            pPane->FollowSelection();
+    }
+    SetMenuFlags(nKind);
+}
+
+std::array<CWnd*, 8> CUserInterfaceView::Panes() const
+{
+    return { m_pSystemDlg, m_pSystemStatsDlg, m_pChannelCfgDlg, m_pChannelStatsDlg,
+             m_pDeviceCfgDlg, m_pDeviceStatsDlg, m_pDataBlockCfgDlg, m_pDataBlockStatsDlg };
+}
+
+void CUserInterfaceView::ShowPane(CWnd* pPane)
+{
+    const HWND hFocus = ::GetFocus();
+    BOOL bFocusHidden = FALSE;
+    for (CWnd* pOther : Panes()) {
+        if (pOther == pPane || !IsShown(pOther))
+            continue;
+        bFocusHidden = bFocusHidden || Holds(pOther, hFocus);
+        pOther->ShowWindow(SW_HIDE);
+    }
+    if (pPane && pPane->m_hWnd && !IsShown(pPane))
+        pPane->ShowWindow(SW_SHOW);
+    // The view scrolls over the whole of the pane it shows.
+    const CSize size = PaneExtent(pPane, m_sizeForm);
+    if (size != GetTotalSize())
+        SetScrollSizes(MM_TEXT, size);
+    if (!bFocusHidden)
+        return;
+    // The keys go on to a window the user sees, never into a field out of sight.
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
+        pTree->SetFocus();
+    else if (pPane && pPane->m_hWnd)
+        pPane->SetFocus();
+}
+
+void CUserInterfaceView::CommitPendingEdit()
+{
+    HWND hFocus = ::GetFocus();
+    if (!hFocus || !::IsChild(m_hWnd, hFocus))
+        return;
+    HWND hField = EditedField(hFocus);
+    if (!hField)
+        return;
+    // What the field's dialog hears when the field loses the focus.
+    ::SendMessageA(::GetParent(hField), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hField), EN_KILLFOCUS),
+                   reinterpret_cast<LPARAM>(hField));
+}
+
+void CUserInterfaceView::ForgetPaneObjects()
+{
+    if (m_pChannelCfgDlg)
+        m_pChannelCfgDlg->m_object = PaneObject::None();
+    if (m_pDeviceCfgDlg)
+        m_pDeviceCfgDlg->m_object = PaneObject::None();
+    if (m_pDataBlockCfgDlg)
+        m_pDataBlockCfgDlg->m_object = PaneObject::None();
+}
+
+BOOL CUserInterfaceView::FillChannelPane()
+{
+    CChannelObj* pChannel = GetDocument()->m_pCurChannel;
+    CChannelCfgDlg* pPane = m_pChannelCfgDlg;
+    if (!pPane || !pPane->m_hWnd || !pChannel->Load())
+        return FALSE;
+    pPane->m_object = PaneObject::Pinned(pChannel->GetId(), pChannel->m_hItem);
+    FillChannelForm(*pPane, *pChannel);
+    pPane->UpdateData(FALSE);
+    ShowPane(pPane);
+    return TRUE;
+}
+
+BOOL CUserInterfaceView::FillDevicePane()
+{
+    CDeviceObj& device = *GetDocument()->m_pCurDevice;
+    CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
+    if (!pPane || !pPane->m_hWnd
+        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
+        return FALSE;
+    ShowPane(pPane);
+    return TRUE;
+}
+
+BOOL CUserInterfaceView::FillDataBlockPane()
+{
+    CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
+    CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
+    if (!pPane || !pPane->m_hWnd
+        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
+        return FALSE;
+    ShowPane(pPane);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Panes
+
+void CUserInterfaceView::CreateSystemDlg()
+{
+    m_pSystemDlg = new CSystemDlg(this);
+    m_pSystemDlg->Create(CSystemDlg::IDD, this);
+    m_pSystemDlg->m_pDoc = GetDocument();
+    m_pSystemDlg->InitPropertyTable();
+    m_pSystemDlg->ReadProperties();
+}
+
+void CUserInterfaceView::CreateSystemStatsDlg()
+{
+    m_pSystemStatsDlg = new CSystemStatsDlg(this);
+    m_pSystemStatsDlg->Create(CSystemStatsDlg::IDD, this);
+    m_pSystemStatsDlg->m_pDoc = GetDocument();
+}
+
+// Creating the pane puts the document into local-edit mode; the first
+// update takes it out again.
+void CUserInterfaceView::CreateChannelCfgDlg()
+{
+    m_pChannelCfgDlg = new CChannelCfgDlg(this);
+    m_pChannelCfgDlg->m_pDoc = GetDocument();
+    if (m_pChannelCfgDlg->Create(CChannelCfgDlg::IDD, this))
+        m_pChannelCfgDlg->EnableWindow(TRUE);
+}
+
+void CUserInterfaceView::CreateChannelStatsDlg()
+{
+    m_pChannelStatsDlg = new CChannelStatsDlg(this);
+    m_pChannelStatsDlg->m_strTitle = "Channel Statistics for ";
+    m_pChannelStatsDlg->Create(CChannelStatsDlg::IDD, this);
+    m_pChannelStatsDlg->m_pDoc = GetDocument();
+}
+
+void CUserInterfaceView::CreateDeviceCfgDlg()
+{
+    m_pDeviceCfgDlg = new CDeviceCfgDlg(this);
+    if (m_pDeviceCfgDlg->Create(CDeviceCfgDlg::IDD, this))
+        m_pDeviceCfgDlg->EnableWindow(TRUE);
+    m_pDeviceCfgDlg->m_pDoc = GetDocument();
+}
+
+void CUserInterfaceView::CreateDeviceStatsDlg()
+{
+    m_pDeviceStatsDlg = new CDeviceStatsDlg(this);
+    m_pDeviceStatsDlg->m_strTitle = "Device Statistics for ";
+    m_pDeviceStatsDlg->Create(CDeviceStatsDlg::IDD, this);
+    m_pDeviceStatsDlg->m_pDoc = GetDocument();
+}
+
+void CUserInterfaceView::CreateDataBlockCfgDlg()
+{
+    m_pDataBlockCfgDlg = new CDataBlockCfgDlg(this);
+    m_pDataBlockCfgDlg->m_pDoc = GetDocument();
+    if (m_pDataBlockCfgDlg->Create(CDataBlockCfgDlg::IDD, this))
+        m_pDataBlockCfgDlg->EnableWindow(TRUE);
+}
+
+void CUserInterfaceView::CreateDataBlockStatsDlg()
+{
+    m_pDataBlockStatsDlg = new CDataBlockStatsDlg(this);
+    m_pDataBlockStatsDlg->m_strTitle = "Data Block Statistics for ";
+    m_pDataBlockStatsDlg->Create(CDataBlockStatsDlg::IDD, this);
+    m_pDataBlockStatsDlg->m_pDoc = GetDocument();
+}
+
+// Modify works on the selected channel, device or data block. Copy Device
+// stays disabled: its dialog sends nothing to the driver, so it would make
+// no device.
+void CUserInterfaceView::SetMenuFlags(int nKind)
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    if (!pDoc->m_bConfigMode) {
+        pDoc->m_bCanAddChannel = FALSE;
+        pDoc->m_bCanAddDevice = FALSE;
+        pDoc->m_bCanAddDataBlock = FALSE;
+        pDoc->m_bCanDelete = FALSE;
+        pDoc->m_bCanModify = FALSE;
+        return;
+    }
+    if (nKind < KIND_ROOT || nKind > KIND_DATABLOCK)
+        return;
+    pDoc->m_bCanAddChannel = TRUE;
+    pDoc->m_bCanAddDevice = nKind >= KIND_CHANNEL;
+    pDoc->m_bCanAddDataBlock = nKind >= KIND_DEVICE;
+    pDoc->m_bCanDelete = nKind >= KIND_CHANNEL;
+    pDoc->m_bCanModify = nKind >= KIND_CHANNEL;
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void CUserInterfaceView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CMenu menu;
+    if (menu.LoadMenu(GetDocument()->m_bConfigMode ? IDR_CONFIG_POPUP : IDR_STATS_MENU)) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        if (CMenu* pPopup = menu.GetSubMenu(0))
+            pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, screen.x, screen.y, AfxGetMainWnd());
+    }
+    CFormView::OnRButtonDown(nFlags, point);
+}
+
+void CUserInterfaceView::OnUpdateResetCounters(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!GetDocument()->m_bConfigMode);
+}
+
+void CUserInterfaceView::OnResetCounters()
+{
+    switch (GetDocument()->m_nCurObjKind) {
+    case KIND_ROOT:
+        m_pSystemStatsDlg->ResetCounters();
+        break;
+    case KIND_CHANNEL:
+        m_pChannelStatsDlg->ResetStats();
+        break;
+    case KIND_DEVICE:
+        m_pDeviceStatsDlg->ResetStats();
+        break;
+    case KIND_DATABLOCK:
+        m_pDataBlockStatsDlg->ResetStats();
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CUserInterfaceView::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    if (pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return CFormView::OnHelpInfo(pHelpInfo);
+    HtmlHelpA(static_cast<HWND>(pHelpInfo->hItemHandle), AfxGetApp()->m_pszHelpFilePath, HH_HELP_CONTEXT,
+              static_cast<DWORD_PTR>(pHelpInfo->iCtrlId));
+    return TRUE;
+}
+
+void CUserInterfaceView::OnToggleServerWindow()
+{
+    IDriverServer* pDriver = GetDocument()->m_pDriver;
+    if (!pDriver)
+        return;
+    VARIANT_BOOL bVisible = VARIANT_FALSE;
+    HRESULT hr = pDriver->GetServerWindowVisible(&bVisible);
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return;
+    }
+    hr = pDriver->PutServerWindowVisible(bVisible ? VARIANT_FALSE : VARIANT_TRUE);
+    if (FAILED(hr))
+        ShowDrvError(hr);
+}
+
+// The tree is refreshed only when it has the focus: the tree requests go to
+// the focused window, which may be any control.
+void CUserInterfaceView::OnRefreshTree()
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (pDoc->m_pDriver)
+        pDoc->m_pDriver->GetRunning(&bRunning);
+    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
+
+    CTreeCtrl* pTree = GetConfigTree();
+    HWND hFocus = ::GetFocus();
+    if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
+        return;
+    HTREEITEM hItem = TreeView_GetSelection(hFocus);
+    TreeView_Expand(hFocus, hItem, TVE_COLLAPSE);
+    TreeView_Expand(hFocus, hItem, TVE_TOGGLE);
+    CIODrvTreeCtrl refresher;
+    NMHDR header = {};
+    LRESULT lResult = 0;
+    refresher.RefreshTree(&header, &lResult, hFocus, hItem);
+}
+
+// The program is never active in place: there is nothing to leave.
+void CUserInterfaceView::OnDeactivateInPlace()
+{
+}

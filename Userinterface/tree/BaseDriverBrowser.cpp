@@ -1,5 +1,0 @@
-#include "BaseDriverBrowser.h"
-
-IMPLEMENT_DYNAMIC(CBaseDriverBrowser, CObject)
-
-CBaseDriverBrowser* g_pDriverBrowser = nullptr;
