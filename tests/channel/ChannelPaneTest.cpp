@@ -174,8 +174,9 @@ TEST_F(WayTable, APageGetsItsWindowAtTheTabControlsCornerWhenFirstShown)
             if (!pPage)
                 continue;
             ++nPages;
-            if (pPage != pShownByFill)
+            if (pPage != pShownByFill) {
                 EXPECT_EQ(pPage->m_hWnd, nullptr) << pPage->GetRuntimeClass()->m_lpszClassName;
+            }
         }
     }
     EXPECT_EQ(nPages, 31);
