@@ -173,8 +173,11 @@ inline HWND FindProgramFrame(DWORD pid)
     return search.found;
 }
 
-// The number of items of the frame's configuration tree; -1 without an answer.
-inline int TreeItemCount(HWND hFrame)
+// The frame's configuration tree (id 1000); null while there is none. A
+// watcher looks it up once: walking the frame's few hundred windows every
+// few milliseconds would keep the wineserver, which the program's calls
+// also pass, busy.
+inline HWND FindConfigTree(HWND hFrame)
 {
     HWND hTreeCtrl = nullptr;
     EnumChildWindows(hFrame, [](HWND hWnd, LPARAM lParam) -> BOOL {
@@ -183,8 +186,14 @@ inline int TreeItemCount(HWND hFrame)
         *reinterpret_cast<HWND*>(lParam) = hWnd;
         return FALSE;
     }, reinterpret_cast<LPARAM>(&hTreeCtrl));
+    return hTreeCtrl;
+}
+
+// The number of items of the tree; -1 without an answer.
+inline int TreeItemCount(HWND hTree)
+{
     DWORD_PTR count = 0;
-    if (!hTreeCtrl || !SendMessageTimeoutA(hTreeCtrl, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count))
+    if (!hTree || !SendMessageTimeoutA(hTree, TVM_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count))
         return -1;
     return static_cast<int>(count);
 }

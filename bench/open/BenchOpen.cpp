@@ -70,9 +70,13 @@ DWORD WINAPI WatchTree(void* parameter)
 {
     auto* watch = static_cast<Watch*>(parameter);
     DWORD dwStart = GetTickCount();
+    HWND hFrame = nullptr, hTree = nullptr;
     while (!watch->hFrame && GetTickCount() - dwStart < kPatience) {
-        HWND hFrame = FindProgramFrame(watch->pid);
-        if (hFrame && TreeItemCount(hFrame) == kObjects)
+        if (!hFrame)
+            hFrame = FindProgramFrame(watch->pid);
+        if (hFrame && !hTree)
+            hTree = FindConfigTree(hFrame);
+        if (TreeItemCount(hTree) == kObjects)
             watch->hFrame = hFrame;
         else
             Sleep(5);
@@ -87,7 +91,7 @@ DWORD WINAPI WatchTree(void* parameter)
     bool bEmptied = false;
     double whole = 0;
     while (GetTickCount() - dwStart < kPatience) {
-        int nCount = TreeItemCount(watch->hFrame);
+        int nCount = TreeItemCount(hTree);
         double now = Seconds();
         if (nCount != kObjects) {
             bEmptied = bEmptied || nCount >= 0;

@@ -40,11 +40,13 @@ DWORD WINAPI WatchTree(void* parameter)
 {
     auto* watch = static_cast<Watch*>(parameter);
     DWORD dwStart = GetTickCount();
+    HWND hFrame = nullptr, hTree = nullptr;
     while (GetTickCount() - dwStart < kPatience) {
-        HWND hFrame = FindProgramFrame(watch->pid);
-        int nItems = hFrame ? TreeItemCount(hFrame) : -1;
-        if (hFrame && !watch->frameShown)
+        if (!hFrame && (hFrame = FindProgramFrame(watch->pid)) != nullptr)
             watch->frameShown = Seconds();
+        if (hFrame && !hTree)
+            hTree = FindConfigTree(hFrame);
+        int nItems = TreeItemCount(hTree);
         if (nItems > 0 && !watch->firstItems)
             watch->firstItems = Seconds();
         if (nItems == kObjects) {
