@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <string>
+#include <map>
 #include <vector>
 
 namespace {
@@ -35,9 +36,19 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM)
 
 bool IsIPAddressControl(HWND hWnd)
 {
+    // Known by the class's atom after the first control of a class: its
+    // name would be copied out at every exchange.
+    static std::map<ATOM, bool> s_isAddress;
+    const ATOM atom = static_cast<ATOM>(::GetClassLongPtrA(hWnd, GCW_ATOM));
+    auto known = s_isAddress.find(atom);
+    if (atom && known != s_isAddress.end())
+        return known->second;
     char className[32] = {};
     ::GetClassNameA(hWnd, className, sizeof(className));
-    return lstrcmpiA(className, WC_IPADDRESSA) == 0;
+    const bool bAddress = lstrcmpiA(className, WC_IPADDRESSA) == 0;
+    if (atom)
+        s_isAddress[atom] = bAddress;
+    return bAddress;
 }
 
 // A control's text set only when it differs: setting the same text again
