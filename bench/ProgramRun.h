@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
+#include "ServerClassFactory.h"
 
 const int kChannels = 8, kDevices = 16, kBlocks = 32;
 const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
@@ -96,6 +98,33 @@ inline bool ConfigureLarge(IDriverServer* pServer)
         }
     }
     return nBlock != 0;
+}
+
+// The 8 x 16 x 32 configuration built in the server and saved as pszName in
+// the temporary folder: the file's path, empty when it could not be made.
+inline std::wstring SaveLargeConfiguration(IDriverServer* pServer, const char* pszName)
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    std::string file = std::string(temp) + pszName;
+    std::wstring wideFile(file.begin(), file.end());
+    BSTR bstrFile = SysAllocString(wideFile.c_str());
+    bool saved = ConfigureLarge(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
+    SysFreeString(bstrFile);
+    return saved ? wideFile : std::wstring();
+}
+
+// The server registered as the running class object, so that the program's
+// connection reaches it; 0, said on stderr, when it could not be.
+inline DWORD RegisterServerClass(CServerClassFactory& factory)
+{
+    DWORD dwRegistration = 0;
+    if (FAILED(CoRegisterClassObject(CLSID_DriverServer, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+                                     &dwRegistration))) {
+        std::fprintf(stderr, "bench: the server class could not be registered\n");
+        return 0;
+    }
+    return dwRegistration;
 }
 
 // RARIRU.EXE out of process; null when it could not be had.

@@ -16,7 +16,6 @@
 #include <oleauto.h>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 #include "AfxRes.h"
@@ -125,26 +124,20 @@ int main()
     ITypeLib* pTypeLib = LoadServerTypeLib();
     CDriverServerCore core;
     auto* pServer = new CCountingServer(core, pTypeLib);
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    std::string file = std::string(temp) + "bench-open.KVB";
-    std::wstring wideFile(file.begin(), file.end());
+    const std::wstring wideFile = SaveLargeConfiguration(pServer, "bench-open.KVB");
     BSTR bstrFile = SysAllocString(wideFile.c_str());
-    bool configured = ConfigureLarge(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
-    double openMs = configured ? OpenCallMs(bstrFile) : -1;
+    double openMs = wideFile.empty() ? -1 : OpenCallMs(bstrFile);
     SysFreeString(bstrFile);
-    if (!configured || openMs < 0) {
+    if (openMs < 0) {
         std::fprintf(stderr, "bench: the configuration could not be built or opened\n");
         return 1;
     }
     CServerClassFactory factory(*pServer);
-    DWORD dwRegistration = 0;
-    if (FAILED(CoRegisterClassObject(CLSID_DriverServer, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
-                                     &dwRegistration))) {
-        std::fprintf(stderr, "bench: the server class could not be registered\n");
+    DWORD dwRegistration = RegisterServerClass(factory);
+    if (!dwRegistration)
         return 1;
-    }
     // The program's profile lies in the Windows folder, named after it.
+    const std::string file(wideFile.begin(), wideFile.end());
     WritePrivateProfileStringA("Recent File List", "File1", file.c_str(), "KVBRUWQ.INI");
 
     Watch watch = {};

@@ -14,7 +14,6 @@
 #include <windows.h>
 #include <oleauto.h>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include "ProgramRun.h"
 #include "ServerClassFactory.h"
@@ -77,23 +76,15 @@ int main()
     ITypeLib* pTypeLib = LoadServerTypeLib();
     CDriverServerCore core;
     auto* pServer = new CCountingServer(core, pTypeLib);
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    std::wstring file = std::wstring(temp, temp + strlen(temp)) + L"bench-startup.KVB";
-    BSTR bstrFile = SysAllocString(file.c_str());
-    bool configured = ConfigureLarge(pServer) && SUCCEEDED(pServer->SaveConfigurationAs(bstrFile));
-    SysFreeString(bstrFile);
-    if (!configured) {
+    const std::wstring file = SaveLargeConfiguration(pServer, "bench-startup.KVB");
+    if (file.empty()) {
         std::fprintf(stderr, "bench: the configuration could not be built\n");
         return 1;
     }
     CServerClassFactory factory(*pServer);
-    DWORD dwRegistration = 0;
-    if (FAILED(CoRegisterClassObject(CLSID_DriverServer, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
-                                     &dwRegistration))) {
-        std::fprintf(stderr, "bench: the server class could not be registered\n");
+    DWORD dwRegistration = RegisterServerClass(factory);
+    if (!dwRegistration)
         return 1;
-    }
 
     pServer->ResetCounts();
     Watch watch = {};

@@ -638,9 +638,5 @@ TEST_F(BlockPane, AFillReadsTheBlockAndTheChannelOnce)
     CDataBlockCfgDlg& pane = Show(WAY_TCPIP);
     fake.ClearCalls();
     ASSERT_TRUE(FillDataBlockPane(pane, *Doc().m_pCurDataBlock));
-    std::vector<long> read;
-    for (const FakeCall& call : fake.Calls())
-        if (call.method == DriverMethod::GetProperty)
-            read.push_back(call.ids.at(0));
-    EXPECT_EQ(read, (std::vector<long>{ Doc().m_pCurDataBlock->GetId(), Doc().m_pCurChannel->GetId() }));
+    EXPECT_EQ(ObjectsRead(), (std::vector<long>{ Doc().m_pCurDataBlock->GetId(), Doc().m_pCurChannel->GetId() }));
 }

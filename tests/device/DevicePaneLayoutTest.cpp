@@ -562,10 +562,6 @@ TEST_F(DeviceLayoutPane, AFillReadsTheDeviceAndTheChannelOnce)
         CDeviceCfgDlg& pane = Show(way.nWay, way.channel, { { "BackupIPAddr", "192.168.0.2" }, { "BackupStation", "3" } });
         fake.ClearCalls();
         ASSERT_TRUE(FillDevicePane(pane, *Doc().m_pCurDevice));
-        std::vector<long> read;
-        for (const FakeCall& call : fake.Calls())
-            if (call.method == DriverMethod::GetProperty)
-                read.push_back(call.ids.at(0));
-        EXPECT_EQ(read, (std::vector<long>{ Doc().m_pCurDevice->GetId(), Doc().m_pCurChannel->GetId() }));
+        EXPECT_EQ(ObjectsRead(), (std::vector<long>{ Doc().m_pCurDevice->GetId(), Doc().m_pCurChannel->GetId() }));
     }
 }

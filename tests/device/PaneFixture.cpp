@@ -96,6 +96,15 @@ int PaneFixture::ReadsAfterWrite(long nId) const
     return nReads;
 }
 
+std::vector<long> PaneFixture::ObjectsRead() const
+{
+    std::vector<long> objects;
+    for (const FakeCall& call : fake.Calls())
+        if (call.method == DriverMethod::GetProperty && !call.ids.empty())
+            objects.push_back(call.ids[0]);
+    return objects;
+}
+
 std::string PaneFixture::DriverText(HRESULT hr)
 {
     char szText[260] = {};

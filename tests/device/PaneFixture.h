@@ -59,6 +59,9 @@ protected:
     Writes Sets() const;
     // The reads of object nId after the first write.
     int ReadsAfterWrite(long nId) const;
+    // The objects whose properties were read since the last ClearCalls, a
+    // read each, in their order.
+    std::vector<long> ObjectsRead() const;
     // The driver's text of a code, as the error boxes show it.
     std::string DriverText(HRESULT hr);
 
