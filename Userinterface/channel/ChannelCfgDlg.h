@@ -271,7 +271,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    // Enter and Esc never close the pane.
+    // Enter and Esc never close the pane; Esc is the Cancel of a dialog that
+    // embeds it.
     void OnOK() override;
     void OnCancel() override;
 

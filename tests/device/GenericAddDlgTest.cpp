@@ -2,8 +2,8 @@
 // its copy mode (which no command opens): its caption, size and buttons by
 // kind and mode, the form it embeds, what OK takes from the form into the
 // current object and saves, the local-edit flag while it stands and after
-// it, a close without OK that sends nothing, and the root, which has no
-// form.
+// it, a close without OK (Esc in the form among them) that sends nothing,
+// and the root, which has no form.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -435,6 +435,46 @@ TEST_F(GenericAddDlgTest, ModifyChannelShowsTheChannelsOwnWayAndPage)
             EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
         });
         EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0) << "cancelled";
+    }
+}
+
+// Esc with the focus in a field of the embedded form, a way page's field
+// among them, closes the dialog as its Cancel does, whichever form it
+// embeds; nothing is sent.
+TEST_F(GenericAddDlgTest, EscInAFieldOfTheFormClosesTheDialogAsCancelDoes)
+{
+    Objects(WAY_TCPIP);
+    const struct {
+        const char* name;
+        int nKind;
+        std::function<CWnd*(CGenericAddDlg&)> field;
+    } rows[] = {
+        { "Modify Channel, its description", CHANNEL,
+          [](CGenericAddDlg& d) { return d.m_pChannelForm->GetDlgItem(IDC_CHANNEL_DESCRIPTION); } },
+        { "Modify Channel, its way page", CHANNEL,
+          [](CGenericAddDlg& d) {
+              return d.m_pChannelForm->GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_TCP, 0)->GetDlgItem(
+                  IDC_TCP_TIMEOUT);
+          } },
+        { "Modify Device", DEVICE, [](CGenericAddDlg& d) { return d.m_pDeviceForm->GetDlgItem(IDC_DEV_NAME); } },
+        { "Modify Data Block", DATABLOCK,
+          [](CGenericAddDlg& d) { return d.m_pDataBlockForm->GetDlgItem(IDC_DB_NAME); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Select(row.nKind);
+        CGenericAddDlg dialog;
+        dialog.m_pDoc = &Doc();
+        dialog.m_nMode = CGenericAddDlg::MODE_MODIFY;
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDABORT, [&](CDialog&) {
+            fake.ClearCalls();
+            ASSERT_TRUE(GiveFocus(row.field(dialog)->m_hWnd));
+            TypeKey(VK_ESCAPE);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        EXPECT_FALSE(Doc().m_bLocalEdit);
     }
 }
 
