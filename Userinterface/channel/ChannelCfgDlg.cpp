@@ -298,7 +298,7 @@ void CChannelCfgDlg::SetCommWay(int nCode, BOOL bBackup)
     ShowCurrentPage();
 }
 
-int CChannelCfgDlg::GetCommWay(BOOL bBackup)
+int CChannelCfgDlg::GetCommWay(BOOL bBackup) const
 {
     return DctValueFromIndex(KVB_CommWay_dct, bBackup ? m_nBupCommWay : m_nCommWay);
 }
