@@ -96,6 +96,12 @@ public:
     [[noreturn]] void Fail(LPCSTR lpszMessage);
 };
 
+// A message about a value typed into the field that has the focus, through
+// the message box seam. The box takes the focus from the field while it
+// shows; the kill-focus handlers that this runs read nothing (UpdateData
+// answers FALSE), so nothing half typed is written.
+int AfxFieldMessageBox(LPCSTR lpszText);
+
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Text fields. A CString also goes to and from an IP address control,
 // through its own address messages; a blank address reads as "".
