@@ -61,7 +61,8 @@ private:
 
 // Creates pWnd's window from a dialog template, bound to pWnd from its first
 // message on; bHidden takes WS_VISIBLE out of the template's style, so that
-// the window shows only when its owner says so.
+// the window shows only when its owner says so. The fields of its IP address
+// controls take typing as users expect (AfxIPAddressFields.h).
 BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BOOL bHidden);
 
 // The modal run of a window (a dialog, a property sheet): the owner that a
