@@ -75,8 +75,11 @@ struct Way {
     std::function<HWND(AddressFieldTest&, HWND hAddress)> focus;
 };
 
+// The tests share the program and build the plant anew.
 class AddressFieldTest : public TreeFixture {
 protected:
+    AddressFieldTest() : TreeFixture(Share::PerSuite) {}
+
     void SetUp() override
     {
         TreeFixture::SetUp();
@@ -105,14 +108,16 @@ protected:
     // address: the field that shows furthest left.
     void ClickFirstField(const AddressField& field, HWND& hAddress)
     {
+        const bool bSelected = Tree().GetSelectedItem() == ItemOf(plant.*field.typedFor);
+        if (bSelected)
+            ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+        // Either fills the selected object's pane again.
         if (!Doc().m_bConfigMode)
             Command(ID_CONFIG_MODE);
-        if (Tree().GetSelectedItem() == ItemOf(plant.*field.typedFor)) {
-            ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+        else if (bSelected)
             Doc().UpdateAllViews(nullptr);
-        } else {
+        if (!bSelected)
             ClickItem(plant.*field.typedFor);
-        }
         hAddress = VisibleControl(field.nField);
         ASSERT_NE(hAddress, nullptr) << "no field " << field.nField << " on show";
         HWND hFirst = nullptr;

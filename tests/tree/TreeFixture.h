@@ -37,6 +37,7 @@ HWND Descendant(HWND hParent, std::function<bool(HWND)> fits);
 
 class TreeFixture : public DocumentFixture {
 protected:
+    explicit TreeFixture(Share share = Share::PerTest) : DocumentFixture(Start::ViewPanes, share) {}
     void SetUp() override;
     void TearDown() override;
 
