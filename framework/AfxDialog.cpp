@@ -1,5 +1,6 @@
 #include "AfxDialog.h"
 #include "AfxApp.h"
+#include "AfxIPAddressFields.h"
 #include "AfxSeams.h"
 #include <float.h>
 #include <limits.h>
@@ -251,7 +252,13 @@ BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BO
     HWND hWnd = ::CreateDialogIndirectParamA(hInstance, reinterpret_cast<LPCDLGTEMPLATEA>(dialogTemplate.data()),
                                              hWndParent, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
-    return hWnd != nullptr;
+    if (!hWnd)
+        return FALSE;
+    for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+        if (IsIPAddressControl(hChild))
+            AfxHookIPAddressFields(hChild);
+    }
+    return TRUE;
 }
 
 HWND AfxModalOwner(CWnd* pParentWnd)
@@ -560,6 +567,12 @@ void CDataExchange::Fail(LPCSTR lpszMessage)
         strMessage = strField + ": " + strMessage;
     AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
     Fail();
+}
+
+int AfxFieldMessageBox(LPCSTR lpszText)
+{
+    ReportingPass reporting;
+    return AfxMessageBox(lpszText, MB_ICONEXCLAMATION);
 }
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)

@@ -61,7 +61,8 @@ private:
 
 // Creates pWnd's window from a dialog template, bound to pWnd from its first
 // message on; bHidden takes WS_VISIBLE out of the template's style, so that
-// the window shows only when its owner says so.
+// the window shows only when its owner says so. The fields of its IP address
+// controls take typing as users expect (AfxIPAddressFields.h).
 BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BOOL bHidden);
 
 // The modal run of a window (a dialog, a property sheet): the owner that a
@@ -100,6 +101,12 @@ public:
     // that writes as its fields are left names the field in the message.
     [[noreturn]] void Fail(LPCSTR lpszMessage);
 };
+
+// A message about a value typed into the field that has the focus, through
+// the message box seam. The box takes the focus from the field while it
+// shows; the kill-focus handlers that this runs read nothing (UpdateData
+// answers FALSE), so nothing half typed is written.
+int AfxFieldMessageBox(LPCSTR lpszText);
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Text fields. A CString also goes to and from an IP address control,

@@ -5,6 +5,7 @@
 #include "core/DriverList.h"
 #include "server/DrvError.h"
 #include "core/HtmlHelp.h"
+#include "core/PaneCancel.h"
 #include "channel/PropPageChanCCCifXCfg.h"
 #include "channel/PropPageChanDNCifXCfg.h"
 #include "channel/PropPageChanDPCifXCfg.h"
@@ -288,6 +289,7 @@ void CChannelCfgDlg::OnOK()
 
 void CChannelCfgDlg::OnCancel()
 {
+    HandCancelToOwner(*this);
 }
 
 void CChannelCfgDlg::SetCommWay(int nCode, BOOL bBackup)
@@ -297,7 +299,7 @@ void CChannelCfgDlg::SetCommWay(int nCode, BOOL bBackup)
     ShowCurrentPage();
 }
 
-int CChannelCfgDlg::GetCommWay(BOOL bBackup)
+int CChannelCfgDlg::GetCommWay(BOOL bBackup) const
 {
     return DctValueFromIndex(KVB_CommWay_dct, bBackup ? m_nBupCommWay : m_nCommWay);
 }

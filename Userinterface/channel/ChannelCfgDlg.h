@@ -70,7 +70,7 @@ public:
     // the table lacks the code. The combo shows it at the next UpdateData(FALSE).
     void SetCommWay(int nCode, BOOL bBackup);
     // The code of the selected primary or backup way; -1 when none is.
-    int GetCommWay(BOOL bBackup);
+    int GetCommWay(BOOL bBackup) const;
     // The primary set's first page in front.
     void ResetToFirstTab();
     // Reloads the document's current channel and shows it (outside local-edit
@@ -122,6 +122,12 @@ public:
     // setters, and back from the members into the template.
     void LoadTemplateWays(const CChannelObj& tmpl);
     void SaveTemplateWays(CChannelObj& tmpl) const;
+    // The ways and way values that differ from the channel as FillWays reads
+    // it, back into the channel: what the user changed on the pages (and a
+    // page's fallback for a value outside its range). A value the pane only
+    // writes counts as changed once it holds one; a way without a row in the
+    // way list stays as the channel holds it.
+    void SaveWays(CChannelObj& channel) const;
 
     // Controls
     CButton m_btnSyntaxCompat;
@@ -271,7 +277,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    // Enter and Esc never close the pane.
+    // Enter and Esc never close the pane; Esc is the Cancel of a dialog that
+    // embeds it.
     void OnOK() override;
     void OnCancel() override;
 
@@ -299,6 +306,10 @@ private:
     void SetMember(const ChannelParam& param, int nIndex, int nValue);
     void SetMemberText(const ChannelParam& param, int nIndex, const CString& strValue);
     void SetMemberFrom(const ChannelParam& param, int nIndex, const CChannelObj& channel);
+    // One member's value into the record of its slot, as text.
+    void StoreMemberInto(const ChannelParam& param, int nIndex, CDataObj& record) const;
+    // Whether the member holds what FillWays gives it from the channel.
+    BOOL HoldsFilledValue(const ChannelParam& param, int nIndex, const CChannelObj& channel) const;
     WriteOutcome WriteNumberParam(const ChannelParam& param, int nValue);
     // The member of the set the pages edit: its index among the param's members.
     int EditedMember(const ChannelParam& param) const;

@@ -1,6 +1,7 @@
 // The way parameters of the channel pane: the rows of ChannelProperties.h
 // with the pane's members and page operations, and the setters, writers,
-// fills and refill from the channel object over them.
+// fills and refill from the channel object over them, and the way back
+// into a channel or the channel template.
 #include "channel/ChannelCfgDlg.h"
 #include <array>
 #include <type_traits>
@@ -436,13 +437,39 @@ void CChannelCfgDlg::SaveTemplateWays(CChannelObj& tmpl) const
             // The primary members: a pair's first, a quadruple's MPI and PROFIBUS.
             if (param.templates == TEMPLATE_PRIMARY && i % 2 != 0)
                 continue;
-            CDataObj& record = tmpl.m_props[MemberSlot(param, i)];
-            if (param.kind == TEXT_PAIR)
-                record.SetText(this->*param.text[i]);
-            else
-                record.SetNumber(NumberAt(param, i));
+            StoreMemberInto(param, i, tmpl.m_props[MemberSlot(param, i)]);
         }
     }
+}
+
+void CChannelCfgDlg::SaveWays(CChannelObj& channel) const
+{
+    for (BOOL bBackup : { FALSE, TRUE }) {
+        const int nCode = GetCommWay(bBackup);
+        if (nCode != -1 && nCode != channel.GetCommWay(bBackup))
+            channel.SetCommWay(nCode, bBackup);
+    }
+    for (const ChannelParam& param : kParams)
+        for (int i = 0; i < MemberCount(param); ++i)
+            if (!HoldsFilledValue(param, i, channel))
+                StoreMemberInto(param, i, channel.m_props[MemberSlot(param, i)]);
+}
+
+void CChannelCfgDlg::StoreMemberInto(const ChannelParam& param, int nIndex, CDataObj& record) const
+{
+    if (param.kind == TEXT_PAIR)
+        record.SetText(this->*param.text[nIndex]);
+    else
+        record.SetNumber(NumberAt(param, nIndex));
+}
+
+BOOL CChannelCfgDlg::HoldsFilledValue(const ChannelParam& param, int nIndex, const CChannelObj& channel) const
+{
+    // The fill gives nothing to a value the pane only writes.
+    const CDataObj& record = channel.m_props[MemberSlot(param, nIndex)];
+    if (param.kind == TEXT_PAIR)
+        return this->*param.text[nIndex] == (param.feed.bSetter ? record.m_strValue : CString());
+    return NumberAt(param, nIndex) == (param.feed.bSetter ? record.GetNumber() : 0);
 }
 
 void CChannelCfgDlg::CopyWayParameters(const CChannelObj& channel)

@@ -6,6 +6,7 @@
 #include "model/DeviceObj.h"
 #include "server/DrvError.h"
 #include "runtime/MonitorDlg.h"
+#include "core/PaneCancel.h"
 #include "tree/TreeItemUpdate.h"
 #include "core/UserInterfaceDoc.h"
 
@@ -212,6 +213,7 @@ void CDataBlockCfgDlg::OnOK()
 
 void CDataBlockCfgDlg::OnCancel()
 {
+    HandCancelToOwner(*this);
 }
 
 void CDataBlockCfgDlg::OnShowWindow(BOOL bShow, UINT nStatus)

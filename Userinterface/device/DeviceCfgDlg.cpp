@@ -12,6 +12,7 @@
 #include "server/DrvError.h"
 #include "runtime/MonitorDlg.h"
 #include "device/NameChars.h"
+#include "core/PaneCancel.h"
 #include "device/PaneServices.h"
 #include "runtime/SymbolDlg.h"
 #include "tree/TreeItemUpdate.h"
@@ -284,6 +285,7 @@ void CDeviceCfgDlg::OnOK()
 
 void CDeviceCfgDlg::OnCancel()
 {
+    HandCancelToOwner(*this);
 }
 
 int CDeviceCfgDlg::Way() const

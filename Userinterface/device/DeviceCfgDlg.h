@@ -188,6 +188,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Enter and Esc never close the pane; Esc is the Cancel of a dialog that
+    // embeds it.
     void OnOK() override;
     void OnCancel() override;
 

@@ -176,8 +176,7 @@ CDialog* CGenericAddDlg::CreateForm(int nKind)
 }
 
 // The channel as the view shows it, its own way and pages included; the
-// form's initialisation sets local editing, so it sends nothing, and OK
-// copies back the five general values.
+// form's initialisation sets local editing, so it sends nothing until OK.
 void CGenericAddDlg::CreateChannelForm()
 {
     m_pChannelForm = new CChannelCfgDlg(this);
@@ -266,6 +265,7 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveChannel()
     channel.SetEnabled(form.m_bEnabled);
     channel.SetIOAddrSyntax(form.m_dUDAddrSyntax);
     channel.SetRegOffsetAsc(form.m_nRegOffset);
+    form.SaveWays(channel);
     const BOOL bChanged = channel.HasChanges();
     return SavedOutcome(channel.SaveChanges(), bChanged);
 }

@@ -7,10 +7,12 @@
 //
 // Modify (mode 1): the device and data-block forms write every change to
 // the driver at once, as the panes of the view do; the channel form keeps
-// its edits (its creation sets the document's local-edit flag). OK puts the
-// form's values into the current object and saves what then differs from
-// the object as it stood (the device's whole set of values is never sent
-// again); only a save that sent something marks the configuration changed.
+// its edits (its creation sets the document's local-edit flag), its way and
+// way pages' values too. OK puts the form's values into the current object
+// and saves what then differs from the object as it stood (the device's
+// whole set of values is never sent again); only a save that sent
+// something marks the configuration changed. A save the driver refuses in
+// part has shown each refusal: the dialog stays open with the user's edits.
 // Copy Device (mode 2): the device form keeps its edits while the dialog is
 // open, so the driver's configuration never changes; OK puts the values
 // into the current device object and sends nothing.

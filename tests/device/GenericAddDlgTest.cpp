@@ -2,10 +2,11 @@
 // its copy mode (which no command opens): its caption, size and buttons by
 // kind and mode, the form it embeds, what OK takes from the form into the
 // current object and saves, the local-edit flag while it stands and after
-// it, a close without OK that sends nothing, and the root, which has no
-// form.
+// it, a close without OK (Esc in the form among them) that sends nothing,
+// and the root, which has no form.
 #include <gtest/gtest.h>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
@@ -86,6 +87,21 @@ protected:
         for (const FakeCall& call : fake.Calls())
             if (call.method == DriverMethod::SetProperty)
                 calls.push_back(call.names);
+        return calls;
+    }
+
+    // The names and value texts of each SetProperty call since the fill.
+    std::vector<Props> SavedValues() const
+    {
+        std::vector<Props> calls;
+        for (const FakeCall& call : fake.Calls()) {
+            if (call.method != DriverMethod::SetProperty)
+                continue;
+            Props values;
+            for (size_t i = 0; i < call.names.size() && i < call.values.size(); ++i)
+                values.push_back({ call.names[i], call.values[i].text });
+            calls.push_back(values);
+        }
         return calls;
     }
 
@@ -369,7 +385,7 @@ TEST_F(GenericAddDlgTest, OkKeepsTheCodesTheFormCannotShow)
     }
 }
 
-// The channel form shows the five values OK gives back; it keeps its edits
+// The channel form shows the channel's general values; it keeps its edits
 // while the dialog stands, and OK sends only what then differs from the
 // loaded channel. Afterwards the panes write to the driver again.
 TEST_F(GenericAddDlgTest, ModifyChannelSendsOnlyWhatChanged)
@@ -435,6 +451,175 @@ TEST_F(GenericAddDlgTest, ModifyChannelShowsTheChannelsOwnWayAndPage)
             EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
         });
         EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0) << "cancelled";
+    }
+}
+
+// On every way OK sends the page value the user changed and no way value
+// the user left alone: not the NetLink up/download address, which the form
+// is never filled with, nor a way the way list has no row for (MPI/TS, or
+// a code the list lacks, as a load may bring it).
+TEST_F(GenericAddDlgTest, ModifyChannelSendsOnlyThePageValueTheUserChanged)
+{
+    using C = CChannelCfgDlg;
+    const struct {
+        int nWay;
+        int nLoadedBackupWay;  // the backup way the channel's load answers; 0: the server's
+        C::PageRole role;
+        UINT nField;
+        Props sent;
+    } rows[] = {
+        { WAY_MPI_NETLINK, 0, C::PAGE_MPINL1, IDC_NL_TIMEOUT, { { "MPINLTmo", "4000" } } },
+        { WAY_PPI_NETLINK, 0, C::PAGE_PPINL1, IDC_NL_TIMEOUT, { { "PPINLTmo", "4000" } } },
+        { WAY_MPI_TS, 0, C::PAGE_PPI, IDC_PPI_TIMEOUT, { { "TmoPPI", "4000" } } },
+        { WAY_MPI_CIF, 0, C::PAGE_MPICIF, IDC_MPICIF_TIMEOUT, { { "TmoMPICif", "4000" } } },
+        { WAY_PCCP, 0, C::PAGE_PCCP, IDC_PCCP_TIMEOUT, { { "PCCPTimeout", "4000" } } },
+        { WAY_TCPIP, 17, C::PAGE_TCP, IDC_TCP_TIMEOUT, { { "TmoTCP", "4000" } } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sent[0].first);
+        if (row.nLoadedBackupWay) {
+            VARIANT way;
+            V_VT(&way) = VT_I4;
+            V_I4(&way) = row.nLoadedBackupWay;
+            fake.Next(DriverMethod::GetProperty).Value(6, way);
+        }
+        Objects(row.nWay);
+        Select(CHANNEL);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            HWND hField = dialog.m_pChannelForm->GetPage<CChannelWayPage>(row.role, 0)->GetDlgItem(row.nField)->m_hWnd;
+            ASSERT_TRUE(GiveFocus(hField));
+            SendMessageA(hField, EM_SETSEL, 0, -1);
+            TypeText("4000");
+            ClickButton(dialog, IDOK);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(SavedValues(), std::vector<Props>{ row.sent });
+        EXPECT_EQ(Value(channel, "CommWay"), std::to_string(row.nWay));
+    }
+}
+
+// The channel form keeps a change of its way and of a way page's value
+// until OK, which sends exactly what then differs from the channel, in one
+// call; closed any other way, with the focus in a field of the page, the
+// dialog sends nothing.
+TEST_F(GenericAddDlgTest, ModifyChannelSendsItsWayAndPageChangesOnOkOnly)
+{
+    using C = CChannelCfgDlg;
+    const struct {
+        const char* name;
+        int nWayRow;  // chosen in the way list; -1: the channel's own stays
+        C::PageRole role;
+        UINT nField;
+        const char* typed;
+        Props sent;
+    } rows[] = {
+        { "way", 5, C::PAGE_S5TCP, IDC_S5TCP_TIMEOUT, "", { { "CommWay", "7" } } },
+        { "page value", -1, C::PAGE_TCP, IDC_TCP_TIMEOUT, "25000", { { "TmoTCP", "25000" } } },
+        { "way and its page's value", 5, C::PAGE_S5TCP, IDC_S5TCP_TIMEOUT, "7000",
+          { { "CommWay", "7" }, { "S5TCPTimeout", "7000" } } },
+    };
+    const Props asLoaded = { { "CommWay", "4" }, { "TmoTCP", "15000" }, { "S5TCPTimeout", "15000" } };
+    for (const auto& row : rows) {
+        for (int nEnd = -1; nEnd < static_cast<int>(std::size(kCloseWays)); ++nEnd) {
+            const bool bOk = nEnd < 0;
+            SCOPED_TRACE(std::string(row.name) + ", " + (bOk ? "OK" : CloseWayName(kCloseWays[nEnd])));
+            Objects(WAY_TCPIP);
+            Select(CHANNEL);
+            Doc().SetModifiedFlag(FALSE);
+            Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+                CChannelCfgDlg& form = *dialog.m_pChannelForm;
+                if (row.nWayRow >= 0)
+                    Choose(form, IDC_COMMWAY, row.nWayRow);
+                HWND hField = form.GetPage<CChannelWayPage>(row.role, 0)->GetDlgItem(row.nField)->m_hWnd;
+                ASSERT_TRUE(GiveFocus(hField));
+                SendMessageA(hField, EM_SETSEL, 0, -1);
+                TypeText(row.typed);
+                ASSERT_TRUE(HasFocus(hField));
+                if (bOk)
+                    ClickButton(dialog, IDOK);
+                else
+                    CloseDialog(dialog, kCloseWays[nEnd]);
+                EXPECT_FALSE(dialog.ContinueModal());
+            });
+            EXPECT_TRUE(boxes.Texts().empty());
+            EXPECT_EQ(SavedValues(), bOk ? std::vector<Props>{ row.sent } : std::vector<Props>{});
+            EXPECT_EQ(Doc().IsModified() != FALSE, bOk);
+            for (const auto& prop : asLoaded) {
+                std::string expected = prop.second;
+                for (const auto& sent : row.sent)
+                    if (bOk && sent.first == prop.first)
+                        expected = sent.second;
+                EXPECT_EQ(Value(channel, prop.first), expected) << prop.first;
+            }
+            EXPECT_FALSE(Doc().m_bLocalEdit);
+        }
+    }
+}
+
+// A way value the driver refuses is reported once, with the driver's own
+// text; the dialog stays open with the user's edits as they were.
+TEST_F(GenericAddDlgTest, ModifyChannelKeepsItsEditsWhenTheDriverRefusesOne)
+{
+    Objects(WAY_TCPIP);
+    Select(CHANNEL);
+    Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+        CChannelCfgDlg& form = *dialog.m_pChannelForm;
+        Choose(form, IDC_COMMWAY, 5);
+        CChannelWayPage& page = *form.GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_S5TCP, 0);
+        ASSERT_TRUE(GiveFocus(page.GetDlgItem(IDC_S5TCP_TIMEOUT)->m_hWnd));
+        SendDlgItemMessageA(page.m_hWnd, IDC_S5TCP_TIMEOUT, EM_SETSEL, 0, -1);
+        TypeText("70000");
+        boxes.Answer(IDOK);
+        ClickButton(dialog, IDOK);
+        EXPECT_TRUE(dialog.ContinueModal());
+        EXPECT_EQ(Selected(form, IDC_COMMWAY), "S5 TCP/IP");
+        EXPECT_TRUE(page.IsWindowVisible());
+        EXPECT_EQ(Text(page, IDC_S5TCP_TIMEOUT), "70000");
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DriverText(KVB_E_TCP_TIMEOUT_RANGE) });
+    EXPECT_EQ(Value(channel, "S5TCPTimeout"), "15000");
+    EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// Esc with the focus in a field of the embedded form, a way page's field
+// among them, closes the dialog as its Cancel does, whichever form it
+// embeds; nothing is sent.
+TEST_F(GenericAddDlgTest, EscInAFieldOfTheFormClosesTheDialogAsCancelDoes)
+{
+    Objects(WAY_TCPIP);
+    const struct {
+        const char* name;
+        int nKind;
+        std::function<CWnd*(CGenericAddDlg&)> field;
+    } rows[] = {
+        { "Modify Channel, its description", CHANNEL,
+          [](CGenericAddDlg& d) { return d.m_pChannelForm->GetDlgItem(IDC_CHANNEL_DESCRIPTION); } },
+        { "Modify Channel, its way page", CHANNEL,
+          [](CGenericAddDlg& d) {
+              return d.m_pChannelForm->GetPage<CChannelWayPage>(CChannelCfgDlg::PAGE_TCP, 0)->GetDlgItem(
+                  IDC_TCP_TIMEOUT);
+          } },
+        { "Modify Device", DEVICE, [](CGenericAddDlg& d) { return d.m_pDeviceForm->GetDlgItem(IDC_DEV_NAME); } },
+        { "Modify Data Block", DATABLOCK,
+          [](CGenericAddDlg& d) { return d.m_pDataBlockForm->GetDlgItem(IDC_DB_NAME); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Select(row.nKind);
+        CGenericAddDlg dialog;
+        dialog.m_pDoc = &Doc();
+        dialog.m_nMode = CGenericAddDlg::MODE_MODIFY;
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDABORT, [&](CDialog&) {
+            fake.ClearCalls();
+            ASSERT_TRUE(GiveFocus(row.field(dialog)->m_hWnd));
+            TypeKey(VK_ESCAPE);
+            EXPECT_FALSE(dialog.ContinueModal());
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 0);
+        EXPECT_FALSE(Doc().m_bLocalEdit);
     }
 }
 

@@ -239,19 +239,22 @@ const char* CloseWayName(CloseWay way)
     }
 }
 
+void ClickButton(CWnd& dialog, UINT nButton)
+{
+    CRect rc;
+    dialog.GetDlgItem(nButton)->GetClientRect(&rc);
+    HWND hButton = dialog.GetDlgItem(nButton)->m_hWnd;
+    PostMessageA(hButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    PostMessageA(hButton, WM_LBUTTONUP, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+    RunPendingMessages();
+}
+
 void CloseDialog(CWnd& dialog, CloseWay way)
 {
     switch (way) {
-    case CloseWay::CANCEL_BUTTON: {
-        // The button takes the focus as the mouse presses it.
-        CRect rc;
-        dialog.GetDlgItem(IDCANCEL)->GetClientRect(&rc);
-        HWND hButton = dialog.GetDlgItem(IDCANCEL)->m_hWnd;
-        PostMessageA(hButton, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
-        PostMessageA(hButton, WM_LBUTTONUP, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
-        RunPendingMessages();
+    case CloseWay::CANCEL_BUTTON:
+        ClickButton(dialog, IDCANCEL);
         break;
-    }
     case CloseWay::ESCAPE:
         TypeKey(VK_ESCAPE);
         break;
@@ -272,11 +275,7 @@ void TypeThenClose(CDialog& dialog, HWND hField, const char* pszText, CloseWay w
     TypeText(pszText);
     ASSERT_TRUE(HasFocus(hField));
     CloseDialog(dialog, way);
-    // Esc in a field of a pane goes to the pane, which never closes on it;
-    // the dialog then ends with the focus still in the field.
-    if (way != CloseWay::ESCAPE) {
-        EXPECT_FALSE(dialog.ContinueModal());
-    }
+    EXPECT_FALSE(dialog.ContinueModal());
 }
 
 bool Shown(CWnd& pane, UINT nCtrl)

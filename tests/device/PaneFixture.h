@@ -177,9 +177,10 @@ CRect Place(CWnd& pane, UINT nCtrl);
 enum class CloseWay { CANCEL_BUTTON, ESCAPE, CLOSE_BOX, ALT_F4 };
 const CloseWay kCloseWays[] = { CloseWay::CANCEL_BUTTON, CloseWay::ESCAPE, CloseWay::CLOSE_BOX, CloseWay::ALT_F4 };
 const char* CloseWayName(CloseWay way);
+// A click on the dialog's button, which takes the focus as the mouse presses it.
+void ClickButton(CWnd& dialog, UINT nButton);
 // Closes the dialog that way, as the user's input reaches it.
 void CloseDialog(CWnd& dialog, CloseWay way);
 // The user types the text over the field's own with the focus in it, then
-// closes the dialog that way without leaving the field first. Esc reaches
-// the pane of the field, which keeps it: the dialog stands on.
+// closes the dialog that way without leaving the field first.
 void TypeThenClose(CDialog& dialog, HWND hField, const char* pszText, CloseWay way);

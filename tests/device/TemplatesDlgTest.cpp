@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
+#include "KeyInput.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
@@ -128,6 +129,42 @@ TEST_F(TemplatesDialog, CancelledHoweverItClosesSendsNothing)
         EXPECT_EQ(Value(nChannel, "Name"), name);
         EXPECT_EQ(TreeText(hChannel), "Channel");
         EXPECT_EQ(Values(ChannelTemplate()), channel);
+        EXPECT_EQ(Doc().m_bLocalEdit, 0);
+    }
+}
+
+// Esc with the focus in a field of the pane of any tab closes the dialog as
+// Cancel does: the templates and the store stay as they were.
+TEST_F(TemplatesDialog, EscInAFieldOfAnyTabsPaneCancelsTheDialog)
+{
+    Select(WAY_TCPIP);
+    const auto channel = Values(ChannelTemplate());
+    const auto device = Values(DeviceTemplate());
+    const auto block = Values(BlockTemplate());
+    const struct {
+        const char* name;
+        int nTab;
+        std::function<CWnd*(CTemplatesDlg&)> field;
+    } rows[] = {
+        { "channel", 0, [](CTemplatesDlg& d) { return d.m_pChannelForm->GetDlgItem(IDC_CHANNEL_DESCRIPTION); } },
+        { "device", 1, [](CTemplatesDlg& d) { return d.m_pDeviceForm->GetDlgItem(IDC_DEV_DESCRIPTION); } },
+        { "data block", 2, [](CTemplatesDlg& d) { return d.m_pDataBlockForm->GetDlgItem(IDC_DB_DESCRIPTION); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        dialogs.OnOpen(IDD_TEMPLATES, IDABORT, [&](CDialog& dialog) {
+            CTemplatesDlg& templates = static_cast<CTemplatesDlg&>(dialog);
+            SelectTab(templates, row.nTab);
+            ASSERT_TRUE(GiveFocus(row.field(templates)->m_hWnd));
+            TypeKey(VK_ESCAPE);
+            EXPECT_FALSE(templates.ContinueModal());
+        });
+        Command(ID_TEMPLATES);
+        EXPECT_EQ(Values(ChannelTemplate()), channel);
+        EXPECT_EQ(Values(DeviceTemplate()), device);
+        EXPECT_EQ(Values(BlockTemplate()), block);
+        for (const std::string& key : { kChannelDefaultsPath, kDeviceDefaultsPath, kDataBlockDefaultsPath })
+            EXPECT_EQ(ValueCount(key), 0u) << key;
         EXPECT_EQ(Doc().m_bLocalEdit, 0);
     }
 }

@@ -61,6 +61,20 @@ void RunPendingMessages()
     }
 }
 
+void ClickAt(HWND hWnd, POINT pt)
+{
+    PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    PostMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    RunPendingMessages();
+}
+
+void ClickInside(HWND hWnd)
+{
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    ClickAt(hWnd, { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 });
+}
+
 void TypeKey(UINT nVirtKey)
 {
     HWND hFocus = FocusForTyping();

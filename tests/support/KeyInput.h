@@ -1,4 +1,4 @@
-// The keyboard and the focus as a user meets them, for tests. A typed key
+// The keyboard, the mouse and the focus as a user meets them, for tests. A typed key
 // goes to the window that has the focus and through the program's own
 // handling of messages (the windows' pre-translation: dialog keys,
 // accelerators; then dispatch), until no message is left. The focus checks
@@ -33,3 +33,8 @@ void TypeText(const char* pszText);
 // Runs the messages waiting for this thread as the program's message loop
 // would, until none is left.
 void RunPendingMessages();
+// A left click at a point of the window's client area, posted as the mouse
+// gives it, then the messages run; ClickInside clicks the client area's
+// middle.
+void ClickAt(HWND hWnd, POINT pt);
+void ClickInside(HWND hWnd);

@@ -32,6 +32,13 @@ int MessageBoxScript::Show(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     m_boxes.push_back({ owner, text ? text : "", caption ? caption : "", type });
     Timeline::Note("box", m_boxes.back().text);
+    if (m_bTakeFocus) {
+        HWND hHad = GetFocus();
+        HWND hBox = CreateWindowExA(0, "STATIC", text, WS_POPUP, 0, 0, 0, 0, owner, nullptr, nullptr, nullptr);
+        SetFocus(hBox);
+        DestroyWindow(hBox);
+        SetFocus(hHad);
+    }
     if (m_answers.empty()) {
         ADD_FAILURE() << "unexpected message box: \"" << m_boxes.back().text << "\"";
         return IDCANCEL;

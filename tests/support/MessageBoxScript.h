@@ -25,6 +25,10 @@ public:
 
     // The answer to the next box (IDOK, IDYES, ...).
     void Answer(int result);
+    // From now on each box takes the keyboard focus while it shows, as a
+    // real one does: the window that had it loses it, and has it back when
+    // the box closes.
+    void TakeFocus() { m_bTakeFocus = true; }
     const std::vector<Box>& Boxes() const { return m_boxes; }
     // The texts of the boxes shown, in order.
     std::vector<std::string> Texts() const;
@@ -35,4 +39,5 @@ private:
     decltype(AfxSeamSet::messageBox) m_previous;
     std::deque<int> m_answers;
     std::vector<Box> m_boxes;
+    bool m_bTakeFocus = false;
 };

@@ -78,31 +78,6 @@ std::string WindowText(HWND hWnd)
     return text;
 }
 
-// The first window below the window, at any depth, that fits.
-HWND Descendant(HWND hParent, std::function<bool(HWND)> fits)
-{
-    struct Search {
-        std::function<bool(HWND)> fits;
-        HWND hFound;
-    } search = { std::move(fits), nullptr };
-    EnumChildWindows(hParent, [](HWND hWnd, LPARAM lParam) {
-        Search& s = *reinterpret_cast<Search*>(lParam);
-        if (!s.fits(hWnd))
-            return TRUE;
-        s.hFound = hWnd;
-        return FALSE;
-    }, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-// The visible window of that control id below the window.
-HWND VisibleControl(HWND hParent, UINT nId)
-{
-    return Descendant(hParent, [nId](HWND hWnd) {
-        return static_cast<UINT>(GetDlgCtrlID(hWnd)) == nId && IsWindowVisible(hWnd);
-    });
-}
-
 // The toolbar below the window that carries the command.
 HWND ToolbarWith(HWND hParent, UINT nCommand)
 {
@@ -111,21 +86,6 @@ HWND ToolbarWith(HWND hParent, UINT nCommand)
         GetClassNameA(hWnd, className, sizeof(className));
         return lstrcmpiA(className, TOOLBARCLASSNAMEA) == 0 && SendMessageA(hWnd, TB_COMMANDTOINDEX, nCommand, 0) >= 0;
     });
-}
-
-// A left click at a point of the window, posted as the mouse gives it.
-void ClickAt(HWND hWnd, POINT pt)
-{
-    PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-    PostMessageA(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-    RunPendingMessages();
-}
-
-void ClickInside(HWND hWnd)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    ClickAt(hWnd, { (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 });
 }
 
 class LeaveFieldTest;
@@ -200,17 +160,6 @@ protected:
         Doc().m_nLastChangeCount = fake.Core().ChangeCount();
     }
 
-    // A click on the item's text, as the user selects it.
-    void ClickItem(long id)
-    {
-        HTREEITEM hItem = ItemOf(id);
-        ASSERT_NE(hItem, nullptr) << "no item of object " << id;
-        Tree().EnsureVisible(hItem);
-        CRect rect;
-        ASSERT_TRUE(Tree().GetItemRect(hItem, &rect, TRUE));
-        ClickAt(Tree().m_hWnd, rect.CenterPoint());
-    }
-
     // A click on the tree below its last item: the tree takes the focus and
     // nothing is selected.
     void ClickBelowItems()
@@ -229,7 +178,7 @@ protected:
     // over its own.
     void TypeInto(const FieldKind& field)
     {
-        HWND hField = VisibleControl(View().m_hWnd, field.nField);
+        HWND hField = VisibleControl(field.nField);
         ASSERT_NE(hField, nullptr) << "no field " << field.nField << " on show";
         ClickInside(hField);
         ASSERT_TRUE(HasFocus(hField));
@@ -250,7 +199,7 @@ protected:
 
     void ClickPaneButton(UINT nButton)
     {
-        HWND hButton = VisibleControl(View().m_hWnd, nButton);
+        HWND hButton = VisibleControl(nButton);
         ASSERT_NE(hButton, nullptr) << "no button " << nButton << " on show";
         ClickInside(hButton);
     }

@@ -1,5 +1,6 @@
 #include "TreeFixture.h"
 #include <ostream>
+#include "KeyInput.h"
 #include "channel/ChannelCfgDlg.h"
 #include "runtime/ChannelStatsDlg.h"
 #include "core/ConfigTree.h"
@@ -165,6 +166,39 @@ void TreeFixture::ClickButton(HTREEITEM hItem)
         }
     }
     ADD_FAILURE() << "no expand button on " << Tree().GetItemText(hItem).GetString();
+}
+
+void TreeFixture::ClickItem(long id)
+{
+    HTREEITEM hItem = ItemOf(id);
+    ASSERT_NE(hItem, nullptr) << "no item of object " << id;
+    Tree().EnsureVisible(hItem);
+    CRect rect;
+    ASSERT_TRUE(Tree().GetItemRect(hItem, &rect, TRUE));
+    ClickAt(Tree().m_hWnd, rect.CenterPoint());
+}
+
+HWND TreeFixture::VisibleControl(UINT nId) const
+{
+    return Descendant(View().m_hWnd, [nId](HWND hWnd) {
+        return static_cast<UINT>(GetDlgCtrlID(hWnd)) == nId && IsWindowVisible(hWnd);
+    });
+}
+
+HWND Descendant(HWND hParent, std::function<bool(HWND)> fits)
+{
+    struct Search {
+        std::function<bool(HWND)> fits;
+        HWND hFound;
+    } search = { std::move(fits), nullptr };
+    EnumChildWindows(hParent, [](HWND hWnd, LPARAM lParam) {
+        Search& s = *reinterpret_cast<Search*>(lParam);
+        if (!s.fits(hWnd))
+            return TRUE;
+        s.hFound = hWnd;
+        return FALSE;
+    }, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
 }
 
 std::ostream& operator<<(std::ostream& os, const TreeLine& line)

@@ -11,6 +11,7 @@
 //       EXPECT_EQ(Image(ItemOf(press)), IMG_DEVICE_DISABLED);
 //   }
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 #include "DocumentFixture.h"
@@ -31,8 +32,12 @@ struct TreeLine {
 };
 std::ostream& operator<<(std::ostream& os, const TreeLine& line);
 
+// The first window below the window, at any depth, that fits.
+HWND Descendant(HWND hParent, std::function<bool(HWND)> fits);
+
 class TreeFixture : public DocumentFixture {
 protected:
+    explicit TreeFixture(Share share = Share::PerTest) : DocumentFixture(Start::ViewPanes, share) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -60,6 +65,10 @@ protected:
     CWnd* ShownPane() const;
     // A click on the item's expand button, as the user toggles it.
     void ClickButton(HTREEITEM hItem);
+    // A click on the item's text, as the user selects it.
+    void ClickItem(long id);
+    // The view's control of that id that is on show; null when none is.
+    HWND VisibleControl(UINT nId) const;
 
 private:
     CIODrvTreeBrowser* m_pBar = nullptr;
