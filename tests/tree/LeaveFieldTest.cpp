@@ -493,7 +493,7 @@ TEST_F(LeaveFieldTest, ATextThePaneCannotTakeIsReportedOnceAndTheUserGoesOn)
             ClickItem(typedFor);
             Snapshot before;
             TakeObjects(fake.Core().Config(), 0, before);
-            HWND hField = VisibleControl(View().m_hWnd, entry.nField);
+            HWND hField = VisibleControl(entry.nField);
             ASSERT_NE(hField, nullptr) << "no field " << entry.nField << " on show";
             const std::string shownBefore = WindowText(hField);
             HWND hTyping = TypingWindow(hField);
