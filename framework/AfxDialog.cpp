@@ -13,8 +13,11 @@
 
 namespace {
 
-// Thrown by CDataExchange::Fail, caught by UpdateData.
+// Thrown by CDataExchange::Fail, caught by UpdateData: the field whose
+// entry was refused, 0 when the pass found no control.
 struct DataExchangeFailure {
+    UINT nIDField;
+    BOOL bEdit;
 };
 
 // Save passes that are reporting a refused field. Their message box and the
@@ -388,6 +391,35 @@ void CDialog::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRec
 // ---------------------------------------------------------------------------
 // Data exchange
 
+// The label's text as the user reads it: no mnemonic marks, no colon.
+static CString LabelText(HWND hLabel)
+{
+    char text[256] = {};
+    ::GetWindowTextA(hLabel, text, sizeof(text));
+    std::string name;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '&' && *++p == '\0')
+            break;
+        name += *p;
+    }
+    while (!name.empty() && (name.back() == ':' || IsBlank(name.back())))
+        name.pop_back();
+    return CString(name.c_str()).TrimLeft();
+}
+
+CString AfxFieldName(HWND hField)
+{
+    HWND hLabel = hField ? ::GetWindow(hField, GW_HWNDPREV) : nullptr;
+    char className[16] = {};
+    if (!hLabel || !::GetClassNameA(hLabel, className, sizeof(className)) || lstrcmpiA(className, "Static") != 0)
+        return CString();
+    const LONG_PTR nType = ::GetWindowLongPtrA(hLabel, GWL_STYLE) & SS_TYPEMASK;
+    if (nType != SS_LEFT && nType != SS_CENTER && nType != SS_RIGHT && nType != SS_LEFTNOWORDWRAP
+        && nType != SS_SIMPLE)
+        return CString();
+    return LabelText(hLabel);
+}
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 {
     if (bSaveAndValidate && g_nReportingPasses > 0)
@@ -395,10 +427,74 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
     CDataExchange dx(this, bSaveAndValidate);
     try {
         DoDataExchange(&dx);
-    } catch (const DataExchangeFailure&) {
+    } catch (const DataExchangeFailure& failure) {
+        if (failure.nIDField)
+            ShowRefusedField(failure.nIDField, failure.bEdit);
         return FALSE;
     }
     return TRUE;
+}
+
+// The field takes the focus for the user to mend it. A form that writes as
+// its fields are left keeps no entry it refused: the controls show what the
+// members hold, as after a value the object refused. A field out of sight
+// never takes the focus.
+void CWnd::ShowRefusedField(UINT nIDField, BOOL bEdit)
+{
+    ReportingPass reporting;
+    if (m_bWritesAsLeft)
+        UpdateData(FALSE);
+    HWND hField = GetDlgItemHandle(nIDField);
+    if (!hField || !::IsWindowVisible(hField))
+        return;
+    ::SetFocus(hField);
+    if (bEdit)
+        ::SendMessageA(hField, EM_SETSEL, 0, -1);
+}
+
+void CWnd::TakeTypedChoice(HWND hCombo)
+{
+    if ((::GetWindowLongPtrA(hCombo, GWL_STYLE) & 0x3) != CBS_DROPDOWN)
+        return;
+    CString strTyped;
+    CWnd::FromHandle(hCombo)->GetWindowText(strTyped);
+    const int nChosen = static_cast<int>(::SendMessageA(hCombo, CB_GETCURSEL, 0, 0));
+    CString strChosen;
+    if (nChosen != CB_ERR) {
+        const int nLength = static_cast<int>(::SendMessageA(hCombo, CB_GETLBTEXTLEN, nChosen, 0));
+        ::SendMessageA(hCombo, CB_GETLBTEXT, nChosen,
+                       reinterpret_cast<LPARAM>(strChosen.GetBufferSetLength(nLength)));
+        strChosen.ReleaseBuffer();
+    }
+    if (strTyped == strChosen)
+        return;
+    CString strEntry = strTyped;
+    strEntry.Trim();
+    const int nNamed = strEntry.IsEmpty() ? CB_ERR
+                                          : static_cast<int>(::SendMessageA(hCombo, CB_FINDSTRINGEXACT,
+                                                                            static_cast<WPARAM>(-1),
+                                                                            reinterpret_cast<LPARAM>(
+                                                                                static_cast<LPCSTR>(strEntry))));
+    if (nNamed != CB_ERR) {
+        ::SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nNamed), 0);
+        if (nNamed != nChosen)
+            ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hCombo), CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(hCombo));
+        return;
+    }
+    ReportingPass reporting;
+    // The choice the form holds comes back first (typing took the box's
+    // selection away), so that the focus the message takes finds nothing
+    // typed.
+    UpdateData(FALSE);
+    CString strMessage;
+    strMessage.Format("\"%s\" is not in the list. Choose one of its entries.", static_cast<LPCSTR>(strTyped));
+    const CString strField = AfxFieldName(hCombo);
+    if (!strField.IsEmpty())
+        strMessage = strField + ": " + strMessage;
+    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
+    if (::IsWindowVisible(hCombo))
+        ::SetFocus(hCombo);
 }
 
 BOOL CWnd::ExecuteDlgInit(LPCSTR lpszResourceName)
@@ -455,20 +551,21 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC)
 
 void CDataExchange::Fail()
 {
-    ReportingPass reporting;
-    if (m_bSaveAndValidate && m_idLastControl) {
-        HWND hWndLast = ::GetDlgItem(m_pDlgWnd->m_hWnd, m_idLastControl);
-        ::SetFocus(hWndLast);
-        if (m_bEditLastControl)
-            ::SendMessageA(hWndLast, EM_SETSEL, 0, -1);
-    }
-    throw DataExchangeFailure();
+    throw DataExchangeFailure{ m_bSaveAndValidate ? m_idLastControl : 0, m_bEditLastControl };
 }
 
 void CDataExchange::Fail(LPCSTR lpszMessage)
 {
     ReportingPass reporting;
-    AfxMessageBox(lpszMessage, MB_ICONEXCLAMATION);
+    CString strMessage = lpszMessage;
+    // A form that writes as its fields are left may already show another
+    // object when the message comes: the message says which field it means.
+    const CString strField = m_pDlgWnd->m_bWritesAsLeft && m_idLastControl
+                                 ? AfxFieldName(m_pDlgWnd->GetDlgItemHandle(m_idLastControl))
+                                 : CString();
+    if (!strField.IsEmpty())
+        strMessage = strField + ": " + strMessage;
+    AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
     Fail();
 }
 

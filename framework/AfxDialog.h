@@ -77,6 +77,10 @@ void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, cons
 // takes the activation.
 void AfxEndModal(CWnd& wnd, HWND hOwner, BOOL bEnableOwner);
 
+// The name a field goes by: the text of the label right before it in the
+// dialog's order, without its mnemonic mark and colon; "" without one.
+CString AfxFieldName(HWND hField);
+
 // The state of one UpdateData pass.
 class CDataExchange {
 public:
@@ -90,10 +94,11 @@ public:
     // The control with that id, remembered as the field that a failure points at.
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
-    // Ends the pass: the focus goes to the last field (an edit's text
-    // selected) and UpdateData answers FALSE.
+    // Ends the pass: UpdateData answers FALSE and the last field takes the
+    // focus (an edit's text selected; see CWnd::m_bWritesAsLeft).
     [[noreturn]] void Fail();
-    // Shows the message through the message box seam, then Fail().
+    // Shows the message through the message box seam, then Fail(). A form
+    // that writes as its fields are left names the field in the message.
     [[noreturn]] void Fail(LPCSTR lpszMessage);
 };
 

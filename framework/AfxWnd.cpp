@@ -447,6 +447,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT nID = LOWORD(wParam);
     HWND hWndControl = reinterpret_cast<HWND>(lParam);
     if (hWndControl) {
+        if (HIWORD(wParam) == CBN_KILLFOCUS && m_bWritesAsLeft)
+            TakeTypedChoice(hWndControl);
         if (ReflectChildNotify(hWndControl, WM_COMMAND, wParam, lParam, nullptr))
             return TRUE;
         return OnCmdMsg(nID, HIWORD(wParam), nullptr, nullptr);

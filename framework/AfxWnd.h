@@ -175,6 +175,14 @@ public:
     // pass asked for while another reports its refused field answers FALSE
     // and reads nothing.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+    // A form that writes each field to its object as the field is left (a
+    // pane, a page on a pane) cannot hold an entry for the user to mend, as
+    // the user may be on the way to another object. A save pass of it that
+    // refuses an entry names the field in its message and shows what the
+    // members hold again; the text typed into one of its editable
+    // drop-downs is taken, when the box is left, as the choice of the entry
+    // it names, and any other text is refused likewise.
+    BOOL m_bWritesAsLeft = FALSE;
     // Fills list and combo boxes from the dialog-init resource of that name.
     BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
 
@@ -245,6 +253,10 @@ private:
     mutable std::map<int, HWND> m_dlgItems;
 
     BOOL ReflectChildNotify(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    void ShowRefusedField(UINT nIDField, BOOL bEdit);
+    // A drop-down of a form that writes as its fields are left, left with
+    // a typed text: see m_bWritesAsLeft.
+    void TakeTypedChoice(HWND hCombo);
     BOOL IsCommandEnabled(UINT nID);
     void OnFinalDestroy();
 

@@ -183,6 +183,7 @@ CChannelCfgDlg::CChannelCfgDlg(CWnd* pParent)
       m_bMPICifBusEnabled(TRUE),
       m_nEditedSet(0)
 {
+    m_bWritesAsLeft = TRUE;
     InitPropertyTable();
 }
 

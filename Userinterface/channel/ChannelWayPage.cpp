@@ -7,6 +7,7 @@ IMPLEMENT_DYNAMIC(CChannelWayPage, CZPEDialog)
 CChannelWayPage::CChannelWayPage(UINT nIDTemplate, CChannelCfgDlg* pPane)
     : CZPEDialog(nIDTemplate, pPane), m_pPane(pPane), m_pDoc(nullptr)
 {
+    m_bWritesAsLeft = TRUE;
 }
 
 // A change by the user: the controls are read, and a changed value goes to

@@ -125,6 +125,7 @@ CDataBlockCfgDlg::CDataBlockCfgDlg(CWnd* pParent)
       m_pDoc(nullptr),
       m_bWriting(FALSE)
 {
+    m_bWritesAsLeft = TRUE;
     BuildPropNames();
 }
 

@@ -159,6 +159,7 @@ CDeviceCfgDlg::CDeviceCfgDlg(CWnd* pParent)
       m_bWriting(FALSE),
       m_cols()
 {
+    m_bWritesAsLeft = TRUE;
     BuildPropNames();
 }
 

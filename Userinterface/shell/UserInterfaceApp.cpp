@@ -1,6 +1,7 @@
 #include "shell/UserInterfaceApp.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
+#include "core/ConfigTree.h"
 #include "core/ProgramFolder.h"
 #include "shell/ProgramDoc.h"
 #include "shell/UserInterfaceView.h"
@@ -142,6 +143,13 @@ BOOL CUserInterfaceApp::InitInstance()
     CMainFrame* pMainFrame = static_cast<CMainFrame*>(m_pMainWnd);
     g_pDoc = static_cast<CUserInterfaceDoc*>(pMainFrame->GetActiveDocument());
     pMainFrame->CreateLogSink();
+    // The user starts in the tree of the active main window: the panes,
+    // created hidden, took the focus with them, and the connection's status
+    // window the activation.
+    pMainFrame->SetForegroundWindow();
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
+        pTree->SetFocus();
     return ReadVersionInfo();
 }
 

@@ -38,15 +38,24 @@ BOOL IsClass(HWND hWnd, LPCSTR pszClass)
     return hWnd && ::GetClassNameA(hWnd, className, sizeof(className)) && lstrcmpiA(className, pszClass) == 0;
 }
 
-// The field that has the focus and takes its edit when it loses it: an
-// edit, or the IP address control of the part that has the focus; null for
-// any other window (the panes' lists and buttons write when they change).
-HWND EditedField(HWND hFocus)
+// The field that has the focus and takes its edit when it loses it, with
+// what its dialog then hears: an edit, or the IP address control of the
+// part that has the focus (EN_KILLFOCUS); the drop-down of the edit that
+// has the focus (CBN_KILLFOCUS). Null for any other window (the panes'
+// lists and buttons write when they change).
+struct EditedField {
+    HWND hField;
+    WORD nNotification;
+};
+
+EditedField FieldWithFocus(HWND hFocus)
 {
     HWND hParent = ::GetParent(hFocus);
     if (IsClass(hParent, WC_IPADDRESSA))
-        return hParent;
-    return IsClass(hFocus, WC_EDITA) && !IsClass(hParent, WC_COMBOBOXA) ? hFocus : nullptr;
+        return { hParent, EN_KILLFOCUS };
+    if (IsClass(hParent, WC_COMBOBOXA))
+        return { hParent, CBN_KILLFOCUS };
+    return { IsClass(hFocus, WC_EDITA) ? hFocus : nullptr, EN_KILLFOCUS };
 }
 
 // The size that holds both the given size and the pane's window.
@@ -271,12 +280,13 @@ void CUserInterfaceView::CommitPendingEdit()
     HWND hFocus = ::GetFocus();
     if (!hFocus || !::IsChild(m_hWnd, hFocus))
         return;
-    HWND hField = EditedField(hFocus);
-    if (!hField)
+    const EditedField field = FieldWithFocus(hFocus);
+    if (!field.hField)
         return;
     // What the field's dialog hears when the field loses the focus.
-    ::SendMessageA(::GetParent(hField), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hField), EN_KILLFOCUS),
-                   reinterpret_cast<LPARAM>(hField));
+    ::SendMessageA(::GetParent(field.hField), WM_COMMAND,
+                   MAKEWPARAM(::GetDlgCtrlID(field.hField), field.nNotification),
+                   reinterpret_cast<LPARAM>(field.hField));
 }
 
 void CUserInterfaceView::ForgetPaneObjects()
@@ -482,10 +492,19 @@ void CUserInterfaceView::OnToggleServerWindow()
 }
 
 // The tree is refreshed only when it has the focus: the tree requests go to
-// the focused window, which may be any control.
+// the focused window, which may be any control. Asked for while a fill
+// runs, the refresh comes after it.
 void CUserInterfaceView::OnRefreshTree()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
+    CTreeCtrl* pConfigTree = GetConfigTree();
+    if (pConfigTree && pConfigTree->IsKindOf(RUNTIME_CLASS(CIODrvTreeCtrl))) {
+        CIODrvTreeCtrl* pTree = static_cast<CIODrvTreeCtrl*>(pConfigTree);
+        if (pTree->IsFillRunning()) {
+            pTree->DeferRefresh();
+            return;
+        }
+    }
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);

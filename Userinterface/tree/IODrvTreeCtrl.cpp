@@ -5,8 +5,15 @@
 #include "model/DeviceObj.h"
 #include "core/TreeImages.h"
 #include "core/UserInterfaceDoc.h"
+#include "resource.h"
 
 namespace {
+
+// Posted to the tree when a change waits for a fill to end; while a fill
+// still runs then (a box inside it runs the messages too), the timer tries
+// again.
+const UINT WM_DEFERRED_TREE_CHANGES = WM_APP + 2;
+const UINT kDeferredRetryMs = 50;
 
 BOOL IsDisabledImage(int nImage)
 {
@@ -27,6 +34,8 @@ BEGIN_MESSAGE_MAP(CIODrvTreeCtrl, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDEDA, OnItemExpanded)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
     ON_NOTIFY_REFLECT(NM_RCLICK, OnRClick)
+    ON_MESSAGE(WM_DEFERRED_TREE_CHANGES, OnDeferredChanges)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 HTREEITEM CIODrvTreeCtrl::InsertItem(HTREEITEM hParent, LPCSTR lpszText, HTREEITEM hInsertAfter, int nImage,
@@ -44,11 +53,23 @@ BOOL CIODrvTreeCtrl::SetStyleBit(DWORD dwStyleBit, BOOL bOn)
 
 LRESULT CIODrvTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != TVM_SELECTITEM && message != TVM_ENSUREVISIBLE)
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_KEYDOWN || message == WM_CHAR) {
+        LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
+        // Collapsing the branch of the selected item selects the branch's
+        // item without telling.
+        HTREEITEM hSelected = GetSelectedItem();
+        if (hSelected && hSelected != m_hFollowed && m_nRequests == 0 && !IsFillRunning())
+            FollowSelection(hSelected);
+        return lResult;
+    }
+    if (message != TVM_SELECTITEM && message != TVM_ENSUREVISIBLE && message != TVM_EXPAND)
         return CTreeCtrl::WindowProc(message, wParam, lParam);
-    ++m_nRevealing;
+    const int nRevealing = message == TVM_EXPAND ? 0 : 1;
+    m_nRevealing += nRevealing;
+    ++m_nRequests;
     LRESULT lResult = CTreeCtrl::WindowProc(message, wParam, lParam);
-    --m_nRevealing;
+    --m_nRequests;
+    m_nRevealing -= nRevealing;
     return lResult;
 }
 
@@ -88,21 +109,42 @@ void CIODrvTreeCtrl::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
     }
 }
 
-void CIODrvTreeCtrl::OnChanging(NMHDR*, LRESULT* pResult)
+void CIODrvTreeCtrl::OnChanging(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
-    if (CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd())
-        pDoc->CommitPendingEdit();
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    if (!pDoc)
+        return;
+    if (IsFillRunning() && m_nRequests == 0) {
+        const NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
+        const HTREEITEM hItem = pTreeView->itemNew.hItem;
+        if (pNMHDR->code == TVN_SELCHANGINGA) {
+            Defer({ DeferredChange::SELECT, ItemId(hItem), 0 });
+        } else {
+            UINT nAction = pTreeView->action & (TVE_EXPAND | TVE_COLLAPSE);
+            if (nAction != TVE_EXPAND && nAction != TVE_COLLAPSE)
+                nAction = (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) ? TVE_COLLAPSE : TVE_EXPAND;
+            Defer({ DeferredChange::EXPAND, ItemId(hItem), nAction });
+        }
+        *pResult = TRUE;
+        return;
+    }
+    pDoc->CommitPendingEdit();
 }
 
 void CIODrvTreeCtrl::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
-    HTREEITEM hItem = reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->itemNew.hItem;
+    FollowSelection(reinterpret_cast<NMTREEVIEWA*>(pNMHDR)->itemNew.hItem);
+}
+
+void CIODrvTreeCtrl::FollowSelection(HTREEITEM hItem)
+{
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     TreeKind kind = TreeKindOfImage(ItemImage(hItem));
     if (!pDoc || kind == KIND_NONE)
         return;
+    m_hFollowed = hItem;
     HTREEITEM hDevice = hItem;
     HTREEITEM hChannel = hItem;
     switch (kind) {
@@ -206,4 +248,76 @@ void CIODrvTreeCtrl::RefreshTree(NMHDR* pNMHDR, LRESULT* pResult, HWND hTree, HT
     }
     TreeView_SelectItem(hTree, TreeView_GetRoot(hTree));
     *pResult = 0;
+}
+
+void CIODrvTreeCtrl::DeferRefresh()
+{
+    Defer({ DeferredChange::REFRESH, 0, 0 });
+}
+
+BOOL CIODrvTreeCtrl::IsFillRunning() const
+{
+    const CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    return pDoc && pDoc->m_bTreeLoaded != TRUE && GetRootItem();
+}
+
+void CIODrvTreeCtrl::Defer(const DeferredChange& change)
+{
+    if (m_deferred.empty())
+        PostMessage(WM_DEFERRED_TREE_CHANGES);
+    m_deferred.push_back(change);
+}
+
+LRESULT CIODrvTreeCtrl::OnDeferredChanges(WPARAM, LPARAM)
+{
+    DoDeferredChanges();
+    return 0;
+}
+
+void CIODrvTreeCtrl::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kDeferredChangesTimer) {
+        Default();
+        return;
+    }
+    DoDeferredChanges();
+}
+
+void CIODrvTreeCtrl::DoDeferredChanges()
+{
+    if (m_deferred.empty())
+        return;
+    if (IsFillRunning()) {
+        SetTimer(kDeferredChangesTimer, kDeferredRetryMs);
+        return;
+    }
+    KillTimer(kDeferredChangesTimer);
+    const std::vector<DeferredChange> changes = std::move(m_deferred);
+    m_deferred.clear();
+    for (const DeferredChange& change : changes) {
+        if (change.kind == DeferredChange::REFRESH) {
+            if (CWnd* pMainWnd = AfxGetMainWnd())
+                pMainWnd->PostMessage(WM_COMMAND, ID_REFRESH_TREE);
+            continue;
+        }
+        // The object may be gone with the fill: then so is the change.
+        HTREEITEM hItem = FindItemOf(change.nId, GetRootItem());
+        if (!hItem)
+            continue;
+        if (change.kind == DeferredChange::SELECT)
+            SelectItem(hItem);
+        else
+            Expand(hItem, change.nAction);
+    }
+}
+
+HTREEITEM CIODrvTreeCtrl::FindItemOf(long nId, HTREEITEM hFrom) const
+{
+    for (HTREEITEM hItem = hFrom; hItem; hItem = GetNextSiblingItem(hItem)) {
+        if (ItemId(hItem) == nId)
+            return hItem;
+        if (HTREEITEM hFound = FindItemOf(nId, GetChildItem(hItem)))
+            return hFound;
+    }
+    return nullptr;
 }

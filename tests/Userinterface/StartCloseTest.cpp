@@ -180,6 +180,15 @@ TEST_F(ProgramStart, LocalConnectsWithoutTheDialogAndShowsTheFrameWithItsBars)
     EXPECT_EQ(CountWindows(hFrame, "ToolbarWindow32", 0xE800), 3);
     EXPECT_EQ(CountWindows(hFrame, "msctls_statusbar32", 0xE801), 1);
     EXPECT_EQ(CountWindows(hFrame, "SysTreeView32", 1000), 1);
+    // The user starts in the tree of the active main window, where the keys
+    // work at once.
+    HWND hTree = VisibleDescendant(hFrame, "SysTreeView32", 1000);
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof(gui);
+    EXPECT_TRUE(WaitUntil(program, [&] {
+        return GetGUIThreadInfo(GetWindowThreadProcessId(hFrame, nullptr), &gui) && gui.hwndFocus == hTree;
+    })) << "the focus is in " << ClassName(gui.hwndFocus) << " " << GetDlgCtrlID(gui.hwndFocus);
+    EXPECT_EQ(gui.hwndActive, hFrame);
     Close(program, hFrame);
 }
 

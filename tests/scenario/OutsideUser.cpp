@@ -394,19 +394,34 @@ bool OutsideUser::TreeItemRect(HWND hTree, HTREEITEM hItem, BOOL bTextOnly, RECT
 
 bool OutsideUser::ClickTreeItem(HWND hTree, HTREEITEM hItem) const
 {
+    return PressTreeItem(hTree, hItem) && WaitUntil([&] { return TreeSelection(hTree) == hItem; }, m_dwPatience);
+}
+
+bool OutsideUser::PressTreeItem(HWND hTree, HTREEITEM hItem) const
+{
     RECT rc = {};
     if (!TreeItemRect(hTree, hItem, TRUE, rc))
         return false;
     const LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     PostMessageA(hTree, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(hTree, WM_LBUTTONUP, 0, at);
-    return WaitUntil([&] { return TreeSelection(hTree) == hItem; }, m_dwPatience);
+    return true;
 }
 
 bool OutsideUser::ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const
 {
+    return ClickTreePart(hTree, hItem, TVHT_ONITEMSTATEICON);
+}
+
+bool OutsideUser::ClickTreeButton(HWND hTree, HTREEITEM hItem) const
+{
+    return ClickTreePart(hTree, hItem, TVHT_ONITEMBUTTON);
+}
+
+bool OutsideUser::ClickTreePart(HWND hTree, HTREEITEM hItem, UINT nPart) const
+{
     // The item's row from the control, then the first point of it that the
-    // control's own hit test places on the check box.
+    // control's own hit test places on the part.
     RECT rc = {};
     if (!TreeItemRect(hTree, hItem, FALSE, rc))
         return false;
@@ -419,7 +434,7 @@ bool OutsideUser::ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const
             !SendWithin(hTree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(pRemote)) ||
             !ReadProcessMemory(m_hProcess, pRemote, &hit, sizeof(hit), nullptr))
             return false;
-        if (hit.hItem == hItem && (hit.flags & TVHT_ONITEMSTATEICON)) {
+        if (hit.hItem == hItem && (hit.flags & nPart)) {
             PostMessageA(hTree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
             PostMessageA(hTree, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
             return true;

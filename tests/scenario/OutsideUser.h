@@ -103,14 +103,22 @@ public:
     bool SelectTreeItem(HWND hTree, HTREEITEM hItem) const;
     // A left click on the item's text; true when it is then selected.
     bool ClickTreeItem(HWND hTree, HTREEITEM hItem) const;
+    // The same click without waiting for what it does (a box may come
+    // first); false when the item is not on show.
+    bool PressTreeItem(HWND hTree, HTREEITEM hItem) const;
     // A left click on the item's check box; false when the item shows none.
     bool ClickTreeCheckBox(HWND hTree, HTREEITEM hItem) const;
+    // A left click on the item's expand button; false when it shows none.
+    bool ClickTreeButton(HWND hTree, HTREEITEM hItem) const;
 
 private:
     // A page of the program's memory for the requests that carry pointers.
     void* RemoteBuffer() const;
     // The item's rectangle in the tree: its text only, or its whole row.
     bool TreeItemRect(HWND hTree, HTREEITEM hItem, BOOL bTextOnly, RECT& rc) const;
+    // A left click on the first point of the item's row that the tree's hit
+    // test places on the part (TVHT_ONITEMBUTTON, TVHT_ONITEMSTATEICON).
+    bool ClickTreePart(HWND hTree, HTREEITEM hItem, UINT nPart) const;
 
     HANDLE m_hProcess;
     DWORD m_pid;

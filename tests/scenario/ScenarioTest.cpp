@@ -389,6 +389,63 @@ TEST_F(Scenario, Step2_TypedValuesReachTheirObjectsWithoutTab)
         << FileText(typed);
 }
 
+// What the panes cannot take gets one word and is put back, and the click
+// that left it goes on: an emptied number field, a typed drop-down text that
+// is no entry of the list. Collapsing the branch of the selected device
+// takes the pane along to the channel.
+TEST_F(Scenario, Step2b_ARefusedEntryStopsNoClickAndTheCollapsedBranchTakesThePane)
+{
+    const std::vector<std::string> north = { "LineNorth" };
+    const std::vector<std::string> south = { "LineSouth" };
+    const std::vector<std::string> press1 = { "LineNorth", "Press1" };
+    HWND hTree = Session().Tree();
+    auto expectFocusInSight = [&] {
+        HWND hFocus = User().Focus();
+        EXPECT_TRUE(!hFocus || IsWindowVisible(hFocus)) << "the focus is in a hidden " << WindowClass(hFocus);
+    };
+    const struct {
+        const char* name;
+        int nField;
+        const char* typed;
+        const char* message;
+        const char* kept;
+    } entries[] = {
+        { "an emptied timeout", IDC_TCP_TIMEOUT, "", "Timeout: Enter a whole number.", "2500" },
+        { "a way that is no entry", IDC_COMMWAY, "Modem", "Primary: \"Modem\" is not in the list.", "S7 TCP/IP" },
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_TRUE(Session().Select(north));
+        HWND hField = Session().Field(entry.nField);
+        ASSERT_NE(hField, nullptr);
+        HWND hEdit = FindWindowExA(hField, nullptr, "Edit", nullptr);
+        ASSERT_TRUE(User().TypeInto(hEdit ? hEdit : hField, entry.typed));
+        ASSERT_TRUE(User().PressTreeItem(hTree, Session().Item(south)));
+        HWND hBox = Session().WaitForBox(entry.message);
+        ASSERT_NE(hBox, nullptr) << "no box that names the field";
+        User().Click(GetDlgItem(hBox, IDOK));
+        ASSERT_TRUE(User().WaitUntilGone([hBox](HWND hWnd) { return hWnd == hBox; }));
+        EXPECT_TRUE(WaitUntil([&] { return User().TreeSelection(hTree) == Session().Item(south); }, User().Patience()))
+            << "the click did not go on";
+        EXPECT_TRUE(User().WaitForText(Session().Field(IDC_CHANNEL_NAME), "LineSouth"));
+        expectFocusInSight();
+        // No second box: the next click selects at once.
+        ASSERT_TRUE(User().ClickTreeItem(hTree, Session().Item(north)));
+        EXPECT_TRUE(User().WaitForText(Session().Field(entry.nField), entry.kept)) << Session().FieldText(entry.nField);
+        EXPECT_EQ(User().FindTopWindow(IsDialogBox), nullptr) << "a box came again";
+    }
+
+    ASSERT_TRUE(Session().Select(press1));
+    ASSERT_TRUE(User().WaitForText(Session().Field(IDC_DEV_NAME), "Press1"));
+    HTREEITEM hNorth = Session().Item(north);
+    ASSERT_TRUE(User().ClickTreeButton(hTree, hNorth));
+    ASSERT_TRUE(WaitUntil([&] { return !(User().TreeItemState(hTree, hNorth) & TVIS_EXPANDED); }, User().Patience()))
+        << "the branch stays open";
+    EXPECT_TRUE(User().WaitForText(Session().Field(IDC_CHANNEL_NAME), "LineNorth"))
+        << "the pane does not follow the selection to the channel";
+    expectFocusInSight();
+}
+
 TEST_F(Scenario, Step3_ATemplateDefaultShowsOnANewDevice)
 {
     const int kDeviceTab = 1;

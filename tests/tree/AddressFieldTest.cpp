@@ -109,8 +109,9 @@ protected:
     void ClickFirstField(const AddressField& field, HWND& hAddress)
     {
         const bool bSelected = Tree().GetSelectedItem() == ItemOf(plant.*field.typedFor);
-        if (bSelected)
+        if (bSelected) {
             ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+        }
         // Either fills the selected object's pane again.
         if (!Doc().m_bConfigMode)
             Command(ID_CONFIG_MODE);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
+#include "model/ChannelObj.h"
 #include "device/DataBlockCfgDlg.h"
 #include "device/DeviceCfgDlg.h"
 #include "KeyInput.h"
@@ -423,4 +424,289 @@ TEST_F(LeaveFieldTest, AValueTypedForALostServerGoesNowhere)
     Snapshot after;
     TakeObjects(fake.Core().Config(), 0, after);
     EXPECT_EQ(after, before);
+}
+
+namespace {
+
+// A text a pane cannot take as it stands: an emptied number field, or a
+// text typed into an editable drop-down. A text that names an entry of the
+// list is the choice of that entry; any other gets one message that names
+// the field, and the server keeps its value.
+struct TypedEntry {
+    const char* name;
+    UINT nField;
+    long Plant::*object;
+    const char* way;       // the channel's way before the pane shows; null: as made
+    const char* typed;
+    const char* property;
+    const char* written;   // what the server holds then; null: what it held
+    const char* message;   // the one message; null: none
+};
+
+const TypedEntry kTypedEntries[] = {
+    { "an emptied S7 TCP/IP timeout", IDC_TCP_TIMEOUT, &Plant::alpha, nullptr, "", "TmoTCP", nullptr,
+      "Timeout: Enter a whole number." },
+    { "an MPI serial baud rate typed from the list", IDC_MPISER_MIN_BAUD, &Plant::alpha, "2", "19200",
+      "MinBaudMPISer", "19200", nullptr },
+    { "an MPI serial baud rate that is no entry", IDC_MPISER_MIN_BAUD, &Plant::alpha, "2", "12345",
+      "MinBaudMPISer", nullptr, "Min.Baud Rate: \"12345\" is not in the list. Choose one of its entries." },
+    { "a way typed by its name", IDC_COMMWAY, &Plant::alpha, nullptr, "none", "CommWay", "16", nullptr },
+    { "a way that is no entry", IDC_COMMWAY, &Plant::alpha, nullptr, "Modem", "CommWay", nullptr,
+      "Primary: \"Modem\" is not in the list. Choose one of its entries." },
+    { "a block write mode typed from the list", IDC_DB_BLOCK_WRITE_MODE, &Plant::a1x, nullptr, "auto",
+      "BlockWriteModeNum", "1", nullptr },
+    { "a read-back block that is no entry", IDC_DB_READ_BACK_BLOCK, &Plant::a1x, nullptr, "Nowhere",
+      "ReadAfterWriteBlock", nullptr, "Read Back Block: \"Nowhere\" is not in the list. Choose one of its entries." },
+};
+
+// The window that takes the typing: a drop-down's edit, else the field.
+HWND TypingWindow(HWND hField)
+{
+    char className[32] = {};
+    GetClassNameA(hField, className, sizeof(className));
+    HWND hEdit = lstrcmpiA(className, WC_COMBOBOXA) == 0 ? FindWindowExA(hField, nullptr, WC_EDITA, nullptr) : nullptr;
+    return hEdit ? hEdit : hField;
+}
+
+} // namespace
+
+TEST_F(LeaveFieldTest, ATextThePaneCannotTakeIsReportedOnceAndTheUserGoesOn)
+{
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } leaving[] = {
+        { "a click on an object of another kind", [this] { ClickItem(plant.b1); } },
+        { "Stats Mode", [this] { Command(ID_STATS_MODE); } },
+    };
+    for (const TypedEntry& entry : kTypedEntries) {
+        for (const auto& way : leaving) {
+            SCOPED_TRACE(std::string(entry.name) + ", left by " + way.name);
+            MessageBoxScript entryBoxes;
+            Build();
+            ASSERT_FALSE(HasFatalFailure());
+            const long typedFor = plant.*entry.object;
+            if (entry.way) {
+                ASSERT_EQ(fake.Core().SetProperty(typedFor, "CommWay", PropValue::MakeText(entry.way)), DRV_S_OK);
+                Doc().m_nLastChangeCount = fake.Core().ChangeCount();
+            }
+            ClickItem(typedFor);
+            Snapshot before;
+            TakeObjects(fake.Core().Config(), 0, before);
+            HWND hField = VisibleControl(entry.nField);
+            ASSERT_NE(hField, nullptr) << "no field " << entry.nField << " on show";
+            const std::string shownBefore = WindowText(hField);
+            HWND hTyping = TypingWindow(hField);
+            ClickInside(hTyping);
+            ASSERT_TRUE(HasFocus(hTyping));
+            SendMessageA(hTyping, EM_SETSEL, 0, -1);
+            if (*entry.typed)
+                TypeText(entry.typed);
+            else
+                TypeKey(VK_DELETE);
+            ASSERT_EQ(WindowText(hField), entry.typed);
+            if (entry.message)
+                entryBoxes.Answer(IDOK);
+
+            way.leave();
+            RunPendingMessages();
+            Snapshot after;
+            TakeObjects(fake.Core().Config(), 0, after);
+            const std::string held = before[typedFor][entry.property];
+            EXPECT_EQ(after[typedFor][entry.property], entry.written ? entry.written : held);
+            for (auto& object : before)
+                object.second[entry.property] = after[object.first][entry.property];
+            EXPECT_EQ(after, before) << "another value changed";
+            EXPECT_EQ(entryBoxes.Texts(), entry.message ? std::vector<std::string>{ entry.message }
+                                                   : std::vector<std::string>{});
+            if (entry.message) {
+                EXPECT_EQ(WindowText(hField), shownBefore) << "the field keeps what the server refused";
+            }
+            HWND hFocus = GetFocus();
+            EXPECT_TRUE(!hFocus || IsWindowVisible(hFocus)) << "the focus stays in a hidden window";
+            // The user goes on: the next click in the tree selects, without a box.
+            if (!Doc().m_bConfigMode)
+                Command(ID_CONFIG_MODE);
+            ClickItem(plant.a2);
+            EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(plant.a2));
+            EXPECT_EQ(ShownPane(), View().m_pDeviceCfgDlg);
+            EXPECT_EQ(entryBoxes.Texts().size(), entry.message ? 1u : 0u) << "a box came back";
+        }
+    }
+}
+
+// Collapsing the branch of the selected device selects its channel without
+// a word from the tree: the pane, the current objects and the commands go
+// with the selection all the same.
+TEST_F(LeaveFieldTest, CollapsingTheBranchOfTheSelectionTakesThePaneAndTheCommandsAlong)
+{
+    Build();
+    ClickButton(ItemOf(plant.alpha));
+    ClickItem(plant.a1);
+    ASSERT_EQ(ShownPane(), View().m_pDeviceCfgDlg);
+
+    ClickButton(ItemOf(plant.alpha));
+    RunPendingMessages();
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(plant.alpha));
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_CHANNEL);
+    EXPECT_EQ(Doc().m_pCurChannel->GetId(), plant.alpha);
+    EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
+    EXPECT_STREQ(View().m_pChannelCfgDlg->m_strName, "Alpha");
+    EXPECT_FALSE(IsEnabled(ID_ADD_DATABLOCK));
+    boxes.Answer(IDNO);
+    Command(ID_DELETE);
+    CString question;
+    question.LoadString(IDS_DELETE_CHANNEL);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ question.GetString() });
+}
+
+class FillInterruptionTest : public LeaveFieldTest {
+protected:
+    // A click on the item's text, its press sent as the system delivers it
+    // during a call; the tree waits for the release in its queue.
+    void SendClickOnItem(long id)
+    {
+        CRect rect;
+        ASSERT_TRUE(Tree().GetItemRect(ItemOf(id), &rect, TRUE));
+        const CPoint pt = rect.CenterPoint();
+        Tree().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+        Tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    }
+
+    // Every expanded item of the tree has the children the server holds, in its order.
+    void ExpectExpandedBranchesAsTheServerHolds()
+    {
+        const CDriverConfig& config = fake.Core().Config();
+        std::function<void(HTREEITEM)> walk = [&](HTREEITEM hItem) {
+            for (; hItem; hItem = Tree().GetNextSiblingItem(hItem)) {
+                const long id = static_cast<long>(Tree().GetItemData(hItem));
+                if (IsExpanded(hItem)) {
+                    std::vector<long> shown;
+                    for (HTREEITEM hChild = Tree().GetChildItem(hItem); hChild;
+                         hChild = Tree().GetNextSiblingItem(hChild))
+                        shown.push_back(static_cast<long>(Tree().GetItemData(hChild)));
+                    EXPECT_EQ(shown, config.Children(id)) << "the children of object " << id;
+                }
+                walk(Tree().GetChildItem(hItem));
+            }
+        };
+        walk(Tree().GetRootItem());
+    }
+};
+
+// Nothing the user does while a fill waits on the server corrupts the tree:
+// a selection, an expansion or a refresh that comes then is done after the
+// fill, and each branch shows its own children.
+TEST_F(FillInterruptionTest, WhatTheUserDoesDuringAFillIsDoneAfterIt)
+{
+    // What the user does while the fill waits on the server, sent to the
+    // program's windows as the system delivers them during a call out of
+    // process, and what it leaves after the fill.
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::function<void()> check;
+    } actions[] = {
+        { "a click on another channel", [this] { SendClickOnItem(plant.bravo); },
+          [this] {
+              EXPECT_TRUE(IsExpanded(ItemOf(plant.alpha)));
+              EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(plant.bravo));
+              EXPECT_EQ(Doc().m_pCurChannel->GetId(), plant.bravo);
+              EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
+              EXPECT_STREQ(View().m_pChannelCfgDlg->m_strName, "Bravo");
+          } },
+        { "a click on another channel's expand button", [this] { ClickButton(ItemOf(plant.bravo)); },
+          [this] {
+              EXPECT_TRUE(IsExpanded(ItemOf(plant.alpha)));
+              EXPECT_TRUE(IsExpanded(ItemOf(plant.bravo)));
+              EXPECT_EQ(ChildTexts(ItemOf(plant.bravo)), (std::vector<std::string>{ "B1", "B2" }));
+          } },
+        { "a refresh of the tree", [this] { Frame().SendMessage(WM_COMMAND, ID_REFRESH_TREE); },
+          [this] {
+              EXPECT_EQ(Tree().GetSelectedItem(), Tree().GetRootItem());
+              EXPECT_EQ(ChildTexts(ItemOf(plant.bravo)), (std::vector<std::string>{ "B1", "B2" }));
+          } },
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        Build();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+        // Another client's device, which only a fresh read shows.
+        fake.Core().SetProperty(fake.AddDevice(plant.bravo), "Name", PropValue::MakeText("B2"));
+        Doc().m_nLastChangeCount = fake.Core().ChangeCount();
+        fake.Next(DriverMethod::GetDevices).During(action.act);
+
+        ClickButton(ItemOf(plant.alpha));
+        RunPendingMessages();
+        EXPECT_EQ(ChildTexts(ItemOf(plant.alpha)), (std::vector<std::string>{ "A1", "A2" }));
+        ExpectExpandedBranchesAsTheServerHolds();
+        action.check();
+    }
+}
+
+// The pane writes to the object it was filled for, though the current
+// objects have moved on without a word to it, as a fill moves them: the
+// tree's fills add each item below the current objects.
+TEST_F(LeaveFieldTest, APaneWritesToTheObjectItWasFilledFor)
+{
+    Build();
+    ClickItem(plant.alpha);
+    Snapshot before;
+    TakeObjects(fake.Core().Config(), 0, before);
+    TypeInto(kChannelName);
+    ASSERT_FALSE(HasFatalFailure());
+
+    Doc().m_pCurChannel->SetId(plant.bravo);
+    Doc().m_pCurChannel->m_hItem = ItemOf(plant.bravo);
+    ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
+    RunPendingMessages();
+    ExpectOnlyTheTypedValue(kChannelName, before);
+}
+
+// Another client's change is not reloaded while a fill runs or a command
+// of the program changes the tree: the reload would rebuild the tree under
+// them. A later tick reloads it.
+TEST_F(LeaveFieldTest, TheServerWatchReloadsNeitherInsideAFillNorInsideACommand)
+{
+    const struct {
+        const char* name;
+        DriverMethod during;
+        std::function<void()> run;
+        std::vector<std::string> alphaAfter;
+        // The program's own command takes the count after it as seen, the
+        // change made meanwhile by another client with it.
+        bool reloadsAfter;
+    } steps[] = {
+        { "an expansion", DriverMethod::GetDevices, [this] { ClickButton(ItemOf(plant.alpha)); }, { "A1", "A2" },
+          true },
+        { "Delete", DriverMethod::DeleteDevice,
+          [this] {
+              ClickButton(ItemOf(plant.alpha));
+              ClickItem(plant.a2);
+              boxes.Answer(IDYES);
+              Command(ID_DELETE);
+          },
+          { "A1" }, false },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Build();
+        ASSERT_FALSE(HasFatalFailure());
+        long added = 0;
+        fake.Next(step.during).During([&] {
+            added = fake.AddChannel();
+            fake.Core().SetProperty(added, "Name", PropValue::MakeText("Charlie"));
+            timers.Fire(Frame().m_hWnd, 7);
+        });
+        step.run();
+        RunPendingMessages();
+        EXPECT_EQ(ItemOf(added), nullptr) << "reloaded inside";
+        EXPECT_EQ(ChildTexts(ItemOf(plant.alpha)), step.alphaAfter);
+        if (!step.reloadsAfter)
+            continue;
+        timers.Fire(Frame().m_hWnd, 7);
+        RunPendingMessages();
+        EXPECT_NE(ItemOf(added), nullptr) << "not reloaded after";
+    }
 }

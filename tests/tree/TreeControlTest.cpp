@@ -148,8 +148,9 @@ TEST_F(TreeControlTest, ExpandingRereadsTheChildrenAndSelectsTheItem)
     EXPECT_NE(ItemOf(mixer), nullptr);
 }
 
-// A collapse, or an expansion while no refill may run, leaves the current
-// objects on the selection: the shown pane keeps editing its own object.
+// A collapse of another branch leaves the current objects on the selection,
+// and an expansion asked for while a fill runs waits for it: the shown pane
+// keeps editing its own object.
 TEST_F(TreeControlTest, ExpandingOrCollapsingAnotherItemLeavesTheCurrentObjectsOnTheSelection)
 {
     ClickButton(ItemOf(line2));
@@ -164,7 +165,7 @@ TEST_F(TreeControlTest, ExpandingOrCollapsingAnotherItemLeavesTheCurrentObjectsO
     EXPECT_EQ(Current(), selection);
     Doc().m_bTreeLoaded = FALSE;
     ClickButton(ItemOf(line2));
-    ASSERT_TRUE(IsExpanded(ItemOf(line2)));
+    EXPECT_FALSE(IsExpanded(ItemOf(line2)));
     EXPECT_EQ(Current(), selection);
     EXPECT_EQ(Doc().m_nCurObjKind, KIND_DATABLOCK);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(temps));
@@ -247,8 +248,9 @@ TEST_F(TreeControlTest, AFailedFillStillLetsF5RebuildTheTree)
     EXPECT_NE(ItemOf(flow), nullptr);
 }
 
-// A refresh asked for while a fill runs only selects the root.
-TEST_F(TreeControlTest, WhileAFillRunsF5OnlySelectsTheRoot)
+// A refresh asked for while a fill runs changes nothing under the fill; it
+// comes once the fill is over.
+TEST_F(TreeControlTest, AnF5WhileAFillRunsRefreshesAfterIt)
 {
     Select(press);
     Channel("Line3");
@@ -256,7 +258,14 @@ TEST_F(TreeControlTest, WhileAFillRunsF5OnlySelectsTheRoot)
     ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
     TypeKey(VK_F5);
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
+    EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(press));
+
+    Doc().m_bTreeLoaded = TRUE;
+    timers.Fire(Tree().m_hWnd, CIODrvTreeCtrl::kDeferredChangesTimer);
+    RunPendingMessages();
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+    EXPECT_FALSE(timers.IsRunning(Tree().m_hWnd, CIODrvTreeCtrl::kDeferredChangesTimer));
 }
 
 // Add and delete: the server and the tree change together.
