@@ -435,6 +435,51 @@ TEST_F(TemplatesDialog, TheBlockTemplateKeepsItsOwnAreaTypeAndOptimization)
     }
 }
 
+// A new device gets the reply timeouts of the store, as the server applies
+// the templates at each add: after an OK without an edit the driver's own,
+// also where the store once got them empty; a template's own stay.
+TEST_F(TemplatesDialog, OkThenAddDeviceGivesSoundReplyTimeouts)
+{
+    fake.Core().SetTemplateLookup([this](ObjectKind kind, const std::string& name, std::string& text) {
+        if (kind != ObjectKind::Device)
+            return false;
+        text = registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, name);
+        return text != "(none)";
+    });
+    const struct {
+        const char* pszName;
+        const char* pszStored;  // null: no value
+        const char* pszTimeout;
+    } cases[] = {
+        { "nothing stored", nullptr, "1000" },
+        { "stored empty", "", "1000" },
+        { "a template's", "2500", "2500" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const char* pszValue : { "DevicePrimTimeout", "DeviceBackTimeout" }) {
+            HKEY hKey = nullptr;
+            if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath.c_str(), 0, KEY_ALL_ACCESS, &hKey)
+                == ERROR_SUCCESS) {
+                RegDeleteValueA(hKey, pszValue);
+                RegCloseKey(hKey);
+            }
+            if (c.pszStored)
+                registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, pszValue, c.pszStored);
+        }
+        Select(WAY_TCPIP);
+
+        RunTemplates(IDOK, [&](CTemplatesDlg& dialog) {
+            SelectTab(dialog, 1);
+            EXPECT_EQ(Text(*dialog.m_pDeviceForm, IDC_DEV_PRIMARY_TIMEOUT), c.pszTimeout);
+        });
+
+        const long nDevice = fake.AddDevice(Doc().m_pCurChannel->GetId());
+        EXPECT_EQ(Value(nDevice, "PrimaryReplyTimeout"), c.pszTimeout);
+        EXPECT_EQ(Value(nDevice, "BackupReplyTimeout"), c.pszTimeout);
+    }
+}
+
 TEST_F(TemplatesDialog, WhenTheKeysCannotBeOpenedEachValueSaysSoAndTheDialogCloses)
 {
     Select(WAY_TCPIP);
