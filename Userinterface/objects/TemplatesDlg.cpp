@@ -79,7 +79,9 @@ CTemplatesDlg::CTemplatesDlg(CWnd* pParent)
       m_nChannelImage(-1),
       m_nDeviceImage(-1),
       m_nDataBlockImage(-1),
-      m_pRegistry(nullptr)
+      m_pRegistry(nullptr),
+      m_nShownDataType(-1),
+      m_bShownOptimized(0)
 {
 }
 
@@ -343,6 +345,8 @@ void CTemplatesDlg::LoadDataBlockTemplate()
     // that of the block selected in the tree.
     pane.FillMemAreaCombo(block.GetMemArea());
     pane.UpdateData(FALSE);
+    m_nShownDataType = pane.GetDataTypeCode();
+    m_bShownOptimized = pane.m_bOptimized;
 }
 
 // ---------------------------------------------------------------------------
@@ -439,10 +443,12 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     block.SetDeadBand(pane.m_strDeadband);
     block.SetBlockWriteMode(pane.m_nBlockWriteMode);
 
-    // A type or area that the current channel's lists do not hold stays as
-    // the template has it.
+    // An area that the current channel's list does not hold stays as the
+    // template has it. The lists of the current channel force a data type
+    // or clear "Optimized" for some areas: the template keeps its own
+    // unless the user changed them.
     int nDataType = pane.GetDataTypeCode();
-    if (nDataType != -1)
+    if (nDataType != -1 && nDataType != m_nShownDataType)
         block.SetDataType(nDataType);
     int nMemArea = pane.MemAreaIndexToCode();
     if (nMemArea != -1)
@@ -451,7 +457,8 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     block.SetTransferDB(pane.m_strTransferDB);
     block.SetUnsolicited(pane.m_bUnsolicited);
     block.SetByteOrder(pane.m_nByteOrder);
-    block.SetOptimized(pane.m_bOptimized);
+    if (pane.m_bOptimized != m_bShownOptimized)
+        block.SetOptimized(pane.m_bOptimized);
     block.SetReadAfterWriteBlock(pane.m_strReadBackBlock);
     block.SetLog2File(0);
     WriteTemplate(kDataBlockDefaultsKey, &WriteDataBlockTemplate, block);
