@@ -223,9 +223,14 @@ BOOL CDataBlockCfgDlg::ReloadChannel()
     return m_pDoc && m_channelRead.Reload(*m_pDoc->m_pCurChannel);
 }
 
+const CChannelObj& CDataBlockCfgDlg::Channel() const
+{
+    return m_channelRead.Of(*m_pDoc->m_pCurChannel);
+}
+
 int CDataBlockCfgDlg::Way() const
 {
-    return m_pDoc ? m_pDoc->m_pCurChannel->GetCommWay(FALSE) : 0;
+    return m_pDoc ? Channel().GetCommWay(FALSE) : 0;
 }
 
 BOOL CDataBlockCfgDlg::IsFdlDevice() const
@@ -623,7 +628,7 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
 {
     if (!m_hWnd || !ReloadChannel())
         return;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     int nSyntax = channel.GetIOAddrSyntax();
     int nWay = channel.GetCommWay(FALSE);
     MemAreaSet set = MemAreaSetFor(nWay, channel.GetPCCPProtocolNum(FALSE), IsFdlDevice());
@@ -661,7 +666,7 @@ BOOL CDataBlockCfgDlg::BuildDataTypeList(int nAreaCode)
     if (!m_hWnd || !m_pDoc)
         return FALSE;
     int nWay = Way();
-    int nSyntax = m_pDoc->m_pCurChannel->GetIOAddrSyntax();
+    int nSyntax = Channel().GetIOAddrSyntax();
     const DctRow* pRows = DataTypeListTable(nWay, nSyntax, IsFdlDevice());
     if (pRows != m_pDataTypeRows || m_comboDataType.GetCount() == 0) {
         DctFillCombo(&m_comboDataType, pRows);
@@ -704,7 +709,7 @@ BOOL CDataBlockCfgDlg::LookUpMemArea(int nValue, BOOL bCodeToIndex, int& nResult
 {
     if (!ReloadChannel())
         return FALSE;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     const DctRow* pTable = MemAreaTable(
         MemAreaSetFor(channel.GetCommWay(FALSE), channel.GetPCCPProtocolNum(FALSE), IsFdlDevice()));
     nResult = bCodeToIndex ? DctIndexFromValue(pTable, nValue) : DctValueFromIndex(pTable, nValue);

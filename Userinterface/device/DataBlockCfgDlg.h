@@ -175,6 +175,8 @@ private:
 
     // Reloads the current channel; FALSE when it did not come back whole.
     BOOL ReloadChannel();
+    // The channel the lists follow (see CChannelRead); needs the document.
+    const CChannelObj& Channel() const;
     int Way() const;
     // The conversions of the memory-area set and the data-type table; FALSE,
     // and nothing looked up, when the channel did not reload.

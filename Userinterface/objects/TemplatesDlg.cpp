@@ -110,7 +110,15 @@ BOOL CTemplatesDlg::OnInitDialog()
     CSize channelSize = PlacedSize(*m_pChannelForm);
     m_pChannelForm->ShowWindow(SW_HIDE);
 
+    // With no channel in the server (none configured, or the last current
+    // one gone with a New or an Open) the device and data-block panes lay
+    // out from the channel template: there is nothing to reload.
     m_pDeviceForm = new CDeviceCfgDlg(this);
+    m_pDataBlockForm = new CDataBlockCfgDlg(this);
+    if (m_pDoc && !m_pDoc->IsServerChannel(m_pDoc->m_pCurChannel->GetId())) {
+        m_pDeviceForm->m_channelRead.LayOutFrom(*m_pDoc->m_pChannelTemplate);
+        m_pDataBlockForm->m_channelRead.LayOutFrom(*m_pDoc->m_pChannelTemplate);
+    }
     m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
     m_pDeviceForm->m_pDoc = m_pDoc;
     m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
@@ -118,7 +126,6 @@ BOOL CTemplatesDlg::OnInitDialog()
     CSize deviceSize = PlacedSize(*m_pDeviceForm);
     m_pDeviceForm->ShowWindow(SW_HIDE);
 
-    m_pDataBlockForm = new CDataBlockCfgDlg(this);
     m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
     m_pDataBlockForm->m_pDoc = m_pDoc;
     CSize blockSize = PlacedSize(*m_pDataBlockForm);

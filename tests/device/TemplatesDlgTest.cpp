@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
+#include "DriverErrors.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
@@ -469,6 +470,44 @@ TEST_F(TemplatesDialog, TheTypeAndAreaTheUserChoosesAreSaved)
         EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockMemoryArea"),
                   c.dwSavedArea);
         EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), c.dwSavedType);
+    }
+}
+
+// Without a channel in the server the panes lay out from the channel
+// template, reloading nothing: no box, whichever tab is shown.
+TEST_F(TemplatesDialog, WithoutAChannelThePanesFollowTheChannelTemplateWithoutABox)
+{
+    const struct {
+        const char* pszName;
+        bool bNew;  // the configuration emptied after a channel was current
+    } cases[] = {
+        { "an empty configuration", false },
+        { "after New", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ReadTemplates();
+        Doc().m_pCurChannel->SetId(0);
+        Doc().m_pCurDevice->SetId(0);
+        Doc().m_pCurDataBlock->SetId(0);
+        if (c.bNew) {
+            Select(WAY_FMS_CIF);
+            ASSERT_EQ(fake.Core().NewConfiguration(), DRV_S_OK);
+        }
+        Prop(ChannelTemplate(), "CommWay") = "4";
+        Prop(ChannelTemplate(), "IOAddrSyntax") = "S7-German";
+
+        RunTemplates(IDOK, [](CTemplatesDlg& dialog) {
+            for (int nTab : { 1, 2, 0 })
+                SelectTab(dialog, nTab);
+            const std::vector<std::string> areas = Rows(*dialog.m_pDataBlockForm, IDC_DB_MEM_AREA);
+            ASSERT_EQ(areas.size(), 11u);
+            EXPECT_EQ(areas[0], "Datenbaustein (DB)");
+            EXPECT_EQ(areas[10], "Digital-Signale (DS)");
+        });
+
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), 2);
     }
 }
 
