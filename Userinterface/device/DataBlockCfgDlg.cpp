@@ -651,9 +651,18 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
         return;
     // Showing a block sends only a type that its area forced in place of
     // the one it holds: sending the held one back would mark an unchanged
-    // configuration as modified.
-    if (GetDataTypeCode() != nBlockType)
-        WriteDataType();
+    // configuration as modified. The driver's end address follows the type.
+    if (GetDataTypeCode() != nBlockType && WriteDataType() == S_OK)
+        ReloadEndAddress();
+}
+
+void CDataBlockCfgDlg::ReloadEndAddress()
+{
+    if (!m_pDoc || IsLocalEdit(m_pDoc) || !m_pDoc->m_pDriver)
+        return;
+    CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+    if (Target().Is(block.GetId()) && block.Load())
+        m_strEndAddress = block.GetEndAddress();
 }
 
 HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)

@@ -198,6 +198,9 @@ private:
                                   LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
+    // The end address of the block as the driver worked it out, after the
+    // pane changed what it follows; only where the pane writes to the driver.
+    void ReloadEndAddress();
     // Transfer DB or byte order, and "Allow unsolicited", for the way and the area.
     void ShowAreaFields(int nWay);
     // The data-type list for an area, the forced type and "Optimized",
