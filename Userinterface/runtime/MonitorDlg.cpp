@@ -479,12 +479,16 @@ void CMonitorDlg::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
             return;
         }
     }
-    if (!AddVariable(strNew, resolved.nBlockId, static_cast<DWORD>(resolved.nAddressWord),
-                     static_cast<DWORD>(resolved.nTypeWord))) {
+    HTREEITEM hNew = AddVariable(strNew, resolved.nBlockId, static_cast<DWORD>(resolved.nAddressWord),
+                                 static_cast<DWORD>(resolved.nTypeWord));
+    if (!hNew) {
         m_tree.SetItemText(hItem, m_strEditText);
         *pResult = 1;
         return;
     }
+    // The variable stays watched, or not, at its new address.
+    if (IsChecked(hItem))
+        m_tree.SetItemStateMask(hNew, STATE_CHECKED, STATE_IMAGE_MASK);
     DeleteRow(hItem);
     m_bModified = TRUE;
 }
