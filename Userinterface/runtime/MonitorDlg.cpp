@@ -545,20 +545,20 @@ BOOL CMonitorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CMonitorDlg::OnOK()
 {
-    if (MayClose())
+    if (MayLeaveList())
         EndDialog(IDOK);
 }
 
 // Escape, the close box and Alt+F4 end the monitor as Exit does.
 void CMonitorDlg::OnCancel()
 {
-    if (MayClose())
+    if (MayLeaveList())
         EndDialog(IDCANCEL);
 }
 
 // A changed list is saved or dropped as the user answers; Cancel, or a
-// save that failed or was cancelled, keeps the monitor open.
-BOOL CMonitorDlg::MayClose()
+// save that failed or was cancelled, keeps it.
+BOOL CMonitorDlg::MayLeaveList()
 {
     if (!m_bModified)
         return TRUE;
