@@ -108,7 +108,7 @@ void ReadValues(CRegistry& registry, const TemplateTable<TObj>& table, TObj& obj
             PutNumber(obj, row, bFound ? DctValueFromText(KVB_TCP_PLCType_dct, text) : row.nDefault);
             continue;
         }
-        if (!bFound)
+        if (!bFound || (text.IsEmpty() && row.bEmptyIsMissing))
             text = row.pszDefault;
         if (text.IsEmpty() && row.bEmptyReadsAsWord)
             text = row.pszEmptyWord;

@@ -73,6 +73,7 @@ struct TemplateValue {
     LPCSTR pszConstant;          // WRITES_CONSTANT, for a text
     LPCSTR pszEmptyWord;         // the word ("None", "Disabled") written as the empty text
     BOOL bEmptyReadsAsWord;      // and the empty text read becomes that word
+    BOOL bEmptyIsMissing;        // the empty text read gives the default
     LPCSTR pszFailure;           // message of a failed write
 };
 

@@ -13,6 +13,13 @@ namespace {
 
 const char kUnableToWrite[] = "Unable to write to registry";
 
+// The driver's own reply timeout of a new device. Every value a saver writes
+// from a template is read back, so that the Templates dialog shows it and
+// its OK writes back what the store held. The program once wrote the reply
+// timeouts empty without ever showing them: an empty one is no choice of
+// the user's and reads as the driver's.
+const char kDriverReplyTimeout[] = "1000";
+
 // The builders of one kind's rows: a row is written from its property and
 // read with its default unless a modifier says otherwise.
 template <class TObj>
@@ -23,7 +30,7 @@ struct Rows {
                               LPCSTR pszDefault)
     {
         return { nName, bDword, pszProperty, held, nullptr, nullptr, TRUE, nDefault, pszDefault,
-                 WRITES_PROPERTY, 0, "", nullptr, FALSE, kUnableToWrite };
+                 WRITES_PROPERTY, 0, "", nullptr, FALSE, FALSE, kUnableToWrite };
     }
     static constexpr Row Number(UINT nName, LPCSTR pszProperty, int nDefault)
     {
@@ -82,6 +89,11 @@ struct Rows {
     {
         row.pszEmptyWord = pszWord;
         row.bEmptyReadsAsWord = bRead;
+        return row;
+    }
+    static constexpr Row EmptyIsMissing(Row row)
+    {
+        row.bEmptyIsMissing = TRUE;
         return row;
     }
     static constexpr Row Failing(Row row, LPCSTR pszFailure)
@@ -343,8 +355,8 @@ const TemplateValue<CDeviceObj> kDeviceRows[] = {
     D::Text(IDS_DevicePrimaryPort, "PrimaryPort", "102"),
     D::PlcType(IDS_DevicePrimaryPLCType, "PrimaryPLCTypeNum"),
     D::Constant(IDS_DevicePrimaryReserve, 0),
-    D::NotRead(D::Text(IDS_DevicePrimaryResID, "PrimaryResID", "")),
-    D::NotRead(D::Text(IDS_DevicePrimTimeout, "PrimaryReplyTimeout", "")),
+    D::Text(IDS_DevicePrimaryResID, "PrimaryResID", ""),
+    D::EmptyIsMissing(D::Text(IDS_DevicePrimTimeout, "PrimaryReplyTimeout", kDriverReplyTimeout)),
     D::Text(IDS_DevicePrimRetries, "PrimaryRetries", "3"),
     D::Text(IDS_DevicePrimDelay, "PrimaryDelay", "10"),
     D::EmptyAs(D::Text(IDS_DeviceBackStation, "BackupStation", ""), "None", TRUE),
@@ -352,7 +364,7 @@ const TemplateValue<CDeviceObj> kDeviceRows[] = {
     D::ReadOnly(D::Text(IDS_DeviceBackupSrcIPAddr, "BackupSrcIPAddr", "0.0.0.0")),
     D::ReadOnly(D::Text(IDS_DeviceBackupPort, "BackupPort", "102")),
     D::ReadOnly(D::PlcType(IDS_DeviceBackupPLCType, "BackupPLCTypeNum")),
-    D::NotRead(D::Text(IDS_DeviceBackTimeout, "BackupReplyTimeout", "")),
+    D::EmptyIsMissing(D::Text(IDS_DeviceBackTimeout, "BackupReplyTimeout", kDriverReplyTimeout)),
     D::Text(IDS_DeviceBackRetries, "BackupRetries", "3"),
     D::Text(IDS_DeviceBackDelay, "BackupDelay", "10"),
     D::EmptyAs(D::Text(IDS_DeviceSlot, "PrimarySlot", "2"), "None", TRUE),
@@ -391,7 +403,7 @@ const TemplateValue<CDataBlockObj> kDataBlockRows[] = {
                "Unable to write MemArea template value to registry"),
     B::Failing(B::NotRead(B::WrittenAs(B::Number(IDS_DataBlockLog2File, "Log2FileNum", 0), 0)),
                "Unable to write Log File template value to registry"),
-    B::NotRead(B::Flag(IDS_DataBlockUnsolicited, "UnsolNum", 0)),
+    B::Flag(IDS_DataBlockUnsolicited, "UnsolNum", 0),
     B::Flag(IDS_DataBlockOptimized, "OptimizedNum", 0),
 };
 

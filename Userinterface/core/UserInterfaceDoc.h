@@ -75,6 +75,9 @@ public:
     BOOL FillDeviceSubtree(long nDeviceId);
     // Refills the children of one item of the tree window hTree.
     BOOL RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem);
+    // Whether the server has a channel of that id; asked without a word to
+    // the user, whatever the answer.
+    BOOL IsServerChannel(long nId) const;
 
     BOOL m_bConfigMode;            // 1 configuration mode, 0 statistics mode
     int m_nCurObjKind;             // a TreeKind: KIND_ROOT to KIND_DATABLOCK

@@ -177,6 +177,11 @@ BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
     return FALSE;
 }
 
+BOOL CUserInterfaceDoc::IsServerChannel(long nId) const
+{
+    return m_pDriver && Probe(m_pDriver, DEVICES, nId) == S_OK;
+}
+
 IDriverServer* CUserInterfaceDoc::PropertyServer() const
 {
     return g_pDriverBrowser ? m_pDriver : nullptr;

@@ -226,9 +226,14 @@ BOOL CDataBlockCfgDlg::ReloadChannel()
     return m_pDoc && m_channelRead.Reload(*m_pDoc->m_pCurChannel);
 }
 
+const CChannelObj& CDataBlockCfgDlg::Channel() const
+{
+    return m_channelRead.Of(*m_pDoc->m_pCurChannel);
+}
+
 int CDataBlockCfgDlg::Way() const
 {
-    return m_pDoc ? m_pDoc->m_pCurChannel->GetCommWay(FALSE) : 0;
+    return m_pDoc ? Channel().GetCommWay(FALSE) : 0;
 }
 
 BOOL CDataBlockCfgDlg::IsFdlDevice() const
@@ -626,7 +631,7 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
 {
     if (!m_hWnd || !ReloadChannel())
         return;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     int nSyntax = channel.GetIOAddrSyntax();
     int nWay = channel.GetCommWay(FALSE);
     MemAreaSet set = MemAreaSetFor(nWay, channel.GetPCCPProtocolNum(FALSE), IsFdlDevice());
@@ -649,9 +654,18 @@ void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
         return;
     // Showing a block sends only a type that its area forced in place of
     // the one it holds: sending the held one back would mark an unchanged
-    // configuration as modified.
-    if (GetDataTypeCode() != nBlockType)
-        WriteDataType();
+    // configuration as modified. The driver's end address follows the type.
+    if (GetDataTypeCode() != nBlockType && WriteDataType() == S_OK)
+        ReloadEndAddress();
+}
+
+void CDataBlockCfgDlg::ReloadEndAddress()
+{
+    if (!m_pDoc || IsLocalEdit(m_pDoc) || !m_pDoc->m_pDriver)
+        return;
+    CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
+    if (Target().Is(block.GetId()) && block.Load())
+        m_strEndAddress = block.GetEndAddress();
 }
 
 HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)
@@ -664,7 +678,7 @@ BOOL CDataBlockCfgDlg::BuildDataTypeList(int nAreaCode)
     if (!m_hWnd || !m_pDoc)
         return FALSE;
     int nWay = Way();
-    int nSyntax = m_pDoc->m_pCurChannel->GetIOAddrSyntax();
+    int nSyntax = Channel().GetIOAddrSyntax();
     const DctRow* pRows = DataTypeListTable(nWay, nSyntax, IsFdlDevice());
     if (pRows != m_pDataTypeRows || m_comboDataType.GetCount() == 0) {
         DctFillCombo(&m_comboDataType, pRows);
@@ -707,7 +721,7 @@ BOOL CDataBlockCfgDlg::LookUpMemArea(int nValue, BOOL bCodeToIndex, int& nResult
 {
     if (!ReloadChannel())
         return FALSE;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     const DctRow* pTable = MemAreaTable(
         MemAreaSetFor(channel.GetCommWay(FALSE), channel.GetPCCPProtocolNum(FALSE), IsFdlDevice()));
     nResult = bCodeToIndex ? DctIndexFromValue(pTable, nValue) : DctValueFromIndex(pTable, nValue);

@@ -177,6 +177,8 @@ private:
 
     // Reloads the current channel; FALSE when it did not come back whole.
     BOOL ReloadChannel();
+    // The channel the lists follow (see CChannelRead); needs the document.
+    const CChannelObj& Channel() const;
     int Way() const;
     // The conversions of the memory-area set and the data-type table; FALSE,
     // and nothing looked up, when the channel did not reload.
@@ -198,6 +200,9 @@ private:
                                   LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
+    // The end address of the block as the driver worked it out, after the
+    // pane changed what it follows; only where the pane writes to the driver.
+    void ReloadEndAddress();
     // Transfer DB or byte order, and "Allow unsolicited", for the way and the area.
     void ShowAreaFields(int nWay);
     // The data-type list for an area, the forced type and "Optimized",

@@ -290,12 +290,17 @@ void CDeviceCfgDlg::OnCancel()
 
 int CDeviceCfgDlg::Way() const
 {
-    return m_pDoc ? m_pDoc->m_pCurChannel->GetCommWay(FALSE) : 0;
+    return m_pDoc ? Channel().GetCommWay(FALSE) : 0;
 }
 
 BOOL CDeviceCfgDlg::ReloadChannel()
 {
     return m_pDoc && m_channelRead.Reload(*m_pDoc->m_pCurChannel);
+}
+
+const CChannelObj& CDeviceCfgDlg::Channel() const
+{
+    return m_channelRead.Of(*m_pDoc->m_pCurChannel);
 }
 
 BOOL CDeviceCfgDlg::IsDriverReady() const
@@ -514,7 +519,7 @@ int CDeviceCfgDlg::HighestStation()
 {
     if (!ReloadChannel())
         return -1;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     switch (channel.GetCommWay(FALSE)) {
     case WAY_MPI_SER: return channel.GetHSAMPISer(FALSE);
     case WAY_MPI_CIF: return channel.GetHSAMPICif(FALSE);

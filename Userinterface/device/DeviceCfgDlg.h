@@ -274,6 +274,8 @@ private:
     int Way() const;
     // Reloads the current channel; FALSE when it did not come back whole.
     BOOL ReloadChannel();
+    // The channel the layout follows (see CChannelRead); needs the document.
+    const CChannelObj& Channel() const;
     BOOL IsDriverReady() const;
     // The device of m_object; none without a document.
     PaneObject Target() const;

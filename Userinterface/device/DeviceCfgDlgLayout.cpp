@@ -154,7 +154,7 @@ BOOL CDeviceCfgDlg::ReadLayoutInput(DeviceLayoutInput& input)
 {
     if (!ReloadChannel())
         return FALSE;
-    const CChannelObj& channel = *m_pDoc->m_pCurChannel;
+    const CChannelObj& channel = Channel();
     input.nWay = channel.GetCommWay(FALSE);
     input.bNetLinkProfibus = channel.GetMPINLProfile(FALSE) != 0;
     input.bPccpPpi = channel.GetPCCPProtocolNum(FALSE) != 0;

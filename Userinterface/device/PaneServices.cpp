@@ -86,7 +86,7 @@ void SetControlText(CWnd& control, LPCSTR pszText)
 
 BOOL CChannelRead::Reload(CChannelObj& channel)
 {
-    if (m_bRead)
+    if (m_pGiven || m_bRead)
         return TRUE;
     BOOL bLoaded = channel.Load();
     m_bRead = bLoaded && m_nFills > 0;

@@ -56,15 +56,22 @@ void SetControlText(CWnd& control, LPCSTR pszText);
 // The current channel as one fill of a pane reads it: the fill's first
 // decision reloads it and the others take that read, as they all concern
 // the channel of one moment. Outside a fill every decision reloads.
+// A pane for which the server has no channel (the templates' panes with no
+// channel configured) lays out from a channel it is given, which is never
+// reloaded.
 class CChannelRead
 {
 public:
+    void LayOutFrom(const CChannelObj& channel) { m_pGiven = &channel; }
     BOOL Reload(CChannelObj& channel);
+    // The channel the pane's decisions read: the given one, else the current one.
+    const CChannelObj& Of(const CChannelObj& current) const { return m_pGiven ? *m_pGiven : current; }
 
 private:
     friend class CChannelReadScope;
     int m_nFills = 0;
     BOOL m_bRead = FALSE;
+    const CChannelObj* m_pGiven = nullptr;
 };
 
 // One fill of a pane: the channel is read at most once while it lives.

@@ -79,7 +79,9 @@ CTemplatesDlg::CTemplatesDlg(CWnd* pParent)
       m_nChannelImage(-1),
       m_nDeviceImage(-1),
       m_nDataBlockImage(-1),
-      m_pRegistry(nullptr)
+      m_pRegistry(nullptr),
+      m_nShownDataType(-1),
+      m_bShownOptimized(0)
 {
 }
 
@@ -108,7 +110,15 @@ BOOL CTemplatesDlg::OnInitDialog()
     CSize channelSize = PlacedSize(*m_pChannelForm);
     m_pChannelForm->ShowWindow(SW_HIDE);
 
+    // With no channel in the server (none configured, or the last current
+    // one gone with a New or an Open) the device and data-block panes lay
+    // out from the channel template: there is nothing to reload.
     m_pDeviceForm = new CDeviceCfgDlg(this);
+    m_pDataBlockForm = new CDataBlockCfgDlg(this);
+    if (m_pDoc && !m_pDoc->IsServerChannel(m_pDoc->m_pCurChannel->GetId())) {
+        m_pDeviceForm->m_channelRead.LayOutFrom(*m_pDoc->m_pChannelTemplate);
+        m_pDataBlockForm->m_channelRead.LayOutFrom(*m_pDoc->m_pChannelTemplate);
+    }
     m_pDeviceForm->Create(CDeviceCfgDlg::IDD, this);
     m_pDeviceForm->m_pDoc = m_pDoc;
     m_pDeviceForm->m_spinPrimaryRetries.SetRange(0, 9);
@@ -116,7 +126,6 @@ BOOL CTemplatesDlg::OnInitDialog()
     CSize deviceSize = PlacedSize(*m_pDeviceForm);
     m_pDeviceForm->ShowWindow(SW_HIDE);
 
-    m_pDataBlockForm = new CDataBlockCfgDlg(this);
     m_pDataBlockForm->Create(CDataBlockCfgDlg::IDD, this);
     m_pDataBlockForm->m_pDoc = m_pDoc;
     CSize blockSize = PlacedSize(*m_pDataBlockForm);
@@ -343,6 +352,8 @@ void CTemplatesDlg::LoadDataBlockTemplate()
     // that of the block selected in the tree.
     pane.FillMemAreaCombo(block.GetMemArea());
     pane.UpdateData(FALSE);
+    m_nShownDataType = pane.GetDataTypeCode();
+    m_bShownOptimized = pane.m_bOptimized;
 }
 
 // ---------------------------------------------------------------------------
@@ -439,10 +450,12 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     block.SetDeadBand(pane.m_strDeadband);
     block.SetBlockWriteMode(pane.m_nBlockWriteMode);
 
-    // A type or area that the current channel's lists do not hold stays as
-    // the template has it.
+    // An area that the current channel's list does not hold stays as the
+    // template has it. The lists of the current channel force a data type
+    // or clear "Optimized" for some areas: the template keeps its own
+    // unless the user changed them.
     int nDataType = pane.GetDataTypeCode();
-    if (nDataType != -1)
+    if (nDataType != -1 && nDataType != m_nShownDataType)
         block.SetDataType(nDataType);
     int nMemArea = pane.MemAreaIndexToCode();
     if (nMemArea != -1)
@@ -451,7 +464,8 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     block.SetTransferDB(pane.m_strTransferDB);
     block.SetUnsolicited(pane.m_bUnsolicited);
     block.SetByteOrder(pane.m_nByteOrder);
-    block.SetOptimized(pane.m_bOptimized);
+    if (pane.m_bOptimized != m_bShownOptimized)
+        block.SetOptimized(pane.m_bOptimized);
     block.SetReadAfterWriteBlock(pane.m_strReadBackBlock);
     block.SetLog2File(0);
     WriteTemplate(kDataBlockDefaultsKey, &WriteDataBlockTemplate, block);

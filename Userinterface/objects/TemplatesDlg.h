@@ -75,4 +75,9 @@ private:
     // server machine, and the writer of the object's values.
     template <class TObj>
     void WriteTemplate(LPCSTR lpszSubKey, void (*pfnWrite)(CRegistry&, const TObj&), const TObj& obj);
+
+    // The data type (-1: none of the list's) and "Optimized" that the
+    // data-block pane showed once loaded.
+    int m_nShownDataType;
+    int m_bShownOptimized;
 };

@@ -268,3 +268,4 @@
 #define IDC_PASSWORD                    1316
 #define IDC_LOG_IN                      1317
 #define IDC_LOGIN_CANCEL                1318
+#define IDC_LOGIN_NO_CODE               1319

@@ -5,6 +5,15 @@
 #include "runtime/SymbolTree.h"
 #include "core/UserInterfaceDoc.h"
 
+namespace {
+
+// The block ids of a global symbol in no block: the driver's answer for a
+// symbol whose address lies in none, and a symbol the user kept unplaced.
+const long kNoBlock = 0;
+const long kUnplaced = -1;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CGlobalSymbolDlg, CDialog)
     ON_BN_CLICKED(IDC_SYMBOL_ADD, OnAddSymbol)
     ON_COMMAND(ID_SYMBOL_ADD, OnAddSymbol)
@@ -135,6 +144,10 @@ HTREEITEM CGlobalSymbolDlg::FindBlockRow(long nData, HTREEITEM hDevice) const
 HTREEITEM CGlobalSymbolDlg::InsertSymbolItem(int nKind, long nBlockId, LPCSTR pszName, LPCSTR pszAddress,
                                              HTREEITEM hDevice)
 {
+    // A global symbol in no block (the driver places a symbol's address in
+    // none at 0) belongs to no device's folder.
+    if (nKind == ROW_GLOBAL_SYMBOL && (nBlockId == kNoBlock || nBlockId == kUnplaced))
+        return InsertUnresolvedGlobal(pszName, pszAddress);
     HTREEITEM hParent = FindBlockRow(nBlockId, hDevice);
     if (!hParent)
         return nullptr;
@@ -165,8 +178,7 @@ BOOL CGlobalSymbolDlg::PlaceGlobalSymbol(HTREEITEM hOld, long nBlockId, LPCSTR p
 {
     // The texts are copied before the old row, which may hold them, goes.
     const CString strName = pszName, strAddress = pszAddress;
-    HTREEITEM hNew = nBlockId == -1 ? InsertUnresolvedGlobal(strName, strAddress)
-                                    : InsertSymbolItem(ROW_GLOBAL_SYMBOL, nBlockId, strName, strAddress);
+    HTREEITEM hNew = InsertSymbolItem(ROW_GLOBAL_SYMBOL, nBlockId, strName, strAddress);
     if (!hNew)
         return FALSE;
     if (hOld)

@@ -29,8 +29,9 @@ public:
 
     // A symbol row of kind nKind under the first row of the block list whose
     // item data is nBlockId; hDevice, when given, limits the search to that
-    // device's rows. A global symbol colours the row and its parents. Null
-    // when no row carries the id.
+    // device's rows. A global symbol colours the row and its parents; one
+    // in no block (0 or -1) goes under the top-level "Unresolved Symbols".
+    // Null when no row carries the id.
     HTREEITEM InsertSymbolItem(int nKind, long nBlockId, LPCSTR pszName, LPCSTR pszAddress,
                                HTREEITEM hDevice = nullptr);
     CString GetDataBlockAddressText(long nBlockId);
@@ -83,9 +84,9 @@ private:
     HTREEITEM FindBlockRow(long nData, HTREEITEM hDevice) const;
     // A global symbol under the top-level "Unresolved Symbols".
     HTREEITEM InsertUnresolvedGlobal(LPCSTR pszName, LPCSTR pszAddress);
-    // Places a global symbol by its block id (-1: unplaced, kept by the
-    // user) and takes hOld away once the new row stands; FALSE, with hOld
-    // left as it is, when no row holds that block.
+    // Places a global symbol by its block id and takes hOld away once the
+    // new row stands; FALSE, with hOld left as it is, when no row holds that
+    // block.
     BOOL PlaceGlobalSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress);
     // Deletes a global symbol row; the rows above it lose the global colour
     // when none of their children keeps it. The root keeps its own.

@@ -479,12 +479,16 @@ void CMonitorDlg::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
             return;
         }
     }
-    if (!AddVariable(strNew, resolved.nBlockId, static_cast<DWORD>(resolved.nAddressWord),
-                     static_cast<DWORD>(resolved.nTypeWord))) {
+    HTREEITEM hNew = AddVariable(strNew, resolved.nBlockId, static_cast<DWORD>(resolved.nAddressWord),
+                                 static_cast<DWORD>(resolved.nTypeWord));
+    if (!hNew) {
         m_tree.SetItemText(hItem, m_strEditText);
         *pResult = 1;
         return;
     }
+    // The variable stays watched, or not, at its new address.
+    if (IsChecked(hItem))
+        m_tree.SetItemStateMask(hNew, STATE_CHECKED, STATE_IMAGE_MASK);
     DeleteRow(hItem);
     m_bModified = TRUE;
 }
@@ -541,20 +545,20 @@ BOOL CMonitorDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CMonitorDlg::OnOK()
 {
-    if (MayClose())
+    if (MayLeaveList())
         EndDialog(IDOK);
 }
 
 // Escape, the close box and Alt+F4 end the monitor as Exit does.
 void CMonitorDlg::OnCancel()
 {
-    if (MayClose())
+    if (MayLeaveList())
         EndDialog(IDCANCEL);
 }
 
 // A changed list is saved or dropped as the user answers; Cancel, or a
-// save that failed or was cancelled, keeps the monitor open.
-BOOL CMonitorDlg::MayClose()
+// save that failed or was cancelled, keeps it.
+BOOL CMonitorDlg::MayLeaveList()
 {
     if (!m_bModified)
         return TRUE;

@@ -96,8 +96,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Asks whether a changed list is to be saved; FALSE keeps the monitor.
-    BOOL MayClose();
+    // Before the list goes (the monitor closes, or a file is loaded): asks
+    // whether a changed list is to be saved; FALSE keeps the list.
+    BOOL MayLeaveList();
     BOOL InsertBlocks();
     // Stops the refresh for good after a failure: the timer goes and
     // "Stats Error" is shown once.

@@ -53,6 +53,23 @@ BOOL ReplaceFileWith(const CString& strPath, const CString& strBytes)
     return bDone;
 }
 
+// The bytes of a watch-list file: the text in UTF-8 after a declaration
+// that says so, so that any XML reader takes letters beyond ASCII as the
+// program meant them. The program's text is in the ANSI code page.
+CString WatchFileBytes(const CString& strText)
+{
+    CString strBytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    const int nWide = ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), nullptr, 0);
+    if (nWide <= 0)
+        return strBytes + strText;
+    std::vector<WCHAR> wide(static_cast<size_t>(nWide));
+    ::MultiByteToWideChar(CP_ACP, 0, strText, strText.GetLength(), wide.data(), nWide);
+    const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, nullptr, 0, nullptr, nullptr);
+    std::vector<char> utf8(static_cast<size_t>(nBytes) + 1, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), nWide, utf8.data(), nBytes, nullptr, nullptr);
+    return strBytes + utf8.data();
+}
+
 // A watch list is a few KB; a file chosen by mistake may be huge.
 const LONGLONG kMaxWatchListBytes = 16 * 1024 * 1024;
 
@@ -169,7 +186,7 @@ CString CMonitorDlg::WatchListText() const
 BOOL CMonitorDlg::SaveToFile()
 {
     const CString strText = WatchListText();
-    if (strText.IsEmpty() || !ReplaceFileWith(m_strFileName, strText)) {
+    if (strText.IsEmpty() || !ReplaceFileWith(m_strFileName, WatchFileBytes(strText))) {
         AfxMessageBox("Unable to save the Variable Table to " + m_strFileName + "!", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -263,11 +280,13 @@ void CMonitorDlg::AddListedVariables(CMarkup& xml)
     }
 }
 
-// The whole file is checked before anything changes; a refused file
-// leaves the list, the file name and the caption as they were.
+// A changed list is saved or dropped first, as the user answers. The whole
+// file is checked before anything changes; a refused file leaves the list,
+// the file name and the caption as they were. A loaded list is the file's,
+// unchanged.
 void CMonitorDlg::LoadVarTable()
 {
-    if (!m_pDoc || !m_pDoc->m_pDriver)
+    if (!m_pDoc || !m_pDoc->m_pDriver || !MayLeaveList())
         return;
     CString strPath;
     if (!ChooseWatchFile(TRUE, m_strInitialDir, strPath))
@@ -280,4 +299,5 @@ void CMonitorDlg::LoadVarTable()
     GetDlgItem(IDC_MONITOR_SAVE_VT)->EnableWindow(TRUE);
     RemoveAllVariables();
     AddListedVariables(xml);
+    m_bModified = FALSE;
 }

@@ -29,9 +29,12 @@ BEGIN_MESSAGE_MAP(CDebugLoginDlg, CDialog)
     ON_BN_CLICKED(IDC_LOGIN_CANCEL, OnCancel)
     ON_WM_HELPINFO()
     ON_WM_TIMER()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_PASSWORD_CHECKED, OnPasswordChecked)
 END_MESSAGE_MAP()
 
-CDebugLoginDlg::CDebugLoginDlg(CWnd* pParent) : CDialog(IDD, pParent), m_bAccepted(FALSE), m_bCheckPending(FALSE)
+CDebugLoginDlg::CDebugLoginDlg(CWnd* pParent)
+    : CDialog(IDD, pParent), m_bAccepted(FALSE), m_bCheckPending(FALSE), m_nTicket(0), m_bLogInOnAnswer(FALSE)
 {
 }
 
@@ -52,6 +55,7 @@ BOOL CDebugLoginDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_accessCode.Load();
+    GetDlgItem(IDC_LOGIN_NO_CODE)->ShowWindow(m_accessCode.IsSet() ? SW_HIDE : SW_SHOW);
     m_ctlLogIn.EnableWindow(FALSE);
     m_bAccepted = FALSE;
     // The empty edit the data exchange filled is nothing typed.
@@ -67,6 +71,8 @@ void CDebugLoginDlg::OnChangePassword()
 {
     m_bAccepted = FALSE;
     m_ctlLogIn.EnableWindow(FALSE);
+    ++m_nTicket;
+    m_bLogInOnAnswer = FALSE;
     m_bCheckPending = TRUE;
     SetTimer(CHECK_TIMER, kCheckDelay, nullptr);
 }
@@ -92,8 +98,26 @@ void CDebugLoginDlg::CheckPassword()
     KillTimer(CHECK_TIMER);
     Wipe(m_strPassword);
     UpdateData(TRUE);
-    m_bAccepted = m_accessCode.Matches(m_strPassword, m_strPassword.GetLength());
+    // Without a code no text is the code.
+    if (m_accessCode.IsSet())
+        m_check.Ask(m_hWnd, m_strPassword, m_nTicket);
+}
+
+LRESULT CDebugLoginDlg::OnPasswordChecked(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != m_nTicket)
+        return 0;
+    m_bAccepted = lParam != 0;
     m_ctlLogIn.EnableWindow(m_bAccepted);
+    if (m_bAccepted && m_bLogInOnAnswer)
+        OnClickedLogIn();
+    return 0;
+}
+
+void CDebugLoginDlg::OnDestroy()
+{
+    m_check.Forget();
+    CDialog::OnDestroy();
 }
 
 // The emptied edit is no text typed: the answer stays that of the last
@@ -124,11 +148,13 @@ void CDebugLoginDlg::OnOK()
 }
 
 // Enter before the pause checks the text first, so that the code logs in
-// at once.
+// as soon as the answer accepts it.
 BOOL CDebugLoginDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN)
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
         CheckPassword();
+        m_bLogInOnAnswer = !m_bAccepted;
+    }
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -163,8 +163,9 @@ TEST_F(TemplateStoreTest, AnEmptyRegistryGetsTheKeysAndEveryTemplateItsDefaults)
         { DEVICE, "BackupPLCTypeNum", "64" },
         { DEVICE, "PrimaryRetries", "3" },
         { DEVICE, "BackupDelay", "10" },
-        { DEVICE, "PrimaryResID", "kept" },
-        { DEVICE, "PrimaryReplyTimeout", "kept" },
+        { DEVICE, "PrimaryResID", "" },
+        { DEVICE, "PrimaryReplyTimeout", "1000" },
+        { DEVICE, "BackupReplyTimeout", "1000" },
         { DEVICE, "PrimaryLocalReadTSAP", "kept" },
         { BLOCK, "Name", "Block" },
         { BLOCK, "StartAddress", "0" },
@@ -180,7 +181,7 @@ TEST_F(TemplateStoreTest, AnEmptyRegistryGetsTheKeysAndEveryTemplateItsDefaults)
         { BLOCK, "BlockWriteModeNum", "0" },
         { BLOCK, "OptimizedNum", "0" },
         { BLOCK, "Log2FileNum", "kept" },
-        { BLOCK, "UnsolNum", "kept" },
+        { BLOCK, "UnsolNum", "0" },
         { BLOCK, "TransferDB", "kept" },
     };
     for (const auto& c : cases)
@@ -227,9 +228,12 @@ TEST_F(TemplateStoreTest, EveryKindOfValueIsStoredAndReadBack)
         { DEVICE, "PrimaryPLCTypeNum", "7", "DevicePrimaryPLCType", Text(""), "-1" },
         { DEVICE, "PrimaryPLCTypeNum", "-1", "DevicePrimaryPLCType", Text(""), "-1" },
         { DEVICE, "PrimaryRetries", "5", "DevicePrimRetries", Text("5"), "5" },
-        { DEVICE, "PrimaryResID", "R1", "DevicePrimaryResID", Text("R1"), "?" },
-        { DEVICE, "PrimaryReplyTimeout", "500", "DevicePrimTimeout", Text("500"), "?" },
-        { DEVICE, "BackupReplyTimeout", "600", "DeviceBackTimeout", Text("600"), "?" },
+        { DEVICE, "PrimaryResID", "R1", "DevicePrimaryResID", Text("R1"), "R1" },
+        { DEVICE, "PrimaryReplyTimeout", "500", "DevicePrimTimeout", Text("500"), "500" },
+        { DEVICE, "BackupReplyTimeout", "600", "DeviceBackTimeout", Text("600"), "600" },
+        // An empty reply timeout is none the user chose: the driver's own.
+        { DEVICE, "PrimaryReplyTimeout", "", "DevicePrimTimeout", Text(""), "1000" },
+        { DEVICE, "BackupReplyTimeout", "", "DeviceBackTimeout", Text(""), "1000" },
         { BLOCK, "EnabledNum", "1", "DataBlockEnabled", Dword(0), "0" },
         { BLOCK, "StartAddress", "17", "DataBlockStartAddress", Text("0"), "0" },
         { BLOCK, "EndAddress", "99", "DataBlockEndingAddress", Text("0"), "0" },
@@ -244,7 +248,7 @@ TEST_F(TemplateStoreTest, EveryKindOfValueIsStoredAndReadBack)
         { BLOCK, "MemArea", "14", "DataBlockMemoryArea", Dword(14), "14" },
         { BLOCK, "OptimizedNum", "1", "DataBlockOptimized", Dword(1), "1" },
         { BLOCK, "Log2FileNum", "3", "DataBlockLog2File", Dword(0), "?" },
-        { BLOCK, "UnsolNum", "1", "DataBlockUnsolicited", Dword(1), "?" },
+        { BLOCK, "UnsolNum", "1", "DataBlockUnsolicited", Dword(1), "1" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pszKey) + " " + c.pszHeld);

@@ -106,6 +106,18 @@ TEST_F(BlockPane, EachFieldWritesItsPropertyInItsType)
     }
 }
 
+// "Ending Address:" shows the driver's end, which follows the elements and
+// the type: 20 WORDs from DB 10.0 are 20 BYTEs once the IEC data block
+// forced its type, and then the elements typed.
+TEST_F(BlockPane, TheEndingAddressFollowsTheElementsAndTheForcedType)
+{
+    CDataBlockCfgDlg& pane =
+        Show(WAY_TCPIP, kIec, {}, { { "StartAddress", "10.0" }, { "Length", "20" }, { "DataTypeNum", "2" } });
+    EXPECT_EQ(Text(pane, IDC_DB_END_ADDRESS), "10.19");
+    Type(pane, IDC_DB_LENGTH, "30");
+    EXPECT_EQ(Text(pane, IDC_DB_END_ADDRESS), "10.29");
+}
+
 TEST_F(BlockPane, LeftUnchangedNothingIsSent)
 {
     CDataBlockCfgDlg& pane = Show(WAY_TCPIP, kIec);

@@ -330,7 +330,7 @@ TEST_F(GenericAddDlgTest, ModifyDataBlockTakesTheWholeFormIntoTheBlock)
                                   "TransferDB" } }));
     const Props stored = {
         { "Name", "Tank2" },          { "Description", "Level" },    { "StartAddress", "4" },
-        { "EndAddress", "1" },        { "Length", "8" },             { "PrimaryPollTime", "" },
+        { "EndAddress", "35" },       { "Length", "8" },             { "PrimaryPollTime", "" },
         { "Phase", "02" },            { "SecondaryPollTime", "30" }, { "AccessTime", "" },
         { "LatchDataNum", "1" },      { "OutputDisabledNum", "1" },  { "EnabledNum", "0" },
         { "DeadBand", "1.5" },        { "BlockWriteModeNum", "2" },  { "DataTypeNum", "7" },

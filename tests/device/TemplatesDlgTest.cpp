@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
+#include "DriverErrors.h"
 #include "KeyInput.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
@@ -429,9 +430,10 @@ TEST_F(TemplatesDialog, TheDeviceTemplateKeepsItsPortAndPlcTypeOnEveryWay)
 }
 
 // The data type and "Optimized" follow the template's own memory area, not
-// that of the block selected in the tree; an area or type that the current
-// channel's lists cannot show is saved as the template holds it.
-TEST_F(TemplatesDialog, TheBlockTemplateKeepsItsOwnAreaTypeAndOptimization)
+// that of the block selected in the tree. OK without an edit saves the
+// template as it was: an area or type that the current channel's lists
+// cannot show, and a type or "Optimized" that they force for the area.
+TEST_F(TemplatesDialog, OkWithoutAnEditKeepsTheBlockTemplatesAreaTypeAndOptimization)
 {
     const struct {
         const char* pszName;
@@ -441,17 +443,17 @@ TEST_F(TemplatesDialog, TheBlockTemplateKeepsItsOwnAreaTypeAndOptimization)
         const char* pszArea;
         const char* pszType;
         const char* pszOptimized;
-        DWORD dwSavedType;
-        DWORD dwSavedOptimized;
+        const char* pszShownType;
     } cases[] = {
         // Under S7 syntax a data block forces BYTE, timers force WORD.
-        { "TCP/IP, block of timers", WAY_TCPIP, "S7-IEC", "4", "0", "6", "1", 10, 1 },
-        { "TCP/IP, template of timers", WAY_TCPIP, "S7-IEC", "0", "4", "6", "0", 2, 0 },
+        { "TCP/IP, the store's defaults", WAY_TCPIP, "S7-IEC", "0", "0", "2", "0", "BYTE" },
+        { "TCP/IP, block of timers", WAY_TCPIP, "S7-IEC", "4", "0", "6", "1", "BYTE" },
+        { "TCP/IP, template of timers", WAY_TCPIP, "S7-IEC", "0", "4", "6", "0", "WORD" },
         // FMS/CIF has neither the area DB nor the type ASCII, and no optimization.
-        { "FMS/CIF", WAY_FMS_CIF, "S7-IEC", "11", "0", "0", "1", 0, 0 },
+        { "FMS/CIF", WAY_FMS_CIF, "S7-IEC", "11", "0", "0", "1", "(none)" },
         // Syntax 0 leaves the type of a data block to the user; its list has no BIT.
-        { "syntax 0, BIT", WAY_TCPIP, "V1.X", "4", "0", "4", "1", 4, 1 },
-        { "syntax 0, DINT", WAY_TCPIP, "V1.X", "4", "0", "7", "0", 7, 0 },
+        { "syntax 0, BIT", WAY_TCPIP, "V1.X", "4", "0", "4", "1", "(none)" },
+        { "syntax 0, DINT", WAY_TCPIP, "V1.X", "4", "0", "7", "0", "DINT" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -460,15 +462,134 @@ TEST_F(TemplatesDialog, TheBlockTemplateKeepsItsOwnAreaTypeAndOptimization)
         Prop(BlockTemplate(), "DataTypeNum") = c.pszType;
         Prop(BlockTemplate(), "OptimizedNum") = c.pszOptimized;
 
-        RunTemplates(IDOK);
+        RunTemplates(IDOK, [&](CTemplatesDlg& dialog) {
+            EXPECT_EQ(Selected(*dialog.m_pDataBlockForm, IDC_DB_DATA_TYPE), c.pszShownType);
+        });
 
         EXPECT_EQ(Held(BlockTemplate(), "MemArea"), c.pszArea);
-        EXPECT_EQ(Held(BlockTemplate(), "DataTypeNum"), std::to_string(c.dwSavedType));
+        EXPECT_EQ(Held(BlockTemplate(), "DataTypeNum"), c.pszType);
+        EXPECT_EQ(Held(BlockTemplate(), "OptimizedNum"), c.pszOptimized);
         EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockMemoryArea"),
-                  static_cast<DWORD>(atoi(c.pszArea)));
-        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), c.dwSavedType);
+                  atoi(c.pszArea));
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), atoi(c.pszType));
         EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockOptimized"),
-                  c.dwSavedOptimized);
+                  atoi(c.pszOptimized));
+    }
+}
+
+// What the user chose goes into the block template, and only that: a type,
+// or an area without a type (a template's area change leaves the type list
+// as it is).
+TEST_F(TemplatesDialog, TheTypeAndAreaTheUserChoosesAreSaved)
+{
+    const struct {
+        const char* pszName;
+        const char* pszSyntax;
+        UINT nList;
+        int nRow;
+        DWORD dwSavedArea;
+        DWORD dwSavedType;
+    } cases[] = {
+        { "syntax 0, DINT chosen", "V1.X", IDC_DB_DATA_TYPE, 4, 0, 7 },
+        { "IEC, Flags (M) chosen", "S7-IEC", IDC_DB_MEM_AREA, 1, 1, 6 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Select(WAY_TCPIP, { { "IOAddrSyntax", c.pszSyntax } });
+        Prop(BlockTemplate(), "MemArea") = "0";
+        Prop(BlockTemplate(), "DataTypeNum") = "6";
+
+        RunTemplates(IDOK, [&](CTemplatesDlg& dialog) {
+            SelectTab(dialog, 2);
+            Choose(*dialog.m_pDataBlockForm, c.nList, c.nRow);
+        });
+
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockMemoryArea"),
+                  c.dwSavedArea);
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), c.dwSavedType);
+    }
+}
+
+// Without a channel in the server the panes lay out from the channel
+// template, reloading nothing: no box, whichever tab is shown.
+TEST_F(TemplatesDialog, WithoutAChannelThePanesFollowTheChannelTemplateWithoutABox)
+{
+    const struct {
+        const char* pszName;
+        bool bNew;  // the configuration emptied after a channel was current
+    } cases[] = {
+        { "an empty configuration", false },
+        { "after New", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        ReadTemplates();
+        Doc().m_pCurChannel->SetId(0);
+        Doc().m_pCurDevice->SetId(0);
+        Doc().m_pCurDataBlock->SetId(0);
+        if (c.bNew) {
+            Select(WAY_FMS_CIF);
+            ASSERT_EQ(fake.Core().NewConfiguration(), DRV_S_OK);
+        }
+        Prop(ChannelTemplate(), "CommWay") = "4";
+        Prop(ChannelTemplate(), "IOAddrSyntax") = "S7-German";
+
+        RunTemplates(IDOK, [](CTemplatesDlg& dialog) {
+            for (int nTab : { 1, 2, 0 })
+                SelectTab(dialog, nTab);
+            const std::vector<std::string> areas = Rows(*dialog.m_pDataBlockForm, IDC_DB_MEM_AREA);
+            ASSERT_EQ(areas.size(), 11u);
+            EXPECT_EQ(areas[0], "Datenbaustein (DB)");
+            EXPECT_EQ(areas[10], "Digital-Signale (DS)");
+        });
+
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(registry.Number(HKEY_LOCAL_MACHINE, kDataBlockDefaultsPath, "DataBlockDataType"), 2);
+    }
+}
+
+// A new device gets the reply timeouts of the store, as the server applies
+// the templates at each add: after an OK without an edit the driver's own,
+// also where the store once got them empty; a template's own stay.
+TEST_F(TemplatesDialog, OkThenAddDeviceGivesSoundReplyTimeouts)
+{
+    fake.Core().SetTemplateLookup([this](ObjectKind kind, const std::string& name, std::string& text) {
+        if (kind != ObjectKind::Device)
+            return false;
+        text = registry.Text(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, name);
+        return text != "(none)";
+    });
+    const struct {
+        const char* pszName;
+        const char* pszStored;  // null: no value
+        const char* pszTimeout;
+    } cases[] = {
+        { "nothing stored", nullptr, "1000" },
+        { "stored empty", "", "1000" },
+        { "a template's", "2500", "2500" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        for (const char* pszValue : { "DevicePrimTimeout", "DeviceBackTimeout" }) {
+            HKEY hKey = nullptr;
+            if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath.c_str(), 0, KEY_ALL_ACCESS, &hKey)
+                == ERROR_SUCCESS) {
+                RegDeleteValueA(hKey, pszValue);
+                RegCloseKey(hKey);
+            }
+            if (c.pszStored)
+                registry.SetText(HKEY_LOCAL_MACHINE, kDeviceDefaultsPath, pszValue, c.pszStored);
+        }
+        Select(WAY_TCPIP);
+
+        RunTemplates(IDOK, [&](CTemplatesDlg& dialog) {
+            SelectTab(dialog, 1);
+            EXPECT_EQ(Text(*dialog.m_pDeviceForm, IDC_DEV_PRIMARY_TIMEOUT), c.pszTimeout);
+        });
+
+        const long nDevice = fake.AddDevice(Doc().m_pCurChannel->GetId());
+        EXPECT_EQ(Value(nDevice, "PrimaryReplyTimeout"), c.pszTimeout);
+        EXPECT_EQ(Value(nDevice, "BackupReplyTimeout"), c.pszTimeout);
     }
 }
 

@@ -19,10 +19,11 @@ struct Row
     const char* value;  // as sent, and as the server hands it back
 };
 
-// A value for every data-block property, in slot order.
+// A value for every data-block property, in slot order; the end address
+// is the one the driver works out for 20 DWORDs of I from 10.
 const Row kDataBlockRows[] = {
     { "Name", "Tank7" },           { "Description", "Level of tank 7" },
-    { "StartAddress", "10" },      { "EndAddress", "29" },
+    { "StartAddress", "10" },      { "EndAddress", "89" },
     { "Length", "20" },            { "PrimaryPollTime", "02" },
     { "Phase", "01" },             { "SecondaryPollTime", "5:00" },
     { "AccessTime", "1:00" },      { "LatchDataNum", "1" },

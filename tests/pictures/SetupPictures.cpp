@@ -1,5 +1,5 @@
 // Pictures of the setup sheet with each of its pages in front, of the debug
-// page after a login and of the login dialog.
+// page after a login and of the login dialog, with and without a code set.
 #include <gtest/gtest.h>
 #include <string>
 #include "setup/DebugLoginDlg.h"
@@ -35,13 +35,23 @@ TEST(SetupPictures, Pictures)
         }
         ModalDialogScript dialogs;
         TimerScript timers;
+        PasswordCheckScript checks;
         dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&](CDialog& login) {
             TypeText(kDebugCode);
             timers.Fire(login.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+            checks.AnswerAll();
             SaveWindowPicture(login, base + "debug_login.bmp");
             Click(login, IDC_LOG_IN);
         });
         Click(setup.debug, IDC_LOGIN_DUD);
         SaveWindowPicture(sheet, base + "setup_debug_login.bmp");
     });
+
+    // Where no code is set the login says so.
+    SetDebugAccessKey(registry, "");
+    ModalDialogScript dialogs;
+    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL,
+                   [&](CDialog& login) { SaveWindowPicture(login, base + "debug_login_no_code.bmp"); });
+    CDebugLoginDlg login;
+    login.DoModal();
 }

@@ -1,7 +1,8 @@
 // The debug login: "Log in" is usable only while the typed text is the
 // access code of the setting, the text is checked once the typing pauses,
-// and the typed text goes with the dialog.
+// off the user-interface thread, and the typed text goes with the dialog.
 #include "setup/DebugLoginDlg.h"
+#include "setup/PasswordCheck.h"
 #include "KeyInput.h"
 #include "ModalDialogScript.h"
 #include "RegistrySandbox.h"
@@ -58,15 +59,18 @@ TEST(DebugLogin, OnlyTheExactCodeMakesLogInUsable)
     for (const LoginCase& c : cases) {
         SCOPED_TRACE(c.name);
         TimerScript timers;
+        PasswordCheckScript checks;
         CDebugLoginDlg dialog;
         const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
             ASSERT_TRUE(HasFocus(dlg.GetDlgItem(IDC_PASSWORD)->m_hWnd));
             EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
+            EXPECT_FALSE(dlg.GetDlgItem(IDC_LOGIN_NO_CODE)->IsWindowVisible());
             for (const Step& step : c.steps) {
                 TypeText(step.typed.c_str());
                 for (int i = 0; i < step.nBackspaces; ++i)
                     TypeKey(VK_BACK);
                 timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+                checks.AnswerAll();
                 EXPECT_EQ(Enabled(dlg, IDC_LOG_IN), step.bLogIn) << "after \"" << step.typed << "\"";
             }
         });
@@ -92,21 +96,24 @@ TEST(DebugLogin, TheTextIsCheckedWhenTheTypingPausesNotOnEveryKeystroke)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TimerScript timers;
+        PasswordCheckScript checks;
         CDebugLoginDlg dialog;
         const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
             ASSERT_TRUE(HasFocus(dlg.GetDlgItem(IDC_PASSWORD)->m_hWnd));
             for (const char ch : std::string(kDebugCode) + "7") {
                 TypeText(std::string(1, ch).c_str());
-                EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN)) << "not checked while typing";
+                EXPECT_EQ(checks.Asked(), 0u) << "not checked while typing";
                 EXPECT_EQ(timers.Elapse(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER), 300u) << "the pause starts again";
             }
             TypeKey(VK_BACK);
             EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
             c.step(dlg, timers);
+            EXPECT_EQ(checks.Asked(), 1u) << "checked once";
+            EXPECT_FALSE(timers.IsRunning(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER));
+            checks.AnswerAll();
             if (c.ends)
                 return;
             EXPECT_TRUE(Enabled(dlg, IDC_LOG_IN));
-            EXPECT_FALSE(timers.IsRunning(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER)) << "checked once";
         });
         EXPECT_EQ(result, c.ends ? IDOK : IDCANCEL);
         EXPECT_TRUE(dialog.IsPasswordAccepted());
@@ -116,10 +123,12 @@ TEST(DebugLogin, TheTextIsCheckedWhenTheTypingPausesNotOnEveryKeystroke)
 TEST(DebugLogin, LogInEndsTheDialogAcceptedAndTheTypedTextGoesWithIt)
 {
     TimerScript timers;
+    PasswordCheckScript checks;
     CDebugLoginDlg dialog;
     const INT_PTR result = RunLogin(dialog, [&](CDialog& dlg) {
         TypeText(kDebugCode);
         timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+        checks.AnswerAll();
         EXPECT_EQ(Text(dlg, IDC_PASSWORD), kDebugCode);
         Click(dlg, IDC_LOG_IN);
         EXPECT_EQ(Text(dlg, IDC_PASSWORD), "") << "the edit is cleared";
@@ -146,10 +155,14 @@ TEST(DebugLogin, WithoutASoundSettingNoTextIsAccepted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TimerScript timers;
+        PasswordCheckScript checks;
         CDebugLoginDlg dialog;
         const INT_PTR result = RunLogin(
             dialog,
             [&](CDialog& dlg) {
+                EXPECT_TRUE(dlg.GetDlgItem(IDC_LOGIN_NO_CODE)->IsWindowVisible());
+                EXPECT_EQ(Text(dlg, IDC_LOGIN_NO_CODE),
+                          "No debug access code is set on this computer: no password can log in.");
                 TypeText(kDebugCode);
                 timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
                 EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
@@ -159,5 +172,56 @@ TEST(DebugLogin, WithoutASoundSettingNoTextIsAccepted)
             c.setting);
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_FALSE(dialog.IsPasswordAccepted());
+        EXPECT_EQ(checks.Asked(), 0u) << "nothing to derive";
     }
+}
+
+// The field takes keys while a check runs; the check's answer, come after
+// the text changed, is no answer for the text there now.
+TEST(DebugLogin, TheFieldTakesKeysWhileACheckRunsAndALateAnswerIsDropped)
+{
+    TimerScript timers;
+    PasswordCheckScript checks;
+    CDebugLoginDlg dialog;
+    RunLogin(dialog, [&](CDialog& dlg) {
+        TypeText(kDebugCode);
+        timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+        ASSERT_EQ(checks.Asked(), 1u) << "the check runs elsewhere";
+        EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN)) << "until its answer";
+
+        TypeText("7");
+        EXPECT_EQ(Text(dlg, IDC_PASSWORD), std::string(kDebugCode) + "7");
+        checks.AnswerNext();
+        EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN)) << "the answer for the code came late";
+
+        // Enter before the answer logs in once the answer accepts.
+        TypeKey(VK_BACK);
+        TypeKey(VK_RETURN);
+        ASSERT_EQ(checks.Asked(), 2u);
+        EXPECT_TRUE(dlg.ContinueModal());
+        checks.AnswerNext();
+        EXPECT_FALSE(dlg.ContinueModal());
+    });
+    EXPECT_TRUE(dialog.IsPasswordAccepted());
+}
+
+// The login's own worker derives the key and posts its answer.
+TEST(DebugLogin, TheWorkerPostsItsAnswer)
+{
+    TimerScript timers;
+    CDebugLoginDlg dialog;
+    RunLogin(dialog, [&](CDialog& dlg) {
+        TypeText(kDebugCode);
+        timers.Fire(dlg.m_hWnd, CDebugLoginDlg::CHECK_TIMER);
+        EXPECT_FALSE(Enabled(dlg, IDC_LOG_IN));
+        MSG msg;
+        const DWORD dwEnd = GetTickCount() + 20000;
+        while (!PeekMessageA(&msg, dlg.m_hWnd, WM_PASSWORD_CHECKED, WM_PASSWORD_CHECKED, PM_REMOVE)) {
+            const DWORD dwNow = GetTickCount();
+            ASSERT_LT(dwNow, dwEnd) << "no answer came";
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, dwEnd - dwNow, QS_POSTMESSAGE);
+        }
+        DispatchMessageA(&msg);
+        EXPECT_TRUE(Enabled(dlg, IDC_LOG_IN));
+    });
 }

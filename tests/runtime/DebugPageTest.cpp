@@ -103,9 +103,11 @@ void LogIn(CPropertyPageDebug& page, int nButton)
 {
     ModalDialogScript dialogs;
     TimerScript timers;
-    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&timers](CDialog& dialog) {
+    PasswordCheckScript checks;
+    dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [&timers, &checks](CDialog& dialog) {
         TypeText(kDebugCode);
         timers.Fire(dialog.m_hWnd, CDebugLoginDlg::CHECK_TIMER);   // the typing pauses
+        checks.AnswerAll();
         Click(dialog, IDC_LOG_IN);
     });
     Click(page, nButton);
@@ -237,6 +239,7 @@ TEST_F(DebugPageTest, ACancelledLoginLeavesTheBoxesLocked)
 {
     Visit([](CPropertyPageDebug& page) {
         ModalDialogScript dialogs;
+        PasswordCheckScript checks;
         dialogs.OnOpen(IDD_DEBUG_LOGIN, IDCANCEL, [](CDialog&) { TypeText(kDebugCode); });
         Click(page, IDC_LOGIN_DUD);
         EXPECT_FALSE(Enabled(page, IDC_FLAG_GENERAL));

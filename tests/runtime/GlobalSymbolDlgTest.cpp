@@ -46,7 +46,7 @@ TEST_F(GlobalSymbolTest, GlobalSymbolsStandUnderTheirBlocksWithThePathColouredAn
         "G1;PLC1:DB1.DBW0",      // a block of PLC1
         "G2;PLC2:DB1.DBW0",      // a block of PLC2
         "G3;PLC1:ENABLE",        // a control tag: the device's id
-        "G4;PLC1:DB9.DBW0",      // in no block: 0, the first device's folder
+        "G4;PLC1:DB9.DBW0",      // in no block: 0, the top-level folder
         "G5;PLC1:MW20",          // a name the driver can't resolve
     });
     for (int i = 0; i < 4; ++i)
@@ -57,10 +57,10 @@ TEST_F(GlobalSymbolTest, GlobalSymbolsStandUnderTheirBlocksWithThePathColouredAn
         EXPECT_EQ(Painted(symbols.m_tree), (Lines{
                                                "*KVB",
                                                "   Unresolved Symbols",
+                                               "*    G4 | PLC1:DB9.DBW0",
                                                "*  Line1",
                                                "*    PLC1",
-                                               "*      Unresolved Symbols",
-                                               "*        G4 | PLC1:DB9.DBW0",
+                                               "       Unresolved Symbols",
                                                "*      Control Tag Symbols",
                                                "*        G3 | PLC1:ENABLE",
                                                "*      Block1 | DB1 [0..99]",
@@ -82,6 +82,44 @@ TEST_F(GlobalSymbolTest, GlobalSymbolsStandUnderTheirBlocksWithThePathColouredAn
     EXPECT_EQ(List(0), (Lines{ "G4;PLC1:DB9.DBW0", "G3;PLC1:ENABLE", "G1;PLC1:DB1.DBW0", "G2;PLC2:DB1.DBW0",
                                "G5;PLC1:MW20" }));
     EXPECT_EQ(fake.CallCount(DriverMethod::SetProperty), 1) << "no device list was shown";
+}
+
+// A global symbol kept in no data block belongs to no device: it stands
+// under the top-level folder when it is added and when the dialog opens
+// again, and colours no device.
+TEST_F(GlobalSymbolTest, AGlobalSymbolInNoBlockReopensUnderTheTopLevelFolder)
+{
+    boxes.Answer(IDYES);
+    RunGlobal([&](CGlobalSymbolDlg& symbols) {
+        OnAddDialog(IDOK, [](CSymbolAddDlg& dialog) {
+            dialog.GetDlgItem(IDC_SYMADD_NAME)->SetWindowText("G2");
+            dialog.GetDlgItem(IDC_SYMADD_ADDRESS)->SetWindowText("PLC2:DB9.DBW0");
+            Click(dialog, IDC_SYMADD_VALIDATE);
+            Click(dialog, IDC_SYMADD_OK);
+        });
+        Click(symbols, IDC_SYMBOL_ADD);
+        Click(symbols, IDC_SYMBOL_SAVE_EXIT);
+    });
+    ASSERT_EQ(List(0), Lines{ "G2;PLC2:DB9.DBW0" });
+    EXPECT_EQ(boxes.Texts(), Lines{ kNoDataBlockQuestion });
+
+    RunGlobal([&](CGlobalSymbolDlg& symbols) {
+        EXPECT_EQ(Painted(symbols.m_tree), (Lines{
+                                               "*KVB",
+                                               "   Unresolved Symbols",
+                                               "*    G2 | PLC2:DB9.DBW0",
+                                               "   Line1",
+                                               "     PLC1",
+                                               "       Unresolved Symbols",
+                                               "       Control Tag Symbols",
+                                               "       Block1 | DB1 [0..99]",
+                                               "       Block2 | M [20..27]",
+                                               "     PLC2",
+                                               "       Unresolved Symbols",
+                                               "       Control Tag Symbols",
+                                               "       Block3 | DB1 [0..9]",
+                                           }));
+    });
 }
 
 TEST_F(GlobalSymbolTest, TheRowListsGrowWithTheRowsWhateverTheOpenerCounted)

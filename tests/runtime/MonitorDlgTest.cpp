@@ -404,6 +404,25 @@ TEST_F(MonitorTest, ANewAddressMovesTheVariableToItsBlock)
     EXPECT_EQ(boxes.Texts(), Lines(2, kNoDataBlockQuestion));
 }
 
+// The row made for the new address is watched as the old one was: read
+// at the next tick when checked, and saved so.
+TEST_F(MonitorTest, AReaddressedVariableKeepsItsCheck)
+{
+    for (bool checked : { true, false }) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        RunMonitor([&](CMonitorDlg& monitor) {
+            AddWatch(monitor, "DB10.DBW0", checked);
+            Readdress(monitor, Row(monitor, "DB10.DBW0"), "MW24");
+            HTREEITEM moved = Row(monitor, "MW24");
+            ASSERT_NE(moved, nullptr);
+            EXPECT_EQ(monitor.IsChecked(moved) != FALSE, checked);
+            fake.ClearCalls();
+            Tick(monitor);
+            EXPECT_EQ(fake.CallCount(DriverMethod::ReadVariable), checked ? 1 : 0);
+        });
+    }
+}
+
 TEST_F(MonitorTest, AnAddressInABlockWithoutARowKeepsTheOldRow)
 {
     RunMonitor([&](CMonitorDlg& monitor) {

@@ -85,6 +85,9 @@ std::string Utf16(const std::string& text, bool mark)
     return bytes;
 }
 
+// The first line of every file the monitor writes.
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
 const char kTwoBlocks[] =
     "<DEVICE name=\"PLC1\">\r\n"
     "<VARIABLE>\r\n"
@@ -170,9 +173,9 @@ TEST_F(MonitorFileTest, SavesTheVariablesOfTheFolderAndTheBlocksLineByLine)
 {
     const struct {
         bool variables;
-        const char* bytes;
+        std::string bytes;
     } cases[] = {
-        { true, kWithUnresolved.c_str() },
+        { true, kWithUnresolved },
         { false, "<DEVICE name=\"PLC1\"/>\r\n" },
     };
     for (const auto& c : cases) {
@@ -181,7 +184,7 @@ TEST_F(MonitorFileTest, SavesTheVariablesOfTheFolderAndTheBlocksLineByLine)
                 AddTwoBlocks(monitor);
             monitor.m_bModified = TRUE;
             SaveAs(monitor, folder.Path("list.dmt"));
-            EXPECT_EQ(folder.Read("list.dmt"), c.bytes);
+            EXPECT_EQ(folder.Read("list.dmt"), kDeclaration + c.bytes);
             EXPECT_FALSE(monitor.m_bModified);
             EXPECT_EQ(Caption(monitor), folder.Path("list.dmt") + " - Data Monitor");
             EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
@@ -202,7 +205,7 @@ TEST_F(MonitorFileTest, AFileSavedWhileTheDeviceIsDisabledNamesTheDevice)
     LoadCurrentObjects();
     RunMonitor([&](CMonitorDlg& monitor) {
         SaveAs(monitor, folder.Path("list.dmt"));
-        EXPECT_EQ(folder.Read("list.dmt"), "<DEVICE name=\"PLC1\"/>\r\n");
+        EXPECT_EQ(folder.Read("list.dmt"), kDeclaration + "<DEVICE name=\"PLC1\"/>\r\n");
     });
 }
 
@@ -228,6 +231,74 @@ TEST_F(MonitorFileTest, ASavedListLoadsBackWithItsBlocksAndChecks)
         EXPECT_TRUE(monitor.GetDlgItem(IDC_MONITOR_SAVE_VT)->IsWindowEnabled());
     });
     EXPECT_EQ(boxes.Texts(), Lines{ kNoDataBlockQuestion });
+}
+
+// Loading over a changed list asks as Exit does: Yes saves it first, No
+// drops it, Cancel keeps it. A loaded list is the file's, unchanged.
+TEST_F(MonitorFileTest, LoadingOverAChangedListAsksFirst)
+{
+    const std::string path = folder.Write("list.dmt", kTwoBlocks);
+    const struct {
+        const char* what;
+        int answer;
+        bool saved;
+        bool loaded;
+    } answers[] = {
+        { "Yes", IDYES, true, true },
+        { "No", IDNO, false, true },
+        { "Cancel", IDCANCEL, false, false },
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        DeleteFileA(folder.Path("changed.dmt").c_str());
+        MessageBoxScript boxes;
+        boxes.Answer(a.answer);
+        RunMonitor([&](CMonitorDlg& monitor) {
+            ClickCheckBox(monitor, AddWatch(monitor, "DB10.DBW40", false));
+            if (a.saved)
+                files.Choose(folder.Path("changed.dmt"));
+            if (a.loaded)
+                files.Choose(path);
+            Click(monitor, IDC_MONITOR_LOAD_VT);
+            EXPECT_EQ(boxes.Texts(), Lines{ "Variable Table has been changed! Do you want to save it?" });
+            const Lines loaded = { "Block1 (DB10 [0..99]): DB10.DBW0 [x]", "Block1 (DB10 [0..99]): DB10.DBX3.5 [ ]",
+                                   "Block2 (M [20..27]): MW22 [x]" };
+            const Lines kept = { "Block1 (DB10 [0..99]): DB10.DBW40 [x]" };
+            EXPECT_EQ(Variables(monitor), a.loaded ? loaded : kept);
+            EXPECT_EQ(monitor.m_bModified != FALSE, !a.loaded);
+        });
+        EXPECT_EQ(folder.Read("changed.dmt").find("DB10.DBW40") != std::string::npos, a.saved);
+    }
+}
+
+// A list saved with a letter beyond ASCII in its device's name and an
+// address reads back the same in the monitor, and as XML in the encoding
+// its declaration names.
+TEST_F(MonitorFileTest, AListWithLettersBeyondAsciiSaysItsEncoding)
+{
+    Set(device, "Name", "X\xC4" "1");
+    LoadCurrentObjects();
+    Lines saved;
+    RunMonitor([&](CMonitorDlg& monitor) {
+        Check(monitor, monitor.AddVariable("DB9\xC4.DBW0", -1, 0x10000, 0x20000), true);
+        Check(monitor, monitor.AddVariable("DB10.DBW0", block1, 0x10000, 0x20000), true);
+        SaveAs(monitor, folder.Path("list.dmt"));
+        saved = Variables(monitor);
+    });
+    const std::string bytes = folder.Read("list.dmt");
+    ASSERT_EQ(bytes.compare(0, kDeclaration.size(), kDeclaration), 0) << bytes;
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(),
+                                                        static_cast<int>(bytes.size()), &text[0],
+                                                        static_cast<int>(text.size()))));
+    EXPECT_NE(text.find(L"<DEVICE name=\"X\u00C41\">"), std::wstring::npos);
+    EXPECT_NE(text.find(L"<OP_ADDRESS>DB9\u00C4.DBW0</OP_ADDRESS>"), std::wstring::npos);
+
+    boxes.Answer(IDYES);
+    RunMonitor([&](CMonitorDlg& monitor) {
+        Load(monitor, folder.Path("list.dmt"));
+        EXPECT_EQ(Variables(monitor), saved);
+    });
 }
 
 // A device whose name has a letter beyond ASCII ("Ä" in the ANSI code page),
@@ -321,7 +392,6 @@ TEST_F(MonitorFileTest, ALoadResolvesEveryAddressAndAsksForThoseInNoBlock)
     boxes.Answer(IDYES);
     boxes.Answer(IDNO);
     RunMonitor([&](CMonitorDlg& monitor) {
-        monitor.m_bModified = TRUE;
         fake.ClearCalls();
         Load(monitor, path);
         Lines resolved;
@@ -334,7 +404,6 @@ TEST_F(MonitorFileTest, ALoadResolvesEveryAddressAndAsksForThoseInNoBlock)
                                               "Block1 (DB10 [0..99]): DB10.DBW2 [ ]",
                                               "Block1 (DB10 [0..99]): DB10.DBW4 [ ]",
                                               "Block2 (M [20..27]): !PLC1:MW22 [ ]" }));
-        EXPECT_TRUE(monitor.m_bModified) << "a load leaves the flag as it was";
     });
     EXPECT_EQ(boxes.Texts(), Lines(2, kNoDataBlockQuestion));
 }
@@ -419,8 +488,9 @@ TEST_F(MonitorFileTest, ExitSavesAfterYesAndStaysWhenTheSaveDoesNotHappen)
         Click(monitor, IDC_MONITOR_EXIT);
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(folder.Read("new.dmt"), "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
-                                      "<ENABLED>NO</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n");
+    EXPECT_EQ(folder.Read("new.dmt"), kDeclaration + "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n"
+                                                     "<OP_ADDRESS>MW22</OP_ADDRESS>\r\n"
+                                                     "<ENABLED>NO</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n");
 }
 
 // Alt+F4 as the keyboard sends it to the window that has the focus.
@@ -496,8 +566,9 @@ TEST_F(MonitorFileTest, EveryWayOutAsksToSaveAChangedList)
             EXPECT_EQ(boxes.Texts(),
                       answer.changed ? Lines{ "Variable Table has been changed! Do you want to save it?" } : Lines{});
             EXPECT_EQ(folder.Read("list.dmt"),
-                      answer.saved ? "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n<OP_ADDRESS>DB10.DBW0</OP_ADDRESS>\r\n"
-                                     "<ENABLED>YES</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n"
+                      answer.saved ? kDeclaration + "<DEVICE name=\"PLC1\">\r\n<VARIABLE>\r\n"
+                                                    "<OP_ADDRESS>DB10.DBW0</OP_ADDRESS>\r\n"
+                                                    "<ENABLED>YES</ENABLED>\r\n</VARIABLE>\r\n</DEVICE>\r\n"
                                    : "");
         }
     }

@@ -1,6 +1,9 @@
 #include "SetupSheetFixture.h"
+#include "KeyInput.h"
 #include "ModalSheetScript.h"
 #include "RegistrySandbox.h"
+#include "setup/DebugAccessCode.h"
+#include "setup/PasswordCheck.h"
 #include <gtest/gtest.h>
 
 const char kDebugCode[] = "Ab3$x9";
@@ -11,6 +14,37 @@ const char kDebugAccessKey[] =
 void SetDebugAccessKey(RegistrySandbox& registry, const char* pszSetting)
 {
     registry.SetText(HKEY_LOCAL_MACHINE, "Software\\Mervane\\Drivers\\KVB", "DebugAccessKey", pszSetting);
+}
+
+PasswordCheckScript::PasswordCheckScript()
+{
+    PasswordCheckSeam() = [this](HWND hWnd, const CString& strText, WPARAM nTicket) {
+        m_waiting.push_back({ hWnd, strText.GetString(), nTicket });
+        ++m_nAsked;
+    };
+}
+
+PasswordCheckScript::~PasswordCheckScript()
+{
+    PasswordCheckSeam() = nullptr;
+}
+
+void PasswordCheckScript::AnswerNext()
+{
+    ASSERT_FALSE(m_waiting.empty()) << "no check was asked for";
+    const Request request = m_waiting.front();
+    m_waiting.pop_front();
+    CDebugAccessCode code;
+    code.Load();
+    const BOOL bMatched = code.Matches(request.text.c_str(), static_cast<int>(request.text.size()));
+    PostMessageA(request.hWnd, WM_PASSWORD_CHECKED, request.nTicket, bMatched);
+    RunPendingMessages();
+}
+
+void PasswordCheckScript::AnswerAll()
+{
+    while (!m_waiting.empty())
+        AnswerNext();
 }
 
 INT_PTR SetupSheet::Run(int nResult, std::function<void(CPropertySheet&)> action)

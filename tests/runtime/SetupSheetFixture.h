@@ -17,8 +17,10 @@
 #include "setup/PropertyPagePath.h"
 #include <functional>
 
-class RegistrySandbox;
+#include <deque>
 #include <string>
+
+class RegistrySandbox;
 
 class SetupSheet {
 public:
@@ -40,6 +42,38 @@ public:
 extern const char kDebugCode[];
 extern const char kDebugAccessKey[];
 void SetDebugAccessKey(RegistrySandbox& registry, const char* pszSetting = kDebugAccessKey);
+
+// The checks of typed texts that the debug login asks for, held while the
+// script lives, until the test answers them as the login's worker would:
+// the text derived against the setting the registry holds at the answer,
+// the answer posted to the login, the messages run.
+//
+//   PasswordCheckScript checks;
+//   TypeText(kDebugCode);
+//   timers.Fire(login.m_hWnd, CDebugLoginDlg::CHECK_TIMER);   // asks
+//   checks.AnswerAll();
+class PasswordCheckScript {
+public:
+    PasswordCheckScript();
+    ~PasswordCheckScript();
+    PasswordCheckScript(const PasswordCheckScript&) = delete;
+    PasswordCheckScript& operator=(const PasswordCheckScript&) = delete;
+
+    // The checks asked for so far, answered or not.
+    size_t Asked() const { return m_nAsked; }
+    // The oldest check not answered yet; fails the test when there is none.
+    void AnswerNext();
+    void AnswerAll();
+
+private:
+    struct Request {
+        HWND hWnd;
+        std::string text;
+        WPARAM nTicket;
+    };
+    std::deque<Request> m_waiting;
+    size_t m_nAsked = 0;
+};
 
 // A control's text, check state and enabled state.
 std::string Text(CWnd& page, int nID);

@@ -220,6 +220,46 @@ TEST_F(PropertyRules, PrimaryStationFollowsTheChannelsHighestStation)
     EXPECT_EQ(SetOne(server(), m_device, "PrimaryStation", TextVariant("16")), KVB_E_STATION_RANGE);
 }
 
+// The end address is the driver's: worked out from the area, the start,
+// the number of elements and the type whenever one of them changes; one
+// written is checked and then replaced.
+TEST_F(PropertyRules, TheEndAddressFollowsTheAreaStartElementsAndType)
+{
+    const struct {
+        const char* area;
+        const char* start;
+        const char* elements;
+        const char* type;
+        const char* end;
+    } cases[] = {
+        { "0", "10.0", "20", "10", "10.19" },   // DB, BYTE
+        { "0", "10.0", "20", "2", "10.39" },    // DB, WORD
+        { "0", "10.4", "3", "3", "10.15" },     // DB, REAL
+        { "0", "7", "5", "0", "7.4" },          // DB from 0, ASCII
+        { "11", "3.2", "4", "1", "3.9" },       // FDL data block, INT
+        { "1", "20", "8", "10", "27" },         // M, BYTE
+        { "1", "20", "8", "6", "51" },          // M, DWORD
+        { "2", "4.3", "2", "7", "11" },         // Q from a bit's byte, DINT
+        { "4", "5", "10", "2", "14" },          // timers: one each
+        { "5", "0", "3", "2", "2" },            // counters
+        { "14", "0", "20", "4", "2" },          // DS, BIT: eight to a byte
+        { "3", "0", "8", "4", "0" },            // I, BIT
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.area) + " " + c.start + " " + c.elements + " " + c.type);
+        std::vector<HRESULT> codes;
+        ASSERT_EQ(SetTexts(server(), m_block, { "MemArea", "StartAddress", "Length", "DataTypeNum" },
+                           { c.area, c.start, c.elements, c.type }, codes),
+                  S_OK);
+        EXPECT_EQ(GetText(server(), m_block, "EndAddress"), c.end);
+    }
+    EXPECT_EQ(SetOne(server(), m_block, "EndAddress", TextVariant("99")), S_OK);
+    EXPECT_EQ(GetText(server(), m_block, "EndAddress"), "0");
+    EXPECT_NE(SetOne(server(), m_block, "EndAddress", TextVariant("x")), S_OK);
+    EXPECT_EQ(GetText(server(), AddObject(server(), "block", m_device), "EndAddress"), "0.3")
+        << "a new block: two WORDs of DB 0";
+}
+
 TEST_F(PropertyRules, NamesAreUniqueAmongSiblingsOnly)
 {
     long second = AddObject(server(), "channel", 0);

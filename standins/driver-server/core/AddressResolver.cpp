@@ -98,17 +98,6 @@ long Units(const ParsedAddress& a, bool words)
     }
 }
 
-// A block's start in its area, and for a DB area its block number, from
-// "StartAddress" ("10.0": DB 10 from 0; "20": from 20).
-void BlockStart(const DriverObject& block, bool db, long& number, long& start)
-{
-    const std::string& text = block.values.at("StartAddress");
-    size_t dot = text.find('.');
-    number = db ? std::atol(text.substr(0, dot).c_str()) : 0;
-    start = db ? (dot == std::string::npos ? 0 : std::atol(text.substr(dot + 1).c_str()))
-               : std::atol(text.substr(0, dot).c_str());
-}
-
 } // namespace
 
 CAddressResolver::CAddressResolver(const CDriverConfig& config) : m_config(config)
@@ -217,10 +206,10 @@ void CAddressResolver::Index(long generation) const
                 const DriverObject& block = *m_config.Find(id);
                 int area = std::atoi(block.values.at("MemArea").c_str());
                 // A data block of a PROFIBUS FDL station (area 11) is a DB too.
-                if (area == 11)
+                if (IsDbArea(area))
                     area = 0;
                 Placement p = { id, area, 0, 0, 0 };
-                BlockStart(block, area == 0, p.number, p.start);
+                DataBlockStart(block, p.number, p.start);
                 p.end = p.start + std::atol(block.values.at("Length").c_str());
                 placements.push_back(p);
             }

@@ -65,8 +65,50 @@ bool IsDecimal(const std::string& text)
 }
 
 const char* kMemAreaNames[] = { "DB", "M", "Q", "I", "T", "C", "AI", "AS", "SM", "V", "AC", "DB", "PI", "", "DS" };
+const int kTimerArea = 4, kCounterArea = 5;
+// Data type codes by the size of an element: a bit; two bytes; four bytes.
+// The others (BYTE, ASCII, Int8) are a byte each.
+const int kBitType = 4;
+const int kIntType = 1, kWordType = 2;
+const int kRealType = 3, kDwordType = 6, kDintType = 7;
 
 } // namespace
+
+bool IsDbArea(int area)
+{
+    return area == 0 || area == 11;
+}
+
+void DataBlockStart(const DriverObject& block, long& number, long& start)
+{
+    const std::string& text = block.values.at("StartAddress");
+    const size_t dot = text.find('.');
+    const bool db = IsDbArea(std::atoi(block.values.at("MemArea").c_str()));
+    number = db ? std::atol(text.substr(0, dot).c_str()) : 0;
+    start = db ? (dot == std::string::npos ? 0 : std::atol(text.substr(dot + 1).c_str()))
+               : std::atol(text.substr(0, dot).c_str());
+}
+
+std::string DataBlockEnd(const DriverObject& block)
+{
+    const int area = std::atoi(block.values.at("MemArea").c_str());
+    const long count = std::atol(block.values.at("Length").c_str());
+    long span = count;
+    // A timer or counter is one element whatever the type; elsewhere the
+    // type gives an element's bytes, bits packed eight to a byte.
+    if (area != kTimerArea && area != kCounterArea) {
+        switch (std::atoi(block.values.at("DataTypeNum").c_str())) {
+        case kBitType: span = (count + 7) / 8; break;
+        case kIntType: case kWordType: span = 2 * count; break;
+        case kRealType: case kDwordType: case kDintType: span = 4 * count; break;
+        default: break;
+        }
+    }
+    long number = 0, start = 0;
+    DataBlockStart(block, number, start);
+    const std::string last = std::to_string(start + span - 1);
+    return IsDbArea(area) ? std::to_string(number) + "." + last : last;
+}
 
 std::string Lower(std::string s)
 {
@@ -186,6 +228,8 @@ DrvResult CDriverConfig::Create(ObjectKind kind, long parent, long& id)
             def.form != ValueForm::List)
             obj.values[def.name] = def.initial;
     obj.values["Name"] = UniqueName(parent, kind);
+    if (kind == ObjectKind::DataBlock)
+        obj.values["EndAddress"] = DataBlockEnd(obj);
     m_objects[id] = obj;
     m_objects[parent].children.push_back(id);
     ++m_totals[static_cast<int>(kind)];
@@ -338,8 +382,13 @@ DrvResult CDriverConfig::Write(long id, const std::string& name, const PropValue
     hr = CheckValue(obj, *def, text);
     if (hr == DRV_S_OK)
         hr = CheckCrossRules(obj, *def, text);
-    if (hr == DRV_S_OK)
-        obj.values[CPropertyCatalog::StoredName(*def)] = text;
+    if (hr != DRV_S_OK)
+        return hr;
+    obj.values[CPropertyCatalog::StoredName(*def)] = text;
+    // The driver works the end address out from the others; one written
+    // to it is only checked.
+    if (obj.kind == ObjectKind::DataBlock)
+        obj.values["EndAddress"] = DataBlockEnd(obj);
     return hr;
 }
 

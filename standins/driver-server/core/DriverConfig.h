@@ -62,6 +62,16 @@ private:
     std::string m_programPath;
 };
 
+// The DB areas: data blocks (0) and those of a PROFIBUS FDL station (11).
+bool IsDbArea(int area);
+// A data block's start in its area and, in a DB area, its block number,
+// from "StartAddress" ("10.0": DB 10 from 0; "20": from 20).
+void DataBlockStart(const DriverObject& block, long& number, long& start);
+// A data block's "EndAddress": the last byte its elements cover, or in the
+// timer and counter areas the last timer or counter, in the form of its
+// start ("10.39" for 20 words of DB 10 from 0, "27" for 8 bytes of M from 20).
+std::string DataBlockEnd(const DriverObject& block);
+
 // Canonical text of a value for a property: numbers in decimal, flags "1"/"0".
 // Returns KVB_E_WRONG_TYPE when the value's kind does not fit the property.
 DrvResult ToCanonical(const PropertyDef& def, const PropValue& value, std::string& text);
