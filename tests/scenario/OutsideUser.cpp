@@ -244,6 +244,20 @@ bool OutsideUser::TypeInto(HWND hEdit, const std::string& text) const
     return WaitForFocus(hEdit) && WaitForText(hEdit, text);
 }
 
+bool OutsideUser::TypeKeys(const std::string& text) const
+{
+    for (char c : text) {
+        HWND hFocus = Focus();
+        if (!hFocus)
+            return false;
+        const std::string before = WindowText(hFocus);
+        PostKey(hFocus, LOBYTE(VkKeyScanA(c)));
+        if (!WaitUntil([&] { return Focus() != hFocus || WindowText(hFocus) != before; }, m_dwPatience))
+            return false;
+    }
+    return true;
+}
+
 bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
 {
     LRESULT nWanted = SendWithin(hCombo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
