@@ -14,6 +14,7 @@
 #include "DriverErrors.h"
 #include "objects/GenericAddDlg.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"
 #include "ScreenShot.h"
@@ -174,6 +175,21 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             Run(ID_MODIFY, check);
         EXPECT_TRUE(bRan);
         EXPECT_FALSE(Doc().m_bLocalEdit);
+    }
+}
+
+// Each kind's form shows its labels and the entries of its lists whole in
+// the dialog, under the channel's German syntax, the widest.
+TEST_F(GenericAddDlgTest, EachFormShowsItsLabelsAndListsWhole)
+{
+    Objects(WAY_TCPIP, { { "IOAddrSyntax", "S7-German" } });
+    for (int nKind : { CHANNEL, DEVICE, DATABLOCK }) {
+        SCOPED_TRACE(nKind);
+        Select(nKind);
+        Run(ID_MODIFY, [](CGenericAddDlg& dialog) {
+            for (const CutLabel& cut : CutLabels(dialog.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
+#include "LabelFit.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
@@ -352,6 +353,23 @@ TEST_F(TemplatesDialog, LaysItselfOutRoundTheLargestPane)
             EXPECT_EQ(hWnd, dialog.m_tabCtrl.m_hWnd);
         }
     });
+}
+
+// Each tab, under each syntax of the selected channel, shows its labels and
+// the entries of its lists whole.
+TEST_F(TemplatesDialog, EachTabShowsItsLabelsAndListsWholeUnderEverySyntax)
+{
+    for (const char* pszSyntax : { "V1.X", "S7-German", "S7-IEC" }) {
+        SCOPED_TRACE(pszSyntax);
+        Select(WAY_TCPIP, { { "IOAddrSyntax", pszSyntax } });
+        RunTemplates(IDCANCEL, [](CTemplatesDlg& dialog) {
+            for (int nTab : { 0, 1, 2 }) {
+                SelectTab(dialog, nTab);
+                for (const CutLabel& cut : CutLabels(dialog.m_hWnd))
+                    ADD_FAILURE() << "tab " << nTab << ": " << Describe(cut);
+            }
+        });
+    }
 }
 
 // The loader fills the primary port and PLC type whatever the way, so that
