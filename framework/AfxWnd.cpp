@@ -593,6 +593,7 @@ void CWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 // Thin calls
 
 void CWnd::SetWindowText(LPCSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
+HRESULT CWnd::EnableThemeDialogTexture(DWORD dwFlags) { return ::EnableThemeDialogTexture(m_hWnd, dwFlags); }
 
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
 {

@@ -10,6 +10,7 @@
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
+#include "ScreenShot.h"
 #include "channel/PropPageChanMPINL1Cfg.h"
 #include "channel/PropPageChanMPINL2Cfg.h"
 #include "runtime/SymbolDlg.h"
@@ -110,8 +111,8 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
 }
 
 // Each way's pages as the pane shows them, tab by tab: the tab control only
-// while it has a tab, each page inside the tab control's display area, and
-// every label on screen whole.
+// while it has a tab, each page inside the tab control's display area and
+// in the colours of its body, and every label on screen whole.
 TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
 {
     CChannelCfgDlg& pane = Pane();
@@ -133,6 +134,11 @@ TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
             CRect rcBoth;
             rcBoth.UnionRect(&rcDisplay, &rcPage);
             EXPECT_EQ(rcBoth, rcDisplay) << "the page reaches out of the tab control";
+            CRect rcOnTab = rcPage;
+            pane.m_tabWays.ScreenToClient(&rcOnTab);
+            EXPECT_EQ(ScreenColour(pPage->m_hWnd, { 1, 1 }),
+                      ScreenColour(pane.m_tabWays.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+                << "the page and the tab control's body round it differ";
             for (const CutLabel& cut : CutLabels(pane.m_hWnd))
                 ADD_FAILURE() << Describe(cut);
         }

@@ -9,6 +9,7 @@
 #include <vector>
 #include "channel/ChannelCfgDlg.h"
 #include "LabelFit.h"
+#include "ScreenShot.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
@@ -345,12 +346,19 @@ TEST_F(TemplatesDialog, LaysItselfOutRoundTheLargestPane)
         EXPECT_EQ(rcCancel.top, rcClient.Height() - (rcCancel.Height() + 10));
         EXPECT_EQ(rcOK.left, rcClient.Width() - (rcOK.Width() + rcCancel.Width() + 30));
         EXPECT_EQ(rcOK.top, rcCancel.top);
-        // The panes lie over the tab control.
-        for (CWnd* pPane : panes) {
+        // The panes lie over the tab control, in the colours of its body.
+        for (int nTab : { 0, 1, 2 }) {
+            CWnd* pPane = panes[nTab];
             HWND hWnd = pPane->m_hWnd;
             while (hWnd && hWnd != dialog.m_tabCtrl.m_hWnd)
                 hWnd = ::GetWindow(hWnd, GW_HWNDNEXT);
             EXPECT_EQ(hWnd, dialog.m_tabCtrl.m_hWnd);
+            SelectTab(dialog, nTab);
+            CRect rcOnTab = InParent(*pPane);
+            rcOnTab.OffsetRect(-10, -10);
+            EXPECT_EQ(ScreenColour(pPane->m_hWnd, { 1, 10 }),
+                      ScreenColour(dialog.m_tabCtrl.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+                << "tab " << nTab;
         }
     });
 }

@@ -6,6 +6,7 @@
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
+#include "ScreenShot.h"
 #include "StatsPaneFixture.h"
 #include "runtime/PropPageSysStatsDebug.h"
 #include "runtime/PropPageSysStatsInfo.h"
@@ -237,6 +238,23 @@ TEST_F(CycleTest, SwitchingTabsShowsTheOtherPageWithoutARefreshAndBothPagesFollo
     EXPECT_EQ(pane->Field(2802), "tick0") << "the hidden page follows too";
     EXPECT_EQ(pane->Field(2818), "tick13") << "into a field the template hides";
     EXPECT_EQ(pane->Field(2833), "tick21");
+}
+
+// Each page lies on the tab control's body in its colours.
+TEST_F(CycleTest, ThePagesShowInTheColoursOfTheTabControlsBody)
+{
+    auto pane = Host(Pane::SystemStats);
+    auto& stats = static_cast<CSystemStatsDlg&>(pane->Dialog());
+    for (int nPage : { 0, 1 }) {
+        ShowSystemStatsPage(stats, nPage);
+        CWnd* pPage = nPage ? static_cast<CWnd*>(stats.m_pDebugPage) : static_cast<CWnd*>(stats.m_pInfoPage);
+        CRect rcOnTab;
+        pPage->GetWindowRect(&rcOnTab);
+        stats.m_tab.ScreenToClient(&rcOnTab);
+        EXPECT_EQ(ScreenColour(pPage->m_hWnd, { 1, 1 }),
+                  ScreenColour(stats.m_tab.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+            << "page " << nPage;
+    }
 }
 
 TEST_F(CycleTest, TheContextMenuGoesToTheMainWindow)
