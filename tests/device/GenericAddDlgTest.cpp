@@ -148,14 +148,14 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             EXPECT_TRUE(pForm->IsWindowVisible());
             EXPECT_EQ(::GetParent(pForm->m_hWnd), dialog.m_hWnd);
 
-            CRect form, window;
+            // The form fills the client area's width, the buttons' room under it.
+            CRect form, client;
             pForm->GetWindowRect(&form);
-            dialog.GetWindowRect(&window);
-            EXPECT_EQ(window.Width(), form.Width());
-            EXPECT_EQ(window.Height(), form.Height() + 60);
-
-            CRect client;
             dialog.GetClientRect(&client);
+            EXPECT_EQ(client.Width(), form.Width());
+            EXPECT_EQ(client.Height(), form.Height() + 60);
+            EXPECT_EQ(ClientRectOf(dialog, pForm->m_hWnd).TopLeft(), CPoint(0, 0));
+
             CRect buttonSize(0, 0, 50, 14);
             dialog.MapDialogRect(&buttonSize);
             CRect ok = ClientRectOf(dialog, dialog.m_btnOK.m_hWnd);
