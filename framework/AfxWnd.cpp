@@ -12,6 +12,17 @@
 
 namespace {
 
+// Wine's combo box keeps the text of its field selected when it loses the
+// focus, so that every list chosen in shows a selection; Windows clears it,
+// and only the control with the focus shows one.
+void HideComboSelection(HWND hWndControl)
+{
+    char szClass[16] = {};
+    ::GetClassNameA(hWndControl, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "ComboBox") == 0)
+        ::SendMessageA(hWndControl, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
+}
+
 // Never destroyed: windows that go while the program exits still look here.
 std::unordered_map<HWND, CWnd*>& PermanentMap()
 {
@@ -447,6 +458,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT nID = LOWORD(wParam);
     HWND hWndControl = reinterpret_cast<HWND>(lParam);
     if (hWndControl) {
+        if (HIWORD(wParam) == CBN_KILLFOCUS)
+            HideComboSelection(hWndControl);
         if (ReflectChildNotify(hWndControl, WM_COMMAND, wParam, lParam, nullptr))
             return TRUE;
         return OnCmdMsg(nID, HIWORD(wParam), nullptr, nullptr);

@@ -369,6 +369,45 @@ TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
 
 namespace {
 
+// The field of a drop-down combo box, and whether it shows a selection.
+HWND ListField(CWnd& dialog, UINT nID)
+{
+    COMBOBOXINFO info = { sizeof(info) };
+    ::GetComboBoxInfo(dialog.GetDlgItem(nID)->m_hWnd, &info);
+    return info.hwndItem;
+}
+
+bool ShowsSelection(HWND hField)
+{
+    DWORD dwStart = 0, dwEnd = 0;
+    ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+    return dwEnd > dwStart;
+}
+
+}
+
+// After choosing in several lists, only the list with the focus shows its
+// text selected, as on Windows.
+TEST_F(ChannelPaneTest, OnlyTheListWithTheFocusShowsItsTextSelected)
+{
+    CChannelCfgDlg& pane = Pane();
+    ASSERT_TRUE(GiveFocus(ListField(pane, IDC_COMMWAY)));
+    for (int i = 0; i < 3; ++i)
+        TypeKey(VK_UP);
+    ASSERT_EQ(ItemText(pane, IDC_COMMWAY), "MPI Serial");
+    CChannelWayPage* pPage = ShownPage();
+    ASSERT_NE(pPage, nullptr);
+    for (UINT nID : { IDC_MPISER_PORT, IDC_MPISER_MIN_BAUD }) {
+        ASSERT_TRUE(GiveFocus(ListField(*pPage, nID)));
+        TypeKey(VK_DOWN);
+    }
+    EXPECT_FALSE(ShowsSelection(ListField(pane, IDC_COMMWAY)));
+    EXPECT_FALSE(ShowsSelection(ListField(*pPage, IDC_MPISER_PORT)));
+    EXPECT_TRUE(ShowsSelection(ListField(*pPage, IDC_MPISER_MIN_BAUD)));
+}
+
+namespace {
+
 struct WayRefusal {
     HRESULT hr;
     std::string box;
