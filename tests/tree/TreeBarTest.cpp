@@ -1,6 +1,7 @@
 // The tree bar on the main frame: its size negotiation docked and floating,
 // the drag of its inner edge and the sizes it leaves in the profile.
 #include "TreeFixture.h"
+#include <string>
 #include <vector>
 #include "KeyInput.h"
 #include "resource.h"
@@ -86,6 +87,43 @@ TEST_F(TreeBarTest, DraggingTheInnerEdgeSetsTheDockedWidthButNotBelowTwenty)
     ASSERT_TRUE(Bar().m_bTracking);
     Mouse(WM_LBUTTONUP, CPoint(5, 40));
     EXPECT_EQ(Bar().m_sizeDocked.cx, 20);
+}
+
+// The bar opens wide enough for the longest names of the 8 x 16 x 32
+// configuration at their levels: its deepest block shows whole with the
+// root's button and icon still in view, and the frame fits a screen of
+// 1024 x 768.
+TEST_F(TreeBarTest, TheBarOpensWideEnoughForTheLargeConfigurationsDeepestNames)
+{
+    long nDevice = 0;
+    for (int c = 1; c <= 8; ++c) {
+        long nChannel = Channel("Channel" + std::to_string(c));
+        for (int d = 1; c == 8 && d <= 16; ++d)
+            nDevice = Device(nChannel, "Device" + std::to_string(d));
+    }
+    long nBlock = 0;
+    for (int b = 1; b <= 32; ++b)
+        nBlock = DataBlock(nDevice, "Block" + std::to_string(b));
+    Rebuild();
+    HTREEITEM hBlock = ItemOf(nBlock);
+    for (HTREEITEM hItem : { Tree().GetParentItem(Tree().GetParentItem(hBlock)), Tree().GetParentItem(hBlock) })
+        Tree().Expand(hItem, TVE_EXPAND);
+    hBlock = ItemOf(nBlock);
+    ASSERT_NE(hBlock, nullptr);
+    Tree().SelectItem(hBlock);
+    Tree().EnsureVisible(hBlock);
+
+    CRect client, text;
+    Tree().GetClientRect(&client);
+    ASSERT_TRUE(Tree().GetItemRect(hBlock, &text, TRUE));
+    EXPECT_LE(text.right, client.right);
+    EXPECT_EQ(::GetScrollPos(Tree().m_hWnd, SB_HORZ), 0) << "the tree scrolled sideways";
+    EXPECT_FALSE(Tree().GetStyle() & WS_HSCROLL);
+
+    CRect frame;
+    Frame().GetWindowRect(&frame);
+    EXPECT_LE(frame.Width(), 1024);
+    EXPECT_LE(frame.Height(), 768);
 }
 
 // A drag of the inner edge leaves nothing of its band on screen: the frame
