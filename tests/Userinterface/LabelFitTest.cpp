@@ -118,10 +118,11 @@ TEST_F(LabelFit, EveryDialogPaneAndPageTemplateShowsItsLabelsWhole)
 // A list is measured for the entry it shows, a field for its text.
 TEST_F(LabelFit, AtTheWidthTheCheckAsksForEachKindOfControlShowsItsTextWhole)
 {
-    // The dialog font of the program's templates, lent by a pane.
+    // The dialog fonts of the program's templates, lent by two panes: the
+    // device pane's is a bitmap font, drawn as wide as it measures.
     HWND hPane = Create(kChannelPane);
-    ASSERT_NE(hPane, nullptr);
-    const HFONT hFont = reinterpret_cast<HFONT>(SendMessageA(hPane, WM_GETFONT, 0, 0));
+    HWND hBitmapFontPane = Create(kDevicePane);
+    ASSERT_TRUE(hPane && hBitmapFontPane);
     TestParentWindow window;
     ShowWindow(window.Window(), SW_SHOW);
     struct Case {
@@ -130,6 +131,7 @@ TEST_F(LabelFit, AtTheWidthTheCheckAsksForEachKindOfControlShowsItsTextWhole)
         const char* pszText;
         bool bExact;
         int nHeight;  // 0: one line of text, as a label's row
+        HWND hFontOf = nullptr;  // the pane that lends the font; null: the channel pane
     };
     const Case cases[] = {
         { "Static", SS_LEFT, "&Highest Station Address:", true, 0 },
@@ -141,6 +143,7 @@ TEST_F(LabelFit, AtTheWidthTheCheckAsksForEachKindOfControlShowsItsTextWhole)
         { "Button", BS_GROUPBOX, "Adapter's TCP/IP Settings", false, 40 },
         { "Button", BS_PUSHBUTTON, "Download to Netlink", false, 23 },
         { "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, "EtherNet/IP cifX", false, 120 },
+        { "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, "Peripherie-Eing. (PE)", true, 120, hBitmapFontPane },
         { "ComboBox", CBS_DROPDOWN | WS_VSCROLL, "Digital Signals (DS)", false, 120 },
         { "Edit", ES_READONLY | ES_AUTOHSCROLL | WS_BORDER, "Not Connected", false, 0 },
     };
@@ -150,7 +153,8 @@ TEST_F(LabelFit, AtTheWidthTheCheckAsksForEachKindOfControlShowsItsTextWhole)
         HWND hCtrl = CreateWindowExA(0, c.pszClass, bList ? "" : c.pszText, WS_CHILD | WS_VISIBLE | c.dwStyle, 0, 0,
                                      400, c.nHeight ? c.nHeight : 40, window.Window(), nullptr, nullptr, nullptr);
         ASSERT_NE(hCtrl, nullptr);
-        SendMessageA(hCtrl, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
+        const LRESULT font = SendMessageA(c.hFontOf ? c.hFontOf : hPane, WM_GETFONT, 0, 0);
+        SendMessageA(hCtrl, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
         if (bList) {
             SendMessageA(hCtrl, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.pszText));
             SendMessageA(hCtrl, CB_SETCURSEL, 0, 0);
@@ -178,6 +182,7 @@ TEST_F(LabelFit, AtTheWidthTheCheckAsksForEachKindOfControlShowsItsTextWhole)
         EXPECT_EQ(cut[0].text, c.pszText);
         DestroyWindow(hCtrl);
     }
+    DestroyWindow(hBitmapFontPane);
     DestroyWindow(hPane);
 }
 

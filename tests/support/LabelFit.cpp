@@ -99,7 +99,7 @@ int EditTextWidth(HWND hEdit)
 // raised frame, a group box's indent on both sides of its caption, an
 // address field's margins. A field keeps a pixel for its caret after the
 // text besides its margins; a list's selection field lies beside its drop
-// button and starts its text a pixel in.
+// button, and a drop-down list draws its text three pixels into it.
 int DecorationWidth(const Label& label, HWND hCtrl, HDC hdc)
 {
     switch (label.kind) {
@@ -112,9 +112,9 @@ int DecorationWidth(const Label& label, HWND hCtrl, HDC hdc)
     case KIND_LIST: {
         COMBOBOXINFO info = { sizeof(info) };
         GetComboBoxInfo(hCtrl, &info);
-        const int nField = info.hwndItem && info.hwndItem != hCtrl ? EditTextWidth(info.hwndItem)
-                                                                   : info.rcItem.right - info.rcItem.left;
-        return ClientWidth(hCtrl) - nField + 1;
+        if (info.hwndItem && info.hwndItem != hCtrl)
+            return ClientWidth(hCtrl) - EditTextWidth(info.hwndItem) + 1;
+        return ClientWidth(hCtrl) - (info.rcItem.right - info.rcItem.left) + 3;
     }
     case KIND_CHECK: {
         INT nDigit = 0;
