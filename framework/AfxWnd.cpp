@@ -691,20 +691,24 @@ void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     HWND hCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : OwnerOf(m_hWnd);
-    CRect area;
+    CRect bounds;
     if (IsChildWindow(m_hWnd)) {
-        ::GetClientRect(::GetParent(m_hWnd), &area);
+        ::GetClientRect(::GetParent(m_hWnd), &bounds);
         hCenter = nullptr;
     } else {
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &bounds, 0);
     }
+    CRect area = bounds;
     if (hCenter && ::IsWindowVisible(hCenter) && !::IsIconic(hCenter))
         ::GetWindowRect(hCenter, &area);
 
+    // Over an owner near the edge of the screen the window stays on it whole.
     CRect window;
     GetWindowRect(&window);
     int x = area.left + (area.Width() - window.Width()) / 2;
     int y = area.top + (area.Height() - window.Height()) / 2;
+    x = std::max<int>(bounds.left, std::min<int>(x, bounds.right - window.Width()));
+    y = std::max<int>(bounds.top, std::min<int>(y, bounds.bottom - window.Height()));
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
