@@ -1,7 +1,7 @@
-// The tree bar on the main frame: its size negotiation docked and floating,
-// the drag of its inner edge and the sizes it leaves in the profile.
+// The tree bar on the main frame: its width as it opens, its size
+// negotiation docked and floating, the drag of its inner edge and what the
+// drag leaves on screen, and the sizes it leaves in the profile.
 #include "TreeFixture.h"
-#include <string>
 #include <vector>
 #include "KeyInput.h"
 #include "resource.h"
@@ -95,23 +95,8 @@ TEST_F(TreeBarTest, DraggingTheInnerEdgeSetsTheDockedWidthButNotBelowTwenty)
 // 1024 x 768.
 TEST_F(TreeBarTest, TheBarOpensWideEnoughForTheLargeConfigurationsDeepestNames)
 {
-    long nDevice = 0;
-    for (int c = 1; c <= 8; ++c) {
-        long nChannel = Channel("Channel" + std::to_string(c));
-        for (int d = 1; c == 8 && d <= 16; ++d)
-            nDevice = Device(nChannel, "Device" + std::to_string(d));
-    }
-    long nBlock = 0;
-    for (int b = 1; b <= 32; ++b)
-        nBlock = DataBlock(nDevice, "Block" + std::to_string(b));
-    Rebuild();
-    HTREEITEM hBlock = ItemOf(nBlock);
-    for (HTREEITEM hItem : { Tree().GetParentItem(Tree().GetParentItem(hBlock)), Tree().GetParentItem(hBlock) })
-        Tree().Expand(hItem, TVE_EXPAND);
-    hBlock = ItemOf(nBlock);
+    HTREEITEM hBlock = ShowLargeConfigurationsDeepestBlock();
     ASSERT_NE(hBlock, nullptr);
-    Tree().SelectItem(hBlock);
-    Tree().EnsureVisible(hBlock);
 
     CRect client, text;
     Tree().GetClientRect(&client);
