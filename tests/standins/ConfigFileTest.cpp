@@ -9,6 +9,7 @@
 #include <vector>
 #include "FakeDriverServer.h"
 #include "ServerTestHelpers.h"
+#include "Watchdog.h"
 
 namespace {
 
@@ -175,6 +176,38 @@ TEST_P(ConfigFiles, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(SaveAs(Path("missing\\folder\\x.kvb")), KVB_E_FILE_WRITE);
     EXPECT_EQ(FileName(), path);
+}
+
+// A device with twenty thousand blocks under their default names, as a
+// saved configuration holds them, opens in seconds; names are still checked
+// against all the siblings, and a new block takes the lowest default name
+// that is free.
+TEST_F(ConfigFiles, TwentyThousandBlocksUnderOneDeviceOpenInSeconds)
+{
+    const size_t nBlocks = 20000;
+    std::ostringstream text;
+    text << "KVBCONFIG 1\nDRIVER 0\nCHANNEL 1 0\nDEVICE 2 1\n";
+    for (size_t i = 1; i <= nBlocks; ++i)
+        text << "DATABLOCK " << i + 2 << " 2\nName=Block" << i << "\n";
+    text << "END " << nBlocks + 3 << "\n";
+    const std::string path = Path("large.KVB");
+    WriteFile(path, text.str());
+    {
+        Watchdog watchdog(10000, "opening twenty thousand blocks");
+        ASSERT_EQ(Open(path), S_OK);
+    }
+
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ListObjects(server(), "blocks", 2, ids, names);
+    ASSERT_EQ(names.size(), nBlocks);
+    EXPECT_EQ(names.back(), "Block20000");
+    EXPECT_EQ(SetOne(server(), ids[0], "Name", TextVariant("BLOCK20000")), KVB_E_NAME_IN_USE);
+    EXPECT_EQ(SetOne(server(), ids[0], "Name", TextVariant("block1")), S_OK) << "its own name in another case";
+    EXPECT_EQ(SetOne(server(), ids[6], "Name", TextVariant("Gap")), S_OK);
+    ASSERT_EQ(server()->DeleteDataBlock(2, ids[2]), S_OK);
+    for (const char* expected : { "Block3", "Block7", "Block20001" })
+        EXPECT_EQ(GetText(server(), AddObject(server(), "block", 2), "Name"), expected);
 }
 
 TEST_P(ConfigFiles, SaveWithoutANameAndOpenOfNothingFail)
