@@ -210,6 +210,33 @@ TEST_F(ConfigFiles, TwentyThousandBlocksUnderOneDeviceOpenInSeconds)
         EXPECT_EQ(GetText(server(), AddObject(server(), "block", 2), "Name"), expected);
 }
 
+// A read-only file is not replaced, as Windows' own move would not replace
+// it: Save and Save As onto it are refused with the file-write code, the
+// file stays as it was and the configuration stays unsaved. A temporary file
+// that a save which died left beside it goes at the next save.
+TEST_P(ConfigFiles, AReadOnlyFileIsRefusedAndAStaleTemporaryGoes)
+{
+    BuildConfiguration();
+    const std::string path = Path(std::string("locked.") + GetParam());
+    ASSERT_EQ(SaveAs(path), S_OK);
+    const std::string old = ReadFile(path);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    AddObject(server(), "channel", 0);
+    WriteFile(path + ".tmp", "KVBCONFIG 1\nDRIVER 0\n");
+
+    EXPECT_EQ(server()->SaveConfiguration(), KVB_E_FILE_WRITE);
+    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(SaveAs(path), KVB_E_FILE_WRITE);
+    EXPECT_TRUE(ReadFile(path) == old) << "the file was replaced";
+    VARIANT_BOOL saved = VARIANT_TRUE;
+    server()->GetSaved(&saved);
+    EXPECT_EQ(saved, VARIANT_FALSE);
+
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(server()->SaveConfiguration(), S_OK);
+    EXPECT_TRUE(ReadFile(path) != old) << "the file was not saved";
+}
+
 TEST_P(ConfigFiles, SaveWithoutANameAndOpenOfNothingFail)
 {
     EXPECT_EQ(server()->SaveConfiguration(), KVB_E_NO_FILE_NAME);
