@@ -11,6 +11,8 @@
 
 namespace {
 
+typedef std::vector<std::string> Strings;
+
 const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved. \n\rSave changes? ";
 
 class DocumentFileTest : public DocumentTest {
@@ -297,6 +299,52 @@ TEST_F(DocumentFileTest, SaveAsNamesTheDocumentAfterTheServersFile)
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+}
+
+// Open and Save As with a path pasted into the dialog: the longest path the
+// program can use (259 characters) is saved and opened; a longer one is
+// refused with one message and the dialog comes again, and the server is
+// asked nothing.
+TEST_F(DocumentFileTest, APathTooLongIsRefusedAndTheDialogComesAgain)
+{
+    fake.AddChannel();
+    const std::string deep = folder + "\\" + std::string(100, 'd');
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const struct {
+        size_t nLength;
+        bool bUsable;
+    } cases[] = { { 259, true }, { 260, false }, { 275, false }, { 1000, false } };
+    for (const auto& c : cases) {
+        std::string path = deep + "\\";
+        path += std::string(c.nLength - path.size() - 4, 'p') + ".kvb";
+        for (UINT nCommand : { ID_FILE_SAVE_AS, ID_FILE_OPEN }) {
+            SCOPED_TRACE(std::to_string(c.nLength) + (nCommand == ID_FILE_OPEN ? " Open" : " Save As"));
+            files.Choose(path);
+            if (!c.bUsable) {
+                boxes.Answer(IDOK);
+                files.Cancel();
+            }
+            fake.ClearCalls();
+            const size_t nDialogs = files.Requests().size();
+            const size_t nBoxes = boxes.Texts().size();
+
+            Command(nCommand);
+
+            EXPECT_EQ(files.Requests().size() - nDialogs, c.bUsable ? 1u : 2u);
+            const std::vector<std::string> texts = boxes.Texts();
+            const std::vector<std::string> shown(texts.begin() + nBoxes, texts.end());
+            EXPECT_EQ(shown, c.bUsable ? Strings{} : Strings{ "The path is too long." });
+            const int nServerCalls = fake.CallCount(DriverMethod::SaveConfigurationAs) +
+                                     fake.CallCount(DriverMethod::OpenConfiguration);
+            EXPECT_EQ(nServerCalls, c.bUsable ? 1 : 0);
+            if (c.bUsable) {
+                EXPECT_EQ(Doc().GetPathName().GetString(), path);
+            }
+        }
+        DeleteFileA(path.c_str());
+    }
+    EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1" }));
+    RemoveDirectoryA(deep.c_str());
 }
 
 // One title rule whenever a connection is made: the server's file by its
