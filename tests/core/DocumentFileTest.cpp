@@ -6,6 +6,7 @@
 #include <vector>
 #include "DocumentTest.h"
 #include "DriverErrors.h"
+#include "core/EventLog.h"
 #include "core/LogViewerSink.h"
 #include "resource.h"
 
@@ -28,8 +29,10 @@ protected:
 
     void TearDown() override
     {
-        for (const std::string& file : { Path("Plant.kvb"), Path("Saved.kvb"), Path("Other.kvb") })
+        for (const std::string& file : { Path("Plant.kvb"), Path("Saved.kvb"), Path("Other.kvb") }) {
+            SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(file.c_str());
+        }
         RemoveDirectoryA(folder.c_str());
         DocumentTest::TearDown();
     }
@@ -299,6 +302,40 @@ TEST_F(DocumentFileTest, SaveAsNamesTheDocumentAfterTheServersFile)
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+}
+
+// A configuration file the user made read-only is not replaced: Save and
+// Save As onto it are refused with the driver's text, the file stays as it
+// was, and the changes stay in the program: closing asks to save them.
+TEST_F(DocumentFileTest, AReadOnlyFileIsNotReplacedAndTheChangesStay)
+{
+    SavedThenChanged();
+    ASSERT_TRUE(SetFileAttributesA(Path("Plant.kvb").c_str(), FILE_ATTRIBUTE_READONLY));
+    char szText[260] = {};
+    Doc().m_pEventLog->GetMessageText(static_cast<DWORD>(KVB_E_FILE_WRITE), szText, sizeof(szText) - 1);
+    ASSERT_STREQ(szText, "The configuration file cannot be written.");
+    for (UINT nCommand : { ID_FILE_SAVE, ID_FILE_SAVE_AS }) {
+        SCOPED_TRACE(nCommand == ID_FILE_SAVE ? "Save" : "Save As");
+        if (nCommand == ID_FILE_SAVE_AS)
+            files.Choose(Path("Plant.kvb"));
+        boxes.Answer(IDOK);
+        const size_t nBoxes = boxes.Texts().size();
+
+        Command(nCommand);
+
+        const std::vector<std::string> texts = boxes.Texts();
+        const std::vector<std::string> shown(texts.begin() + nBoxes, texts.end());
+        EXPECT_EQ(shown, std::vector<std::string>{ szText });
+        CDriverServerCore file;
+        ASSERT_EQ(file.OpenConfiguration(Path("Plant.kvb")), DRV_S_OK);
+        EXPECT_EQ(ChannelsIn(file), 1u);
+        EXPECT_EQ(ChannelsIn(fake.Core()), 2u);
+        EXPECT_FALSE(fake.Core().IsSaved());
+        EXPECT_EQ(Doc().GetPathName().GetString(), Path("Plant.kvb"));
+    }
+    boxes.Answer(IDNO);
+    EXPECT_TRUE(Doc().SaveModified());
+    EXPECT_EQ(boxes.Texts().back(), kSaveQuestion);
 }
 
 // Open and Save As with a path pasted into the dialog: the longest path the
