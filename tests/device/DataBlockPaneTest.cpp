@@ -654,8 +654,8 @@ TEST_F(BlockPane, HelpMenuAndMonitor)
     pane.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
     ASSERT_EQ(menus.Shown().size(), 1u);
     EXPECT_EQ(menus.Shown()[0].owner, Frame().m_hWnd);
+    ASSERT_EQ(menus.Shown()[0].items.size(), 9u);
     EXPECT_EQ(menus.Shown()[0].items.front().text, "Modify");
-    EXPECT_EQ(menus.Shown()[0].items.size(), 9u);
 
     dialogs.OnOpen(IDD_MONITOR, IDCANCEL,
                    [this](CDialog& dialog) { EXPECT_EQ(static_cast<CMonitorDlg&>(dialog).m_pDoc, &Doc()); });
