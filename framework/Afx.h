@@ -29,3 +29,4 @@
 #include "AfxRecentFileList.h"
 #include "AfxOleServer.h"
 #include "AfxOleFilter.h"
+#include "AfxNotResponding.h"

@@ -261,6 +261,28 @@ LRESULT CControlBar::OnNcCalcSize(WPARAM, LPARAM lParam)
     return 0;
 }
 
+void CControlBar::DrawBorders(CDC& dc, const CRect& rect, DWORD dwBorders)
+{
+    const COLORREF crShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF crHighlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    if (dwBorders & CBRS_BORDER_TOP) {
+        dc.FillSolidRect(CRect(rect.left, rect.top, rect.right, rect.top + 1), crShadow);
+        dc.FillSolidRect(CRect(rect.left, rect.top + 1, rect.right, rect.top + 2), crHighlight);
+    }
+    if (dwBorders & CBRS_BORDER_BOTTOM) {
+        dc.FillSolidRect(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), crShadow);
+        dc.FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), crHighlight);
+    }
+    if (dwBorders & CBRS_BORDER_LEFT) {
+        dc.FillSolidRect(CRect(rect.left, rect.top, rect.left + 1, rect.bottom), crShadow);
+        dc.FillSolidRect(CRect(rect.left + 1, rect.top, rect.left + 2, rect.bottom), crHighlight);
+    }
+    if (dwBorders & CBRS_BORDER_RIGHT) {
+        dc.FillSolidRect(CRect(rect.right - 2, rect.top, rect.right - 1, rect.bottom), crShadow);
+        dc.FillSolidRect(CRect(rect.right - 1, rect.top, rect.right, rect.bottom), crHighlight);
+    }
+}
+
 LRESULT CControlBar::OnNcPaint(WPARAM, LPARAM)
 {
     CRect rectWindow;
@@ -277,25 +299,7 @@ LRESULT CControlBar::OnNcPaint(WPARAM, LPARAM)
     if (IsFloating())
         return 0;
 
-    const COLORREF crShadow = ::GetSysColor(COLOR_BTNSHADOW);
-    const COLORREF crHighlight = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    CRect rect = rectWindow;
-    if (m_dwStyle & CBRS_BORDER_TOP) {
-        dc.FillSolidRect(CRect(rect.left, rect.top, rect.right, rect.top + 1), crShadow);
-        dc.FillSolidRect(CRect(rect.left, rect.top + 1, rect.right, rect.top + 2), crHighlight);
-    }
-    if (m_dwStyle & CBRS_BORDER_BOTTOM) {
-        dc.FillSolidRect(CRect(rect.left, rect.bottom - 2, rect.right, rect.bottom - 1), crShadow);
-        dc.FillSolidRect(CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom), crHighlight);
-    }
-    if (m_dwStyle & CBRS_BORDER_LEFT) {
-        dc.FillSolidRect(CRect(rect.left, rect.top, rect.left + 1, rect.bottom), crShadow);
-        dc.FillSolidRect(CRect(rect.left + 1, rect.top, rect.left + 2, rect.bottom), crHighlight);
-    }
-    if (m_dwStyle & CBRS_BORDER_RIGHT) {
-        dc.FillSolidRect(CRect(rect.right - 2, rect.top, rect.right - 1, rect.bottom), crShadow);
-        dc.FillSolidRect(CRect(rect.right - 1, rect.top, rect.right, rect.bottom), crHighlight);
-    }
+    DrawBorders(dc, rectWindow, m_dwStyle);
     if (m_dwStyle & CBRS_GRIPPER) {
         CRect rectInside = rectWindow;
         CalcInsideRect(rectInside, (m_dwStyle & CBRS_ORIENT_HORZ) != 0);

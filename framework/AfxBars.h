@@ -92,6 +92,8 @@ protected:
     void TakeSide(CRect& rectRemaining, CSize size);
     // Takes the borders and gripper from a window rectangle.
     virtual void CalcInsideRect(CRect& rect, BOOL bHorz) const;
+    // The etched lines of the borders (CBRS_BORDER_*) along the rectangle's edges.
+    static void DrawBorders(CDC& dc, const CRect& rect, DWORD dwBorders);
     // The button under a point of the client area, -1 for none: a click
     // elsewhere starts moving the bar.
     virtual int HitTestTool(CPoint point) const;

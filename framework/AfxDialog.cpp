@@ -272,13 +272,39 @@ HWND AfxModalOwner(CWnd* pParentWnd)
     return ::GetLastActivePopup(pMainWnd->m_hWnd);
 }
 
-void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened)
+namespace {
+
+// A message for the modal loop: any message, or only the window's own
+// (hWndOnly and its children) and paint.
+BOOL PeekModalMessage(MSG& msg, HWND hWndOnly, UINT nRemove)
+{
+    if (!hWndOnly)
+        return ::PeekMessageA(&msg, nullptr, 0, 0, nRemove);
+    return ::PeekMessageA(&msg, hWndOnly, 0, 0, nRemove) ||
+           ::PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, nRemove);
+}
+
+// Waits for the next such message; FALSE when the program is ending.
+BOOL GetModalMessage(MSG& msg, HWND hWndOnly)
+{
+    if (!hWndOnly)
+        return ::GetMessageA(&msg, nullptr, 0, 0);
+    while (!PeekModalMessage(msg, hWndOnly, PM_REMOVE))
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+    return TRUE;
+}
+
+}
+
+void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened,
+                     BOOL bHoldOtherMessages)
 {
     BOOL bIdle = TRUE;
     BOOL bOpened = FALSE;
     MSG msg;
+    const HWND hWndOnly = bHoldOtherMessages ? wnd.m_hWnd : nullptr;
     while (continueModal() && wnd.m_hWnd) {
-        if (bIdle && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+        if (bIdle && !PeekModalMessage(msg, hWndOnly, PM_NOREMOVE)) {
             bIdle = FALSE;
             if (!bOpened) {
                 bOpened = TRUE;
@@ -289,7 +315,7 @@ void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, cons
             AfxDeleteTempMaps();
             continue;
         }
-        if (!::GetMessageA(&msg, nullptr, 0, 0)) {
+        if (!GetModalMessage(msg, hWndOnly)) {
             // The program is ending: the quit goes on to the outer loop.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;
@@ -329,7 +355,8 @@ INT_PTR CDialog::DoModal()
     // A modal dialog comes on screen when its loop first waits for the
     // user, after OnInitDialog has had its way with it.
     if (AfxCreateDlgWindow(this, m_lpszTemplateName, hOwner, TRUE) && !m_bEnded)
-        AfxRunModalLoop(*this, [this] { return !m_bEnded; }, [this] { AfxModalDialogOpened(*this); });
+        AfxRunModalLoop(*this, [this] { return !m_bEnded; }, [this] { AfxModalDialogOpened(*this); },
+                        m_bHoldOtherMessages);
 
     AfxEndModal(*this, hOwner, bEnableOwner);
     m_bModal = FALSE;

@@ -52,6 +52,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     LPCSTR m_lpszTemplateName = nullptr;
+    // A modal dialog that runs inside a call of the program's own takes only
+    // its own messages and the paint of the windows; the program's other
+    // messages (its timers, posted work) wait until it has ended.
+    BOOL m_bHoldOtherMessages = FALSE;
 
 private:
     BOOL m_bModal = FALSE;
@@ -70,9 +74,11 @@ BOOL AfxCreateDlgWindow(CWnd* pWnd, LPCSTR lpszTemplateName, HWND hWndParent, BO
 // main window or the dialog that runs above it), and the message loop that
 // pumps until continueModal answers FALSE or the window is gone. At the
 // loop's first idle time the window is shown and opened() runs, where a test
-// works the window through its seam.
+// works the window through its seam. With bHoldOtherMessages the loop takes
+// only the window's own messages (its children's included) and paint.
 HWND AfxModalOwner(CWnd* pParentWnd);
-void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened);
+void AfxRunModalLoop(CWnd& wnd, const std::function<BOOL()>& continueModal, const std::function<void()>& opened,
+                     BOOL bHoldOtherMessages = FALSE);
 // Ends the run: the owner comes back before the window goes, so that it
 // takes the activation.
 void AfxEndModal(CWnd& wnd, HWND hOwner, BOOL bEnableOwner);

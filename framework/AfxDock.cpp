@@ -54,11 +54,46 @@ int Across(const CSize& size, BOOL bHorz)
 
 IMPLEMENT_DYNAMIC(CDockBar, CControlBar)
 
+BEGIN_MESSAGE_MAP(CDockBar, CControlBar)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 BOOL CDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
     LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     return CreateBar(lpszClass, dwStyle, WS_CLIPCHILDREN, pParentWnd, nID);
+}
+
+// A docked bar's borders along the side run on to the ends of the dock
+// bar, so that a row of bars is lined as a whole however long the side:
+// drawn across the dock bar's length, they show only beside the bars.
+void CDockBar::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_bFloating)
+        return;
+    const BOOL bHorz = IsHorz();
+    const DWORD dwAlong = bHorz ? CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM : CBRS_BORDER_LEFT | CBRS_BORDER_RIGHT;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    for (const Row& row : m_rows) {
+        for (const Slot& slot : row) {
+            if (!slot.pBar->IsVisible() || !(slot.pBar->m_dwStyle & dwAlong))
+                continue;
+            CRect rect;
+            slot.pBar->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            if (bHorz) {
+                rect.left = rectClient.left;
+                rect.right = rectClient.right;
+            } else {
+                rect.top = rectClient.top;
+                rect.bottom = rectClient.bottom;
+            }
+            DrawBorders(dc, rect, slot.pBar->m_dwStyle & dwAlong);
+        }
+    }
 }
 
 void CDockBar::PostNcDestroy()

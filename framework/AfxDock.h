@@ -43,6 +43,9 @@ protected:
     // Dock bars are made with new by their frame and go with their window.
     void PostNcDestroy() override;
 
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
 private:
     struct Slot {
         CControlBar* pBar;

@@ -1,4 +1,5 @@
 #include "AfxOleFilter.h"
+#include "AfxNotResponding.h"
 
 namespace {
 
@@ -54,9 +55,29 @@ STDMETHODIMP_(DWORD) COleMessageFilter::RetryRejectedCall(HTASK, DWORD dwTickCou
     return kRetryInterval;
 }
 
-STDMETHODIMP_(DWORD) COleMessageFilter::MessagePending(HTASK, DWORD, DWORD)
+STDMETHODIMP_(DWORD) COleMessageFilter::MessagePending(HTASK, DWORD dwTickCount, DWORD)
 {
-    return PENDINGMSG_WAITDEFPROCESS;
+    if (m_bGivenUp)
+        return PENDINGMSG_CANCELCALL;
+    // A call made while the dialog stands (from a paint) waits on quietly.
+    if (m_bInDialog)
+        return PENDINGMSG_WAITDEFPROCESS;
+    if (dwTickCount < m_dwLastWait)
+        m_dwWaitedAgainAt = 0;
+    m_dwLastWait = dwTickCount;
+    if (dwTickCount - m_dwWaitedAgainAt < m_nTimeout)
+        return PENDINGMSG_WAITDEFPROCESS;
+
+    m_bInDialog = TRUE;
+    CNotRespondingDialog dialog;
+    const BOOL bGiveUp = dialog.DoModal() == IDABORT;
+    m_bInDialog = FALSE;
+    if (!bGiveUp) {
+        m_dwWaitedAgainAt = dwTickCount;
+        return PENDINGMSG_WAITDEFPROCESS;
+    }
+    m_bGivenUp = TRUE;
+    return PENDINGMSG_CANCELCALL;
 }
 
 COleMessageFilter* AfxOleGetMessageFilter()

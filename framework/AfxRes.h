@@ -48,3 +48,7 @@
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81E
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
 #define AFX_IDW_PANE_FIRST 0xE900    // the frame's view
+
+// The framework's own dialogs, in AfxRes.rc, which the program's resource
+// script includes.
+#define AFX_IDD_NOT_RESPONDING 0x7801

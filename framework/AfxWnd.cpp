@@ -12,6 +12,17 @@
 
 namespace {
 
+// Wine's combo box keeps the text of its field selected when it loses the
+// focus, so that every list chosen in shows a selection; Windows clears it,
+// and only the control with the focus shows one.
+void HideComboSelection(HWND hWndControl)
+{
+    char szClass[16] = {};
+    ::GetClassNameA(hWndControl, szClass, sizeof(szClass));
+    if (lstrcmpiA(szClass, "ComboBox") == 0)
+        ::SendMessageA(hWndControl, CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
+}
+
 // Never destroyed: windows that go while the program exits still look here.
 std::unordered_map<HWND, CWnd*>& PermanentMap()
 {
@@ -447,8 +458,11 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     UINT nID = LOWORD(wParam);
     HWND hWndControl = reinterpret_cast<HWND>(lParam);
     if (hWndControl) {
-        if (HIWORD(wParam) == CBN_KILLFOCUS && m_bWritesAsLeft)
-            TakeTypedChoice(hWndControl);
+        if (HIWORD(wParam) == CBN_KILLFOCUS) {
+            if (m_bWritesAsLeft)
+                TakeTypedChoice(hWndControl);
+            HideComboSelection(hWndControl);
+        }
         if (ReflectChildNotify(hWndControl, WM_COMMAND, wParam, lParam, nullptr))
             return TRUE;
         return OnCmdMsg(nID, HIWORD(wParam), nullptr, nullptr);
@@ -595,6 +609,7 @@ void CWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 // Thin calls
 
 void CWnd::SetWindowText(LPCSTR lpszString) { ::SetWindowTextA(m_hWnd, lpszString); }
+HRESULT CWnd::EnableThemeDialogTexture(DWORD dwFlags) { return ::EnableThemeDialogTexture(m_hWnd, dwFlags); }
 
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const
 {
@@ -679,20 +694,24 @@ void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     HWND hCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : OwnerOf(m_hWnd);
-    CRect area;
+    CRect bounds;
     if (IsChildWindow(m_hWnd)) {
-        ::GetClientRect(::GetParent(m_hWnd), &area);
+        ::GetClientRect(::GetParent(m_hWnd), &bounds);
         hCenter = nullptr;
     } else {
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &bounds, 0);
     }
+    CRect area = bounds;
     if (hCenter && ::IsWindowVisible(hCenter) && !::IsIconic(hCenter))
         ::GetWindowRect(hCenter, &area);
 
+    // Over an owner near the edge of the screen the window stays on it whole.
     CRect window;
     GetWindowRect(&window);
     int x = area.left + (area.Width() - window.Width()) / 2;
     int y = area.top + (area.Height() - window.Height()) / 2;
+    x = std::max<int>(bounds.left, std::min<int>(x, bounds.right - window.Width()));
+    y = std::max<int>(bounds.top, std::min<int>(y, bounds.bottom - window.Height()));
     ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

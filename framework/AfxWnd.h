@@ -6,6 +6,7 @@
 #include "AfxGeometry.h"
 #include "AfxString.h"
 #include <map>
+#include <uxtheme.h>
 
 class CWnd;
 class CDC;
@@ -126,6 +127,10 @@ public:
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    // With ETDT_ENABLETAB a dialog that lies on a tab control's body draws
+    // that body behind its controls, as a property page does; without
+    // visual styles it keeps its own background.
+    HRESULT EnableThemeDialogTexture(DWORD dwFlags);
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
     CMenu* GetMenu() const;

@@ -57,12 +57,13 @@ ostrel_build() {
 }
 
 # Starts a private Xvfb display and exports DISPLAY. Never touches a user's
-# display: Xvfb picks a free display number itself and reports it.
+# display: Xvfb picks a free display number itself and reports it. Its
+# screen is OSTREL_SCREEN (WIDTHxHEIGHT) large, 1280x1024 by default.
 xvfb_start() {
   mkdir -p "$OSTREL_LOGS" "$(dirname "$OSTREL_DISPLAY_FILE")"
   local numfile="$OSTREL_LOGS/xvfb-number"
   rm -f "$numfile"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$OSTREL_LOGS/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${OSTREL_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$numfile" >"$OSTREL_LOGS/xvfb.log" 2>&1 &
   OSTREL_XVFB_PID=$!
   local i n
   for i in $(seq 1 200); do

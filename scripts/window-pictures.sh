@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Pictures of the panes and dialogs that the picture program takes on the
-# test fixtures (the device and data-block panes, the Templates dialog, the
-# statistics panes, the setup sheet, the data monitor and the symbol
-# dialogs), saved as PNG files into FOLDER (default build/window-pictures).
-# Builds the program and runs it on a private display. Fails when a picture
-# is not taken.
+# Pictures of the main frame, panes and dialogs that the picture program
+# takes on the test fixtures (the frame with the tree, the device and
+# data-block panes, the Templates and Modify dialogs, the statistics panes,
+# the setup sheet, the data monitor and the symbol dialogs), saved as PNG
+# files into FOLDER (default build/window-pictures), on a screen of SIZE
+# (WIDTHxHEIGHT, default 1280x1024). Builds the program and runs it on a
+# private display. Fails when a picture is not taken.
+#
+#   bash scripts/window-pictures.sh build/pictures-800 800x600
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 bash "$here/setup.sh" || exit 1
 source "$here/env.sh"
 out=${1:-$OSTREL_BUILD/window-pictures}
+export OSTREL_SCREEN=${2:-${OSTREL_SCREEN:-1280x1024}}
 
 ostrel_build --target window_pictures || { echo "pictures: build failed" >&2; exit 1; }
 ostrel_private_session || exit 1

@@ -271,12 +271,14 @@ CChannelWayPage* CChannelCfgDlg::PageToShow(PageRole role)
         return nullptr;
     pPage->m_pDoc = m_pDoc;
     pPage->ShowWindow(SW_HIDE);
-    // The page lies just above the tab control, in its place in the tab order.
+    // The page lies just above the tab control, in its place in the tab
+    // order, in the colours of its body.
     HWND hWndAbove = ::GetWindow(m_tabWays.m_hWnd, GW_HWNDPREV);
     CRect rcPage;
     pPage->GetClientRect(&rcPage);
     ::SetWindowPos(pPage->m_hWnd, hWndAbove ? hWndAbove : HWND_TOP, rcTab.left + 4, rcTab.top + 22,
                    rcPage.Width(), rcPage.Height(), SWP_NOACTIVATE);
+    pPage->EnableThemeDialogTexture(ETDT_ENABLETAB);
     if (role == PAGE_MPICIF2)
         pPage->EnableWindow(m_bMPICifBusEnabled);
     FeedPendingValues(role, 0);

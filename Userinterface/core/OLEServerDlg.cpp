@@ -197,7 +197,10 @@ HRESULT COLEServerDlg::ConnectToServer()
     COSERVERINFO serverInfo = {};
     if (bRemote)
         serverInfo.pwszName = pDoc->m_strRemoteMachine.AllocSysString();
+    // A new connection waits for its server again, also after a server
+    // that the user gave up on.
     AfxOleGetMessageFilter()->SetMessagePendingDelay(kMessagePendingDelay);
+    AfxOleGetMessageFilter()->ResumeCalls();
     MULTI_QI results[2] = { { &IID_IDriverServer, nullptr, S_OK }, { &IID_IDriverLogSource, nullptr, S_OK } };
     HRESULT hr = AfxCoCreateInstanceEx(CLSID_DriverServer, CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER, &serverInfo,
                                        2, results);

@@ -2,7 +2,8 @@
 // start-up and on the Server command, and the server watch, which follows the
 // driver's state and the server's count of changes to its tree on a timer,
 // rebuilds the tree for the changes of other clients and connects again when
-// the server process has gone.
+// the server process has gone or the user gave up a call on a server that
+// did not answer.
 #include "core/UserInterfaceDocInternal.h"
 #include "core/LogViewerSink.h"
 #include "core/OLEServerDlg.h"
@@ -77,9 +78,11 @@ void CUserInterfaceDoc::ServerWatchTick()
 {
     if (!m_pDriver)
         return;
+    // A server the user gave up on in the not-responding dialog is lost as
+    // one that is gone, and is not asked again.
     VARIANT_BOOL bRunning = VARIANT_FALSE;
-    HRESULT hr = m_pDriver->GetRunning(&bRunning);
-    if (hr == kServerUnavailable || hr == kServerUnknownInterface) {
+    HRESULT hr = AfxOleGetMessageFilter()->IsServerGivenUp() ? RPC_E_CALL_CANCELED : m_pDriver->GetRunning(&bRunning);
+    if (hr == kServerUnavailable || hr == kServerUnknownInterface || hr == RPC_E_CALL_CANCELED) {
         // A dialog of another command may hold the server or the current
         // objects: the new connection waits until it has closed.
         if (!IsModalLoopRunning())

@@ -307,13 +307,14 @@ void CDeviceCfgDlg::PlaceTcpIpRows(BOOL bConnType3)
     if (bConnType3)
         LayoutConnResourceRow(y);
 
-    // The S7-400H group beside the PLC type, with its three boxes.
+    // The S7-400H group beside the PLC type, with its three boxes; the
+    // first lies clear of the group's caption.
     CRect rcGroup = CurrentRect(IDC_DEV_BACKUP_GROUP2);
     rcGroup.OffsetRect(m_cols.BL - 8 - rcGroup.left, rcPlcType.top - 1 - rcGroup.top);
     rcGroup.bottom = rcGroup.top + 51;
     Place(IDC_DEV_BACKUP_GROUP2, rcGroup);
     const struct { UINT nCtrl; int nTop; } boxes[] = {
-        { IDC_DEV_HSERIES, rcGroup.top + 12 }, { IDC_DEV_HSERIES_ASB, rcGroup.top + 29 },
+        { IDC_DEV_HSERIES, rcGroup.top + 13 }, { IDC_DEV_HSERIES_ASB, rcGroup.top + 30 },
     };
     for (const auto& box : boxes) {
         rc = CurrentRect(box.nCtrl);

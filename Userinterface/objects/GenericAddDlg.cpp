@@ -14,7 +14,7 @@
 
 namespace {
 
-// The form's height is the dialog's less this room for the buttons.
+// The client area is the form's height and this room for the buttons.
 const int kButtonRoom = 60;
 const int kButtonRightMargin = 15;
 const int kButtonBottomMargin = 10;
@@ -148,9 +148,15 @@ BOOL CGenericAddDlg::OnInitDialog()
     WINDOWPLACEMENT formPlacement = { sizeof(formPlacement) };
     pForm->GetWindowPlacement(&formPlacement);
     const CRect form(formPlacement.rcNormalPosition);
+    // The client area, inside the caption and borders, holds the form and
+    // the buttons' room under it.
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const CSize frame(window.Width() - client.Width(), window.Height() - client.Height());
     CRect dialog(placement.rcNormalPosition);
-    dialog.right = dialog.left + form.Width();
-    dialog.top = dialog.bottom - (form.Height() + kButtonRoom);
+    dialog.right = dialog.left + form.Width() + frame.cx;
+    dialog.top = dialog.bottom - (form.Height() + kButtonRoom + frame.cy);
     placement.rcNormalPosition = dialog;
     SetWindowPlacement(&placement);
 

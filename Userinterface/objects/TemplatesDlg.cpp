@@ -191,11 +191,13 @@ BOOL CTemplatesDlg::CreateTabImages()
 void CTemplatesDlg::PlaceControls(int nPaneWidth, int nPaneHeight)
 {
     m_tabCtrl.MoveWindow(10, 10, nPaneWidth + 20, nPaneHeight + 45);
-    // Above the tab control, so that it does not paint over them.
+    // Above the tab control, so that it does not paint over them, and in
+    // the colours of its body.
     for (CWnd* pForm : { static_cast<CWnd*>(m_pChannelForm), static_cast<CWnd*>(m_pDeviceForm),
                          static_cast<CWnd*>(m_pDataBlockForm) }) {
         CSize size = ClientSize(*pForm);
         ::SetWindowPos(pForm->m_hWnd, HWND_TOP, 20, 52, size.cx, size.cy, SWP_NOACTIVATE);
+        pForm->EnableThemeDialogTexture(ETDT_ENABLETAB);
     }
     CSize client = ClientSize(*this);
     CSize ok = ClientSize(m_btnOK);

@@ -87,6 +87,7 @@ BOOL CSystemStatsDlg::OnInitDialog()
                                               static_cast<int>(std::size(kSystemStats)) - kDebugFirst, this);
     m_pDebugPage->Create(CPropPageSysStatsDebug::IDD, this);
 
+    // The pages lie on the tab control's body, in its colours.
     CRect rcTab;
     m_tab.GetWindowRect(&rcTab);
     ScreenToClient(&rcTab);
@@ -94,6 +95,7 @@ BOOL CSystemStatsDlg::OnInitDialog()
         CRect rcPage;
         pPage->GetClientRect(&rcPage);
         pPage->MoveWindow(rcTab.left + kPageLeft, rcTab.top + kPageTop, rcPage.Width(), rcPage.Height(), TRUE);
+        pPage->EnableThemeDialogTexture(ETDT_ENABLETAB);
     }
 
     m_tab.InsertItem(0, "Statistics");

@@ -95,9 +95,17 @@ CString FillValues(LPCSTR lpszText, const int* pValues, int nValues)
     return message.Left(kMessageMax);
 }
 
+// An outgoing call refused during an input-synchronous call, and a call the
+// user gave up in the not-responding dialog, whose lost server the server
+// watch reports.
+bool IsNeverShown(HRESULT hr)
+{
+    return hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL || hr == RPC_E_CALL_CANCELED;
+}
+
 void ShowWithValues(HRESULT hr, const int* pValues, int nValues)
 {
-    if (hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL)
+    if (IsNeverShown(hr))
         return;
     char text[kFormatTextMax + 1];
     if (!FetchText(hr, text, kFormatTextMax)) {
@@ -116,7 +124,7 @@ void SetDrvErrorLog(CDrvErrorTexts* pEventLog)
 
 void ShowDrvError(HRESULT hr)
 {
-    if (hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL)
+    if (IsNeverShown(hr))
         return;
     char text[kPlainTextMax + 1];
     if (FetchText(hr, text, kPlainTextMax)) {

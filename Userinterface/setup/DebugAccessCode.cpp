@@ -8,6 +8,9 @@ namespace {
 
 const char kScheme[] = "PBKDF2-SHA256";
 const ULONG kMinIterations = 1000;
+// A check runs when the typing pauses: a million iterations take about two
+// seconds under Wine; a setting that asks for more is damaged, not careful.
+const ULONG kMaxIterations = 1000000;
 const size_t kMinSaltBytes = 16;
 const size_t kKeyBytes = 32;
 
@@ -85,7 +88,8 @@ BOOL CDebugAccessCode::Parse(LPCSTR pszSetting)
     const char* pszCount = pszSetting + nScheme + 1;
     char* pszCountEnd = nullptr;
     unsigned long nIterations = strtoul(pszCount, &pszCountEnd, 10);
-    if (pszCountEnd == pszCount || *pszCountEnd != ':' || nIterations < kMinIterations)
+    if (pszCountEnd == pszCount || *pszCountEnd != ':' || nIterations < kMinIterations ||
+        nIterations > kMaxIterations)
         return FALSE;
     const char* pszSalt = pszCountEnd + 1;
     const char* pszSaltEnd = strchr(pszSalt, ':');

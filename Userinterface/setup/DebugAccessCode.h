@@ -21,7 +21,7 @@ public:
     // Reads the setting from the registry; FALSE when it is missing or unsound.
     BOOL Load();
     // Takes the setting from its text form; FALSE when it is unsound (too
-    // few iterations, a short salt, a key that is not 32 bytes).
+    // few or too many iterations, a short salt, a key that is not 32 bytes).
     BOOL Parse(LPCSTR pszSetting);
     BOOL IsSet() const { return !m_key.empty(); }
     // TRUE when the text (its nLength bytes) is the code.

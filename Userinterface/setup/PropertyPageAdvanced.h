@@ -1,6 +1,8 @@
 // CPropertyPageAdvanced: the "Advanced" page of the setup sheet: driver
 // settings that live as values of the driver's key on the local machine,
-// read each time the page is shown and written each time it is left.
+// read each time the page is shown and written each time it is left. A
+// value of the wrong type or out of range is read as its default, and one
+// message names all such values of a visit.
 #pragma once
 #include "Afx.h"
 #include "resource.h"
@@ -21,9 +23,11 @@ public:
     BOOL OnKillActive() override;
 
     // Operations on the open key; each answers the system's error code.
-    // A number is four bytes of any type; a failed read leaves dwValue.
+    // A number is a REG_DWORD (a value of another type or size answers
+    // ERROR_INVALID_DATA or ERROR_MORE_DATA); a failed read leaves dwValue.
     LONG QueryDwordValue(CString strName, DWORD& dwValue);
-    // At most 260 bytes; a failed read empties strValue.
+    // A REG_SZ of at most 260 bytes (another type answers
+    // ERROR_INVALID_DATA); a failed read empties strValue.
     LONG QueryStringValue(CString strName, CString& strValue);
     // The setters show the access-denied message when refused so.
     LONG SetDwordValue(CString strName, DWORD dwValue);

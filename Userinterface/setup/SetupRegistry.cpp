@@ -59,10 +59,11 @@ LONG QueryDriverDword(HKEY hKey, LPCSTR lpszName, DWORD& dwValue)
 {
     DWORD dwRead = 0;
     DWORD cbData = sizeof(dwRead);
-    LONG nResult = SetupRegistry().queryValue(hKey, lpszName, nullptr, reinterpret_cast<BYTE*>(&dwRead), &cbData);
+    DWORD dwType = REG_NONE;
+    LONG nResult = SetupRegistry().queryValue(hKey, lpszName, &dwType, reinterpret_cast<BYTE*>(&dwRead), &cbData);
     if (nResult != ERROR_SUCCESS)
         return nResult;
-    if (cbData != sizeof(dwRead))
+    if (dwType != REG_DWORD || cbData != sizeof(dwRead))
         return ERROR_INVALID_DATA;
     dwValue = dwRead;
     return ERROR_SUCCESS;

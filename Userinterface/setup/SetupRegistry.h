@@ -33,7 +33,7 @@ LONG OpenDriverKeyForReading(HKEY* phKey);
 // Closes a key opened here; a null key is left alone.
 void CloseDriverKey(HKEY& hKey);
 
-// A value of exactly four bytes, whatever its registry type; on failure
-// dwValue stays as it was.
+// A REG_DWORD value; one of another type or size answers ERROR_INVALID_DATA
+// (ERROR_MORE_DATA when longer). On failure dwValue stays as it was.
 LONG QueryDriverDword(HKEY hKey, LPCSTR lpszName, DWORD& dwValue);
 LONG SetDriverDword(HKEY hKey, LPCSTR lpszName, DWORD dwValue);

@@ -175,8 +175,9 @@ void CIODrvTreeBrowser::OnLButtonUp(UINT nFlags, CPoint point)
     m_sizeDocked.cx = std::max<LONG>(m_sizeDocked.cx, kMinDockedWidth);
     m_bTracking = FALSE;
     Invalidate(TRUE);
+    // The pane under the band paints itself again too.
     if (CWnd* pMainWnd = AfxGetMainWnd())
-        pMainWnd->InvalidateRect(&m_rectTracker, TRUE);
+        pMainWnd->RedrawWindow(&m_rectTracker, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     m_rectTracker.SetRectEmpty();
     if (m_pDockSite)
         m_pDockSite->RecalcLayout(TRUE);

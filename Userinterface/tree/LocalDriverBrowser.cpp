@@ -115,7 +115,9 @@ IMPLEMENT_DYNAMIC(CLocalDriverBrowser, CBaseDriverBrowser)
 CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree)
     : m_pTree(pTree), m_hRoot(nullptr), m_bRefreshing(FALSE), m_nGeneration(0)
 {
-    m_imageList.Create(16, 16, ILC_COLOR32, IMG_COUNT, 0);
+    // With a mask, so that an icon without an alpha channel (the root's)
+    // is transparent round its picture too.
+    m_imageList.Create(16, 16, ILC_COLOR32 | ILC_MASK, IMG_COUNT, 0);
     m_imageList.SetBkColor(::GetSysColor(COLOR_WINDOW));
     // A missing icon leaves its place empty, so that every image keeps its number.
     auto addIcon = [this](UINT nIcon, int nCopies, int nFirst) {

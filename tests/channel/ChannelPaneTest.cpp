@@ -10,6 +10,7 @@
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
+#include "ScreenShot.h"
 #include "channel/PropPageChanMPINL1Cfg.h"
 #include "channel/PropPageChanMPINL2Cfg.h"
 #include "runtime/SymbolDlg.h"
@@ -110,8 +111,8 @@ TEST_F(WayTable, TheWayCodeGivesTheRowTheTabsAndThePages)
 }
 
 // Each way's pages as the pane shows them, tab by tab: the tab control only
-// while it has a tab, each page inside the tab control's display area, and
-// every label on screen whole.
+// while it has a tab, each page inside the tab control's display area and
+// in the colours of its body, and every label on screen whole.
 TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
 {
     CChannelCfgDlg& pane = Pane();
@@ -133,6 +134,11 @@ TEST_F(WayTable, EachWaysPagesShowWholeOnTheTabControl)
             CRect rcBoth;
             rcBoth.UnionRect(&rcDisplay, &rcPage);
             EXPECT_EQ(rcBoth, rcDisplay) << "the page reaches out of the tab control";
+            CRect rcOnTab = rcPage;
+            pane.m_tabWays.ScreenToClient(&rcOnTab);
+            EXPECT_EQ(ScreenColour(pPage->m_hWnd, { 1, 1 }),
+                      ScreenColour(pane.m_tabWays.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+                << "the page and the tab control's body round it differ";
             for (const CutLabel& cut : CutLabels(pane.m_hWnd))
                 ADD_FAILURE() << Describe(cut);
         }
@@ -359,6 +365,45 @@ TEST_F(ChannelPaneTest, ChoosingNoneWritesWay16AndLeavesNoTabAndNoPage)
     EXPECT_EQ(ShownPage(), nullptr);
     EXPECT_EQ(Pane().GetCommWay(FALSE), 16);
     EXPECT_EQ(Doc().m_pCurChannel->GetCommWay(FALSE), 4) << "the channel is not reloaded";
+}
+
+namespace {
+
+// The field of a drop-down combo box, and whether it shows a selection.
+HWND ListField(CWnd& dialog, UINT nID)
+{
+    COMBOBOXINFO info = { sizeof(info) };
+    ::GetComboBoxInfo(dialog.GetDlgItem(nID)->m_hWnd, &info);
+    return info.hwndItem;
+}
+
+bool ShowsSelection(HWND hField)
+{
+    DWORD dwStart = 0, dwEnd = 0;
+    ::SendMessageA(hField, EM_GETSEL, reinterpret_cast<WPARAM>(&dwStart), reinterpret_cast<LPARAM>(&dwEnd));
+    return dwEnd > dwStart;
+}
+
+}
+
+// After choosing in several lists, only the list with the focus shows its
+// text selected, as on Windows.
+TEST_F(ChannelPaneTest, OnlyTheListWithTheFocusShowsItsTextSelected)
+{
+    CChannelCfgDlg& pane = Pane();
+    ASSERT_TRUE(GiveFocus(ListField(pane, IDC_COMMWAY)));
+    for (int i = 0; i < 3; ++i)
+        TypeKey(VK_UP);
+    ASSERT_EQ(ItemText(pane, IDC_COMMWAY), "MPI Serial");
+    CChannelWayPage* pPage = ShownPage();
+    ASSERT_NE(pPage, nullptr);
+    for (UINT nID : { IDC_MPISER_PORT, IDC_MPISER_MIN_BAUD }) {
+        ASSERT_TRUE(GiveFocus(ListField(*pPage, nID)));
+        TypeKey(VK_DOWN);
+    }
+    EXPECT_FALSE(ShowsSelection(ListField(pane, IDC_COMMWAY)));
+    EXPECT_FALSE(ShowsSelection(ListField(*pPage, IDC_MPISER_PORT)));
+    EXPECT_TRUE(ShowsSelection(ListField(*pPage, IDC_MPISER_MIN_BAUD)));
 }
 
 namespace {

@@ -6,10 +6,13 @@
 #include <vector>
 #include "DocumentTest.h"
 #include "DriverErrors.h"
+#include "core/EventLog.h"
 #include "core/LogViewerSink.h"
 #include "resource.h"
 
 namespace {
+
+typedef std::vector<std::string> Strings;
 
 const char kSaveQuestion[] = "The I/O Driver Configuration has been modified but not saved. \n\rSave changes? ";
 
@@ -26,8 +29,10 @@ protected:
 
     void TearDown() override
     {
-        for (const std::string& file : { Path("Plant.kvb"), Path("Saved.kvb"), Path("Other.kvb") })
+        for (const std::string& file : { Path("Plant.kvb"), Path("Saved.kvb"), Path("Other.kvb") }) {
+            SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(file.c_str());
+        }
         RemoveDirectoryA(folder.c_str());
         DocumentTest::TearDown();
     }
@@ -297,6 +302,86 @@ TEST_F(DocumentFileTest, SaveAsNamesTheDocumentAfterTheServersFile)
     Command(ID_FILE_SAVE_AS);
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(Doc().GetPathName().GetString(), Path("Saved.kvb"));
+}
+
+// A configuration file the user made read-only is not replaced: Save and
+// Save As onto it are refused with the driver's text, the file stays as it
+// was, and the changes stay in the program: closing asks to save them.
+TEST_F(DocumentFileTest, AReadOnlyFileIsNotReplacedAndTheChangesStay)
+{
+    SavedThenChanged();
+    ASSERT_TRUE(SetFileAttributesA(Path("Plant.kvb").c_str(), FILE_ATTRIBUTE_READONLY));
+    char szText[260] = {};
+    Doc().m_pEventLog->GetMessageText(static_cast<DWORD>(KVB_E_FILE_WRITE), szText, sizeof(szText) - 1);
+    ASSERT_STREQ(szText, "The configuration file cannot be written.");
+    for (UINT nCommand : { ID_FILE_SAVE, ID_FILE_SAVE_AS }) {
+        SCOPED_TRACE(nCommand == ID_FILE_SAVE ? "Save" : "Save As");
+        if (nCommand == ID_FILE_SAVE_AS)
+            files.Choose(Path("Plant.kvb"));
+        boxes.Answer(IDOK);
+        const size_t nBoxes = boxes.Texts().size();
+
+        Command(nCommand);
+
+        const std::vector<std::string> texts = boxes.Texts();
+        const std::vector<std::string> shown(texts.begin() + nBoxes, texts.end());
+        EXPECT_EQ(shown, std::vector<std::string>{ szText });
+        CDriverServerCore file;
+        ASSERT_EQ(file.OpenConfiguration(Path("Plant.kvb")), DRV_S_OK);
+        EXPECT_EQ(ChannelsIn(file), 1u);
+        EXPECT_EQ(ChannelsIn(fake.Core()), 2u);
+        EXPECT_FALSE(fake.Core().IsSaved());
+        EXPECT_EQ(Doc().GetPathName().GetString(), Path("Plant.kvb"));
+    }
+    boxes.Answer(IDNO);
+    EXPECT_TRUE(Doc().SaveModified());
+    EXPECT_EQ(boxes.Texts().back(), kSaveQuestion);
+}
+
+// Open and Save As with a path pasted into the dialog: the longest path the
+// program can use (259 characters) is saved and opened; a longer one is
+// refused with one message and the dialog comes again, and the server is
+// asked nothing.
+TEST_F(DocumentFileTest, APathTooLongIsRefusedAndTheDialogComesAgain)
+{
+    fake.AddChannel();
+    const std::string deep = folder + "\\" + std::string(100, 'd');
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const struct {
+        size_t nLength;
+        bool bUsable;
+    } cases[] = { { 259, true }, { 260, false }, { 275, false }, { 1000, false } };
+    for (const auto& c : cases) {
+        std::string path = deep + "\\";
+        path += std::string(c.nLength - path.size() - 4, 'p') + ".kvb";
+        for (UINT nCommand : { ID_FILE_SAVE_AS, ID_FILE_OPEN }) {
+            SCOPED_TRACE(std::to_string(c.nLength) + (nCommand == ID_FILE_OPEN ? " Open" : " Save As"));
+            files.Choose(path);
+            if (!c.bUsable) {
+                boxes.Answer(IDOK);
+                files.Cancel();
+            }
+            fake.ClearCalls();
+            const size_t nDialogs = files.Requests().size();
+            const size_t nBoxes = boxes.Texts().size();
+
+            Command(nCommand);
+
+            EXPECT_EQ(files.Requests().size() - nDialogs, c.bUsable ? 1u : 2u);
+            const std::vector<std::string> texts = boxes.Texts();
+            const std::vector<std::string> shown(texts.begin() + nBoxes, texts.end());
+            EXPECT_EQ(shown, c.bUsable ? Strings{} : Strings{ "The path is too long." });
+            const int nServerCalls = fake.CallCount(DriverMethod::SaveConfigurationAs) +
+                                     fake.CallCount(DriverMethod::OpenConfiguration);
+            EXPECT_EQ(nServerCalls, c.bUsable ? 1 : 0);
+            if (c.bUsable) {
+                EXPECT_EQ(Doc().GetPathName().GetString(), path);
+            }
+        }
+        DeleteFileA(path.c_str());
+    }
+    EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1" }));
+    RemoveDirectoryA(deep.c_str());
 }
 
 // One title rule whenever a connection is made: the server's file by its

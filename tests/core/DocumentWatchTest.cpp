@@ -176,6 +176,60 @@ TEST_F(DocumentWatchTest, AServerThatIsGoneIsReconnectedWithOneMessage)
     }
 }
 
+// A server that does not answer (stopped, not gone): once a call has waited
+// the connection's delay, the not-responding dialog comes. Waiting lets the
+// late answer through; giving the call up loses the server as one that is
+// gone: the call's command says nothing, the watch asks that server nothing
+// more, and the one message of a lost server leads to the connection dialog.
+TEST_F(DocumentWatchTest, AServerThatDoesNotAnswerIsGivenUpInTheNotRespondingDialogWithOneMessage)
+{
+    RegisterServerTypeLibrary();
+    ASSERT_TRUE(AfxOleInit());
+    char szTemp[MAX_PATH];
+    GetTempPathA(MAX_PATH, szTemp);
+    const std::string path = std::string(szTemp) + "ostrel-busy-" + std::to_string(GetCurrentProcessId()) + ".kvb";
+    const struct {
+        const char* name;
+        DriverMethod blocked;
+        std::function<void()> run;
+        bool bGiveUp;
+        int nGetRunning;  // calls of the running state, the next tick's included
+    } cases[] = {
+        { "the watch's own call, given up", DriverMethod::GetRunning, [this] { WatchTick(); }, true, 2 },
+        { "Save's call, given up", DriverMethod::SaveConfiguration, [this] { Command(ID_FILE_SAVE); }, true, 0 },
+        { "waited for again, the answer comes", DriverMethod::GetRunning, [this] { WatchTick(); }, false, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxOleGetMessageFilter()->SetMessagePendingDelay(20000);
+        ASSERT_EQ(fake.Core().SaveConfigurationAs(path), DRV_S_OK);
+        Doc().SetPathName(path.c_str(), FALSE);
+        WatchTick();
+        const size_t nBoxes = boxes.Texts().size();
+        fake.Next(c.blocked).Blocks(30000);
+        dialogs.OnOpen(AFX_IDD_NOT_RESPONDING, IDCANCEL, [&](CDialog& dialog) {
+            dialog.SendDlgItemMessage(c.bGiveUp ? IDABORT : IDOK, BM_CLICK);
+        });
+        if (c.bGiveUp) {
+            boxes.Answer(IDOK);
+            dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
+        }
+        fake.ClearCalls();
+
+        c.run();
+        WatchTick();
+
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetRunning), c.nGetRunning) << "the server given up is asked no more";
+        const std::vector<std::string> texts = boxes.Texts();
+        const std::vector<std::string> shown(texts.begin() + nBoxes, texts.end());
+        EXPECT_EQ(shown, c.bGiveUp ? std::vector<std::string>{ kServerGone } : std::vector<std::string>{});
+        EXPECT_EQ(Doc().m_pDriver, fake.Server());
+        EXPECT_FALSE(AfxOleGetMessageFilter()->IsServerGivenUp()) << "the new connection's calls wait again";
+        EXPECT_EQ(TreeItems(), oneOfEach);
+    }
+    DeleteFileA(path.c_str());
+}
+
 TEST_F(DocumentWatchTest, AReconnectionWithoutAServerClosesTheProgramWithoutAQuestion)
 {
     fake.SetServerGone(true);

@@ -414,7 +414,7 @@ TEST_F(TemplateStoreTest, ARefusedChannelKeyLocksTheSetupAfterOneMessage)
         expectName(CHANNEL, "ChannelDefaults", "Channel");
         expectName(DEVICE, "DeviceDefaults", "Device");
         expectName(BLOCK, "DataBlockDefaults", "Block");
-        EXPECT_EQ(boxes.Texts().size(), nBoxes + (c.bLocked ? 1 : 0));
+        ASSERT_EQ(boxes.Texts().size(), nBoxes + (c.bLocked ? 1 : 0));
         if (c.bLocked) {
             EXPECT_EQ(boxes.Texts().back(), kPermissionText);
         }

@@ -13,6 +13,7 @@
 #include "objects/FormFill.h"
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "runtime/MonitorDlg.h"
 #include "PaneFixture.h"
 #include "PaneHost.h"
@@ -491,6 +492,30 @@ TEST_F(BlockPane, TransferDbOrByteOrderByWayAndArea)
               (std::vector<std::string>{ "Disabled", "Auto", "Manual", "Manual Ext." }));
 }
 
+// Every set of areas under every syntax, as a fill shows it: each entry of
+// each list and each label whole, the Transfer DB's and the byte order's
+// label included.
+TEST_F(BlockPane, EachWaysListsAndLabelsShowWholeUnderEverySyntax)
+{
+    struct Case { int nWay; Props channel; Props device; const char* pszArea; };
+    const Case cases[] = {
+        { WAY_TCPIP, {}, {}, "14" },
+        { WAY_PCCP, { { "PCCPProtocolNum", "1" } }, {}, "9" },
+        { WAY_FMS_CIF, {}, { { "ProfibusFDL", "1" } }, "11" },
+        { WAY_FMS_CIF, {}, {}, "11" },
+        { WAY_DP_CIFX, {}, {}, "3" },
+        { WAY_PN_CIFX, {}, {}, "2" },
+    };
+    for (const Case& c : cases) {
+        for (const Props& syntax : { kQlm, kGerman, kIec }) {
+            SCOPED_TRACE(std::to_string(c.nWay) + " " + syntax[0].second);
+            CDataBlockCfgDlg& pane = Show(c.nWay, With(syntax, c.channel), c.device, { { "MemArea", c.pszArea } });
+            for (const CutLabel& cut : CutLabels(pane.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        }
+    }
+}
+
 // Choosing Digital Signals on TCP/IP: the Transfer DB, no unsolicited, BIT
 // locked; choosing back: the other way round. After a refused area, or
 // locally, the data-type list stays.
@@ -629,8 +654,8 @@ TEST_F(BlockPane, HelpMenuAndMonitor)
     pane.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
     ASSERT_EQ(menus.Shown().size(), 1u);
     EXPECT_EQ(menus.Shown()[0].owner, Frame().m_hWnd);
+    ASSERT_EQ(menus.Shown()[0].items.size(), 9u);
     EXPECT_EQ(menus.Shown()[0].items.front().text, "Modify");
-    EXPECT_EQ(menus.Shown()[0].items.size(), 9u);
 
     dialogs.OnOpen(IDD_MONITOR, IDCANCEL,
                    [this](CDialog& dialog) { EXPECT_EQ(static_cast<CMonitorDlg&>(dialog).m_pDoc, &Doc()); });

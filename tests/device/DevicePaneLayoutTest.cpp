@@ -290,8 +290,8 @@ TEST_F(DeviceLayoutPane, TcpIpRowsLie25PixelsApart)
         CRect rcGroup = Place(pane, IDC_DEV_BACKUP_GROUP2);
         EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_GROUP2), "S7-400H");
         EXPECT_EQ(rcGroup.top, Place(pane, IDC_DEV_PLCTYPE).top - 1);
-        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES).top, rcGroup.top + 12);
-        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES_ASB).top, rcGroup.top + 29);
+        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES).top, rcGroup.top + 13);
+        EXPECT_EQ(Place(pane, IDC_DEV_HSERIES_ASB).top, rcGroup.top + 30);
         EXPECT_EQ(Place(pane, IDC_DEV_HSERIES).left, rcGroup.left + 8);
     }
 }

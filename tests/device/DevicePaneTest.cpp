@@ -230,7 +230,7 @@ TEST_F(DevicePane, BackupStationWordsAndCharacters)
             EXPECT_TRUE(fake.Calls().empty()) << "neither sent nor reloaded";
         }
         EXPECT_EQ(Text(pane, IDC_DEV_BACKUP_STATION), c.pszShown);
-        EXPECT_EQ(boxes.Texts().size(), nBoxes + (c.pszBox ? 1 : 0));
+        ASSERT_EQ(boxes.Texts().size(), nBoxes + (c.pszBox ? 1 : 0));
         if (c.pszBox && *c.pszBox) {
             EXPECT_EQ(boxes.Texts().back(), c.pszBox);
         }

@@ -15,6 +15,7 @@
 #include "DriverErrors.h"
 #include "objects/GenericAddDlg.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
 #include "PaneFixture.h"
 #include "TestPaths.h"
 #include "ScreenShot.h"
@@ -163,14 +164,14 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             EXPECT_TRUE(pForm->IsWindowVisible());
             EXPECT_EQ(::GetParent(pForm->m_hWnd), dialog.m_hWnd);
 
-            CRect form, window;
+            // The form fills the client area's width, the buttons' room under it.
+            CRect form, client;
             pForm->GetWindowRect(&form);
-            dialog.GetWindowRect(&window);
-            EXPECT_EQ(window.Width(), form.Width());
-            EXPECT_EQ(window.Height(), form.Height() + 60);
-
-            CRect client;
             dialog.GetClientRect(&client);
+            EXPECT_EQ(client.Width(), form.Width());
+            EXPECT_EQ(client.Height(), form.Height() + 60);
+            EXPECT_EQ(ClientRectOf(dialog, pForm->m_hWnd).TopLeft(), CPoint(0, 0));
+
             CRect buttonSize(0, 0, 50, 14);
             dialog.MapDialogRect(&buttonSize);
             CRect ok = ClientRectOf(dialog, dialog.m_btnOK.m_hWnd);
@@ -190,6 +191,21 @@ TEST_F(GenericAddDlgTest, TheFormOfTheKindSizesTheDialogAndTheButtonsSitUnderIt)
             Run(ID_MODIFY, check);
         EXPECT_TRUE(bRan);
         EXPECT_FALSE(Doc().m_bLocalEdit);
+    }
+}
+
+// Each kind's form shows its labels and the entries of its lists whole in
+// the dialog, under the channel's German syntax, the widest.
+TEST_F(GenericAddDlgTest, EachFormShowsItsLabelsAndListsWhole)
+{
+    Objects(WAY_TCPIP, { { "IOAddrSyntax", "S7-German" } });
+    for (int nKind : { CHANNEL, DEVICE, DATABLOCK }) {
+        SCOPED_TRACE(nKind);
+        Select(nKind);
+        Run(ID_MODIFY, [](CGenericAddDlg& dialog) {
+            for (const CutLabel& cut : CutLabels(dialog.m_hWnd))
+                ADD_FAILURE() << Describe(cut);
+        });
     }
 }
 

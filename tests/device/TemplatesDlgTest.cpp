@@ -10,6 +10,8 @@
 #include "channel/ChannelCfgDlg.h"
 #include "DriverErrors.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
+#include "ScreenShot.h"
 #include "RegistryOpenScript.h"
 #include "TemplatesDialogFixture.h"
 #include "TemplateStoreKeys.h"
@@ -382,14 +384,38 @@ TEST_F(TemplatesDialog, LaysItselfOutRoundTheLargestPane)
         EXPECT_EQ(rcCancel.top, rcClient.Height() - (rcCancel.Height() + 10));
         EXPECT_EQ(rcOK.left, rcClient.Width() - (rcOK.Width() + rcCancel.Width() + 30));
         EXPECT_EQ(rcOK.top, rcCancel.top);
-        // The panes lie over the tab control.
-        for (CWnd* pPane : panes) {
+        // The panes lie over the tab control, in the colours of its body.
+        for (int nTab : { 0, 1, 2 }) {
+            CWnd* pPane = panes[nTab];
             HWND hWnd = pPane->m_hWnd;
             while (hWnd && hWnd != dialog.m_tabCtrl.m_hWnd)
                 hWnd = ::GetWindow(hWnd, GW_HWNDNEXT);
             EXPECT_EQ(hWnd, dialog.m_tabCtrl.m_hWnd);
+            SelectTab(dialog, nTab);
+            CRect rcOnTab = InParent(*pPane);
+            rcOnTab.OffsetRect(-10, -10);
+            EXPECT_EQ(ScreenColour(pPane->m_hWnd, { 1, 10 }),
+                      ScreenColour(dialog.m_tabCtrl.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+                << "tab " << nTab;
         }
     });
+}
+
+// Each tab, under each syntax of the selected channel, shows its labels and
+// the entries of its lists whole.
+TEST_F(TemplatesDialog, EachTabShowsItsLabelsAndListsWholeUnderEverySyntax)
+{
+    for (const char* pszSyntax : { "V1.X", "S7-German", "S7-IEC" }) {
+        SCOPED_TRACE(pszSyntax);
+        Select(WAY_TCPIP, { { "IOAddrSyntax", pszSyntax } });
+        RunTemplates(IDCANCEL, [](CTemplatesDlg& dialog) {
+            for (int nTab : { 0, 1, 2 }) {
+                SelectTab(dialog, nTab);
+                for (const CutLabel& cut : CutLabels(dialog.m_hWnd))
+                    ADD_FAILURE() << "tab " << nTab << ": " << Describe(cut);
+            }
+        });
+    }
 }
 
 // The loader fills the primary port and PLC type whatever the way, so that

@@ -146,7 +146,5 @@ TEST(Application, TheMessageFilterRetriesABusyServerForItsDelay)
         DWORD dwAnswer = pFilter->RetryRejectedCall(nullptr, c.dwTickCount, c.dwRejectType);
         EXPECT_EQ(dwAnswer != static_cast<DWORD>(-1), c.bRetry) << c.dwTickCount << " " << c.dwRejectType;
     }
-    EXPECT_EQ(pFilter->MessagePending(nullptr, 25000, PENDINGTYPE_TOPLEVEL),
-              static_cast<DWORD>(PENDINGMSG_WAITDEFPROCESS));
     pFilter->SetMessagePendingDelay(dwDelay);
 }

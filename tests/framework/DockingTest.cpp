@@ -4,6 +4,7 @@
 // size through CalcDynamicLayout with the flags of where it is.
 #include "DocViewFixture.h"
 #include "DocViewResources.h"
+#include "ScreenShot.h"
 #include "Watchdog.h"
 #include <algorithm>
 #include <vector>
@@ -71,6 +72,27 @@ TEST_F(DocViewTest, TheBarsStandInTheirRowsAroundTheView)
 // after the one before it starts a line of its own under it, at the side's
 // start, each bar at its own size; the row stays one row, and its bar goes
 // back beside the other when the frame is wide again.
+// A docked bar's border along its side runs on to the ends of its row,
+// however wide the frame: the line under the top row and the one under the
+// bottom row's toolbar reach the frame's right edge.
+TEST_F(DocViewTest, ABarsBorderAlongItsSideRunsThroughItsWholeRow)
+{
+    CRect rcFrame;
+    m_pFrame->GetWindowRect(&rcFrame);
+    m_pFrame->MoveWindow(rcFrame.left, rcFrame.top, ::GetSystemMetrics(SM_CXSCREEN) - rcFrame.left, rcFrame.Height());
+    const CRect client = ClientRect();
+    for (CControlBar* pBar : { static_cast<CControlBar*>(&m_pFrame->m_wndRunTimeBar),
+                               static_cast<CControlBar*>(&m_pFrame->m_wndConfigBar) }) {
+        const CRect bar = RectInFrame(*pBar);
+        ASSERT_LT(bar.right, client.right - 10);
+        for (int nLine : { 2, 1 }) {
+            const COLORREF under = ScreenColour(m_pFrame->m_hWnd, { bar.right - 5, bar.bottom - nLine });
+            EXPECT_EQ(ScreenColour(m_pFrame->m_hWnd, { client.right - 5, bar.bottom - nLine }), under)
+                << pBar->GetDlgCtrlID() << " " << nLine;
+        }
+    }
+}
+
 TEST_F(DocViewTest, ARowTooLongForTheFrameWrapsItsBarsIntoAnotherLine)
 {
     CControlBar& main = m_pFrame->m_wndToolBar;

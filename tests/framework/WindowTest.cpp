@@ -136,6 +136,34 @@ TEST(Window, PlacementAndTheMinimisedState)
     EXPECT_EQ(window.Size(), CSize(200, 150));
 }
 
+// A window centred over its owner stays on the work area, whole, when the
+// owner lies partly off it; over an owner in the middle it is centred.
+TEST(Window, CentredOverItsOwnerItStaysOnTheWorkArea)
+{
+    CRect work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    CProbeWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               work.left + 100, work.top + 100, 300, 200, nullptr, nullptr));
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "centred", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 200,
+                             100, owner.m_hWnd, nullptr));
+    wnd.CenterWindow();
+    CRect rc;
+    wnd.GetWindowRect(&rc);
+    EXPECT_EQ(rc.TopLeft(), CPoint(work.left + 150, work.top + 150));
+
+    struct { int x, y; } corners[] = { { work.right - 100, work.bottom - 50 }, { work.left - 250, work.top - 150 } };
+    for (const auto& corner : corners) {
+        owner.MoveWindow(corner.x, corner.y, 300, 200);
+        wnd.CenterWindow();
+        wnd.GetWindowRect(&rc);
+        EXPECT_TRUE(rc.left >= work.left && rc.top >= work.top && rc.right <= work.right && rc.bottom <= work.bottom)
+            << "at " << rc.left << ", " << rc.top << " over an owner at " << corner.x << ", " << corner.y;
+        EXPECT_EQ(rc.Size(), CSize(200, 100));
+    }
+}
+
 TEST(Window, TheDragIconComesFromItsHandler)
 {
     CProbeWnd wnd;

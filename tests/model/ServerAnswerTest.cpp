@@ -218,7 +218,7 @@ TEST_F(ServerAnswers, MalformedResultsOfACreateAreAFailedCall)
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
     EXPECT_FALSE(block.Create(&newId));
-    EXPECT_EQ(boxes.Texts().size(), 3u);
+    ASSERT_EQ(boxes.Texts().size(), 3u);
     EXPECT_EQ(boxes.Texts().back(), DrvErrorBox(kRefused));
 }
 

@@ -1,9 +1,11 @@
-// Pictures of the device pane on five ways, of the data-block pane on two
-// and of the three tabs of the Templates dialog.
+// Pictures of the device pane on five ways, of the data-block pane on two,
+// of the three tabs of the Templates dialog and of Modify on a channel, a
+// device and a data block.
 #include <gtest/gtest.h>
 #include "PictureFolder.h"
 #include "ScreenShot.h"
 #include "TemplatesDialogFixture.h"
+#include "core/TreeImages.h"
 
 TEST_F(DevicePane, Pictures)
 {
@@ -47,4 +49,36 @@ TEST_F(TemplatesDialog, PicturesOfTheThreeTabs)
             EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, base + names[nTab] + ".bmp"));
         }
     });
+}
+
+class ModifyPictures : public PaneFixture {
+protected:
+    ModifyPictures() : PaneFixture(Start::ViewPanes) {}
+};
+
+TEST_F(ModifyPictures, PicturesOfEachKind)
+{
+    const std::string base = PictureFolder();
+    ASSERT_FALSE(base.empty());
+    long nChannel = Channel(WAY_MPI_SER, { { "IOAddrSyntax", "S7-German" } });
+    long nDevice = Device(nChannel, { { "BackupStation", "3" } });
+    long nBlock = Block(nDevice, { { "MemArea", "12" } });
+    Doc().m_pCurChannel->SetId(nChannel);
+    Doc().m_pCurChannel->Load();
+    Doc().m_pCurDevice->SetId(nDevice);
+    Doc().m_pCurDataBlock->SetId(nBlock);
+    Doc().m_pCurDataBlock->Load();
+    const struct { int nKind; const char* name; } kinds[] = {
+        { KIND_CHANNEL, "modify-channel.bmp" }, { KIND_DEVICE, "modify-device.bmp" },
+        { KIND_DATABLOCK, "modify-datablock.bmp" },
+    };
+    for (const auto& kind : kinds) {
+        Doc().m_bConfigMode = TRUE;
+        Doc().m_nCurObjKind = kind.nKind;
+        View().SetMenuFlags(kind.nKind);
+        dialogs.OnOpen(IDD_GENERIC_ADD, IDCANCEL, [&](CDialog& dialog) {
+            EXPECT_TRUE(SaveWindowShot(dialog.m_hWnd, base + kind.name)) << kind.name;
+        });
+        Command(ID_MODIFY);
+    }
 }

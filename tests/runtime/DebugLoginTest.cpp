@@ -147,6 +147,11 @@ TEST(DebugLogin, WithoutASoundSettingNoTextIsAccepted)
         { "no setting", nullptr },
         { "too few iterations", "PBKDF2-SHA256:10:8597656e32c35424ce7ca32c5f003419:"
                                 "7fa2a0ca33c96e5dabdccc5c4ed90e68a5c2887124b23197241e1de36b1c0278" },
+        // The code's own key: a check would take seconds at every pause in typing.
+        { "more iterations than a check may take", "PBKDF2-SHA256:1000001:8597656e32c35424ce7ca32c5f003419:"
+                                                   "3bc9e8b2c4113cd2f94b2ddea99944325d5beff9e9e0490b1e35cde7c60b674a" },
+        { "four thousand million iterations", "PBKDF2-SHA256:4000000000:8597656e32c35424ce7ca32c5f003419:"
+                                              "7fa2a0ca33c96e5dabdccc5c4ed90e68a5c2887124b23197241e1de36b1c0278" },
         { "a short salt", "PBKDF2-SHA256:10000:8597656e32c35424:"
                           "7fa2a0ca33c96e5dabdccc5c4ed90e68a5c2887124b23197241e1de36b1c0278" },
         { "another scheme", "PLAIN:Ab3$x9" },

@@ -464,7 +464,7 @@ TEST_F(MonitorTest, TheContextMenusOfBlocksAndVariables)
         RunPendingMessages();
 
         ASSERT_EQ(menus.Shown().size(), 2u);
-        EXPECT_EQ(menus.Shown()[0].items.size(), 1u);
+        ASSERT_EQ(menus.Shown()[0].items.size(), 1u);
         EXPECT_EQ(menus.Shown()[0].items[0].text, "Add Variable");
         EXPECT_EQ(menus.Shown()[0].items[0].id, UINT(ID_MONITOR_ADD_VARIABLE));
         ASSERT_EQ(menus.Shown()[1].items.size(), 2u);
@@ -553,7 +553,7 @@ TEST_F(MonitorTest, ExitAsksToSaveOnlyAfterTheListChanged)
             Click(monitor, IDC_MONITOR_EXIT);
         });
         EXPECT_EQ(result, IDOK) << c.what;
-        EXPECT_EQ(boxes.Boxes().size(), c.asks ? 1u : 0u) << c.what;
+        ASSERT_EQ(boxes.Boxes().size(), c.asks ? 1u : 0u) << c.what;
         if (c.asks) {
             EXPECT_EQ(boxes.Boxes()[0].text, "Variable Table has been changed! Do you want to save it?");
             EXPECT_EQ(boxes.Boxes()[0].type, UINT(MB_YESNOCANCEL | MB_ICONQUESTION));

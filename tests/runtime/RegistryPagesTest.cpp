@@ -149,8 +149,7 @@ TEST(AdvancedPage, StoredValuesSurviveAVisitAsTheyWere)
         { "OverrunBuffer", Dword(0xFFFFFFF0) },
         { "SimulationMode", Dword(1) },
         { "DriverAutoCreate", Dword(0) },
-        // Matches neither radio button: written back as it was.
-        { "DriverAutoStart", Dword(7) },
+        { "DriverAutoStart", Dword(1) },
         { "SignalDll", TextValue("Signals.dll") },
         { "DatablockGapMaxSize", Dword(16) },
         { "ShowServerWindow", Dword(0) },
@@ -173,7 +172,7 @@ TEST(AdvancedPage, StoredValuesSurviveAVisitAsTheyWere)
         EXPECT_EQ(Text(page, IDC_WQ_WARNING_LEVEL), "2000");
         EXPECT_TRUE(Checked(page, IDC_SIMULATION_ON));
         EXPECT_TRUE(Checked(page, IDC_AUTO_CREATE_OFF));
-        EXPECT_FALSE(Checked(page, IDC_AUTO_START_OFF) || Checked(page, IDC_AUTO_START_ON));
+        EXPECT_TRUE(Checked(page, IDC_AUTO_START_ON));
         EXPECT_TRUE(Checked(page, IDC_SERVER_WINDOW_NO));
         EXPECT_TRUE(Checked(page, IDC_RED_NODE_BACKUP));
         EXPECT_TRUE(Checked(page, IDC_FLOAT_CHECK_YES));
@@ -184,6 +183,54 @@ TEST(AdvancedPage, StoredValuesSurviveAVisitAsTheyWere)
         ASSERT_TRUE(after.count(value.first)) << value.first;
         EXPECT_EQ(after[value.first].type, value.second.type) << value.first;
         EXPECT_EQ(after[value.first].bytes, value.second.bytes) << value.first;
+    }
+}
+
+// A number stored as a short text, a text stored as a number, a choice that
+// is neither of its buttons: each is read as its default, one message of
+// the visit names them, and leaving the page stores only what the page
+// shows; a default that stores nothing leaves the value as it was.
+TEST(AdvancedPage, AValueOfTheWrongTypeOrOutOfRangeIsReadAsTheDefaultAndSaidSo)
+{
+    const struct {
+        const char* name;
+        StoredValue stored;
+        int nIDC;              // the edit that shows it, or the radio that is checked; 0 none
+        const char* shown;     // the edit's text
+        StoredValue after;
+    } cases[] = {
+        { "MaxSize", TextValue("4096"), IDC_MAX_SIZE, "", TextValue("4096") },
+        { "WriteQueueLoadWarningLevel", TextValue("200"), IDC_WQ_WARNING_LEVEL, "1000", Dword(1000) },
+        { "SignalDll", Dword(5), 0, nullptr, Dword(5) },
+        { "DriverAutoStart", Dword(7), IDC_AUTO_START_OFF, nullptr, Dword(0) },
+        { "ShowServerWindow", { REG_SZ, std::string("Yes", 4) }, IDC_SERVER_WINDOW_YES, nullptr, Dword(1) },
+        { "DatablockAutoSort", { REG_BINARY, std::string(8, '\1') }, IDC_AUTO_SORT_ON, nullptr, Dword(1) },
+    };
+    RegistrySandbox registry;
+    for (const auto& c : cases)
+        Store(c.name, c.stored);
+    MessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    SetupSheet setup;
+    VisitAdvanced(setup, [&](CPropertyPageAdvanced& page) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.shown) {
+                EXPECT_EQ(Text(page, c.nIDC), c.shown);
+            } else if (c.nIDC) {
+                EXPECT_TRUE(Checked(page, c.nIDC));
+            }
+        }
+    });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{
+        "These settings in the registry are damaged and are shown with their defaults: MaxSize, DriverAutoStart, "
+        "SignalDll, ShowServerWindow, DatablockAutoSort, WriteQueueLoadWarningLevel." });
+    std::map<std::string, StoredValue> after = DriverValues();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(after.count(c.name));
+        EXPECT_EQ(after[c.name].type, c.after.type);
+        EXPECT_EQ(after[c.name].bytes, c.after.bytes);
     }
 }
 

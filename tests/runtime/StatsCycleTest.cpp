@@ -5,6 +5,8 @@
 #include "model/DeviceObj.h"
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
+#include "LabelFit.h"
+#include "ScreenShot.h"
 #include "StatsPaneFixture.h"
 #include "runtime/PropPageSysStatsDebug.h"
 #include "runtime/PropPageSysStatsInfo.h"
@@ -25,6 +27,14 @@ std::string PaneParamName(const testing::TestParamInfo<Pane>& info)
 {
     const char* names[] = { "Channel", "Device", "DataBlock", "SystemStats", "System" };
     return names[static_cast<int>(info.param)];
+}
+
+// The system statistics' page, as a click on its tab brings it.
+void ShowSystemStatsPage(CSystemStatsDlg& pane, int nPage)
+{
+    pane.m_tab.SetCurSel(nPage);
+    NMHDR change = { pane.m_tab.m_hWnd, 2804, static_cast<UINT>(TCN_SELCHANGE) };
+    pane.SendMessage(WM_NOTIFY, 2804, reinterpret_cast<LPARAM>(&change));
 }
 
 class CycleTest : public StatsPaneTest {
@@ -122,6 +132,38 @@ TEST_P(EveryPaneTest, WithoutAServerNothingIsCalledAndTheTimerStops)
     EXPECT_TRUE(timers.IsRunning(pane->Window(), pane->TimerId()));
 }
 
+// The texts of the running stand-in in every state of a block, in a late
+// month's long date: each pane shows them whole, on each of its pages.
+TEST_P(EveryPaneTest, ThePanesTextsShowWholeInEveryStateOfTheDriver)
+{
+    double now = 45288.9;  // December 28, 2023, in the evening
+    fake.Core().SetClock([&now] { return now; });
+    struct State { const char* name; std::function<void()> enter; };
+    const State states[] = {
+        { "stopped", [] {} },
+        { "running", [&] { fake.Core().StartDriver(); } },
+        { "offline", [&] { fake.Core().SetProperty(device, "Description", PropValue::MakeText("offline")); } },
+        { "disabled", [&] { fake.Core().SetProperty(block, "EnabledNum", PropValue::MakeText("0")); } },
+    };
+    auto pane = Host(GetParam());
+    for (const State& state : states) {
+        SCOPED_TRACE(state.name);
+        state.enter();
+        for (int i = 0; i < 3; ++i) {
+            now += 1.0 / 86400;
+            fake.Core().Tick();
+        }
+        timers.Fire(pane->Window(), pane->TimerId());
+        const int nPages = GetParam() == Pane::SystemStats ? 2 : 1;
+        for (int nPage = 0; nPage < nPages; ++nPage) {
+            if (nPages > 1)
+                ShowSystemStatsPage(static_cast<CSystemStatsDlg&>(pane->Dialog()), nPage);
+            for (const CutLabel& cut : CutLabels(pane->Window()))
+                ADD_FAILURE() << "page " << nPage << ": " << Describe(cut);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Panes, EveryPaneTest, testing::ValuesIn(kAllPanes), PaneParamName);
 
 TEST_F(CycleTest, AFailedTickFreezesThePaneUntilItIsShownAgain)
@@ -184,9 +226,7 @@ TEST_F(CycleTest, SwitchingTabsShowsTheOtherPageWithoutARefreshAndBothPagesFollo
     EXPECT_FALSE(stats.m_pDebugPage->IsWindowVisible());
     fake.ClearCalls();
 
-    stats.m_tab.SetCurSel(1);
-    NMHDR change = { stats.m_tab.m_hWnd, 2804, static_cast<UINT>(TCN_SELCHANGE) };
-    stats.SendMessage(WM_NOTIFY, 2804, reinterpret_cast<LPARAM>(&change));
+    ShowSystemStatsPage(stats, 1);
 
     EXPECT_TRUE(stats.m_pDebugPage->IsWindowVisible());
     EXPECT_FALSE(stats.m_pInfoPage->IsWindowVisible());
@@ -198,6 +238,23 @@ TEST_F(CycleTest, SwitchingTabsShowsTheOtherPageWithoutARefreshAndBothPagesFollo
     EXPECT_EQ(pane->Field(2802), "tick0") << "the hidden page follows too";
     EXPECT_EQ(pane->Field(2818), "tick13") << "into a field the template hides";
     EXPECT_EQ(pane->Field(2833), "tick21");
+}
+
+// Each page lies on the tab control's body in its colours.
+TEST_F(CycleTest, ThePagesShowInTheColoursOfTheTabControlsBody)
+{
+    auto pane = Host(Pane::SystemStats);
+    auto& stats = static_cast<CSystemStatsDlg&>(pane->Dialog());
+    for (int nPage : { 0, 1 }) {
+        ShowSystemStatsPage(stats, nPage);
+        CWnd* pPage = nPage ? static_cast<CWnd*>(stats.m_pDebugPage) : static_cast<CWnd*>(stats.m_pInfoPage);
+        CRect rcOnTab;
+        pPage->GetWindowRect(&rcOnTab);
+        stats.m_tab.ScreenToClient(&rcOnTab);
+        EXPECT_EQ(ScreenColour(pPage->m_hWnd, { 1, 1 }),
+                  ScreenColour(stats.m_tab.m_hWnd, { rcOnTab.left - 2, rcOnTab.top + 10 }))
+            << "page " << nPage;
+    }
 }
 
 TEST_F(CycleTest, TheContextMenuGoesToTheMainWindow)

@@ -9,6 +9,7 @@
 #include <vector>
 #include "FakeDriverServer.h"
 #include "ServerTestHelpers.h"
+#include "Watchdog.h"
 
 namespace {
 
@@ -175,6 +176,65 @@ TEST_P(ConfigFiles, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadFile(path), old);
     EXPECT_EQ(SaveAs(Path("missing\\folder\\x.kvb")), KVB_E_FILE_WRITE);
     EXPECT_EQ(FileName(), path);
+}
+
+// A device with twenty thousand blocks under their default names, as a
+// saved configuration holds them, opens in seconds; names are still checked
+// against all the siblings, and a new block takes the lowest default name
+// that is free.
+TEST_F(ConfigFiles, TwentyThousandBlocksUnderOneDeviceOpenInSeconds)
+{
+    const size_t nBlocks = 20000;
+    std::ostringstream text;
+    text << "KVBCONFIG 1\nDRIVER 0\nCHANNEL 1 0\nDEVICE 2 1\n";
+    for (size_t i = 1; i <= nBlocks; ++i)
+        text << "DATABLOCK " << i + 2 << " 2\nName=Block" << i << "\n";
+    text << "END " << nBlocks + 3 << "\n";
+    const std::string path = Path("large.KVB");
+    WriteFile(path, text.str());
+    {
+        Watchdog watchdog(10000, "opening twenty thousand blocks");
+        ASSERT_EQ(Open(path), S_OK);
+    }
+
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    ListObjects(server(), "blocks", 2, ids, names);
+    ASSERT_EQ(names.size(), nBlocks);
+    EXPECT_EQ(names.back(), "Block20000");
+    EXPECT_EQ(SetOne(server(), ids[0], "Name", TextVariant("BLOCK20000")), KVB_E_NAME_IN_USE);
+    EXPECT_EQ(SetOne(server(), ids[0], "Name", TextVariant("block1")), S_OK) << "its own name in another case";
+    EXPECT_EQ(SetOne(server(), ids[6], "Name", TextVariant("Gap")), S_OK);
+    ASSERT_EQ(server()->DeleteDataBlock(2, ids[2]), S_OK);
+    for (const char* expected : { "Block3", "Block7", "Block20001" })
+        EXPECT_EQ(GetText(server(), AddObject(server(), "block", 2), "Name"), expected);
+}
+
+// A read-only file is not replaced, as Windows' own move would not replace
+// it: Save and Save As onto it are refused with the file-write code, the
+// file stays as it was and the configuration stays unsaved. A temporary file
+// that a save which died left beside it goes at the next save.
+TEST_P(ConfigFiles, AReadOnlyFileIsRefusedAndAStaleTemporaryGoes)
+{
+    BuildConfiguration();
+    const std::string path = Path(std::string("locked.") + GetParam());
+    ASSERT_EQ(SaveAs(path), S_OK);
+    const std::string old = ReadFile(path);
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    AddObject(server(), "channel", 0);
+    WriteFile(path + ".tmp", "KVBCONFIG 1\nDRIVER 0\n");
+
+    EXPECT_EQ(server()->SaveConfiguration(), KVB_E_FILE_WRITE);
+    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(SaveAs(path), KVB_E_FILE_WRITE);
+    EXPECT_TRUE(ReadFile(path) == old) << "the file was replaced";
+    VARIANT_BOOL saved = VARIANT_TRUE;
+    server()->GetSaved(&saved);
+    EXPECT_EQ(saved, VARIANT_FALSE);
+
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_EQ(server()->SaveConfiguration(), S_OK);
+    EXPECT_TRUE(ReadFile(path) != old) << "the file was not saved";
 }
 
 TEST_P(ConfigFiles, SaveWithoutANameAndOpenOfNothingFail)

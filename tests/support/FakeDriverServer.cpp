@@ -108,6 +108,12 @@ FakeReply& FakeReply::During(std::function<void()> action)
     return *this;
 }
 
+FakeReply& FakeReply::Blocks(DWORD dwMilliseconds)
+{
+    m_dwBlocks = dwMilliseconds;
+    return *this;
+}
+
 FakeReply& FakeReply::Instead(HRESULT hr)
 {
     m_instead = true;
@@ -178,6 +184,24 @@ std::vector<VARIANT> Elements(const VARIANT& v)
     VariantCopy(&copy, const_cast<VARIANT*>(&v));
     out.push_back(copy);
     return out;
+}
+
+// Waits as COM waits for the answer of a call out of process: the thread's
+// message filter is asked at each second of the wait; true when it gives
+// the call up.
+bool IsGivenUpWhileWaiting(DWORD dwMilliseconds)
+{
+    IMessageFilter* pFilter = nullptr;
+    IMessageFilter* pNone = nullptr;
+    CoRegisterMessageFilter(nullptr, &pFilter);
+    if (!pFilter)
+        return false;
+    CoRegisterMessageFilter(pFilter, &pNone);
+    bool bGivenUp = false;
+    for (DWORD dwWaited = 0; dwWaited <= dwMilliseconds && !bGivenUp; dwWaited += 1000)
+        bGivenUp = pFilter->MessagePending(nullptr, dwWaited, PENDINGTYPE_TOPLEVEL) == PENDINGMSG_CANCELCALL;
+    pFilter->Release();
+    return bGivenUp;
 }
 
 void ClearAll(std::vector<VARIANT>& elements)
@@ -389,6 +413,8 @@ HRESULT FakeDriverServer::OnCall(const DriverCall& call)
     // The calls the action makes end before this one is answered.
     if (reply.m_during)
         reply.m_during();
+    if (reply.m_dwBlocks && IsGivenUpWhileWaiting(reply.m_dwBlocks))
+        reply.Instead(RPC_E_CALL_CANCELED);
     m_inCall = true;
     m_current = reply;
     m_nCurrentRecord = nRecord;

@@ -13,6 +13,7 @@
 //       .Elements(5);                                //   both arrays cut (or padded) to 5
 //   fake.Next(DriverMethod::SetProperty).CodesAre(v); // the results out argument replaced whole
 //   fake.Next(DriverMethod::GetChannels).During(f);  // f runs while the caller waits, before the answer
+//   fake.Next(DriverMethod::GetRunning).Blocks(25000); // no answer for 25 s: COM asks the message filter
 //   fake.SetServerGone(true);                        // every call: 0x800706BA
 //   fake.LockConfiguration(true);                    // New/Open/Add/Delete refused
 //   fake.CallCount(DriverMethod::GetProperty);
@@ -89,6 +90,11 @@ public:
     // server works: as a client of a server out of process runs its timers
     // and messages meanwhile. The action may call the server itself.
     FakeReply& During(std::function<void()> action);
+    // The answer takes that long (ms): meanwhile the thread's message
+    // filter is asked, as COM asks it while messages come in, once for each
+    // second of the wait from 0 on. A filter that gives the call up makes it
+    // answer RPC_E_CALL_CANCELED without the server's work.
+    FakeReply& Blocks(DWORD dwMilliseconds);
 
 private:
     friend class FakeDriverServer;
@@ -108,6 +114,7 @@ private:
     bool m_valuesWhole = false;
     FakeVariant m_wholeValues;
     std::function<void()> m_during;
+    DWORD m_dwBlocks = 0;
 };
 
 class FakeDriverServer {

@@ -105,3 +105,13 @@ BOOL SaveScreenShot(const std::string& path)
     RECT rc = { 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) };
     return Save(Capture(rc), path);
 }
+
+COLORREF ScreenColour(HWND hWnd, POINT point)
+{
+    RaisedAndRepainted(hWnd);
+    ClientToScreen(hWnd, &point);
+    HDC hScreen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(hScreen, point.x, point.y);
+    ReleaseDC(nullptr, hScreen);
+    return colour;
+}

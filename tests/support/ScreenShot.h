@@ -4,6 +4,7 @@
 //
 //   SaveWindowShot(pane.m_hWnd, BinDir() + "\\shots\\pane.bmp");
 //   SaveScreenShot(BinDir() + "\\..\\scenario-shots\\step.bmp");
+//   EXPECT_EQ(ScreenColour(page.m_hWnd, { 1, 1 }), ::GetSysColor(COLOR_BTNFACE));
 #pragma once
 #include <windows.h>
 #include <string>
@@ -19,3 +20,6 @@ BOOL SaveWindowShot(HWND hWnd, const std::string& path);
 BOOL SaveSteadyWindowShot(HWND hWnd, const std::string& path, DWORD dwMilliseconds);
 // The whole screen as it stands; FALSE when the file can't be written.
 BOOL SaveScreenShot(const std::string& path);
+// The colour the screen shows at a point of the window's client area, the
+// window raised and painted first.
+COLORREF ScreenColour(HWND hWnd, POINT point);

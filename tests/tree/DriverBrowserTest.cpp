@@ -289,6 +289,31 @@ TEST_F(DriverBrowserTest, APanesReportGivesTheItemItsNameAndTheImageOfItsKindAnd
     EXPECT_EQ(Lines(), before);
 }
 
+// Every image lets the tree's background show round its picture: drawn on
+// another colour, its corner takes the tree's own, the root's too.
+TEST_F(DriverBrowserTest, EachImagesCornerShowsTheTreesBackground)
+{
+    HIMAGELIST hImages = TreeView_GetImageList(Tree().m_hWnd, TVSIL_NORMAL);
+    ASSERT_NE(hImages, nullptr);
+    ASSERT_EQ(ImageList_GetImageCount(hImages), IMG_COUNT);
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 16, 16);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBitmap);
+    for (int nImage = 0; nImage < IMG_COUNT; ++nImage) {
+        RECT rc = { 0, 0, 16, 16 };
+        HBRUSH hMagenta = ::CreateSolidBrush(RGB(255, 0, 255));
+        ::FillRect(hMem, &rc, hMagenta);
+        ::DeleteObject(hMagenta);
+        ImageList_Draw(hImages, nImage, hMem, 0, 0, ILD_NORMAL);
+        EXPECT_EQ(::GetPixel(hMem, 0, 0), ::GetSysColor(COLOR_WINDOW)) << "image " << nImage;
+    }
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
+}
+
 TEST_F(DriverBrowserTest, ATreeStyleBitIsSetAndCleared)
 {
     EXPECT_TRUE(g_pDriverBrowser->SetTreeStyle(TVS_HASLINES, FALSE));

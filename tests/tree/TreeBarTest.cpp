@@ -1,6 +1,9 @@
-// The tree bar on the main frame: its size negotiation docked and floating,
-// the drag of its inner edge and the sizes it leaves in the profile.
+// The tree bar on the main frame: its width as it opens, its size
+// negotiation docked and floating, the drag of its inner edge and what the
+// drag leaves on screen, and the sizes it leaves in the profile.
 #include "TreeFixture.h"
+#include <vector>
+#include "KeyInput.h"
 #include "resource.h"
 
 namespace {
@@ -84,6 +87,63 @@ TEST_F(TreeBarTest, DraggingTheInnerEdgeSetsTheDockedWidthButNotBelowTwenty)
     ASSERT_TRUE(Bar().m_bTracking);
     Mouse(WM_LBUTTONUP, CPoint(5, 40));
     EXPECT_EQ(Bar().m_sizeDocked.cx, 20);
+}
+
+// The bar opens wide enough for the longest names of the 8 x 16 x 32
+// configuration at their levels: its deepest block shows whole with the
+// root's button and icon still in view, and the frame fits a screen of
+// 1024 x 768.
+TEST_F(TreeBarTest, TheBarOpensWideEnoughForTheLargeConfigurationsDeepestNames)
+{
+    HTREEITEM hBlock = ShowLargeConfigurationsDeepestBlock();
+    ASSERT_NE(hBlock, nullptr);
+
+    CRect client, text;
+    Tree().GetClientRect(&client);
+    ASSERT_TRUE(Tree().GetItemRect(hBlock, &text, TRUE));
+    EXPECT_LE(text.right, client.right);
+    EXPECT_EQ(::GetScrollPos(Tree().m_hWnd, SB_HORZ), 0) << "the tree scrolled sideways";
+    EXPECT_FALSE(Tree().GetStyle() & WS_HSCROLL);
+
+    CRect frame;
+    Frame().GetWindowRect(&frame);
+    EXPECT_LE(frame.Width(), 1024);
+    EXPECT_LE(frame.Height(), 768);
+}
+
+// A drag of the inner edge leaves nothing of its band on screen: the frame
+// shows what it shows when it is painted afresh, wherever its windows moved.
+TEST_F(TreeBarTest, TheDragBandLeavesNothingBehind)
+{
+    CRect client;
+    Frame().GetClientRect(&client);
+    const int y = client.Height() / 2;
+    auto row = [&] {
+        RunPendingMessages();
+        GdiFlush();
+        std::vector<COLORREF> colours;
+        HDC hScreen = ::GetDC(nullptr);
+        for (int x = 0; x < client.Width(); ++x) {
+            CPoint point(x, y);
+            Frame().ClientToScreen(&point);
+            colours.push_back(::GetPixel(hScreen, point.x, point.y));
+        }
+        ::ReleaseDC(nullptr, hScreen);
+        return colours;
+    };
+    ::SetWindowPos(Frame().m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    for (int nTo : { 260, 140 }) {
+        SCOPED_TRACE(nTo);
+        Mouse(WM_LBUTTONDOWN, FromDockAreaRight(5));
+        ASSERT_TRUE(Bar().m_bTracking);
+        for (int x = 200; x != nTo; x += nTo > x ? 20 : -20)
+            Mouse(WM_MOUSEMOVE, CPoint(x, 40));
+        Mouse(WM_MOUSEMOVE, CPoint(nTo, 40));
+        Mouse(WM_LBUTTONUP, CPoint(nTo, 40));
+        const std::vector<COLORREF> after = row();
+        Frame().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        EXPECT_EQ(after, row());
+    }
 }
 
 TEST_F(TreeBarTest, ABarDestroyedLeavesItsSizesInTheProfile)

@@ -71,6 +71,30 @@ void TreeFixture::Rebuild()
     timeline.Clear();
 }
 
+HTREEITEM TreeFixture::ShowLargeConfigurationsDeepestBlock()
+{
+    long nDevice = 0;
+    for (int c = 1; c <= 8; ++c) {
+        long nChannel = Channel("Channel" + std::to_string(c));
+        for (int d = 1; c == 8 && d <= 16; ++d)
+            nDevice = Device(nChannel, "Device" + std::to_string(d));
+    }
+    long nBlock = 0;
+    for (int b = 1; b <= 32; ++b)
+        nBlock = DataBlock(nDevice, "Block" + std::to_string(b));
+    Rebuild();
+    // Each expansion fills the item afresh from the server.
+    HTREEITEM hBlock = ItemOf(nBlock);
+    for (HTREEITEM hItem : { Tree().GetParentItem(Tree().GetParentItem(hBlock)), Tree().GetParentItem(hBlock) })
+        Tree().Expand(hItem, TVE_EXPAND);
+    hBlock = ItemOf(nBlock);
+    if (hBlock) {
+        Tree().SelectItem(hBlock);
+        Tree().EnsureVisible(hBlock);
+    }
+    return hBlock;
+}
+
 std::vector<TreeLine> TreeFixture::Lines() const
 {
     std::vector<TreeLine> lines;

@@ -52,6 +52,10 @@ protected:
 
     // The tree cleared and filled from the server, as the document rebuilds it.
     void Rebuild();
+    // The longest names of each level of the 8 x 16 x 32 configuration (the
+    // last channel's devices, the last device's blocks) in the server and
+    // the tree, its deepest block selected and scrolled into view: its item.
+    HTREEITEM ShowLargeConfigurationsDeepestBlock();
 
     // Every item, depth first.
     std::vector<TreeLine> Lines() const;

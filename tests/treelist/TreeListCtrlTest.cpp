@@ -78,12 +78,6 @@ protected:
         m_tree.Detach();
         DestroyWindow(m_window);
     }
-    const SentMessage& Only() const
-    {
-        EXPECT_EQ(g_sent.size(), 1u);
-        return g_sent.front();
-    }
-
     HWND m_window = nullptr;
     CTreeListCtrl m_tree;
 };
@@ -148,7 +142,8 @@ TEST_F(RecordingTest, EachMethodSendsItsMessage)
         SCOPED_TRACE(c.name);
         g_sent.clear();
         c.call(m_tree);
-        const SentMessage& sent = Only();
+        ASSERT_EQ(g_sent.size(), 1u);
+        const SentMessage& sent = g_sent.front();
         EXPECT_EQ(sent.message, c.message);
         EXPECT_EQ(sent.wParam, c.wParam);
         if (c.message == TLM_INSERTCOLUMN) {

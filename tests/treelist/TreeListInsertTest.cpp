@@ -206,6 +206,6 @@ TEST_F(TreeListTest, InsertedChildAppearsInTheRowsOnlyUnderAnExpandedParent)
     EXPECT_EQ(Rows(), (std::vector<HTREEITEM>{ p }));
     Expand(p);
     HTREEITEM shown = Insert(p, TVI_FIRST, "shown");
-    EXPECT_EQ(Rows().size(), 3u);
+    ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Rows()[1], shown);
 }

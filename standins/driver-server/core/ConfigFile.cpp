@@ -445,6 +445,16 @@ DrvResult CConfigFile::Write(const std::string& path, const CDriverConfig& confi
     const std::filesystem::path target = FilePath(path);
     std::filesystem::path temp = target;
     temp += ".tmp";
+    std::error_code ec;
+    // A save that died left its temporary file behind.
+    if (std::filesystem::is_regular_file(temp, ec))
+        std::filesystem::remove(temp, ec);
+    // The rename would replace a read-only file where Windows' own move
+    // refuses to: the user's protection stands.
+    const std::filesystem::file_status status = std::filesystem::status(target, ec);
+    if (std::filesystem::is_regular_file(status) &&
+        (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+        return KVB_E_FILE_WRITE;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out)
@@ -469,7 +479,6 @@ DrvResult CConfigFile::Write(const std::string& path, const CDriverConfig& confi
             return KVB_E_FILE_WRITE;
         }
     }
-    std::error_code ec;
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);

@@ -197,17 +197,26 @@ int CDriverConfig::CountBelow(long id, ObjectKind kind) const
     return count;
 }
 
-std::string CDriverConfig::UniqueName(long parent, ObjectKind kind) const
+std::string CDriverConfig::UniqueName(DriverObject& parent, ObjectKind kind)
 {
-    const DriverObject& p = m_objects.at(parent);
-    for (int n = 1;; ++n) {
-        std::string name = CPropertyCatalog::NameBase(kind) + std::to_string(n);
-        bool used = false;
-        for (long child : p.children)
-            used = used || Lower(m_objects.at(child).values.at("Name")) == Lower(name);
-        if (!used)
-            return name;
-    }
+    const std::string base = CPropertyCatalog::NameBase(kind);
+    int& n = parent.nextDefaultName;
+    while (parent.childNames.count(Lower(base + std::to_string(n))))
+        ++n;
+    return base + std::to_string(n);
+}
+
+void CDriverConfig::FreeName(DriverObject& parent, ObjectKind kind, const std::string& name)
+{
+    const std::string lower = Lower(name);
+    parent.childNames.erase(lower);
+    const std::string base = Lower(CPropertyCatalog::NameBase(kind));
+    if (lower.compare(0, base.size(), base) != 0)
+        return;
+    const std::string digits = lower.substr(base.size());
+    if (!AllDigits(digits) || digits[0] == '0' || digits.size() > 9)
+        return;
+    parent.nextDefaultName = std::min(parent.nextDefaultName, std::atoi(digits.c_str()));
 }
 
 DrvResult CDriverConfig::Create(ObjectKind kind, long parent, long& id)
@@ -227,11 +236,13 @@ DrvResult CDriverConfig::Create(ObjectKind kind, long parent, long& id)
         if (def.storedAs.empty() && (def.storage == Storage::Config || def.storage == Storage::Setting) &&
             def.form != ValueForm::List)
             obj.values[def.name] = def.initial;
-    obj.values["Name"] = UniqueName(parent, kind);
+    DriverObject& owner = m_objects.at(parent);
+    obj.values["Name"] = UniqueName(owner, kind);
+    owner.childNames.insert(Lower(obj.values["Name"]));
+    owner.children.push_back(id);
     if (kind == ObjectKind::DataBlock)
         obj.values["EndAddress"] = DataBlockEnd(obj);
     m_objects[id] = obj;
-    m_objects[parent].children.push_back(id);
     ++m_totals[static_cast<int>(kind)];
     m_nextId = std::max(m_nextId, id + 1);
     return DRV_S_OK;
@@ -253,8 +264,9 @@ DrvResult CDriverConfig::Delete(ObjectKind kind, long parent, long id)
         return DRV_E_HANDLE;
     if (obj->parent != parent)
         return DRV_E_INVALIDARG;
-    std::vector<long>& siblings = m_objects[parent].children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), id));
+    DriverObject& owner = m_objects.at(parent);
+    FreeName(owner, kind, obj->values.at("Name"));
+    owner.children.erase(std::find(owner.children.begin(), owner.children.end(), id));
     Remove(id);
     return DRV_S_OK;
 }
@@ -269,10 +281,8 @@ void CDriverConfig::SortChildrenByName(long id)
 
 bool CDriverConfig::NameInUse(const DriverObject& obj, const std::string& name) const
 {
-    for (long sibling : Children(obj.parent))
-        if (sibling != obj.id && Lower(m_objects.at(sibling).values.at("Name")) == Lower(name))
-            return true;
-    return false;
+    const std::string lower = Lower(name);
+    return Lower(obj.values.at("Name")) != lower && m_objects.at(obj.parent).childNames.count(lower) != 0;
 }
 
 // The highest station address of the device's channel, by its way: the
@@ -384,12 +394,18 @@ DrvResult CDriverConfig::Write(long id, const std::string& name, const PropValue
         hr = CheckCrossRules(obj, *def, text);
     if (hr != DRV_S_OK)
         return hr;
-    obj.values[CPropertyCatalog::StoredName(*def)] = text;
+    std::string& stored = obj.values[CPropertyCatalog::StoredName(*def)];
+    if (def->check == Check::Name && Lower(stored) != Lower(text)) {
+        DriverObject& parent = m_objects.at(obj.parent);
+        FreeName(parent, obj.kind, stored);
+        parent.childNames.insert(Lower(text));
+    }
+    stored = text;
     // The driver works the end address out from the others; one written
     // to it is only checked.
     if (obj.kind == ObjectKind::DataBlock)
         obj.values["EndAddress"] = DataBlockEnd(obj);
-    return hr;
+    return DRV_S_OK;
 }
 
 DrvResult CDriverConfig::WriteStored(long id, const std::string& name, const std::string& text)

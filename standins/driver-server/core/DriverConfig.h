@@ -3,6 +3,7 @@
 // kept in canonical text and checked by the rules of CPropertyCatalog.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "PropValue.h"
@@ -15,6 +16,12 @@ struct DriverObject {
     std::vector<long> children;                               // in creation order
     std::map<std::string, std::string> values;                // stored name -> canonical text
     std::map<std::string, std::vector<std::string>> lists;    // stored name -> entries
+    // The children's names in lower case, and the number from which the
+    // children's default name (NameBase + number) may be free: every one
+    // below it is taken. A parent with thousands of children checks a name
+    // without looking at each of them.
+    std::set<std::string> childNames;
+    int nextDefaultName = 1;
 };
 
 class CDriverConfig {
@@ -52,7 +59,9 @@ private:
     DrvResult CheckCrossRules(const DriverObject& obj, const PropertyDef& def, const std::string& text) const;
     bool NameInUse(const DriverObject& obj, const std::string& name) const;
     int HighestStation(const DriverObject& device) const;
-    std::string UniqueName(long parent, ObjectKind kind) const;
+    std::string UniqueName(DriverObject& parent, ObjectKind kind);
+    // A child's name leaves its parent's names.
+    void FreeName(DriverObject& parent, ObjectKind kind, const std::string& name);
     std::string ComputedValue(const DriverObject& obj, const PropertyDef& def) const;
     void Remove(long id);
 
