@@ -489,7 +489,9 @@ TEST_F(Scenario, Step2c_AnAddressTypedAndAChannelModifiedAsAUserDoes)
     }
     User().ClickInside(hFirst);
     ASSERT_TRUE(User().WaitForFocus(hFirst));
-    ASSERT_TRUE(User().TypeKeys("192.168.10.20"));
+    User().TypeKeys("192.168.10.20");
+    ASSERT_TRUE(WaitUntil([&] { return shownAddress(hAddress) == "192.168.10.20"; }, User().Patience()))
+        << shownAddress(hAddress);
     User().PressKey(VK_TAB);
     ASSERT_TRUE(Session().Select(north));
     ASSERT_TRUE(Session().Select(south));
