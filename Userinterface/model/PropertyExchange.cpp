@@ -2,6 +2,7 @@
 #include <vector>
 #include "server/DrvError.h"
 #include "server/ServerCall.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj
         return FALSE;
     HRESULT hr = GetMany(pDriver, nId, names.v, &values.v, &results.v);
     if (FAILED(hr)) {
-        ShowDrvError(hr);
+        // An object another client deleted goes with the watch's reload.
+        if (!IsObjectGone(hr))
+            ShowDrvError(hr);
         return FALSE;
     }
     if (!CheckAnswer(results.v) || !CheckAnswer(values.v))

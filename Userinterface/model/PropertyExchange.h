@@ -18,7 +18,7 @@ IDriverServer* PropertyDriver(const IPropertyHost* pHost);
 // failed load leaves is empty text, never the values of another object.
 // TRUE only when every record came back accepted and as text; a caller that
 // gets FALSE takes no value from the records. Without a driver nothing is
-// called and the answer is FALSE.
+// called and the answer is FALSE. An object that is gone shows no box.
 BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount);
 
 // The server's add operation of one kind, called with the driver, the names,

@@ -1,4 +1,5 @@
 #include "server/DrvError.h"
+#include "server/ServerLoss.h"
 #include "AfxApp.h"
 #include <stdio.h>
 #include <string.h>
@@ -95,9 +96,16 @@ CString FillValues(LPCSTR lpszText, const int* pValues, int nValues)
     return message.Left(kMessageMax);
 }
 
+// Codes that show no box: an outgoing call refused during an
+// input-synchronous call, and a lost server, which its own path reports.
+BOOL IsShownNowhere(HRESULT hr)
+{
+    return hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL || TakeServerLoss(hr);
+}
+
 void ShowWithValues(HRESULT hr, const int* pValues, int nValues)
 {
-    if (hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL)
+    if (IsShownNowhere(hr))
         return;
     char text[kFormatTextMax + 1];
     if (!FetchText(hr, text, kFormatTextMax)) {
@@ -116,7 +124,7 @@ void SetDrvErrorLog(CDrvErrorTexts* pEventLog)
 
 void ShowDrvError(HRESULT hr)
 {
-    if (hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL)
+    if (IsShownNowhere(hr))
         return;
     char text[kPlainTextMax + 1];
     if (FetchText(hr, text, kPlainTextMax)) {

@@ -2,7 +2,8 @@
 // error-text library (or the system) holds for a code the driver server
 // answered, with the exclamation icon, the application's title as caption
 // and an OK button. The code 0x8001010D (an outgoing call refused during an
-// input-synchronous call) never shows a box.
+// input-synchronous call) never shows a box, nor does a code that says the
+// server is gone: that goes to the lost-server path (ServerLoss.h).
 #pragma once
 #include <windows.h>
 
