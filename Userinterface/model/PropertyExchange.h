@@ -38,9 +38,11 @@ typedef void (IPropertyHost::*PropRenameOperation)(const CString& strName, long 
 // call. TRUE when none differed or the server accepted the call as a whole;
 // FALSE without calling anything when the host gives no driver. A changed
 // "Name" (slot 0) goes to the tree item through the host's `rename` only
-// when the server accepted it.
+// when the server accepted it. *pbAccepted, when given, says whether the
+// server took any of the values: a save refused in part has changed the
+// configuration all the same.
 BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProps, const CDataObj* pOrig,
-                           int nCount, PropRenameOperation rename);
+                           int nCount, PropRenameOperation rename, BOOL* pbAccepted = nullptr);
 
 // After an S_FALSE answer: one driver-error box for each of the first nCount
 // elements whose code is not 0, in element order; an answer that is no
