@@ -60,8 +60,9 @@ protected:
 
     // A fresh configuration, saved: two channels, the first with a device
     // of six blocks and a second device, the second channel with one
-    // device; each object of the values its pane leaves as they are. The
-    // tree built from it, every branch collapsed, the watch's count taken.
+    // device of one block, each object with values its pane shows as they
+    // stand. The tree built from it, every branch collapsed, the watch's
+    // count taken.
     void Build()
     {
         fake.SetServerGone(false);
