@@ -518,15 +518,14 @@ void CChannelCfgDlg::OnSelchangeCommWay()
 BOOL CChannelCfgDlg::OnCommWayChanged(int nCode)
 {
     WriteOutcome outcome = WriteNumber(5, VT_I4, nCode, "Error creating bstring for communication way");
-    if (outcome.result == WRITE_NOT_MADE)
-        return FALSE;
     if (outcome.result == WRITE_REFUSED) {
         if (IsExplainedWayRefusal(outcome.hr))
             ShowDrvError(outcome.hr);
         else
             AfxMessageBox("Error setting channel's communication way", MB_OK);
-        return FALSE;
     }
+    if (!outcome.Taken())
+        return FALSE;
     RebuildTabs();
     ShowCurrentPage();
     return TRUE;
@@ -564,12 +563,10 @@ BOOL CChannelCfgDlg::OnIOAddrSyntaxChanged(int nValue)
 {
     WriteOutcome outcome =
         WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button");
-    if (outcome.result == WRITE_NOT_MADE)
-        return FALSE;
-    if (outcome.result == WRITE_REFUSED) {
+    if (outcome.result == WRITE_REFUSED)
         AfxMessageBox("Error setting I/O address syntax radio button", MB_OK);
+    if (!outcome.Taken())
         return FALSE;
-    }
     RefreshFromChannel();
     return TRUE;
 }

@@ -338,7 +338,7 @@ WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nVa
                                        CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
         ReportRefusal(param, outcome.hr);
-    else if (outcome.result != WRITE_NOT_MADE)
+    else if (outcome.Taken())
         StoreNumber(param, nIndex, nValue);
     return outcome;
 }
@@ -354,7 +354,7 @@ BOOL CChannelCfgDlg::WriteParamText(ChannelSlot slot, const CString& strValue)
                                      CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
         ReportRefusal(param, outcome.hr);
-    else if (outcome.result != WRITE_NOT_MADE)
+    else if (outcome.Taken())
         strMember = strValue;
     return outcome.Taken();
 }

@@ -14,7 +14,8 @@ public:
     static const LPCSTR* PropKeys();
 
     BOOL Create(long* pNewId);
-    BOOL SaveChanges();
+    // *pbAccepted, when given: whether the server took any of the changes.
+    BOOL SaveChanges(BOOL* pbAccepted = nullptr);
 
     BOOL SetStartAddress(CString strValue) { return m_props[2].SetText(strValue); }
     CString GetStartAddress() const { return m_props[2].m_strValue; }

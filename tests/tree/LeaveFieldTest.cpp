@@ -176,17 +176,7 @@ protected:
 
     // The selected object's pane: a click into the field, the text typed
     // over its own.
-    void TypeInto(const FieldKind& field)
-    {
-        HWND hField = VisibleControl(field.nField);
-        ASSERT_NE(hField, nullptr) << "no field " << field.nField << " on show";
-        ClickInside(hField);
-        ASSERT_TRUE(HasFocus(hField));
-        SendMessageA(hField, EM_SETSEL, 0, -1);
-        TypeText(field.value);
-        ASSERT_EQ(WindowText(hField), field.value);
-        ASSERT_TRUE(HasFocus(hField));
-    }
+    void TypeInto(const FieldKind& field) { TreeFixture::TypeInto(field.nField, field.value); }
 
     void ClickToolbarButton(UINT nCommand)
     {
