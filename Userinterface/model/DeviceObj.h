@@ -21,6 +21,13 @@ public:
 
     // Stores the id and reloads the object when the id is a new one.
     BOOL SetId(long nId);
+    // Stores the id alone, for a caller that needs only the id and the
+    // item: the next SetId loads the device, whatever its id.
+    void SetIdWithoutLoad(long nId)
+    {
+        m_nId = nId;
+        m_bLoadPending = TRUE;
+    }
     // Fills only the current values; m_orig is never written. TRUE only when
     // every property came back accepted.
     BOOL Load();
@@ -98,4 +105,6 @@ private:
         return m_props[Side(nPrimary, bPrimary)].SetText(strValue);
     }
     static BOOL ReadsNone(int nPrimary) { return nPrimary == 3 || nPrimary == 9 || nPrimary == 10; }
+
+    BOOL m_bLoadPending = FALSE;
 };

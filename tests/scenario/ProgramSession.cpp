@@ -109,7 +109,18 @@ HTREEITEM ProgramSession::Item(const std::vector<std::string>& path) const
     for (const std::string& text : path) {
         if (!hItem)
             break;
-        hItem = m_user->TreeChild(hTree, hItem, text);
+        const HTREEITEM hParent = hItem;
+        hItem = m_user->TreeChild(hTree, hParent, text);
+        if (hItem || (m_user->TreeItemState(hTree, hParent) & TVIS_EXPANDED) ||
+            m_user->TreeChildren(hTree, hParent).empty() || !m_user->ClickTreeButton(hTree, hParent))
+            continue;
+        // The level is read when the item has opened with children, its
+        // placeholder (an unnamed child) gone.
+        WaitUntil([&] {
+            hItem = m_user->TreeChild(hTree, hParent, text);
+            return hItem || ((m_user->TreeItemState(hTree, hParent) & TVIS_EXPANDED) &&
+                             !m_user->TreeChildren(hTree, hParent).empty() && !m_user->TreeChild(hTree, hParent, ""));
+        }, m_user->Patience());
     }
     return hItem;
 }
