@@ -33,26 +33,6 @@ const int kOpenCalls = 3;
 // fill that began again would empty it within this time.
 const double kSteadySeconds = 2.0;
 
-// The server's own time for OpenConfiguration of the file, out of process
-// against RARIRU.EXE: the middle of a few calls, in milliseconds; negative
-// when the server could not be had or refused the file.
-double OpenCallMs(BSTR bstrFile)
-{
-    IDriverServer* pServer = CreateRemoteServer();
-    if (!pServer)
-        return -1;
-    std::vector<double> times;
-    for (int i = 0; i < kOpenCalls; ++i) {
-        double start = Seconds();
-        HRESULT hr = pServer->OpenConfiguration(bstrFile);
-        times.push_back(SUCCEEDED(hr) ? (Seconds() - start) * 1e3 : -1);
-    }
-    pServer->NewConfiguration();
-    pServer->Release();
-    double ms = Median(times);
-    return *std::min_element(times.begin(), times.end()) < 0 ? -1 : ms;
-}
-
 // What the watcher thread sees of the program.
 struct Watch {
     DWORD pid;
@@ -126,7 +106,7 @@ int main()
     auto* pServer = new CCountingServer(core, pTypeLib);
     const std::wstring wideFile = SaveLargeConfiguration(pServer, "bench-open.KVB");
     BSTR bstrFile = SysAllocString(wideFile.c_str());
-    double openMs = wideFile.empty() ? -1 : OpenCallMs(bstrFile);
+    double openMs = wideFile.empty() ? -1 : OpenCallMs(bstrFile, kOpenCalls);
     SysFreeString(bstrFile);
     if (openMs < 0) {
         std::fprintf(stderr, "bench: the configuration could not be built or opened\n");
