@@ -57,26 +57,30 @@ enum StepId { STARTUP, OPEN, EXPAND_ROOT, EXPAND_CHANNEL, REFRESH, RELOAD, CLICK
 // What each step needs to read to show what it shows.
 const int kShownChannels = kChannels;   // the root's level
 const int kShownDevices = kDevices;     // the first channel's level
+const int kRootPane = 2;                // the driver's properties, its service state
 const struct {
     const char* name;
     int floorCalls;
 } kSteps[STEP_COUNT] = {
-    // The root's "+" (the channel list), the running state on the bar,
-    // the file in the title, the driver's own properties on the root's pane.
-    { "startup", 1 + 3 },
+    // The root's "+" (the channel list), the running state on the bar, the
+    // file in the title, the root's pane (the driver's own properties and
+    // whether it runs as a service).
+    { "startup", 1 + 1 + 1 + kRootPane },
     // The open, the question whether to save first (the saved state), the
     // channel list and one read per channel (its state and whether it has
-    // devices), the file in the title, the running state, the root's pane.
-    { "open", 1 + 1 + 1 + kShownChannels + 1 + 1 + 1 },
+    // devices), the file in the title, the running state, the change count
+    // the open leaves (so that the watch does not reload it), the root's
+    // pane.
+    { "open", 1 + 1 + (1 + kShownChannels) + 1 + 1 + 1 + kRootPane },
     // The channel list and one read per channel.
     { "expand_root", 1 + kShownChannels },
     // The device list and one read per device.
     { "expand_channel", 1 + kShownDevices },
-    // The running state, both open levels again.
-    { "refresh", 1 + (1 + kShownChannels) + (1 + kShownDevices) },
+    // The running state, both open levels again, the root's pane.
+    { "refresh", 1 + (1 + kShownChannels) + (1 + kShownDevices) + kRootPane },
     // The watch's three state reads (running, locked, change count), both
     // open levels again, the root's pane.
-    { "reload", 3 + (1 + kShownChannels) + (1 + kShownDevices) + 1 },
+    { "reload", 3 + (1 + kShownChannels) + (1 + kShownDevices) + kRootPane },
     // The device's properties, its pane's own state reads.
     { "click_device", 1 + 1 },
 };
