@@ -186,9 +186,9 @@ int MemberCount(const ChannelParam& param)
 
 // The slot of a member: a backup member lies one slot after its primary,
 // a PROFIBUS member two after its MPI member.
-int MemberSlot(const ChannelParam& param, int nIndex)
+ChannelSlot MemberSlot(const ChannelParam& param, int nIndex)
 {
-    return SlotIndex(param.slot) + nIndex;
+    return static_cast<ChannelSlot>(SlotIndex(param.slot) + nIndex);
 }
 
 #define PAGE_FEED(role, TPage, Operation) FeedOf<TPage, &TPage::Operation>(C::role)
@@ -391,7 +391,7 @@ int CChannelCfgDlg::GetCurrentMPINLProfile() const
 
 void CChannelCfgDlg::SetMemberFrom(const ChannelParam& param, int nIndex, const CChannelObj& channel)
 {
-    const CDataObj& record = channel.m_props[MemberSlot(param, nIndex)];
+    const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, nIndex))];
     if (param.kind == TEXT_PAIR)
         SetMemberText(param, nIndex, record.m_strValue);
     else
@@ -437,7 +437,7 @@ void CChannelCfgDlg::SaveTemplateWays(CChannelObj& tmpl) const
             // The primary members: a pair's first, a quadruple's MPI and PROFIBUS.
             if (param.templates == TEMPLATE_PRIMARY && i % 2 != 0)
                 continue;
-            StoreMemberInto(param, i, tmpl.m_props[MemberSlot(param, i)]);
+            StoreMemberInto(param, i, tmpl.m_props[SlotIndex(MemberSlot(param, i))]);
         }
     }
 }
@@ -452,7 +452,7 @@ void CChannelCfgDlg::SaveWays(CChannelObj& channel) const
     for (const ChannelParam& param : kParams)
         for (int i = 0; i < MemberCount(param); ++i)
             if (!HoldsFilledValue(param, i, channel))
-                StoreMemberInto(param, i, channel.m_props[MemberSlot(param, i)]);
+                StoreMemberInto(param, i, channel.m_props[SlotIndex(MemberSlot(param, i))]);
 }
 
 void CChannelCfgDlg::StoreMemberInto(const ChannelParam& param, int nIndex, CDataObj& record) const
@@ -466,7 +466,7 @@ void CChannelCfgDlg::StoreMemberInto(const ChannelParam& param, int nIndex, CDat
 BOOL CChannelCfgDlg::HoldsFilledValue(const ChannelParam& param, int nIndex, const CChannelObj& channel) const
 {
     // The fill gives nothing to a value the pane only writes.
-    const CDataObj& record = channel.m_props[MemberSlot(param, nIndex)];
+    const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, nIndex))];
     if (param.kind == TEXT_PAIR)
         return this->*param.text[nIndex] == (param.feed.bSetter ? record.m_strValue : CString());
     return NumberAt(param, nIndex) == (param.feed.bSetter ? record.GetNumber() : 0);
@@ -478,7 +478,7 @@ void CChannelCfgDlg::CopyWayParameters(const CChannelObj& channel)
         if (param.refill != REFILL_STRAIGHT)
             continue;
         for (int i = 0; i < MemberCount(param); ++i) {
-            const CDataObj& record = channel.m_props[MemberSlot(param, i)];
+            const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, i))];
             if (param.kind == TEXT_PAIR)
                 this->*param.text[i] = record.m_strValue;
             else

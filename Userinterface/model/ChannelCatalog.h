@@ -24,11 +24,6 @@ const int CHANNEL_PROP_COUNT = static_cast<int>(ChannelSlot::Count);
 static_assert(CHANNEL_PROP_COUNT == 211, "the driver keeps 211 properties per channel");
 
 constexpr int SlotIndex(ChannelSlot slot) { return static_cast<int>(slot); }
-// The slot nOffset after slot: a backup twin, a quadruple's variant.
-constexpr ChannelSlot SlotAfter(ChannelSlot slot, int nOffset)
-{
-    return static_cast<ChannelSlot>(SlotIndex(slot) + nOffset);
-}
 
 // The values a way page takes from the pane as they are.
 struct ChannelRange {
