@@ -322,7 +322,6 @@ private:
     // A new page's window takes the values pushed before, in the order of
     // the rows.
     void FeedPendingValues(PageRole role, int nSet);
-    static void ReportRefusal(const ChannelParam& param, HRESULT hr);
 
     // One property of the pane's channel to the driver under the pane's key
     // of the slot. When the key or the value (bValueMade) could not be

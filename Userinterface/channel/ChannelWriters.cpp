@@ -6,7 +6,7 @@
 #include <array>
 #include <type_traits>
 #include "model/ChannelObj.h"
-#include "server/DrvError.h"
+#include "server/RefusalReport.h"
 #include "channel/PropPageChanCCCifXCfg.h"
 #include "channel/PropPageChanDNCifXCfg.h"
 #include "channel/PropPageChanDPCifXCfg.h"
@@ -33,38 +33,6 @@ enum ParamKind {
     SINGLE,     // one number
     FLAG,       // one 0/1 flag
 };
-
-// What a writer shows when the driver refuses its value: the first case
-// whose code matches (0: any code).
-enum ReportForm { REPORT_NONE, REPORT_BOX, REPORT_CODE, REPORT_RANGE, REPORT_LIMIT };
-
-struct ReportCase {
-    HRESULT hrWhen;
-    ReportForm form;
-    LPCSTR pszText;
-    int nLow;
-    int nHigh;
-};
-
-struct Report {
-    ReportCase cases[3];
-};
-
-constexpr Report NoReport() { return {}; }
-// A fixed text in a box with an OK button and no icon.
-constexpr Report Box(LPCSTR pszText) { return { { { 0, REPORT_BOX, pszText, 0, 0 } } }; }
-// The driver's error text of the code.
-constexpr Report Code() { return { { { 0, REPORT_CODE, nullptr, 0, 0 } } }; }
-// The error text with the range.
-constexpr Report Range(int nLow, int nHigh) { return { { { 0, REPORT_RANGE, nullptr, nLow, nHigh } } }; }
-// The PPI mapping's base and length: the range for their range code, the
-// limit 65535 for 0xC1030325, the plain error text for any other code.
-constexpr Report ByCode(HRESULT hrRange, int nLow, int nHigh)
-{
-    return { { { hrRange, REPORT_RANGE, nullptr, nLow, nHigh },
-               { static_cast<HRESULT>(0xC1030325), REPORT_LIMIT, nullptr, 65535, 0 },
-               { 0, REPORT_CODE, nullptr, 0, 0 } } };
-}
 
 // The page operation a setter hands its value to: a number or a text.
 struct Feed {
@@ -132,7 +100,7 @@ struct ChannelParam {
     CString C::* text[2];
     BYTE C::* flag;
     LPCSTR pszLabel;      // ends the allocation message; null: no writer
-    Report report;
+    RefusalReport report;
     Feed feed;
     Refill refill;
     TemplateCopy templates;
@@ -140,33 +108,33 @@ struct ChannelParam {
 
 namespace {
 
-constexpr ChannelParam Pair(ChannelSlot slot, int C::* pPrimary, int C::* pBackup, LPCSTR pszLabel, Report report,
-                            Feed feed, Refill refill, TemplateCopy templates)
+constexpr ChannelParam Pair(ChannelSlot slot, int C::* pPrimary, int C::* pBackup, LPCSTR pszLabel,
+                            RefusalReport report, Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, PAIR, { pPrimary, pBackup }, {}, nullptr, pszLabel, report, feed, refill, templates };
 }
 
 constexpr ChannelParam TextPair(ChannelSlot slot, CString C::* pPrimary, CString C::* pBackup, LPCSTR pszLabel,
-                                Report report, Feed feed, Refill refill, TemplateCopy templates)
+                                RefusalReport report, Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, TEXT_PAIR, {}, { pPrimary, pBackup }, nullptr, pszLabel, report, feed, refill, templates };
 }
 
 constexpr ChannelParam Quad(ChannelSlot slot, int C::* pMPI, int C::* pMPIBackup, int C::* pPB, int C::* pPBBackup,
-                            LPCSTR pszLabel, Report report, TemplateCopy templates)
+                            LPCSTR pszLabel, RefusalReport report, TemplateCopy templates)
 {
     return { slot, QUAD, { pMPI, pMPIBackup, pPB, pPBBackup }, {}, nullptr, pszLabel, report, NoFeed(),
              REFILL_STRAIGHT, templates };
 }
 
-constexpr ChannelParam Single(ChannelSlot slot, int C::* pMember, LPCSTR pszLabel, Report report, Feed feed,
-                              Refill refill, TemplateCopy templates)
+constexpr ChannelParam Single(ChannelSlot slot, int C::* pMember, LPCSTR pszLabel, RefusalReport report,
+                              Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, SINGLE, { pMember }, {}, nullptr, pszLabel, report, feed, refill, templates };
 }
 
-constexpr ChannelParam Flag(ChannelSlot slot, BYTE C::* pMember, LPCSTR pszLabel, Report report, Feed feed,
-                            Refill refill, TemplateCopy templates)
+constexpr ChannelParam Flag(ChannelSlot slot, BYTE C::* pMember, LPCSTR pszLabel, RefusalReport report,
+                            Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, FLAG, {}, {}, pMember, pszLabel, report, feed, refill, templates };
 }
@@ -337,7 +305,7 @@ WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nVa
     WriteOutcome outcome = WriteNumber(MemberSlot(param, nIndex), VT_I4, nValue,
                                        CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
-        ReportRefusal(param, outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
     else if (outcome.result != WRITE_NOT_MADE)
         StoreNumber(param, nIndex, nValue);
     return outcome;
@@ -353,35 +321,10 @@ BOOL CChannelCfgDlg::WriteParamText(ChannelSlot slot, const CString& strValue)
     WriteOutcome outcome = WriteText(MemberSlot(param, nIndex), strValue,
                                      CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
-        ReportRefusal(param, outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
     else if (outcome.result != WRITE_NOT_MADE)
         strMember = strValue;
     return outcome.Taken();
-}
-
-void CChannelCfgDlg::ReportRefusal(const ChannelParam& param, HRESULT hr)
-{
-    for (const ReportCase& report : param.report.cases) {
-        if (report.hrWhen != 0 && report.hrWhen != hr)
-            continue;
-        switch (report.form) {
-        case REPORT_NONE:
-            break;
-        case REPORT_BOX:
-            AfxMessageBox(report.pszText, MB_OK);
-            break;
-        case REPORT_CODE:
-            ShowDrvError(hr);
-            break;
-        case REPORT_RANGE:
-            ShowDrvErrorRange(hr, report.nLow, report.nHigh);
-            break;
-        case REPORT_LIMIT:
-            ShowDrvErrorArg(hr, report.nLow);
-            break;
-        }
-        return;
-    }
 }
 
 int CChannelCfgDlg::GetCurrentMPINLProfile() const

@@ -238,7 +238,7 @@ int CDataBlockCfgDlg::Way() const
 
 BOOL CDataBlockCfgDlg::IsFdlDevice() const
 {
-    return m_pDoc && m_pDoc->m_pCurDevice->IsProfibusFdl();
+    return m_pDoc && m_pDoc->m_pCurDevice->IsFlag(DeviceSlot::ProfibusFDL);
 }
 
 PaneObject CDataBlockCfgDlg::Target() const
@@ -574,7 +574,7 @@ void CDataBlockCfgDlg::SetUnsolicited(BOOL bOn)
     m_bUnsolicited = bOn;
     if (!m_hWnd || !m_pDoc)
         return;
-    m_checkUnsolicited.EnableWindow(m_pDoc->m_pCurDevice->IsReadUnsolicited());
+    m_checkUnsolicited.EnableWindow(m_pDoc->m_pCurDevice->IsFlag(DeviceSlot::ReadUnsolicited));
     EnableUnsolicitedRates();
 }
 

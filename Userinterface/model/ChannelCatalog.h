@@ -6,7 +6,7 @@
 // backup key carries "Bup" in front of or behind the primary key.
 #pragma once
 #include <windows.h>
-#include <climits>
+#include "model/ValueRange.h"
 
 enum class ChannelSlot {
 #define CHANNEL_KEY(key) key,
@@ -25,17 +25,9 @@ static_assert(CHANNEL_PROP_COUNT == 211, "the driver keeps 211 properties per ch
 
 constexpr int SlotIndex(ChannelSlot slot) { return static_cast<int>(slot); }
 
-// The values a way page takes from the pane as they are.
-struct ChannelRange {
-    int nMin;
-    int nMax;
-};
-
-constexpr ChannelRange Accepts(int nMin, int nMax) { return { nMin, nMax }; }
-constexpr ChannelRange AnyValue() { return { INT_MIN, INT_MAX }; }
-
-// The range of the property whose first slot is slot.
-constexpr ChannelRange AcceptedRange(ChannelSlot slot)
+// The range of the property whose first slot is slot: the values a way page
+// takes from the pane as they are.
+constexpr ValueRange AcceptedRange(ChannelSlot slot)
 {
     switch (slot) {
 #define CHANNEL_KEY(key)

@@ -16,32 +16,6 @@ namespace {
 
 enum { TAB_CHANNEL, TAB_DEVICE, TAB_DATABLOCK };
 
-// The device pane's fields of the primary and of the backup station.
-struct DeviceSide {
-    BOOL bPrimary;
-    CString CDeviceCfgDlg::*station;
-    CString CDeviceCfgDlg::*ipAddr;
-    CString CDeviceCfgDlg::*srcIpAddr;
-    CString CDeviceCfgDlg::*port;
-    int CDeviceCfgDlg::*plcTypeIndex;
-    CString CDeviceCfgDlg::*slot;
-    CString CDeviceCfgDlg::*rack;
-    CString CDeviceCfgDlg::*timeout;
-    CString CDeviceCfgDlg::*retries;
-    CString CDeviceCfgDlg::*delay;
-};
-
-using D = CDeviceCfgDlg;
-
-const DeviceSide kDeviceSides[] = {
-    { TRUE, &D::m_strPrimaryStation, &D::m_strPrimaryIpAddr, &D::m_strPrimarySrcIpAddr, &D::m_strParam4,
-      &D::m_nPlcTypeIndex, &D::m_strParam3, &D::m_strParam2, &D::m_strPrimaryTimeout, &D::m_strPrimaryRetries,
-      &D::m_strPrimaryDelay },
-    { FALSE, &D::m_strBackupStation, &D::m_strBackupIpAddr, &D::m_strBackupSrcIpAddr, &D::m_strBackupParam4,
-      &D::m_nBackupPlcTypeIndex, &D::m_strBackupParam3, &D::m_strBackupParam2, &D::m_strBackupTimeout,
-      &D::m_strBackupRetries, &D::m_strBackupDelay },
-};
-
 // The normal size of a pane, as its placement gives it.
 CSize PlacedSize(const CWnd& wnd)
 {
@@ -297,24 +271,9 @@ void CTemplatesDlg::LoadDeviceTemplate()
         return;
     const CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     CDeviceCfgDlg& pane = *m_pDeviceForm;
-    pane.m_strName = device.GetName();
-    pane.m_strDescription = device.GetDescription();
+    pane.LoadTemplate(device);
     DisableControl(pane, IDC_DEV_ENABLE);
     pane.m_bEnabled = 0;
-    for (const DeviceSide& side : kDeviceSides) {
-        pane.*side.station = device.GetStation(side.bPrimary);
-        pane.*side.ipAddr = device.GetIpAddr(side.bPrimary);
-        pane.*side.srcIpAddr = device.GetSrcIpAddr(side.bPrimary);
-        pane.*side.slot = device.GetSlot(side.bPrimary);
-        pane.*side.rack = device.GetRack(side.bPrimary);
-        pane.*side.timeout = device.GetReplyTimeout(side.bPrimary);
-        pane.*side.retries = device.GetRetries(side.bPrimary);
-        pane.*side.delay = device.GetDelay(side.bPrimary);
-    }
-    // The primary port and PLC type go into the members whatever the current
-    // way, as the rack and slot do: a save without an edit keeps them.
-    pane.m_strParam4 = device.GetPort(TRUE);
-    pane.m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, device.GetPlcType(TRUE));
     pane.UpdateData(FALSE);
 }
 
@@ -402,30 +361,9 @@ void CTemplatesDlg::SaveDeviceTemplate()
     CDeviceCfgDlg& pane = *m_pDeviceForm;
     CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     pane.UpdateData(TRUE);
-    device.SetName(pane.m_strName);
-    device.SetDescription(pane.m_strDescription);
+    pane.SaveTemplate(device);
     device.SetEnabled(FALSE);
-
-    for (const DeviceSide& side : kDeviceSides) {
-        device.SetStation(pane.*side.station, side.bPrimary);
-        device.SetIpAddr(pane.*side.ipAddr, side.bPrimary);
-        device.SetSrcIpAddr(pane.*side.srcIpAddr, side.bPrimary);
-        device.SetPort(pane.*side.port, side.bPrimary);
-        device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.*side.plcTypeIndex), side.bPrimary);
-        device.SetSlot(pane.*side.slot, side.bPrimary);
-        device.SetRack(pane.*side.rack, side.bPrimary);
-        device.SetReplyTimeout(pane.*side.timeout, side.bPrimary);
-        device.SetRetries(pane.*side.retries, side.bPrimary);
-        device.SetDelay(pane.*side.delay, side.bPrimary);
-    }
-
-    device.SetHSeries(pane.m_bHSeries);
-    device.SetHSeriesAsb(pane.m_bHSeriesAsb);
-    device.SetAutoSwitchBack(pane.m_bAutoSwitchBack);
-    device.SetReadUnsolicited(pane.m_bReadUnsolicited);
-    device.SetProfibusFdl(pane.m_bProfibusFdl);
-    device.SetParallelServices(pane.m_strParam3);
-    device.SetRasConnection(FALSE);
+    device.SetFlag(DeviceSlot::RASConnectionNum, FALSE);
     WriteTemplate(kDeviceDefaultsKey, &WriteDeviceTemplate, device);
 }
 

@@ -249,7 +249,7 @@ TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
             if (nButton == IDOK) {
                 EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
                 EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
-                EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
+                EXPECT_EQ(Doc().m_pCurDevice->GetNumber(DeviceSlot::PrimaryPLCTypeNum), 128);
             }
         });
         EXPECT_TRUE(bLocalWhileOpen);

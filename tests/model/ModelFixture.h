@@ -3,6 +3,7 @@
 // names it is given, and a script for the message boxes.
 #pragma once
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 #include "model/ChannelObj.h"
@@ -53,6 +54,19 @@ template <class Obj>
 std::vector<std::string> Values(const Obj& obj)
 {
     return Texts(obj.m_props);
+}
+
+// The records that differ between two states of a property object.
+template <class Obj>
+std::set<int> Changed(const std::vector<std::string>& before, const Obj& after)
+{
+    std::set<int> slots;
+    std::vector<std::string> now = Values(after);
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != before[i])
+            slots.insert(static_cast<int>(i));
+    }
+    return slots;
 }
 
 // The slot of a name in a property object; -1 when it has none.
