@@ -21,12 +21,6 @@ const int kButtonRightMargin = 15;
 const int kButtonBottomMargin = 10;
 const int kButtonGap = 15;
 
-// The form shows an empty poll rate or access time as "Disabled".
-CString DisabledAsEmpty(const CString& strValue)
-{
-    return strValue == "Disabled" ? CString() : strValue;
-}
-
 // The outcome of a save that sends what differs, by whether anything did.
 CGenericAddDlg::SaveOutcome SavedOutcome(BOOL bSaved, BOOL bChanged)
 {
@@ -251,35 +245,7 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
     if (!form.UpdateData(TRUE))
         return SAVE_REFUSED;
     CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
-    block.SetName(form.m_strName);
-    block.SetDescription(form.m_strDescription);
-    block.SetEnabled(form.m_bEnable);
-    block.SetStartAddress(form.m_strStartAddress);
-    block.SetEndAddress(form.m_strEndAddress);
-    block.SetLength(form.m_strLength);
-    block.SetPollTime(DisabledAsEmpty(form.m_strPrimaryRate), TRUE);
-    block.SetPhase(form.m_strPhase);
-    block.SetPollTime(DisabledAsEmpty(form.m_strSecondaryRate), FALSE);
-    block.SetAccessTime(DisabledAsEmpty(form.m_strAccessTime));
-    block.SetLatchData(form.m_bLatchData);
-    block.SetOutputDisabled(form.m_bDisableOutputs);
-    block.SetDeadBand(form.m_strDeadband);
-    // A list without the block's entry keeps the block's code.
-    const int nDataType = form.GetDataTypeCode();
-    if (nDataType != -1)
-        block.SetDataType(nDataType);
-    block.SetBlockWriteMode(static_cast<UINT>(form.m_nBlockWriteMode));
-    const int nMemArea = form.MemAreaIndexToCode();
-    if (nMemArea != -1)
-        block.SetMemArea(nMemArea);
-    block.SetLog2File(form.GetOptionFlags());
-    block.SetCommAlarming(form.m_bDisableCommAlarms);
-    block.SetTransferDB(form.m_strTransferDB);
-    block.SetUnsolicited(form.m_bUnsolicited);
-    if (form.m_nByteOrder != -1)
-        block.SetByteOrder(form.m_nByteOrder);
-    block.SetOptimized(form.m_bOptimized);
-    block.SetReadAfterWriteBlock(form.m_strReadBackBlock);
+    form.SaveInto(block);
     const BOOL bChanged = block.HasChanges();
     return SavedOutcome(block.SaveChanges(), bChanged);
 }

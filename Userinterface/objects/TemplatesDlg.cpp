@@ -283,8 +283,6 @@ void CTemplatesDlg::LoadDataBlockTemplate()
         return;
     const CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
-    pane.m_strName = block.GetName();
-    pane.m_strDescription = block.GetDescription();
     DisableControl(pane, IDC_DB_ENABLE);
     pane.m_bEnable = 0;
     DisableControl(pane, IDC_DB_LOG_READS);
@@ -296,22 +294,11 @@ void CTemplatesDlg::LoadDataBlockTemplate()
     pane.m_strEndAddress = "0";
     pane.m_strLength = "0";
 
-    pane.m_strPrimaryRate = block.GetPollTime(TRUE);
-    pane.m_strSecondaryRate = block.GetPollTime(FALSE);
-    pane.m_strPhase = block.GetPhase();
-    pane.m_strAccessTime = block.GetAccessTime();
-    pane.m_bLatchData = block.IsLatchData();
-    pane.m_bDisableOutputs = block.IsOutputDisabled();
-    pane.m_strDeadband = block.GetDeadBand();
-    pane.m_nBlockWriteMode = block.GetBlockWriteMode();
-    pane.m_nDataType = block.GetDataType();
-    pane.m_nMemArea = pane.MemAreaCodeToIndex(block.GetMemArea());
-    pane.m_strTransferDB = block.GetTransferDB();
-    pane.m_bUnsolicited = block.IsUnsolicited();
-    pane.m_bOptimized = block.IsOptimized();
+    pane.LoadTemplate(block);
+    pane.m_nMemArea = pane.MemAreaCodeToIndex(block.GetNumber(DataBlockSlot::MemArea));
     // The data type and "Optimized" follow the template's own area, not
     // that of the block selected in the tree.
-    pane.FillMemAreaCombo(block.GetMemArea());
+    pane.FillMemAreaCombo(block.GetNumber(DataBlockSlot::MemArea));
     pane.UpdateData(FALSE);
     m_nShownDataType = pane.GetDataTypeCode();
     m_bShownOptimized = pane.m_bOptimized;
@@ -374,21 +361,11 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
     CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     pane.UpdateData(TRUE);
-    block.SetName(pane.m_strName);
-    block.SetDescription(pane.m_strDescription);
+    pane.SaveTemplate(block);
     block.SetEnabled(FALSE);
-    block.SetStartAddress("0");
-    block.SetEndAddress("0");
-    block.SetLength("0");
-
-    block.SetPollTime(pane.m_strPrimaryRate, TRUE);
-    block.SetPhase(pane.m_strPhase);
-    block.SetPollTime(pane.m_strSecondaryRate, FALSE);
-    block.SetAccessTime(pane.m_strAccessTime);
-    block.SetLatchData(pane.m_bLatchData);
-    block.SetOutputDisabled(pane.m_bDisableOutputs);
-    block.SetDeadBand(pane.m_strDeadband);
-    block.SetBlockWriteMode(pane.m_nBlockWriteMode);
+    for (DataBlockSlot slot : { DataBlockSlot::StartAddress, DataBlockSlot::EndAddress, DataBlockSlot::Length })
+        block.SetText(slot, "0");
+    block.SetNumber(DataBlockSlot::Log2FileNum, 0);
 
     // An area that the current channel's list does not hold stays as the
     // template has it. The lists of the current channel force a data type
@@ -396,17 +373,11 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     // unless the user changed them.
     int nDataType = pane.GetDataTypeCode();
     if (nDataType != -1 && nDataType != m_nShownDataType)
-        block.SetDataType(nDataType);
+        block.SetNumber(DataBlockSlot::DataTypeNum, nDataType);
     int nMemArea = pane.MemAreaIndexToCode();
     if (nMemArea != -1)
-        block.SetMemArea(nMemArea);
-
-    block.SetTransferDB(pane.m_strTransferDB);
-    block.SetUnsolicited(pane.m_bUnsolicited);
-    block.SetByteOrder(pane.m_nByteOrder);
+        block.SetNumber(DataBlockSlot::MemArea, nMemArea);
     if (pane.m_bOptimized != m_bShownOptimized)
-        block.SetOptimized(pane.m_bOptimized);
-    block.SetReadAfterWriteBlock(pane.m_strReadBackBlock);
-    block.SetLog2File(0);
+        block.SetFlag(DataBlockSlot::OptimizedNum, pane.m_bOptimized);
     WriteTemplate(kDataBlockDefaultsKey, &WriteDataBlockTemplate, block);
 }

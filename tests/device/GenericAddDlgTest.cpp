@@ -358,7 +358,7 @@ TEST_F(GenericAddDlgTest, ModifyDataBlockTakesTheWholeFormIntoTheBlock)
         EXPECT_EQ(Value(block, prop.first), prop.second) << prop.first;
         EXPECT_EQ(Doc().m_pCurDataBlock->m_props[&prop - &stored[0]].m_strValue, prop.second.c_str()) << prop.first;
     }
-    EXPECT_EQ(Doc().m_pCurDataBlock->GetPollTime(TRUE), "Disabled");
+    EXPECT_EQ(Doc().m_pCurDataBlock->GetText(DataBlockSlot::PrimaryPollTime), "Disabled");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_FALSE(Doc().m_bLocalEdit);
 }

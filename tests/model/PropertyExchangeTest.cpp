@@ -203,21 +203,21 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
 
     SaveAndExpect<CDataBlockObj>(fake, loaded, {
         { [](CDataBlockObj& b) { b.SetName("tank7"); }, "Name", "tank7" },
-        { [](CDataBlockObj& b) { b.SetPollTime("03", true); }, "PrimaryPollTime", "03" },
+        { [](CDataBlockObj& b) { b.SetText(DataBlockSlot::PrimaryPollTime, "03"); }, "PrimaryPollTime", "03" },
         { [](CDataBlockObj& b) { b.SetEnabled(FALSE); }, "EnabledNum", "0" },
         { [](CDataBlockObj& b) { b.SetBlockWriteMode(0); }, "BlockWriteModeNum", "0" },
-        { [](CDataBlockObj& b) { b.SetDataType(10); }, "DataTypeNum", "10" },
-        { [](CDataBlockObj& b) { b.SetReadAfterWriteBlock(""); }, "ReadAfterWriteBlock", "" },
+        { [](CDataBlockObj& b) { b.SetNumber(DataBlockSlot::DataTypeNum, 10); }, "DataTypeNum", "10" },
+        { [](CDataBlockObj& b) { b.SetText(DataBlockSlot::ReadAfterWriteBlock, ""); }, "ReadAfterWriteBlock", "" },
     });
     EXPECT_EQ(browser.renames, (std::vector<RecordingBrowser::Rename>{ { "block", "tank7", newId } }));
 
     loaded.Load();
     EXPECT_EQ(loaded.GetName(), "tank7");
-    EXPECT_EQ(loaded.GetPollTime(true), "03");
+    EXPECT_EQ(loaded.GetText(DataBlockSlot::PrimaryPollTime), "03");
     EXPECT_FALSE(loaded.IsEnabled());
     EXPECT_EQ(loaded.GetBlockWriteMode(), 0);
     EXPECT_EQ(loaded.GetDataTypeIndex(), 0);
-    EXPECT_EQ(loaded.GetReadAfterWriteBlock(), "");
+    EXPECT_EQ(loaded.GetText(DataBlockSlot::ReadAfterWriteBlock), "");
     EXPECT_EQ(Texts(loaded.m_orig), Values(loaded));
 }
 
@@ -236,8 +236,8 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
 
     block.SetName(other.GetName());
     block.SetDescription("Accepted");
-    block.SetLength("0");
-    block.SetTransferDB("0");
+    block.SetText(DataBlockSlot::Length, "0");
+    block.SetText(DataBlockSlot::TransferDB, "0");
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
@@ -253,7 +253,7 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
     block.Load();
     EXPECT_EQ(block.GetDescription(), "Accepted");
     block.SetName("Fresh");
-    block.SetLength("0");
+    block.SetText(DataBlockSlot::Length, "0");
     boxes.Answer(IDOK);
     EXPECT_FALSE(block.SaveChanges());
     EXPECT_EQ(boxes.Texts().back(), DrvErrorBox(KVB_E_INVALID_VALUE));
