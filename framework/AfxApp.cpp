@@ -1,4 +1,5 @@
 #include "AfxApp.h"
+#include "AfxCharGuard.h"
 #include "AfxOleFilter.h"
 #include "AfxDoc.h"
 #include "AfxFileDialog.h"
@@ -59,6 +60,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName) : m_hInstance(::GetModuleHandleA(nullptr))
     if (g_pApp)
         TRACE("CWinApp: a second application object replaces the first\n");
     g_pApp = this;
+    AfxInstallCharGuard();
 
     CString path = ModulePath();
     CString exeName = BaseName(path);
@@ -78,8 +80,10 @@ CWinApp::~CWinApp()
     free(const_cast<LPSTR>(m_pszExeName));
     free(const_cast<LPSTR>(m_pszHelpFilePath));
     free(const_cast<LPSTR>(m_pszProfileName));
-    if (g_pApp == this)
-        g_pApp = nullptr;
+    if (g_pApp != this)
+        return;
+    g_pApp = nullptr;
+    AfxRemoveCharGuard();
 }
 
 BOOL CWinApp::InitInstance()
@@ -142,6 +146,8 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
 {
     if (!pMsg->hwnd)
         return FALSE;
+    if (AfxTellRefusedChar(pMsg))
+        return TRUE;
     HWND hWndMain = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     if (CWnd::WalkPreTranslateTree(hWndMain, pMsg))
         return TRUE;

@@ -1,5 +1,6 @@
 #include "AfxDialog.h"
 #include "AfxApp.h"
+#include "AfxCharGuard.h"
 #include "AfxIPAddressFields.h"
 #include "AfxSeams.h"
 #include <float.h>
@@ -618,10 +619,21 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         return;
     }
 
-    if (pDX->m_bSaveAndValidate)
-        CWnd::FromHandle(hWndCtrl)->GetWindowText(value);
-    else
+    if (!pDX->m_bSaveAndValidate) {
         SetTextIfChanged(hWndCtrl, value);
+        return;
+    }
+    // A pasted text keeps characters that the field's ANSI text would
+    // give as "?". They are asked of the control's own procedure: the
+    // framework's subclass hears every request in its ANSI form.
+    const WNDPROC pfnControl = reinterpret_cast<WNDPROC>(::GetClassLongPtrW(hWndCtrl, GCLP_WNDPROC));
+    std::vector<WCHAR> text(::CallWindowProcW(pfnControl, hWndCtrl, WM_GETTEXTLENGTH, 0, 0) + 1);
+    const int nLength = static_cast<int>(::CallWindowProcW(pfnControl, hWndCtrl, WM_GETTEXT, text.size(),
+                                                           reinterpret_cast<LPARAM>(text.data())));
+    if (!AfxCodePageHolds(text.data(), nLength))
+        pDX->Fail("The text holds characters that cannot be stored: the program keeps its texts in the characters "
+                  "of the system's code page.");
+    CWnd::FromHandle(hWndCtrl)->GetWindowText(value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)

@@ -520,15 +520,14 @@ BOOL CChannelCfgDlg::OnCommWayChanged(int nCode)
 {
     WriteOutcome outcome =
         WriteNumber(ChannelSlot::CommWay, VT_I4, nCode, "Error creating bstring for communication way");
-    if (outcome.result == WRITE_NOT_MADE)
-        return FALSE;
     if (outcome.result == WRITE_REFUSED) {
         if (IsExplainedWayRefusal(outcome.hr))
             ShowDrvError(outcome.hr);
         else
             AfxMessageBox("Error setting channel's communication way", MB_OK);
-        return FALSE;
     }
+    if (!outcome.Taken())
+        return FALSE;
     RebuildTabs();
     ShowCurrentPage();
     return TRUE;
@@ -566,12 +565,10 @@ BOOL CChannelCfgDlg::OnIOAddrSyntaxChanged(int nValue)
 {
     WriteOutcome outcome = WriteNumber(ChannelSlot::IOAddrSyntax, VT_I4, nValue,
                                        "Error creating bstring for I/O address syntax radio button");
-    if (outcome.result == WRITE_NOT_MADE)
-        return FALSE;
-    if (outcome.result == WRITE_REFUSED) {
+    if (outcome.result == WRITE_REFUSED)
         AfxMessageBox("Error setting I/O address syntax radio button", MB_OK);
+    if (!outcome.Taken())
         return FALSE;
-    }
     RefreshFromChannel();
     return TRUE;
 }

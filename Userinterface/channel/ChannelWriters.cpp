@@ -306,7 +306,7 @@ WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nVa
                                        CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
         ShowRefusal(param.report, outcome.hr);
-    else if (outcome.result != WRITE_NOT_MADE)
+    else if (outcome.Taken())
         StoreNumber(param, nIndex, nValue);
     return outcome;
 }
@@ -322,7 +322,7 @@ BOOL CChannelCfgDlg::WriteParamText(ChannelSlot slot, const CString& strValue)
                                      CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
         ShowRefusal(param.report, outcome.hr);
-    else if (outcome.result != WRITE_NOT_MADE)
+    else if (outcome.Taken())
         strMember = strValue;
     return outcome.Taken();
 }

@@ -11,7 +11,8 @@ class CBaseDriverBrowser : public CObject
 public:
     // The root item, selected.
     virtual BOOL AddRoot() = 0;
-    // A channel item under the root.
+    // A channel item under the root. The adds answer FALSE when something
+    // failed on the way (the item may stand all the same): a fill stops there.
     virtual BOOL AddChannel(CString strName, long nChannelId) = 0;
     // Deletes the current object's item of the document's selection kind.
     virtual BOOL DeleteSelected(long nId) = 0;

@@ -229,6 +229,8 @@ HRESULT COLEServerDlg::ConnectToServer()
         if (pDoc->m_pDriver)
             pDoc->m_pDriver->Release();
         pDoc->m_pDriver = pDriver;
+        // A server found gone before is replaced: no question about it is due.
+        pDoc->m_bServerLost = FALSE;
         ShowStatus("Connection Established");
         pDoc->m_bConnectedLocal = !bRemote;
         pDoc->m_strConnectedMachine = bRemote ? pDoc->m_strRemoteMachine : CString();

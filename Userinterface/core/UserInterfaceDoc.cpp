@@ -62,6 +62,7 @@ BEGIN_MESSAGE_MAP(CUserInterfaceDoc, COleServerDoc)
     ON_UPDATE_COMMAND_UI(ID_START, OnUpdateStart)
     ON_COMMAND(ID_STOP, OnStop)
     ON_UPDATE_COMMAND_UI(ID_STOP, OnUpdateStop)
+    ON_COMMAND(ID_SERVER_LOST, OnServerLost)
     ON_COMMAND(ID_REFRESH_ONLINE_STATE, OnRefreshOnlineState)
     ON_COMMAND(ID_CYCLIC_TREE_REFRESH, OnCyclicTreeRefresh)
     ON_UPDATE_COMMAND_UI(ID_CYCLIC_TREE_REFRESH, OnUpdateCyclicTreeRefresh)
@@ -96,6 +97,7 @@ CUserInterfaceDoc::CUserInterfaceDoc()
       m_pCurDevice(nullptr),
       m_pCurDataBlock(nullptr),
       m_pDriver(nullptr),
+      m_bServerLost(FALSE),
       m_pLogSource(nullptr),
       m_pEventLog(nullptr),
       m_nRefreshRate(0),
@@ -133,6 +135,7 @@ CUserInterfaceDoc::CUserInterfaceDoc()
 
     m_pEventLog = new CEventLog(LoadText(IDS_DRIVER_CODE));
     SetDrvErrorLog(m_pEventLog);
+    SetServerLossHandler(this);
 }
 
 CUserInterfaceDoc::~CUserInterfaceDoc()
@@ -147,6 +150,7 @@ CUserInterfaceDoc::~CUserInterfaceDoc()
         m_pStatusDlg->DestroyWindow();
         delete m_pStatusDlg;
     }
+    SetServerLossHandler(nullptr);
     SetDrvErrorLog(nullptr);
     delete m_pEventLog;
     if (m_pDriver)

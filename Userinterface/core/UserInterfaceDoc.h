@@ -9,6 +9,7 @@
 #include "Afx.h"
 #include "DriverServer.h"
 #include "model/PropertyHost.h"
+#include "server/ServerLoss.h"
 
 class CChannelObj;
 class CDeviceObj;
@@ -17,7 +18,7 @@ class CRegistry;
 class CEventLog;
 class CStatusDlg;
 
-class CUserInterfaceDoc : public COleServerDoc, public IPropertyHost
+class CUserInterfaceDoc : public COleServerDoc, public IPropertyHost, public CServerLossHandler
 {
     DECLARE_DYNCREATE(CUserInterfaceDoc)
 public:
@@ -55,6 +56,10 @@ public:
     void StartServerWatchTimer();
     void StopServerWatchTimer();
     static void CALLBACK ServerWatchTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
+    // A call found the server gone: the property objects reach it no more,
+    // and the lost-server path runs once the call's handler has returned
+    // (or, while a dialog stands, at the watch's first tick after it).
+    void ServerLost() override;
     // The cyclic refresh of the tree's state images, on timer 6.
     static void CALLBACK CyclicRefreshTimerProc(HWND hWnd, UINT nMsg, UINT_PTR nIDEvent, DWORD dwTime);
 
@@ -108,9 +113,11 @@ public:
     CDataBlockObj* m_pCurDataBlock;
     // The server interfaces; null while not connected.
     IDriverServer* m_pDriver;
+    BOOL m_bServerLost;            // a call found the server gone; the lost-server path is due
 
     // The host of the current objects: the server while there is a tree
-    // maintainer, the current parents, the renames through the maintainer.
+    // maintainer and the server is not known to be gone, the current
+    // parents, the renames through the maintainer.
     IDriverServer* PropertyServer() const override;
     long CurrentChannelId() const override;
     long CurrentDeviceId() const override;
@@ -158,6 +165,7 @@ public:
     afx_msg void OnUpdateStart(CCmdUI* pCmdUI);
     afx_msg void OnStop();
     afx_msg void OnUpdateStop(CCmdUI* pCmdUI);
+    afx_msg void OnServerLost();
     afx_msg void OnRefreshOnlineState();
     afx_msg void OnCyclicTreeRefresh();
     afx_msg void OnUpdateCyclicTreeRefresh(CCmdUI* pCmdUI);

@@ -3,20 +3,18 @@
 // driver's state and the server's count of changes to its tree on a timer,
 // rebuilds the tree for the changes of other clients and connects again when
 // the server process has gone or the user gave up a call on a server that
-// did not answer.
+// did not answer. Any call that finds the server gone leads to the same
+// lost-server path, which says so once.
 #include "core/UserInterfaceDocInternal.h"
 #include "core/LogViewerSink.h"
 #include "core/OLEServerDlg.h"
+#include "resource.h"
 
 UINT_PTR g_nServerWatchTimer = 0;
 
 namespace {
 
 const UINT_PTR kServerWatchTimer = 7;
-
-// The server process is gone, as the RPC layer tells it.
-const HRESULT kServerUnavailable = HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
-const HRESULT kServerUnknownInterface = HRESULT_FROM_WIN32(RPC_S_UNKNOWN_IF);
 
 // A modal dialog, sheet, file dialog or message box of the program stands:
 // each disables the main window, its owner, while it runs.
@@ -78,15 +76,19 @@ void CUserInterfaceDoc::ServerWatchTick()
 {
     if (!m_pDriver)
         return;
-    // A server the user gave up on in the not-responding dialog is lost as
-    // one that is gone, and is not asked again.
+    // A call of the program may have found the server gone first; a server
+    // the user gave up on in the not-responding dialog is lost as one that
+    // is gone, and is not asked again.
+    if (m_bServerLost || AfxOleGetMessageFilter()->IsServerGivenUp()) {
+        m_bServerLost = TRUE;
+        OnServerLost();
+        return;
+    }
     VARIANT_BOOL bRunning = VARIANT_FALSE;
-    HRESULT hr = AfxOleGetMessageFilter()->IsServerGivenUp() ? RPC_E_CALL_CANCELED : m_pDriver->GetRunning(&bRunning);
-    if (hr == kServerUnavailable || hr == kServerUnknownInterface || hr == RPC_E_CALL_CANCELED) {
-        // A dialog of another command may hold the server or the current
-        // objects: the new connection waits until it has closed.
-        if (!IsModalLoopRunning())
-            Reconnect();
+    HRESULT hr = m_pDriver->GetRunning(&bRunning);
+    if (IsServerGone(hr)) {
+        m_bServerLost = TRUE;
+        OnServerLost();
         return;
     }
     if (hr != S_OK)
@@ -114,6 +116,26 @@ void CUserInterfaceDoc::ServerWatchTick()
     m_nLastChangeCount = nCount;
 }
 
+void CUserInterfaceDoc::ServerLost()
+{
+    if (!m_pDriver || m_bServerLost)
+        return;
+    m_bServerLost = TRUE;
+    // Posted, so that the path starts when the handler of the call is over,
+    // before any input that comes after.
+    if (CWnd* pMainWnd = AfxGetMainWnd())
+        pMainWnd->PostMessage(WM_COMMAND, ID_SERVER_LOST);
+}
+
+void CUserInterfaceDoc::OnServerLost()
+{
+    // A dialog of another command may hold the server or the current
+    // objects: the new connection waits until it has closed, and the
+    // watch's next tick after that makes it.
+    if (m_bServerLost && !IsModalLoopRunning())
+        Reconnect();
+}
+
 void CUserInterfaceDoc::Reconnect()
 {
     // An edit still in a pane field belongs to an object of the lost
@@ -125,6 +147,7 @@ void CUserInterfaceDoc::Reconnect()
     // The proxy of a server that is gone is not called again: while the
     // message stands, the panes' timers find no server rather than a failing one.
     m_pDriver = nullptr;
+    m_bServerLost = FALSE;
     m_bConnectedLocal = FALSE;
     m_strConnectedMachine.Empty();
     AfxMessageBox("The RARIRU server background process is unavailable!\r\nPress OK to reconnect...",

@@ -56,7 +56,8 @@ HRESULT AskList(IDriverServer* pDriver, Level level, long nParent, DriverList& l
 }
 
 // Adds every object of the level below nParent, each one's children after
-// it; FALSE at the first failure, shown.
+// it; FALSE at the first failure, which is shown once (a state read by the
+// maintainer): the objects left are not asked about, each for a message.
 BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
 {
     DriverList list;
@@ -69,19 +70,22 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
             break;
         switch (level) {
         case CHANNELS:
-            g_pDriverBrowser->AddChannel(strName, nId);
+            if (!g_pDriverBrowser->AddChannel(strName, nId))
+                return FALSE;
             doc.m_pCurChannel->SetId(nId);
             if (!FillLevel(doc, DEVICES, nId))
                 return FALSE;
             break;
         case DEVICES:
-            g_pDriverBrowser->AddDevice(nParent, strName, nId);
+            if (!g_pDriverBrowser->AddDevice(nParent, strName, nId))
+                return FALSE;
             doc.m_pCurDevice->SetId(nId);
             if (!FillLevel(doc, DATABLOCKS, nId))
                 return FALSE;
             break;
         case DATABLOCKS:
-            g_pDriverBrowser->AddDataBlock(nParent, strName, nId);
+            if (!g_pDriverBrowser->AddDataBlock(nParent, strName, nId))
+                return FALSE;
             doc.m_pCurDataBlock->SetId(nId);
             break;
         }
@@ -184,7 +188,7 @@ BOOL CUserInterfaceDoc::IsServerChannel(long nId) const
 
 IDriverServer* CUserInterfaceDoc::PropertyServer() const
 {
-    return g_pDriverBrowser ? m_pDriver : nullptr;
+    return g_pDriverBrowser && !m_bServerLost ? m_pDriver : nullptr;
 }
 
 long CUserInterfaceDoc::CurrentChannelId() const

@@ -18,6 +18,7 @@
 #include "runtime/SymbolDlg.h"
 #include "tree/TreeItemUpdate.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -534,7 +535,8 @@ void CDeviceCfgDlg::OnClickedSortBlocks()
 {
     if (!IsDriverReady())
         return;
-    if (m_pDoc->m_pDriver->SortDataBlocks(Target().nId) != S_OK)
+    const HRESULT hr = m_pDoc->m_pDriver->SortDataBlocks(Target().nId);
+    if (hr != S_OK && !TakeServerLoss(hr))
         AfxMessageBox("Error sorting data blocks");
 }
 

@@ -6,9 +6,9 @@ BOOL CChannelObj::Create(long* pNewId)
                                VARIANT* pResults) { return pDriver->AddChannel(names, values, pResults, pNewId); });
 }
 
-BOOL CChannelObj::SaveChanges()
+BOOL CChannelObj::SaveChanges(BOOL* pbAccepted)
 {
-    return SaveChangesWith(&IPropertyHost::RenameChannelItem);
+    return SaveChangesWith(&IPropertyHost::RenameChannelItem, pbAccepted);
 }
 
 BOOL CChannelObj::SetEnabled(BOOL bEnabled)

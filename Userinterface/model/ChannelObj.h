@@ -19,7 +19,8 @@ public:
 
     // Exchange with the driver server.
     BOOL Create(long* pNewId);
-    BOOL SaveChanges();
+    // *pbAccepted, when given: whether the server took any of the changes.
+    BOOL SaveChanges(BOOL* pbAccepted = nullptr);
 
     // General
     BOOL SetEnabled(BOOL bEnabled);

@@ -25,9 +25,9 @@ BOOL CDataBlockObj::Create(long* pNewId)
     });
 }
 
-BOOL CDataBlockObj::SaveChanges()
+BOOL CDataBlockObj::SaveChanges(BOOL* pbAccepted)
 {
-    return SaveChangesWith(&IPropertyHost::RenameDataBlockItem);
+    return SaveChangesWith(&IPropertyHost::RenameDataBlockItem, pbAccepted);
 }
 
 BOOL CDataBlockObj::SetBlockWriteMode(UINT nMode)

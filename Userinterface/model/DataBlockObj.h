@@ -18,7 +18,8 @@ public:
     static const LPCSTR* PropKeys() { return g_dataBlockObjectKeys; }
 
     BOOL Create(long* pNewId);
-    BOOL SaveChanges();
+    // *pbAccepted, when given: whether the server took any of the changes.
+    BOOL SaveChanges(BOOL* pbAccepted = nullptr);
 
     BOOL SetEnabled(BOOL bValue) { return SetFlag(DataBlockSlot::EnabledNum, bValue); }
     BOOL IsEnabled() const { return IsFlag(DataBlockSlot::EnabledNum); }

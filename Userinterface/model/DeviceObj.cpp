@@ -23,12 +23,12 @@ BOOL CDeviceObj::Create(long* pNewId)
     });
 }
 
-BOOL CDeviceObj::SaveChanges()
+BOOL CDeviceObj::SaveChanges(BOOL* pbAccepted)
 {
-    return SaveChangesWith(&IPropertyHost::RenameDeviceItem);
+    return SaveChangesWith(&IPropertyHost::RenameDeviceItem, pbAccepted);
 }
 
-BOOL CDeviceObj::SaveChangesSince(const CDataObj* pBefore)
+BOOL CDeviceObj::SaveChangesSince(const CDataObj* pBefore, BOOL* pbAccepted)
 {
-    return SaveChangesSinceWith(pBefore, &IPropertyHost::RenameDeviceItem);
+    return SaveChangesSinceWith(pBefore, &IPropertyHost::RenameDeviceItem, pbAccepted);
 }

@@ -25,10 +25,11 @@ public:
     // every property came back accepted.
     BOOL Load();
     BOOL Create(long* pNewId);
-    BOOL SaveChanges();
+    // *pbAccepted, when given: whether the server took any of the changes.
+    BOOL SaveChanges(BOOL* pbAccepted = nullptr);
     // Writes only what differs from pBefore, the device's values as
     // CopyValuesTo took them: a dialog's edits, not the whole device.
-    BOOL SaveChangesSince(const CDataObj* pBefore);
+    BOOL SaveChangesSince(const CDataObj* pBefore, BOOL* pbAccepted = nullptr);
 
     BOOL SetEnabled(BOOL bValue) { return SetFlag(DeviceSlot::EnabledNum, bValue); }
     BOOL IsEnabled() const { return IsFlag(DeviceSlot::EnabledNum); }

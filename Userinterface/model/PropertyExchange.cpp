@@ -2,6 +2,7 @@
 #include <vector>
 #include "server/DrvError.h"
 #include "server/ServerCall.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -40,21 +41,30 @@ BOOL ReadCode(const VARIANT& results, LONG nIndex, HRESULT* pCode)
     return SUCCEEDED(ReadResultCode(results, nIndex, pCode));
 }
 
+// What the server accepted of a request: its first element, and any.
+struct Acceptance {
+    BOOL bFirst = FALSE;
+    BOOL bAny = FALSE;
+};
+
 // After S_FALSE: one box for each rejected element, in element order.
-// Answers whether element 0 was read and accepted.
-BOOL ShowRejected(const VARIANT& results, int nCount)
+// Answers which elements were read and accepted.
+Acceptance ShowRejected(const VARIANT& results, int nCount)
 {
-    BOOL bFirstAccepted = FALSE;
+    Acceptance accepted;
     for (int i = 0; i < nCount; ++i) {
         HRESULT code = S_OK;
         if (!ReadCode(results, i, &code))
             continue;
-        if (code != S_OK)
+        if (code != S_OK) {
             ShowDrvError(code);
-        else if (i == 0)
-            bFirstAccepted = TRUE;
+            continue;
+        }
+        accepted.bAny = TRUE;
+        if (i == 0)
+            accepted.bFirst = TRUE;
     }
-    return bFirstAccepted;
+    return accepted;
 }
 
 } // namespace
@@ -85,7 +95,9 @@ BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj
         return FALSE;
     HRESULT hr = GetMany(pDriver, nId, names.v, &values.v, &results.v);
     if (FAILED(hr)) {
-        ShowDrvError(hr);
+        // An object another client deleted goes with the watch's reload.
+        if (!IsObjectGone(hr))
+            ShowDrvError(hr);
         return FALSE;
     }
     if (!CheckAnswer(results.v) || !CheckAnswer(values.v))
@@ -143,8 +155,10 @@ BOOL CreateProperties(IDriverServer* pDriver, const CDataObj* pProps, int nCount
 }
 
 BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProps, const CDataObj* pOrig,
-                           int nCount, PropRenameOperation rename)
+                           int nCount, PropRenameOperation rename, BOOL* pbAccepted)
 {
+    if (pbAccepted)
+        *pbAccepted = FALSE;
     IDriverServer* pDriver = PropertyDriver(pHost);
     if (!pDriver)
         return FALSE;
@@ -166,15 +180,17 @@ BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProp
         ShowDrvError(hr);
         return FALSE;
     }
-    BOOL bFirstAccepted = TRUE;
+    Acceptance accepted = { TRUE, TRUE };
     if (hr == S_FALSE) {
         // Some were refused, each shown with its own code.
         if (!CheckAnswer(results.v))
             return FALSE;
-        bFirstAccepted = ShowRejected(results.v, static_cast<int>(slots.size()));
+        accepted = ShowRejected(results.v, static_cast<int>(slots.size()));
     }
+    if (pbAccepted)
+        *pbAccepted = accepted.bAny;
     // A name the server refused never reaches the tree.
-    if (bNameChanged && bFirstAccepted)
+    if (bNameChanged && accepted.bFirst)
         (pHost->*rename)(pProps[0].m_strValue, nId);
     return hr != S_FALSE;
 }

@@ -18,7 +18,7 @@ IDriverServer* PropertyDriver(const IPropertyHost* pHost);
 // failed load leaves is empty text, never the values of another object.
 // TRUE only when every record came back accepted and as text; a caller that
 // gets FALSE takes no value from the records. Without a driver nothing is
-// called and the answer is FALSE.
+// called and the answer is FALSE. An object that is gone shows no box.
 BOOL LoadProperties(IDriverServer* pDriver, long nId, CDataObj* pProps, CDataObj* pOrig, int nCount);
 
 // The server's add operation of one kind, called with the driver, the names,
@@ -38,9 +38,11 @@ typedef void (IPropertyHost::*PropRenameOperation)(const CString& strName, long 
 // call. TRUE when none differed or the server accepted the call as a whole;
 // FALSE without calling anything when the host gives no driver. A changed
 // "Name" (slot 0) goes to the tree item through the host's `rename` only
-// when the server accepted it.
+// when the server accepted it. *pbAccepted, when given, says whether the
+// server took any of the values: a save refused in part has changed the
+// configuration all the same.
 BOOL SaveChangedProperties(IPropertyHost* pHost, long nId, const CDataObj* pProps, const CDataObj* pOrig,
-                           int nCount, PropRenameOperation rename);
+                           int nCount, PropRenameOperation rename, BOOL* pbAccepted = nullptr);
 
 // After an S_FALSE answer: one driver-error box for each of the first nCount
 // elements whose code is not 0, in element order; an answer that is no

@@ -11,7 +11,7 @@ class IPropertyHost
 {
 public:
     // The server, or null while the objects may not reach it: not
-    // connected, reconnecting, or no tree maintainer to take a new name.
+    // connected, lost, reconnecting, or no tree maintainer to take a new name.
     virtual IDriverServer* PropertyServer() const = 0;
     // The current channel and device, under which a device or a data block
     // is added.

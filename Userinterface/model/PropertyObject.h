@@ -79,13 +79,17 @@ protected:
     BOOL CreateWith(const PropAddCall& add) { return CreateProperties(Driver(), m_props, N, add); }
 
     // Writes the changed records; an accepted new name goes to the tree
-    // through the kind's rename operation.
-    BOOL SaveChangesWith(PropRenameOperation rename) { return SaveChangesSinceWith(m_orig, rename); }
+    // through the kind's rename operation. *pbAccepted, when given: whether
+    // the server took any of them.
+    BOOL SaveChangesWith(PropRenameOperation rename, BOOL* pbAccepted)
+    {
+        return SaveChangesSinceWith(m_orig, rename, pbAccepted);
+    }
 
     // Writes the records whose value differs from pBefore (N records, as
     // m_props held them at an earlier moment): what changed since then.
-    BOOL SaveChangesSinceWith(const CDataObj* pBefore, PropRenameOperation rename)
+    BOOL SaveChangesSinceWith(const CDataObj* pBefore, PropRenameOperation rename, BOOL* pbAccepted)
     {
-        return SaveChangedProperties(m_pHost, m_nId, m_props, pBefore, N, rename);
+        return SaveChangedProperties(m_pHost, m_nId, m_props, pBefore, N, rename, pbAccepted);
     }
 };

@@ -21,12 +21,15 @@ const int kButtonRightMargin = 15;
 const int kButtonBottomMargin = 10;
 const int kButtonGap = 15;
 
-// The outcome of a save that sends what differs, by whether anything did.
-CGenericAddDlg::SaveOutcome SavedOutcome(BOOL bSaved, BOOL bChanged)
+// The outcome of a save that sends what differs, by whether anything did
+// and what the server took of it.
+template <class Save>
+CGenericAddDlg::SaveOutcome SavedOutcome(BOOL bChanged, Save save)
 {
-    if (!bSaved)
-        return CGenericAddDlg::SAVE_REFUSED;
-    return bChanged ? CGenericAddDlg::SAVE_SENT : CGenericAddDlg::SAVE_NOTHING;
+    BOOL bAccepted = FALSE;
+    if (save(&bAccepted))
+        return bChanged ? CGenericAddDlg::SAVE_SENT : CGenericAddDlg::SAVE_NOTHING;
+    return bAccepted ? CGenericAddDlg::SAVE_REFUSED_IN_PART : CGenericAddDlg::SAVE_REFUSED;
 }
 
 template <class TForm>
@@ -186,11 +189,13 @@ void CGenericAddDlg::OnOK()
             outcome = SaveDevice();
         else if (m_pDataBlockForm)
             outcome = SaveDataBlock();
-        if (outcome == SAVE_SENT)
+        // What the server took changed the configuration, also when it
+        // refused the rest.
+        if (outcome == SAVE_SENT || outcome == SAVE_REFUSED_IN_PART)
             m_pDoc->SetModifiedFlag(TRUE);
     }
     // A refused save has reported its refusals: the form stays as the user left it.
-    if (outcome == SAVE_REFUSED)
+    if (outcome == SAVE_REFUSED || outcome == SAVE_REFUSED_IN_PART)
         return;
     EndDialog(IDOK);
 }
@@ -215,8 +220,7 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveChannel()
     channel.SetIOAddrSyntax(form.m_dUDAddrSyntax);
     channel.SetRegOffsetAsc(form.m_nRegOffset);
     form.SaveWays(channel);
-    const BOOL bChanged = channel.HasChanges();
-    return SavedOutcome(channel.SaveChanges(), bChanged);
+    return SavedOutcome(channel.HasChanges(), [&](BOOL* pbAccepted) { return channel.SaveChanges(pbAccepted); });
 }
 
 // Only the fields the form keeps for its owner: the IP addresses, TSAPs,
@@ -235,8 +239,8 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDevice()
     form.SaveInto(device);
     if (m_nMode == MODE_COPY)
         return SAVE_NOTHING;
-    const BOOL bChanged = device.DiffersFrom(before);
-    return SavedOutcome(device.SaveChangesSince(before), bChanged);
+    return SavedOutcome(device.DiffersFrom(before),
+                        [&](BOOL* pbAccepted) { return device.SaveChangesSince(before, pbAccepted); });
 }
 
 CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
@@ -246,6 +250,5 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
         return SAVE_REFUSED;
     CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
     form.SaveInto(block);
-    const BOOL bChanged = block.HasChanges();
-    return SavedOutcome(block.SaveChanges(), bChanged);
+    return SavedOutcome(block.HasChanges(), [&](BOOL* pbAccepted) { return block.SaveChanges(pbAccepted); });
 }

@@ -33,7 +33,7 @@ class CGenericAddDlg : public CDialog
 public:
     enum { IDD = IDD_GENERIC_ADD };
     enum { MODE_MODIFY = 1, MODE_COPY = 2 };
-    enum SaveOutcome { SAVE_REFUSED, SAVE_NOTHING, SAVE_SENT };
+    enum SaveOutcome { SAVE_REFUSED, SAVE_REFUSED_IN_PART, SAVE_NOTHING, SAVE_SENT };
 
     explicit CGenericAddDlg(CWnd* pParent = nullptr);
     // Destroys and deletes the form it made.

@@ -68,6 +68,9 @@
 #define ID_STOP                         32794
 #define ID_REFRESH_ONLINE_STATE         32813
 #define ID_CYCLIC_TREE_REFRESH          32814
+// Posted to the main window when a call found the server gone; no menu,
+// button or key sends it
+#define ID_SERVER_LOST                  32815
 
 // Commands of the view
 #define ID_DEACTIVATE_INPLACE           32769

@@ -4,6 +4,7 @@
 #include "runtime/SymbolList.h"
 #include "runtime/SymbolTree.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -458,9 +459,11 @@ void CGlobalSymbolDlg::OnOK()
     HRESULT hr = S_OK;
     if (!WriteSymbolList(pDriver, 0, entries, &hr))
         return;
-    // A refused list keeps the dialog open with the user's edits.
+    // A refused list keeps the dialog open with the user's edits; a lost
+    // server has its own one message.
     if (hr != S_OK) {
-        AfxMessageBox("Failed to write global symbol list to driver object", MB_OK);
+        if (!TakeServerLoss(hr))
+            AfxMessageBox("Failed to write global symbol list to driver object", MB_OK);
         return;
     }
 

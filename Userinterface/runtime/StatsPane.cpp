@@ -1,6 +1,7 @@
 #include "runtime/StatsPane.h"
 #include "core/HtmlHelp.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CStatsPane, CDialog)
@@ -147,7 +148,9 @@ BOOL CStatsPane::RefreshStats()
     if (IsFailedStatsCall(m_walk, hr)) {
         StopTimer();
         ClearReply();
-        OnRefreshFailed(hr);
+        // A lost server is said once, on its own path.
+        if (!TakeServerLoss(hr))
+            OnRefreshFailed(hr);
         return FALSE;
     }
     StatsWalkEnd end = WalkStatsReply(m_varValues, m_varResults, m_pRows, m_stats.data(),

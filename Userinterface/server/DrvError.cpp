@@ -1,4 +1,5 @@
 #include "server/DrvError.h"
+#include "server/ServerLoss.h"
 #include "AfxApp.h"
 #include <stdio.h>
 #include <string.h>
@@ -95,17 +96,17 @@ CString FillValues(LPCSTR lpszText, const int* pValues, int nValues)
     return message.Left(kMessageMax);
 }
 
-// An outgoing call refused during an input-synchronous call, and a call the
-// user gave up in the not-responding dialog, whose lost server the server
-// watch reports.
-bool IsNeverShown(HRESULT hr)
+// Codes that show no box: an outgoing call refused during an
+// input-synchronous call, and a lost server (a call the user gave up in the
+// not-responding dialog among them), which its own path reports.
+BOOL IsShownNowhere(HRESULT hr)
 {
-    return hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL || hr == RPC_E_CALL_CANCELED;
+    return hr == RPC_E_CANTCALLOUT_ININPUTSYNCCALL || TakeServerLoss(hr);
 }
 
 void ShowWithValues(HRESULT hr, const int* pValues, int nValues)
 {
-    if (IsNeverShown(hr))
+    if (IsShownNowhere(hr))
         return;
     char text[kFormatTextMax + 1];
     if (!FetchText(hr, text, kFormatTextMax)) {
@@ -124,7 +125,7 @@ void SetDrvErrorLog(CDrvErrorTexts* pEventLog)
 
 void ShowDrvError(HRESULT hr)
 {
-    if (IsNeverShown(hr))
+    if (IsShownNowhere(hr))
         return;
     char text[kPlainTextMax + 1];
     if (FetchText(hr, text, kPlainTextMax)) {

@@ -2,9 +2,9 @@
 // error-text library (or the system) holds for a code the driver server
 // answered, with the exclamation icon, the application's title as caption
 // and an OK button. The code 0x8001010D (an outgoing call refused during an
-// input-synchronous call) never shows a box, nor 0x80010002 (a call the
-// user gave up in the not-responding dialog: the lost-server path speaks
-// for it).
+// input-synchronous call) never shows a box, nor does a code that says the
+// server is gone or a call the user gave up in the not-responding dialog:
+// that goes to the lost-server path (ServerLoss.h).
 #pragma once
 #include <windows.h>
 

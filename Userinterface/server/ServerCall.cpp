@@ -1,4 +1,5 @@
 #include "server/ServerCall.h"
+#include "server/ServerLoss.h"
 #include <vector>
 
 BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT* pArray)
@@ -33,7 +34,11 @@ WriteOutcome SetOne(IDriverServer* pDriver, long nId, const VARIANT& name, const
 {
     CCallVariant results;
     HRESULT hr = SetMany(pDriver, nId, name, value, &results.v);
-    return { hr == S_OK ? WRITE_ACCEPTED : WRITE_REFUSED, hr };
+    if (hr == S_OK)
+        return { WRITE_ACCEPTED, hr };
+    if (TakeServerLoss(hr) || IsObjectGone(hr))
+        return { WRITE_GONE, hr };
+    return { WRITE_REFUSED, hr };
 }
 
 HRESULT SetMany(IDriverServer* pDriver, long nId, const VARIANT& names, const VARIANT& values, VARIANT* pResults)

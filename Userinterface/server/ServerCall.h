@@ -8,16 +8,18 @@
 #include "server/CallVariant.h"
 #include "DriverServer.h"
 
-// How one write ended: with the server's answer in hr for ACCEPTED and
-// REFUSED. SetOne gives only ACCEPTED and REFUSED; the panes add the rest.
+// How one write ended: with the server's answer in hr for ACCEPTED,
+// REFUSED and GONE. SetOne gives only these three; the panes add the rest.
 enum WriteResult
 {
     WRITE_UNCHANGED,  // the field holds the value: nothing sent
     WRITE_KEPT,       // the edits stay in the pane (local edit, no object): nothing sent
     WRITE_ACCEPTED,   // the server answered S_OK
-    WRITE_REFUSED,    // the server answered anything else (RPC_E_DISCONNECTED: none there)
+    WRITE_REFUSED,    // the server answered anything else: the pane reports it
     WRITE_NOT_MADE,   // the name or value could not be made (reported), or the pane sent
                       // nothing for want of a server
+    WRITE_GONE,       // the server or the object is gone (ServerLoss.h): nothing to report,
+                      // the lost-server path or the watch's reload takes the pane away
 };
 
 struct WriteOutcome
@@ -26,7 +28,7 @@ struct WriteOutcome
     HRESULT hr;
 
     // Whether the field may keep its new value.
-    BOOL Taken() const { return result != WRITE_REFUSED && result != WRITE_NOT_MADE; }
+    BOOL Taken() const { return result == WRITE_UNCHANGED || result == WRITE_KEPT || result == WRITE_ACCEPTED; }
 };
 
 // A one-dimensional array (lower bound 0) of VARIANT elements, one VT_BSTR
@@ -37,9 +39,10 @@ BOOL BuildTextArray(const CString* pTexts, int nCount, VARTYPE vtLabel, VARIANT*
 // The names as a VT_ARRAY | VT_VARIANT array of that kind.
 BOOL BuildNameArray(const LPCSTR* ppszNames, int nCount, VARIANT* pNames);
 
-// One value of object nId under one name: ACCEPTED on S_OK, else REFUSED
-// with the answer; without a server REFUSED with RPC_E_DISCONNECTED and
-// nothing called. The server's element results are dropped.
+// One value of object nId under one name: ACCEPTED on S_OK; GONE when the
+// answer says the server (taken to its path) or the object is gone; else
+// REFUSED with the answer. Without a server nothing is called and the
+// answer is RPC_E_DISCONNECTED. The server's element results are dropped.
 WriteOutcome SetOne(IDriverServer* pDriver, long nId, const VARIANT& name, const VARIANT& value);
 
 // IDriverServer::SetProperty and GetProperty of object nId with the names

@@ -3,6 +3,7 @@
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "server/ServerCall.h"
+#include "server/ServerLoss.h"
 #include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
@@ -48,22 +49,30 @@ BOOL TakeNumber(const VARIANT& value, VARTYPE vt, long* pnValue)
     return TRUE;
 }
 
-// One property of an object as an integer of type vt.
-BOOL QueryOne(long nId, LPCSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure)
+// A query that could not read what it asked for: its message, none when
+// the call's answer hrCall says the server is gone, which its own path says.
+void ShowQueryFailure(HRESULT hrCall, LPCSTR pszFailure, BOOL& bFailed)
+{
+    bFailed = TRUE;
+    if (!TakeServerLoss(hrCall))
+        AfxMessageBox(pszFailure, MB_OK);
+}
+
+// One property of an object as an integer of type vt; bFailed is set when
+// it could not be read.
+BOOL QueryOne(long nId, LPCSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFailure, BOOL& bFailed)
 {
     IDriverServer* pDriver = Driver();
-    if (!pDriver)
-        return FALSE;
     CCallVariant name, value, result;
-    if (!name.SetText(pszName))
+    if (!pDriver || !name.SetText(pszName)) {
+        bFailed = TRUE;
         return FALSE;
-    BOOL bStored = FALSE;
+    }
     HRESULT hr = GetMany(pDriver, nId, name.v, &value.v, &result.v);
-    if (SUCCEEDED(hr))
-        bStored = TakeNumber(value.v, vt, pnValue);
-    if (!bStored)
-        AfxMessageBox(pszFailure, MB_OK);
-    return bStored;
+    if (SUCCEEDED(hr) && TakeNumber(value.v, vt, pnValue))
+        return TRUE;
+    ShowQueryFailure(hr, pszFailure, bFailed);
+    return FALSE;
 }
 
 struct StateName {
@@ -72,19 +81,19 @@ struct StateName {
 };
 
 // Two properties of an object in one call, each into its output; TRUE when
-// at least one was stored.
-BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR pszFailure)
+// at least one was stored. bFailed is set when either could not be read.
+BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR pszFailure, BOOL& bFailed)
 {
     IDriverServer* pDriver = Driver();
-    if (!pDriver)
-        return FALSE;
     const LPCSTR request[2] = { names[0].pszName, names[1].pszName };
     CCallVariant requestNames, values, results;
-    if (!BuildNameArray(request, 2, &requestNames.v))
+    if (!pDriver || !BuildNameArray(request, 2, &requestNames.v)) {
+        bFailed = TRUE;
         return FALSE;
+    }
     HRESULT hr = GetMany(pDriver, nId, requestNames.v, &values.v, &results.v);
     if (FAILED(hr)) {
-        AfxMessageBox(pszFailure, MB_OK);
+        ShowQueryFailure(hr, pszFailure, bFailed);
         return FALSE;
     }
     BOOL bStored = FALSE;
@@ -93,18 +102,18 @@ BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR
         long nCode = 0;
         CCallVariant value;
         if (!TakeNumber(code.v, VT_I4, &nCode) || nCode != 0) {
-            AfxMessageBox("Error getting property", MB_OK);
+            ShowQueryFailure(S_OK, "Error getting property", bFailed);
         } else if (i < 2) {
             if (SUCCEEDED(TakeReplyElement(values.v, i, &value.v)) && TakeNumber(value.v, names[i].vt, outputs[i]))
                 bStored = TRUE;
             else
-                AfxMessageBox("Error getting property from safe array", MB_OK);
+                ShowQueryFailure(S_OK, "Error getting property from safe array", bFailed);
         }
         VariantClear(&code.v);
     }
     // An answer with no result to walk is no answer.
     if (!bStored && FAILED(TakeReplyElement(results.v, 0, &code.v)))
-        AfxMessageBox(pszFailure, MB_OK);
+        ShowQueryFailure(S_OK, pszFailure, bFailed);
     return bStored;
 }
 
@@ -113,7 +122,7 @@ BOOL QueryTwo(long nId, const StateName (&names)[2], long* (&outputs)[2], LPCSTR
 IMPLEMENT_DYNAMIC(CLocalDriverBrowser, CBaseDriverBrowser)
 
 CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree)
-    : m_pTree(pTree), m_hRoot(nullptr), m_bRefreshing(FALSE), m_nGeneration(0)
+    : m_pTree(pTree), m_hRoot(nullptr), m_bRefreshing(FALSE), m_nGeneration(0), m_bQueryFailed(FALSE)
 {
     // With a mask, so that an icon without an alpha channel (the root's)
     // is transparent round its picture too.
@@ -179,12 +188,12 @@ BOOL CLocalDriverBrowser::AddChannel(CString strName, long nChannelId)
     if (!pDoc)
         return FALSE;
     long nEnabled = 0;
-    GetEnabled(nChannelId, &nEnabled);
+    BOOL bRead = GetEnabled(nChannelId, &nEnabled);
     HTREEITEM hItem = InsertItem(m_hRoot, strName, nChannelId, nEnabled != 0 ? IMG_CHANNEL : IMG_CHANNEL_DISABLED);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurChannel->m_hItem = hItem;
-    return TRUE;
+    return bRead;
 }
 
 BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDeviceId)
@@ -194,16 +203,18 @@ BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDevi
         return FALSE;
     int nImage = IMG_DEVICE;
     long nChannelEnabled = 0;
-    if (GetEnabled(nChannelId, &nChannelEnabled) && (nChannelEnabled == 0 || nChannelEnabled == 1)) {
+    BOOL bRead = GetEnabled(nChannelId, &nChannelEnabled);
+    if (bRead && (nChannelEnabled == 0 || nChannelEnabled == 1)) {
         long nEnabled = 1;
-        if (GetEnabled(nDeviceId, &nEnabled) && nEnabled == 0)
+        bRead = GetEnabled(nDeviceId, &nEnabled);
+        if (bRead && nEnabled == 0)
             nImage = IMG_DEVICE_DISABLED;
     }
     HTREEITEM hItem = InsertItem(pDoc->m_pCurChannel->m_hItem, strName, nDeviceId, nImage);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurDevice->m_hItem = hItem;
-    return TRUE;
+    return bRead;
 }
 
 BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
@@ -212,13 +223,13 @@ BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
     if (!pDoc)
         return FALSE;
     long nEnabled = 0;
-    GetEnabled(nDataBlockId, &nEnabled);
+    BOOL bRead = GetEnabled(nDataBlockId, &nEnabled);
     HTREEITEM hItem = InsertItem(pDoc->m_pCurDevice->m_hItem, strName, nDataBlockId,
                                  nEnabled != 0 ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurDataBlock->m_hItem = hItem;
-    return TRUE;
+    return bRead;
 }
 
 BOOL CLocalDriverBrowser::DeleteSelected(long)
@@ -296,13 +307,14 @@ BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
 BOOL CLocalDriverBrowser::GetEnabled(long nId, long* pnEnabled)
 {
     *pnEnabled = 0;
-    return QueryOne(nId, "EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property");
+    return QueryOne(nId, "EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property", m_bQueryFailed);
 }
 
 BOOL CLocalDriverBrowser::GetDevSumAlarm(long nChannelId, long* pnAlarm)
 {
     *pnAlarm = 1;
-    return QueryOne(nChannelId, "DevSumAlarm", VT_I2, pnAlarm, "Error getting channel's device summary alarm");
+    return QueryOne(nChannelId, "DevSumAlarm", VT_I2, pnAlarm, "Error getting channel's device summary alarm",
+                    m_bQueryFailed);
 }
 
 BOOL CLocalDriverBrowser::GetDeviceState(long nDeviceId, long* pnConState, long* pnDataBlockSumAlarm)
@@ -311,7 +323,7 @@ BOOL CLocalDriverBrowser::GetDeviceState(long nDeviceId, long* pnConState, long*
     *pnConState = -1;
     *pnDataBlockSumAlarm = 1;
     long* outputs[2] = { pnConState, pnDataBlockSumAlarm };
-    return QueryTwo(nDeviceId, names, outputs, "Error getting device's conn state and Db sum alarm");
+    return QueryTwo(nDeviceId, names, outputs, "Error getting device's conn state and Db sum alarm", m_bQueryFailed);
 }
 
 BOOL CLocalDriverBrowser::GetDataBlockState(long nDataBlockId, long* pnLastError, long* pnQuality)
@@ -320,7 +332,7 @@ BOOL CLocalDriverBrowser::GetDataBlockState(long nDataBlockId, long* pnLastError
     *pnLastError = -1;
     *pnQuality = 0;
     long* outputs[2] = { pnLastError, pnQuality };
-    return QueryTwo(nDataBlockId, names, outputs, "Error getting data block's last error");
+    return QueryTwo(nDataBlockId, names, outputs, "Error getting data block's last error", m_bQueryFailed);
 }
 
 // ---------------------------------------------------------------------------
@@ -331,9 +343,10 @@ int CLocalDriverBrowser::RefreshStateImages()
     if (m_bRefreshing || !m_hRoot)
         return 0;
     m_bRefreshing = TRUE;
+    m_bQueryFailed = FALSE;
     CWaitCursor wait;
     const unsigned nGeneration = m_nGeneration;
-    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !TreeChangedSince(nGeneration);
+    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !WalkEnded(nGeneration);
          hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
         long nId = ItemId(hChannel);
         long nEnabled = 0;
@@ -346,7 +359,8 @@ int CLocalDriverBrowser::RefreshStateImages()
         }
         long nSumAlarm = 1;
         GetDevSumAlarm(nId, &nSumAlarm);
-        BOOL bAlarm = IsExpanded(hChannel) ? RefreshDeviceImages(m_pTree->GetChildItem(hChannel)) : nSumAlarm == 1;
+        BOOL bAlarm = IsExpanded(hChannel) && !m_bQueryFailed ? RefreshDeviceImages(m_pTree->GetChildItem(hChannel))
+                                                              : nSumAlarm == 1;
         if (TreeChangedSince(nGeneration))
             break;
         SetImages(hChannel, bAlarm ? IMG_CHANNEL_ALARM : IMG_CHANNEL);
@@ -359,7 +373,7 @@ BOOL CLocalDriverBrowser::RefreshDeviceImages(HTREEITEM hFirstDevice)
 {
     const unsigned nGeneration = m_nGeneration;
     BOOL bAnyAlarm = FALSE;
-    for (HTREEITEM hDevice = hFirstDevice; hDevice && !TreeChangedSince(nGeneration);
+    for (HTREEITEM hDevice = hFirstDevice; hDevice && !WalkEnded(nGeneration);
          hDevice = m_pTree->GetNextSiblingItem(hDevice)) {
         long nId = ItemId(hDevice);
         if (nId == 0)
@@ -377,7 +391,8 @@ BOOL CLocalDriverBrowser::RefreshDeviceImages(HTREEITEM hFirstDevice)
         BOOL bAlarm = TRUE;
         int nImage = IMG_DEVICE_CONN_ERROR;
         if (nConState == 0) {
-            bAlarm = IsExpanded(hDevice) ? RefreshDataBlockImages(m_pTree->GetChildItem(hDevice)) : nSumAlarm == 1;
+            bAlarm = IsExpanded(hDevice) && !m_bQueryFailed ? RefreshDataBlockImages(m_pTree->GetChildItem(hDevice))
+                                                            : nSumAlarm == 1;
             nImage = bAlarm ? IMG_DEVICE_ALARM : IMG_DEVICE;
         }
         if (TreeChangedSince(nGeneration))
@@ -392,7 +407,7 @@ BOOL CLocalDriverBrowser::RefreshDataBlockImages(HTREEITEM hFirstDataBlock)
 {
     const unsigned nGeneration = m_nGeneration;
     BOOL bAnyError = FALSE;
-    for (HTREEITEM hBlock = hFirstDataBlock; hBlock && !TreeChangedSince(nGeneration);
+    for (HTREEITEM hBlock = hFirstDataBlock; hBlock && !WalkEnded(nGeneration);
          hBlock = m_pTree->GetNextSiblingItem(hBlock)) {
         long nId = ItemId(hBlock);
         if (nId == 0)
@@ -422,9 +437,10 @@ int CLocalDriverBrowser::RefreshEnableImages()
     if (m_bRefreshing || !m_hRoot)
         return 0;
     m_bRefreshing = TRUE;
+    m_bQueryFailed = FALSE;
     CWaitCursor wait;
     const unsigned nGeneration = m_nGeneration;
-    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !TreeChangedSince(nGeneration);
+    for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !WalkEnded(nGeneration);
          hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
         long nEnabled = 0;
         GetEnabled(ItemId(hChannel), &nEnabled);
@@ -446,7 +462,7 @@ int CLocalDriverBrowser::RefreshEnableImages()
 void CLocalDriverBrowser::RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnabledImage)
 {
     const unsigned nGeneration = m_nGeneration;
-    for (HTREEITEM hItem = hFirst; hItem && !TreeChangedSince(nGeneration);
+    for (HTREEITEM hItem = hFirst; hItem && !WalkEnded(nGeneration);
          hItem = m_pTree->GetNextSiblingItem(hItem)) {
         long nEnabled = 0;
         GetEnabled(ItemId(hItem), &nEnabled);

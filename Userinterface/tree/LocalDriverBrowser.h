@@ -7,11 +7,13 @@
 // current channel's item and a data block under the current device's, and
 // delete and rename act on the current object's item.
 //
-// The state queries show a plain box when the driver refuses them and
-// answer whether they stored a value. Their outputs start at the values
-// that show a problem (not enabled, a summary alarm, a connection error, a
-// block error, a quality that is not good), so that a value that could not
-// be read gives its item the warning image rather than a guess.
+// The state queries show a plain box when the driver refuses them (none for
+// a lost server, which goes to its own path) and answer whether they stored
+// a value. Their outputs start at the values that show a problem (not
+// enabled, a summary alarm, a connection error, a block error, a quality
+// that is not good), so that a value that could not be read gives its item
+// the warning image rather than a guess. A fill or refresh stops at the
+// first query that fails: one message, not one per object left.
 #pragma once
 #include "core/BaseDriverBrowser.h"
 #include "core/TreeImages.h"
@@ -24,6 +26,8 @@ public:
     explicit CLocalDriverBrowser(CTreeCtrl* pTree);
 
     BOOL AddRoot() override;
+    // The adds answer FALSE also when the item went in but its state could
+    // not be read.
     BOOL AddChannel(CString strName, long nChannelId) override;
     BOOL DeleteSelected(long nId) override;
     BOOL AddDevice(long nChannelId, CString strName, long nDeviceId) override;
@@ -36,7 +40,8 @@ public:
 
     // The state and alarm images of the whole tree from the driver; only
     // expanded items are descended into. A refresh that is asked for while
-    // one runs (from inside one of its boxes) does nothing. 0.
+    // one runs (from inside one of its boxes) does nothing; one ends at the
+    // item whose query failed. 0.
     int RefreshStateImages() override;
     // The plain images that show only whether an object is enabled. 0.
     int RefreshEnableImages() override;
@@ -65,9 +70,11 @@ private:
     BOOL RefreshDataBlockImages(HTREEITEM hFirstDataBlock);
     void RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnabledImage);
     // A query's boxes let timers run, which may rebuild the tree: a walk
-    // stops when the items it holds may be gone.
+    // stops when the items it holds may be gone, and after a failed query.
     BOOL TreeChangedSince(unsigned nGeneration) const { return m_nGeneration != nGeneration; }
+    BOOL WalkEnded(unsigned nGeneration) const { return TreeChangedSince(nGeneration) || m_bQueryFailed; }
 
     BOOL m_bRefreshing;
     unsigned m_nGeneration;        // counts the deletions done through the maintainer
+    BOOL m_bQueryFailed;           // a query failed since the refresh under way began
 };

@@ -280,8 +280,8 @@ TEST_F(DocumentWatchTest, ALostServerIsReconnectedOnlyOnceTheDialogHasClosed)
     });
     Command(ID_TEMPLATES);
 
+    // The server runs again; the program knows its connection to be lost.
     fake.SetServerGone(false);
-    fake.FailNext(DriverMethod::GetRunning, HRESULT(0x800706BA));
     boxes.Answer(IDOK);
     dialogs.OnOpen(IDD_OLE_SERVER, IDOK, [](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDC_CONNECT); });
     WatchTick();

@@ -12,6 +12,7 @@
 #include "DrvErrorTestTexts.h"
 #include "core/EventLog.h"
 #include "MessageBoxScript.h"
+#include "ServerLossRecorder.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST_F(DriverTexts, TheRefusedOutgoingCallNeverShows)
     ShowDrvError(RPC_E_CANTCALLOUT_ININPUTSYNCCALL);
     ShowDrvErrorRange(RPC_E_CANTCALLOUT_ININPUTSYNCCALL, 1, 2);
     ShowDrvErrorArg(RPC_E_CANTCALLOUT_ININPUTSYNCCALL, 3);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A server that is gone is said by its own path, once, wherever a box
+// would have reported a call that found it: no box, the path told.
+TEST_F(DriverTexts, ALostServerShowsNoBoxAndIsToldToItsPath)
+{
+    MessageBoxScript boxes;
+    for (HRESULT gone : { HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE), HRESULT_FROM_WIN32(RPC_S_UNKNOWN_IF),
+                          RPC_E_DISCONNECTED }) {
+        SCOPED_TRACE(gone);
+        ServerLossRecorder losses;
+        ShowDrvError(gone);
+        ShowDrvErrorRange(gone, 1, 2);
+        ShowDrvErrorArg(gone, 3);
+        EXPECT_EQ(losses.nTold, 3);
+    }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

@@ -25,6 +25,11 @@ namespace {
 
 enum { ROOT = 0, CHANNEL = 1, DEVICE = 2, DATABLOCK = 3 };
 
+// Values that the forms show as they stand: a data block of the S7 syntax
+// with the type its area allows.
+const Props kChannelShownAsItStands = { { "IOAddrSyntax", "S7-IEC" } };
+const Props kBlockShownAsItStands = { { "MemArea", "0" }, { "DataTypeNum", "10" } };
+
 class GenericAddDlgTest : public PaneFixture {
 protected:
     GenericAddDlgTest() : PaneFixture(Start::ViewPanes) {}
@@ -764,10 +769,11 @@ TEST_F(GenericAddDlgTest, ModifyDeviceSendsOnlyWhatChanged)
 }
 
 // A save that the server refuses keeps the dialog open as the user left
-// it, without the wait cursor; its refusals are the save's own boxes.
+// it, without the wait cursor; its refusals are the save's own boxes. The
+// block holds what its form shows, so that the name is all the save sends.
 TEST_F(GenericAddDlgTest, ARefusedSaveKeepsTheDialogOpen)
 {
-    Objects(WAY_TCPIP);
+    Objects(WAY_TCPIP, kChannelShownAsItStands, {}, kBlockShownAsItStands);
     Select(DATABLOCK);
     Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
         fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(0, KVB_E_NAME_IN_USE);
@@ -783,4 +789,40 @@ TEST_F(GenericAddDlgTest, ARefusedSaveKeepsTheDialogOpen)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DriverText(KVB_E_NAME_IN_USE) });
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(Doc().m_bLocalEdit);
+}
+
+// A save the driver refuses in part: what it took is in the configuration,
+// which counts as changed, whatever the kind; the dialog stays open with
+// the refusal reported.
+TEST_F(GenericAddDlgTest, ASaveRefusedInPartMarksTheConfigurationChanged)
+{
+    Objects(WAY_TCPIP, kChannelShownAsItStands, {}, kBlockShownAsItStands);
+    const struct {
+        const char* name;
+        int nKind;
+        UINT nName;
+        UINT nDescription;
+    } kinds[] = {
+        { "channel", CHANNEL, IDC_CHANNEL_NAME, IDC_CHANNEL_DESCRIPTION },
+        { "device", DEVICE, IDC_DEV_NAME, IDC_DEV_DESCRIPTION },
+        { "data block", DATABLOCK, IDC_DB_NAME, IDC_DB_DESCRIPTION },
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Doc().SetModifiedFlag(FALSE);
+        Select(kind.nKind);
+        Run(ID_MODIFY, [&](CGenericAddDlg& dialog) {
+            fake.Next(DriverMethod::SetProperty).Answer(S_FALSE).Code(0, KVB_E_NAME_IN_USE);
+            boxes.Answer(IDOK);
+            Form(dialog)->SetDlgItemText(kind.nName, "Taken");
+            Form(dialog)->SetDlgItemText(kind.nDescription, "Accepted");
+            Press(dialog, IDOK);
+            EXPECT_TRUE(dialog.ContinueModal());
+            EXPECT_EQ(SavedNames(), (std::vector<std::vector<std::string>>{ { "Name", "Description" } }));
+            EXPECT_TRUE(Doc().IsModified());
+            Press(dialog, IDCANCEL);
+        });
+        EXPECT_EQ(boxes.Texts().back(), DriverText(KVB_E_NAME_IN_USE));
+        EXPECT_TRUE(Doc().IsModified());
+    }
 }

@@ -265,10 +265,10 @@ TEST_F(DataBlockExchange, FailedCallsShowTheirCode)
     block.SetId(fake.AddDataBlock(device.GetId()));
     block.Load();
     block.SetName("Other");
-    fake.FailNext(DriverMethod::SetProperty, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    fake.FailNext(DriverMethod::SetProperty, E_FAIL);
     boxes.Answer(IDOK);
     EXPECT_FALSE(block.SaveChanges());
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DrvErrorBox(HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE)) });
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DrvErrorBox(E_FAIL) });
     EXPECT_TRUE(browser.renames.empty());
 
     fake.LockConfiguration(true);
@@ -466,11 +466,11 @@ TEST_F(ChannelExchange, FailedLoadLeavesNoStaleValues)
     channel.Load();
     ASSERT_FALSE(channel.GetName().IsEmpty());
 
-    // The whole call fails.
+    // The whole call fails: the id names no object (any more), which the
+    // watch's reload shows, not a box.
     channel.SetId(first + 1000);
-    boxes.Answer(IDOK);
     channel.Load();
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{ DrvErrorBox(E_HANDLE) });
+    EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Values(channel), std::vector<std::string>(CHANNEL_PROP_COUNT));
     EXPECT_EQ(Texts(channel.m_orig), std::vector<std::string>(CHANNEL_PROP_COUNT));
 
@@ -509,10 +509,10 @@ TEST_F(DeviceExchange, FailedReloadLeavesNoStaleValues)
               std::vector<std::string>(DEVICE_PROP_COUNT - 3));
     EXPECT_EQ(device.GetText(DeviceSlot::PrimaryStation), "None");
 
-    fake.FailNext(DriverMethod::GetProperty, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    fake.FailNext(DriverMethod::GetProperty, E_FAIL);
     boxes.Answer(IDOK);
     device.SetId(first);
-    EXPECT_EQ(boxes.Texts().back(), DrvErrorBox(HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE)));
+    EXPECT_EQ(boxes.Texts().back(), DrvErrorBox(E_FAIL));
     EXPECT_EQ(Values(device), std::vector<std::string>(DEVICE_PROP_COUNT));
 }
 

@@ -140,8 +140,14 @@ TEST_F(ServerAnswers, LoadSaysWhetherEveryPropertyCameBack)
           FALSE, { DISP_E_TYPEMISMATCH }, {} },
         { "values that are no array", [&shapes](FakeReply& r) { r.ValuesAre(shapes.number.v); },
           FALSE, { DISP_E_TYPEMISMATCH }, {} },
-        { "a failed call", [](FakeReply& r) { r.Instead(kGone); },
-          FALSE, { kGone }, {} },
+        { "a failed call", [](FakeReply& r) { r.Instead(E_FAIL); },
+          FALSE, { E_FAIL }, {} },
+        // Said by the watch's reload, and by the lost-server path; last, as
+        // the objects reach a lost server no more.
+        { "an object deleted elsewhere", [](FakeReply& r) { r.Instead(E_HANDLE); },
+          FALSE, {}, {} },
+        { "a lost server", [](FakeReply& r) { r.Instead(kGone); },
+          FALSE, {}, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +165,10 @@ TEST_F(ServerAnswers, LoadSaysWhetherEveryPropertyCameBack)
             EXPECT_EQ(Texts(block.m_orig), Values(block));
         }
     }
+    EXPECT_TRUE(doc.m_bServerLost);
+    fake.ClearCalls();
+    EXPECT_FALSE(block.Load());
+    EXPECT_TRUE(fake.Calls().empty());
 }
 
 TEST_F(ServerAnswers, AValueOfAnotherTypeIsKeptAsItsText)

@@ -2,6 +2,7 @@
 // requests, the call's result, the walk of the reply, the time rule and the
 // device's check box.
 #include "runtime/DeviceStatsDlg.h"
+#include "core/LogViewerSink.h"
 #include "KeyInput.h"
 #include "StatsPaneFixture.h"
 #include "runtime/UtcDate.h"
@@ -240,14 +241,18 @@ INSTANTIATE_TEST_SUITE_P(Replies, ReplyWalkTest, testing::ValuesIn(kWalks),
 
 namespace {
 
-// A failed refresh call on a tick: its message, and whether the tree is rebuilt.
+// A failed refresh call on a tick: its message, and whether the tree is
+// rebuilt; a lost server, whose path connects again without its dialog.
 struct CallCase {
     const char* name;
     Pane pane;
     std::function<void(FakeReply&)> script;
     std::vector<std::string> boxes;
     bool rebuildsTree;
+    bool serverGone = false;
 };
+
+const char kServerGone[] = "The RARIRU server background process is unavailable!\r\nPress OK to reconnect...";
 
 void PrintTo(const CallCase& call, std::ostream* os)
 {
@@ -257,9 +262,9 @@ void PrintTo(const CallCase& call, std::ostream* os)
 const CallCase kCalls[] = {
     { "ChannelSFalse", Pane::Channel, [](FakeReply& reply) { reply.Instead(S_FALSE); },
       { "Failed to get the statistical data for channel 'Line1'!. Error code = 1" }, false },
+    // Said once, by the lost-server path, which builds the tree anew.
     { "DeviceServerGone", Pane::Device,
-      [](FakeReply& reply) { reply.Instead(static_cast<HRESULT>(0x800706BA)); },
-      { "Failed to get the statistical data for device 'PLC1'!. Error code = 800706ba" }, false },
+      [](FakeReply& reply) { reply.Instead(static_cast<HRESULT>(0x800706BA)); }, { kServerGone }, true, true },
     { "DataBlockNoLongerKnown", Pane::DataBlock, [](FakeReply& reply) { reply.Instead(E_HANDLE); },
       { "Failed to get the statistical data for data block 'DB10'!. The data block handle is invalid!\n"
         "Press OK to refresh configuration!" },
@@ -287,17 +292,24 @@ TEST_P(FailedCallTest, StopsTheTimerAndSaysWhatItsPaneSays)
     call.script(fake.Next(DriverMethod::GetProperty));
     for (size_t i = 0; i < call.boxes.size(); ++i)
         boxes.Answer(IDOK);
+    if (call.serverGone) {
+        RegisterServerTypeLibrary();
+        Doc().m_bShowOnStartup = FALSE;
+    }
 
     timers.Fire(pane->Window(), pane->TimerId());
     RunPendingMessages();
 
     EXPECT_EQ(boxes.Texts(), call.boxes);
+    EXPECT_EQ(Doc().m_pDriver, fake.Server());
     EXPECT_FALSE(timers.IsRunning(pane->Window(), pane->TimerId()));
     std::vector<std::string> rebuild = { "tree: clear", "tree: root" };
     EXPECT_EQ(EventsOf(timeline, "tree"), call.rebuildsTree ? rebuild : std::vector<std::string>{});
     if (call.rebuildsTree) {
         EXPECT_LT(timeline.Last("box"), timeline.First("tree")) << "the box comes first";
     }
+    delete g_pLogViewerSink;
+    g_pLogViewerSink = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailedCallTest, testing::ValuesIn(kCalls),

@@ -244,6 +244,31 @@ bool OutsideUser::TypeInto(HWND hEdit, const std::string& text) const
     return WaitForFocus(hEdit) && WaitForText(hEdit, text);
 }
 
+void OutsideUser::TypeKeys(const std::string& text) const
+{
+    // Through the system's input, in one go: each key reaches the window
+    // that has the focus when the program takes the key.
+    std::vector<INPUT> inputs;
+    for (char c : text) {
+        const SHORT scan = VkKeyScanA(c);
+        const bool bShift = (HIBYTE(scan) & 1) != 0;
+        auto key = [&](WORD wVk, DWORD dwFlags) {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = wVk;
+            input.ki.dwFlags = dwFlags;
+            inputs.push_back(input);
+        };
+        if (bShift)
+            key(VK_SHIFT, 0);
+        key(LOBYTE(scan), 0);
+        key(LOBYTE(scan), KEYEVENTF_KEYUP);
+        if (bShift)
+            key(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 bool OutsideUser::ChooseInList(HWND hCombo, const std::string& text) const
 {
     LRESULT nWanted = SendWithin(hCombo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),

@@ -75,6 +75,10 @@ public:
     // Clicks into the edit, selects all of its text and types the new
     // text over it; false when the focus or the text did not come.
     bool TypeInto(HWND hEdit, const std::string& text) const;
+    // Types the text through the system's input, as the keyboard gives it
+    // to the window in front: each key goes where the focus is when the
+    // program takes it. The caller waits for what the keys do.
+    void TypeKeys(const std::string& text) const;
     // Chooses the list entry of that text in a drop-down list with the
     // keyboard, as a user who types its first letters; false when the list
     // has no such entry or the choice did not come.

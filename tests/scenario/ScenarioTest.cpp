@@ -6,6 +6,8 @@
 // after it are skipped.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -341,6 +343,11 @@ TEST_F(Scenario, Step1_BuildTwoChannelsThreeDevicesFiveBlocksAndMeetARefusal)
 {
     HWND hTree = Session().Tree();
     ASSERT_TRUE(User().TreeChildren(hTree, User().TreeRoot(hTree)).empty()) << "the server starts empty";
+    // The user starts in the tree of the active main window.
+    EXPECT_TRUE(User().WaitForFocus(hTree)) << "the focus is in " << WindowClass(User().Focus());
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof(gui);
+    EXPECT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(Frame(), nullptr), &gui) && gui.hwndActive == Frame());
     for (const PlannedObject& object : Plan()) {
         Build(object);
         ASSERT_FALSE(HasFatalFailure());
@@ -444,6 +451,75 @@ TEST_F(Scenario, Step2b_ARefusedEntryStopsNoClickAndTheCollapsedBranchTakesThePa
     EXPECT_TRUE(User().WaitForText(Session().Field(IDC_CHANNEL_NAME), "LineNorth"))
         << "the pane does not follow the selection to the channel";
     expectFocusInSight();
+}
+
+// An address typed into a NetLink field digit by digit, as the keyboard
+// gives it, is the address the channel keeps. Modify Channel: Esc in a page
+// field closes it and changes nothing; OK keeps a page value typed there.
+TEST_F(Scenario, Step2c_AnAddressTypedAndAChannelModifiedAsAUserDoes)
+{
+    const std::vector<std::string> north = { "LineNorth" };
+    const std::vector<std::string> south = { "LineSouth" };
+    // The four fields of an address control, as the user reads them.
+    auto shownAddress = [](HWND hAddress) {
+        std::vector<std::pair<LONG, std::string>> fields;
+        for (HWND hField = GetWindow(hAddress, GW_CHILD); hField; hField = GetWindow(hField, GW_HWNDNEXT)) {
+            RECT rc = {};
+            GetWindowRect(hField, &rc);
+            fields.emplace_back(rc.left, WindowText(hField));
+        }
+        std::sort(fields.begin(), fields.end());
+        std::string text;
+        for (const auto& field : fields)
+            text += (text.empty() ? "" : ".") + field.second;
+        return text;
+    };
+    ASSERT_TRUE(Session().Select(south));
+    HWND hAddress = Session().Field(IDC_NL_IP_ADDR);
+    ASSERT_NE(hAddress, nullptr);
+    HWND hFirst = nullptr;
+    LONG nLeft = LONG_MAX;
+    for (HWND hField = GetWindow(hAddress, GW_CHILD); hField; hField = GetWindow(hField, GW_HWNDNEXT)) {
+        RECT rc = {};
+        GetWindowRect(hField, &rc);
+        if (rc.left < nLeft) {
+            nLeft = rc.left;
+            hFirst = hField;
+        }
+    }
+    User().ClickInside(hFirst);
+    ASSERT_TRUE(User().WaitForFocus(hFirst));
+    User().TypeKeys("192.168.10.20");
+    ASSERT_TRUE(WaitUntil([&] { return shownAddress(hAddress) == "192.168.10.20"; }, User().Patience()))
+        << shownAddress(hAddress);
+    User().PressKey(VK_TAB);
+    ASSERT_TRUE(Session().Select(north));
+    ASSERT_TRUE(Session().Select(south));
+    EXPECT_TRUE(WaitUntil([&] { return shownAddress(Session().Field(IDC_NL_IP_ADDR)) == "192.168.10.20"; },
+                          User().Patience()))
+        << shownAddress(Session().Field(IDC_NL_IP_ADDR));
+
+    ASSERT_TRUE(Session().Select(north));
+    for (const char* closing : { "Esc", "OK" }) {
+        SCOPED_TRACE(closing);
+        User().Command(Frame(), ID_MODIFY);
+        HWND hModify = Session().WaitForDialog("Modify Channel");
+        ASSERT_NE(hModify, nullptr) << "no Modify Channel";
+        HWND hTimeout = User().WaitForControl(hModify, IDC_TCP_TIMEOUT);
+        ASSERT_NE(hTimeout, nullptr) << "no page with the timeout";
+        ASSERT_TRUE(User().TypeInto(hTimeout, "3000"));
+        if (std::string(closing) == "Esc")
+            User().PressKey(VK_ESCAPE);
+        else
+            User().Click(GetDlgItem(hModify, IDOK));
+        ASSERT_TRUE(User().WaitUntilGone([hModify](HWND hWnd) { return hWnd == hModify; })) << "the dialog stays";
+        ASSERT_TRUE(Session().Select(south));
+        ASSERT_TRUE(Session().Select(north));
+        const std::string kept = std::string(closing) == "Esc" ? "2500" : "3000";
+        EXPECT_TRUE(User().WaitForText(Session().Field(IDC_TCP_TIMEOUT), kept))
+            << Session().FieldText(IDC_TCP_TIMEOUT);
+    }
+    ASSERT_TRUE(Enter(IDC_TCP_TIMEOUT, "2500"));
 }
 
 TEST_F(Scenario, Step3_ATemplateDefaultShowsOnANewDevice)

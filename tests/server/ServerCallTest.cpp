@@ -1,5 +1,6 @@
 // The one way to the driver server's properties: what a write answers for
-// each kind of server answer, what happens without a server, the request
+// each kind of server answer (a lost server told to its path), what
+// happens without a server, the request
 // arrays the calls carry (also when a text can't be made), and the codes
 // read out of an answer.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "FakeDriverServer.h"
 #include "MessageBoxScript.h"
 #include "server/ServerCall.h"
+#include "ServerLossRecorder.h"
 
 namespace {
 
@@ -53,11 +55,16 @@ TEST_F(ServerCallTest, AWriteIsAcceptedOnlyOnSOk)
         const char* what;
         HRESULT answer;
         WriteResult result;
+        int nLossesTold;
     } cases[] = {
-        { "accepted", S_OK, WRITE_ACCEPTED },
-        { "refused element", S_FALSE, WRITE_REFUSED },
-        { "refused value", KVB_E_INVALID_VALUE, WRITE_REFUSED },
-        { "failed call", E_FAIL, WRITE_REFUSED },
+        { "accepted", S_OK, WRITE_ACCEPTED, 0 },
+        { "refused element", S_FALSE, WRITE_REFUSED, 0 },
+        { "refused value", KVB_E_INVALID_VALUE, WRITE_REFUSED, 0 },
+        { "failed call", E_FAIL, WRITE_REFUSED, 0 },
+        { "server unavailable", HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE), WRITE_GONE, 1 },
+        { "interface unknown", HRESULT_FROM_WIN32(RPC_S_UNKNOWN_IF), WRITE_GONE, 1 },
+        { "proxy disconnected", RPC_E_DISCONNECTED, WRITE_GONE, 1 },
+        { "object deleted elsewhere", E_HANDLE, WRITE_GONE, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,10 +73,12 @@ TEST_F(ServerCallTest, AWriteIsAcceptedOnlyOnSOk)
         CCallVariant name, value;
         ASSERT_TRUE(name.SetText("Description"));
         ASSERT_TRUE(value.SetText("Line 4"));
+        ServerLossRecorder losses;
         const WriteOutcome outcome = SetOne(fake.Server(), nChannel, name.v, value.v);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.hr, c.answer);
         EXPECT_EQ(outcome.Taken(), c.result == WRITE_ACCEPTED);
+        EXPECT_EQ(losses.nTold, c.nLossesTold);
         const FakeCall& call = fake.LastCall(DriverMethod::SetProperty);
         EXPECT_EQ(call.ids, std::vector<long>{ nChannel });
         EXPECT_EQ(call.names, Strings{ "Description" });
@@ -88,7 +97,7 @@ TEST_F(ServerCallTest, WithoutAServerNothingIsCalledAndTheAnswerSaysSo)
     results.SetLong(7);
 
     const WriteOutcome outcome = SetOne(nullptr, nChannel, name.v, value.v);
-    EXPECT_EQ(outcome.result, WRITE_REFUSED);
+    EXPECT_EQ(outcome.result, WRITE_GONE);
     EXPECT_EQ(outcome.hr, RPC_E_DISCONNECTED);
     EXPECT_EQ(GetMany(nullptr, nChannel, name.v, &values.v, &results.v), RPC_E_DISCONNECTED);
     EXPECT_EQ(V_VT(&values.v), VT_EMPTY);

@@ -419,13 +419,23 @@ HRESULT FakeDriverServer::OnCall(const DriverCall& call)
     m_current = reply;
     m_nCurrentRecord = nRecord;
     HRESULT hr = S_OK;
-    if (m_gone)
-        hr = HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+    m_currentFailed = m_failing && m_nServedBeforeFailure == 0;
+    if (m_failing && m_nServedBeforeFailure > 0)
+        --m_nServedBeforeFailure;
+    if (m_currentFailed)
+        hr = m_failure;
     else if (m_current.m_instead)
         hr = m_current.m_hr;
     // The log source's calls do not end through Finish.
     m_calls[nRecord].result = hr;
     return hr;
+}
+
+void FakeDriverServer::FailFrom(int nCall, HRESULT hr)
+{
+    m_failing = nCall > 0;
+    m_nServedBeforeFailure = nCall - 1;
+    m_failure = hr;
 }
 
 HRESULT FakeDriverServer::Finish(HRESULT hr, VARIANT* pValues, VARIANT* pCodes)
@@ -435,7 +445,7 @@ HRESULT FakeDriverServer::Finish(HRESULT hr, VARIANT* pValues, VARIANT* pCodes)
         return hr;
     m_inCall = false;
     const FakeReply& reply = m_current;
-    if (!m_gone && !reply.m_instead) {
+    if (!m_currentFailed && !reply.m_instead) {
         Reshape(pCodes, reply.m_resize, reply.m_count, VT_I4, [&reply](std::vector<VARIANT>& codes) {
             for (const auto& scripted : reply.m_codes) {
                 if (scripted.first >= codes.size())

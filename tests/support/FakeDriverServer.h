@@ -15,6 +15,7 @@
 //   fake.Next(DriverMethod::GetChannels).During(f);  // f runs while the caller waits, before the answer
 //   fake.Next(DriverMethod::GetRunning).Blocks(25000); // no answer for 25 s: COM asks the message filter
 //   fake.SetServerGone(true);                        // every call: 0x800706BA
+//   fake.FailFrom(5, E_HANDLE);                      // the 5th call from now and every later one: E_HANDLE
 //   fake.LockConfiguration(true);                    // New/Open/Add/Delete refused
 //   fake.CallCount(DriverMethod::GetProperty);
 //   fake.LastCall(DriverMethod::SetProperty).names
@@ -139,8 +140,13 @@ public:
     FakeReply& Next(DriverMethod method);
     // The next call of the method answers `hr` and does nothing else.
     void FailNext(DriverMethod method, HRESULT hr) { Next(method).Instead(hr); }
-    // While gone, every call answers 0x800706BA (RPC_S_SERVER_UNAVAILABLE).
-    void SetServerGone(bool gone) { m_gone = gone; }
+    // While gone, every call answers 0x800706BA (RPC_S_SERVER_UNAVAILABLE);
+    // SetServerGone(false) serves again, also after FailFrom.
+    void SetServerGone(bool gone) { FailFrom(gone ? 1 : 0, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE)); }
+    // The nCall-th call from now (1: the next one) and every call after it
+    // answer hr and do nothing, as a server that dies or loses its objects
+    // in the middle of a fill; 0 serves every call again.
+    void FailFrom(int nCall, HRESULT hr);
     void LockConfiguration(bool locked) { m_core.SetConfigLocked(locked); }
 
     // Calls made (also those that failed), per method and in order.
@@ -164,7 +170,12 @@ private:
     CHookedObject* m_object = nullptr;
     IDriverLogSource* m_logSource = nullptr;
     std::map<DriverMethod, std::deque<FakeReply>> m_replies;
-    bool m_gone = false;
+    // Calls still served before every call fails with m_failure; failing
+    // from then on while m_failing.
+    int m_nServedBeforeFailure = 0;
+    bool m_failing = false;
+    HRESULT m_failure = S_OK;
+    bool m_currentFailed = false;  // the call under way answered m_failure
     std::vector<FakeCall> m_calls;
     // The reply of the call under way, its record, and whether one is under way.
     FakeReply m_current;

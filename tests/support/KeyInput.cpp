@@ -113,6 +113,16 @@ void TypeAltKey(UINT nVirtKey)
     RunPendingMessages();
 }
 
+void TypeKeysTogether(const wchar_t* pszText)
+{
+    HWND hFocus = FocusForTyping();
+    if (!hFocus)
+        return;
+    for (const wchar_t* p = pszText; *p; ++p)
+        PostMessageW(hFocus, WM_CHAR, *p, 1);
+    RunPendingMessages();
+}
+
 void TypeText(const char* pszText)
 {
     for (const char* p = pszText; *p; ++p) {

@@ -30,6 +30,9 @@ void TypeKeyWith(int nModifier, UINT nVirtKey);
 void TypeAltKey(UINT nVirtKey);
 // The characters typed into the window that has the focus.
 void TypeText(const char* pszText);
+// Characters of any script typed faster than the program takes them: all
+// of them wait in its queue before it runs its messages.
+void TypeKeysTogether(const wchar_t* pszText);
 // Runs the messages waiting for this thread as the program's message loop
 // would, until none is left.
 void RunPendingMessages();

@@ -137,7 +137,8 @@ TEST_F(DriverBrowserTest, AFailedEnableReadGivesEachKindItsFallbackImage)
 }
 
 // The channel's state only opens the device's own read: when it can't be
-// read, a disabled device shows the normal rack.
+// read, a disabled device shows the normal rack, and the fill that added it
+// stops there.
 TEST_F(DriverBrowserTest, ADeviceWhoseChannelCantBeReadShowsTheNormalRack)
 {
     long line = Channel("Line1");
@@ -146,7 +147,7 @@ TEST_F(DriverBrowserTest, ADeviceWhoseChannelCantBeReadShowsTheNormalRack)
     fake.FailNext(DriverMethod::GetProperty, E_FAIL);
     boxes.Answer(IDOK);
 
-    EXPECT_TRUE(g_pDriverBrowser->AddDevice(line, "Oven", oven));
+    EXPECT_FALSE(g_pDriverBrowser->AddDevice(line, "Oven", oven));
 
     EXPECT_EQ(Image(ItemOf(oven)), IMG_DEVICE);
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);

@@ -176,17 +176,7 @@ protected:
 
     // The selected object's pane: a click into the field, the text typed
     // over its own.
-    void TypeInto(const FieldKind& field)
-    {
-        HWND hField = VisibleControl(field.nField);
-        ASSERT_NE(hField, nullptr) << "no field " << field.nField << " on show";
-        ClickInside(hField);
-        ASSERT_TRUE(HasFocus(hField));
-        SendMessageA(hField, EM_SETSEL, 0, -1);
-        TypeText(field.value);
-        ASSERT_EQ(WindowText(hField), field.value);
-        ASSERT_TRUE(HasFocus(hField));
-    }
+    void TypeInto(const FieldKind& field) { TreeFixture::TypeInto(field.nField, field.value); }
 
     void ClickToolbarButton(UINT nCommand)
     {
@@ -708,5 +698,58 @@ TEST_F(LeaveFieldTest, TheServerWatchReloadsNeitherInsideAFillNorInsideACommand)
         timers.Fire(Frame().m_hWnd, 7);
         RunPendingMessages();
         EXPECT_NE(ItemOf(added), nullptr) << "not reloaded after";
+    }
+}
+
+// The program keeps its texts in the system's code page: a text with
+// characters outside it, typed or pasted into a name, is refused with one
+// message, the name stays as the server holds it, and the click that left
+// the field goes on.
+TEST_F(LeaveFieldTest, ATextOutsideTheCodePageIsRefusedOnce)
+{
+    const wchar_t kCrane[] = L"\x041A\x0440\x0430\x043D";
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        const char* message;
+    } ways[] = {
+        { "typed", [&] { TypeKeysTogether(kCrane); },
+          "Channel Name: This character cannot be stored: the program keeps its texts in the characters of the "
+          "system's code page." },
+        { "pasted",
+          [&] {
+              ASSERT_TRUE(OpenClipboard(Tree().m_hWnd));
+              EmptyClipboard();
+              HGLOBAL hText = GlobalAlloc(GMEM_MOVEABLE, sizeof(kCrane));
+              memcpy(GlobalLock(hText), kCrane, sizeof(kCrane));
+              GlobalUnlock(hText);
+              SetClipboardData(CF_UNICODETEXT, hText);
+              CloseClipboard();
+              TypeKeyWith(VK_CONTROL, 'V');
+          },
+          "Channel Name: The text holds characters that cannot be stored: the program keeps its texts in the "
+          "characters of the system's code page." },
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        MessageBoxScript wayBoxes;
+        Build();
+        ASSERT_FALSE(HasFatalFailure());
+        ClickItem(plant.alpha);
+        HWND hName = VisibleControl(IDC_CHANNEL_NAME);
+        ASSERT_NE(hName, nullptr);
+        ClickInside(hName);
+        ASSERT_TRUE(HasFocus(hName));
+        SendMessageA(hName, EM_SETSEL, 0, -1);
+        wayBoxes.Answer(IDOK);
+        way.enter();
+        ClickItem(plant.bravo);
+        RunPendingMessages();
+        EXPECT_EQ(wayBoxes.Texts(), std::vector<std::string>{ way.message });
+        EXPECT_EQ(fake.Core().Config().Find(plant.alpha)->values.at("Name"), "Alpha");
+        EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(plant.bravo));
+        EXPECT_EQ(Lines()[1].text, "Alpha");
+        ClickItem(plant.alpha);
+        EXPECT_EQ(WindowText(hName), "Alpha");
     }
 }

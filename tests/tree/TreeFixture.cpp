@@ -209,6 +209,20 @@ HWND TreeFixture::VisibleControl(UINT nId) const
     });
 }
 
+void TreeFixture::TypeInto(UINT nField, const char* pszText)
+{
+    HWND hField = VisibleControl(nField);
+    ASSERT_NE(hField, nullptr) << "no field " << nField << " on show";
+    ClickInside(hField);
+    ASSERT_TRUE(HasFocus(hField));
+    SendMessageA(hField, EM_SETSEL, 0, -1);
+    TypeText(pszText);
+    char text[256] = {};
+    GetWindowTextA(hField, text, sizeof(text));
+    ASSERT_STREQ(text, pszText);
+    ASSERT_TRUE(HasFocus(hField));
+}
+
 HWND Descendant(HWND hParent, std::function<bool(HWND)> fits)
 {
     struct Search {

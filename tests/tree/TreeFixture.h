@@ -73,6 +73,9 @@ protected:
     void ClickItem(long id);
     // The view's control of that id that is on show; null when none is.
     HWND VisibleControl(UINT nId) const;
+    // The shown field of that id clicked into, as the user does, and the
+    // text typed over its own; the field keeps the focus.
+    void TypeInto(UINT nField, const char* pszText);
 
 private:
     CIODrvTreeBrowser* m_pBar = nullptr;
