@@ -162,17 +162,17 @@ ChannelSlot MemberSlot(const ChannelParam& param, int nIndex)
 #define PAGE_FEED(role, TPage, Operation) FeedOf<TPage, &TPage::Operation>(C::role)
 #define NO_FEED NoFeed()
 #define NO_SETTER NoSetter()
-#define CHANNEL_KEY(key)
-#define CHANNEL_KEY_PAIR(key, backup)
-#define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_KEY(key, ...)
+#define CHANNEL_KEY_PAIR(key, backup, ...)
+#define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, feed, refill, templates, ...) \
     Pair(ChannelSlot::key, &C::member, &C::backupMember, label, report, feed, refill, templates),
-#define CHANNEL_TEXT_PAIR(key, backup, member, backupMember, label, report, feed, refill, templates) \
+#define CHANNEL_TEXT_PAIR(key, backup, member, backupMember, label, report, feed, refill, templates, ...) \
     TextPair(ChannelSlot::key, &C::member, &C::backupMember, label, report, feed, refill, templates),
-#define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, m1, m2, m3, m4, label, report, accepts, templates) \
+#define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, m1, m2, m3, m4, label, report, accepts, templates, ...) \
     Quad(ChannelSlot::mpi, &C::m1, &C::m2, &C::m3, &C::m4, label, report, templates),
-#define CHANNEL_SINGLE(key, member, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_SINGLE(key, member, label, report, accepts, feed, refill, templates, ...) \
     Single(ChannelSlot::key, &C::member, label, report, feed, refill, templates),
-#define CHANNEL_FLAG(key, member, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_FLAG(key, member, label, report, accepts, feed, refill, templates, ...) \
     Flag(ChannelSlot::key, &C::member, label, report, feed, refill, templates),
 
 const ChannelParam kParams[] = {

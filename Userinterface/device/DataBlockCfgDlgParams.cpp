@@ -16,7 +16,7 @@ struct Member {
 constexpr Member MemberOf(CString B::* pText) { return { pText, nullptr }; }
 constexpr Member MemberOf(int B::* pNumber) { return { nullptr, pNumber }; }
 
-#define DATABLOCK_PROPERTY(key, kind, shown, member, control, message, report, copies, templates) \
+#define DATABLOCK_PROPERTY(key, kind, shown, member, control, message, report, copies, templates, ...) \
     { DataBlockSlot::key, kind, shown, MemberOf(&B::member).pText, MemberOf(&B::member).pNumber, control, \
       message, report, copies, templates },
 

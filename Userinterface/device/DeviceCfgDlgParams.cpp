@@ -24,18 +24,18 @@ constexpr DeviceSide Side(int D::* pNumber, UINT nControl, LPCSTR pszMessage)
     return { nullptr, pNumber, nControl, pszMessage };
 }
 
-#define DEVICE_GENERAL(key, kind, member, control, message, report, copies, templates)                          \
+#define DEVICE_GENERAL(key, kind, member, control, message, report, copies, templates, ...)                         \
     { DeviceSlot::key, FALSE, kind, nullptr, nullptr, { Side(&D::member, control, message) }, report, AnyValue(), \
       AFTER_NOTHING, copies, templates },
 #define DEVICE_STATION(key, kind, shown, ways, kept, member, control, message, backupMember, backupControl,  \
-                       backupMessage, accepts, effect, copies, templates)                                    \
+                       backupMessage, accepts, effect, copies, templates, ...)                                    \
     { DeviceSlot::Primary##key, TRUE, kind, ways, kept,                                                      \
       { Side(&D::member, control, message), Side(&D::backupMember, backupControl, backupMessage) }, Code(),  \
       accepts, effect, copies, templates },
-#define DEVICE_SETTING(key, kind, shown, ways, member, control, message, report, effect, copies, templates)    \
+#define DEVICE_SETTING(key, kind, shown, ways, member, control, message, report, effect, copies, templates, ...)   \
     { DeviceSlot::key, FALSE, kind, ways, nullptr, { Side(&D::member, control, message) }, report, AnyValue(), \
       effect, copies, templates },
-#define DEVICE_KEY(key)                                                                                      \
+#define DEVICE_KEY(key, ...)                                                                                     \
     { DeviceSlot::key, FALSE, PANE_SHORT, nullptr, nullptr, {}, NoReport(), AnyValue(), AFTER_NOTHING, 0, \
       TEMPLATE_NONE },
 

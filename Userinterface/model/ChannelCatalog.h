@@ -9,8 +9,8 @@
 #include "model/ValueRange.h"
 
 enum class ChannelSlot {
-#define CHANNEL_KEY(key) key,
-#define CHANNEL_KEY_PAIR(key, backup) key, backup,
+#define CHANNEL_KEY(key, ...) key,
+#define CHANNEL_KEY_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_TEXT_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, ...) mpi, mpiBackup, pb, pbBackup,
@@ -30,8 +30,8 @@ constexpr int SlotIndex(ChannelSlot slot) { return static_cast<int>(slot); }
 constexpr ValueRange AcceptedRange(ChannelSlot slot)
 {
     switch (slot) {
-#define CHANNEL_KEY(key)
-#define CHANNEL_KEY_PAIR(key, backup)
+#define CHANNEL_KEY(key, ...)
+#define CHANNEL_KEY_PAIR(key, backup, ...)
 #define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, ...) \
     case ChannelSlot::key: return accepts;
 #define CHANNEL_TEXT_PAIR(key, ...)

@@ -4,17 +4,17 @@ const LPCSTR g_deviceObjectKeys[DEVICE_PROP_COUNT] = {
 #define DEVICE_GENERAL(key, ...) #key,
 #define DEVICE_STATION(key, ...) "Primary" #key,
 #define DEVICE_SETTING(key, ...)
-#define DEVICE_KEY(key)
+#define DEVICE_KEY(key, ...)
 #include "model/DeviceProperties.h"
 #define DEVICE_GENERAL(key, ...)
 #define DEVICE_STATION(key, ...) "Backup" #key,
 #define DEVICE_SETTING(key, ...)
-#define DEVICE_KEY(key)
+#define DEVICE_KEY(key, ...)
 #include "model/DeviceProperties.h"
 #define DEVICE_GENERAL(key, ...)
 #define DEVICE_STATION(key, ...)
 #define DEVICE_SETTING(key, ...) #key,
-#define DEVICE_KEY(key) #key,
+#define DEVICE_KEY(key, ...) #key,
 #include "model/DeviceProperties.h"
 };
 
@@ -29,7 +29,7 @@ LPCSTR DeviceEmptyText(DeviceSlot slot)
 #define DEVICE_SETTING(key, kind, shown, ...) \
     case DeviceSlot::key:                     \
         return shown;
-#define DEVICE_KEY(key)
+#define DEVICE_KEY(key, ...)
 #include "model/DeviceProperties.h"
     default:
         return "";

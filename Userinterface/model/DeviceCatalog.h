@@ -11,17 +11,17 @@ enum class DeviceSlot {
 #define DEVICE_GENERAL(key, ...) key,
 #define DEVICE_STATION(key, ...) Primary##key,
 #define DEVICE_SETTING(key, ...)
-#define DEVICE_KEY(key)
+#define DEVICE_KEY(key, ...)
 #include "model/DeviceProperties.h"
 #define DEVICE_GENERAL(key, ...)
 #define DEVICE_STATION(key, ...) Backup##key,
 #define DEVICE_SETTING(key, ...)
-#define DEVICE_KEY(key)
+#define DEVICE_KEY(key, ...)
 #include "model/DeviceProperties.h"
 #define DEVICE_GENERAL(key, ...)
 #define DEVICE_STATION(key, ...)
 #define DEVICE_SETTING(key, ...) key,
-#define DEVICE_KEY(key) key,
+#define DEVICE_KEY(key, ...) key,
 #include "model/DeviceProperties.h"
     Count
 };
