@@ -21,12 +21,7 @@ TEST(DataBlockObject, NamesItsRecordsInSlotOrder)
     }
 }
 
-struct Slot
-{
-    DataBlockSlot slot;
-    const char* key;
-    const char* whenEmpty;  // what a text reads as while it is empty
-};
+using Slot = SlotCase<DataBlockSlot>;
 
 #define SLOT(name, whenEmpty) { DataBlockSlot::name, #name, whenEmpty }
 
@@ -47,55 +42,20 @@ const Slot kNumbers[] = {
 };
 
 // Each slot's setter changes the record of its key and nothing else, and
-// its getter reads that record back; every slot is reached.
+// its getter reads that record back; every slot is reached (the write
+// mode below).
 TEST(DataBlockObject, EachSlotReachesTheRecordOfItsKeyAlone)
 {
     std::set<int> reached = { SlotOf(CDataBlockObj(), "BlockWriteModeNum") };
-    for (const Slot& t : kTexts) {
-        CDataBlockObj block;
-        const int slot = SlotOf(block, t.key);
-        ASSERT_GE(slot, 0) << t.key;
-        EXPECT_EQ(block.GetText(t.slot), t.whenEmpty) << t.key;
-        std::vector<std::string> before = Values(block);
-        EXPECT_TRUE(block.SetText(t.slot, "1:30"));
-        EXPECT_EQ(Changed(before, block), std::set<int>{ slot }) << t.key;
-        EXPECT_EQ(block.m_props[slot].m_strValue, "1:30") << t.key;
-        EXPECT_EQ(block.GetText(t.slot), "1:30") << t.key;
-        // The display text is only read: the record stays empty.
-        block.SetText(t.slot, "");
-        EXPECT_EQ(block.GetText(t.slot), t.whenEmpty) << t.key;
-        EXPECT_TRUE(block.m_props[slot].m_strValue.IsEmpty()) << t.key;
-        reached.insert(slot);
-    }
-    for (const Slot& f : kFlags) {
-        CDataBlockObj block;
-        const int slot = SlotOf(block, f.key);
-        ASSERT_GE(slot, 0) << f.key;
-        std::vector<std::string> before = Values(block);
-        EXPECT_TRUE(block.SetFlag(f.slot, 3));
-        EXPECT_EQ(Changed(before, block), std::set<int>{ slot }) << f.key;
-        EXPECT_EQ(block.m_props[slot].m_strValue, "1") << f.key;
-        EXPECT_TRUE(block.IsFlag(f.slot));
-        EXPECT_TRUE(block.SetFlag(f.slot, FALSE));
-        EXPECT_EQ(block.m_props[slot].m_strValue, "0") << f.key;
-        block.m_props[slot].m_strValue = " 1";
-        EXPECT_FALSE(block.IsFlag(f.slot)) << f.key;
-        reached.insert(slot);
-    }
-    for (const Slot& n : kNumbers) {
-        CDataBlockObj block;
-        const int slot = SlotOf(block, n.key);
-        ASSERT_GE(slot, 0) << n.key;
-        std::vector<std::string> before = Values(block);
-        EXPECT_TRUE(block.SetNumber(n.slot, -12));
-        EXPECT_EQ(Changed(before, block), std::set<int>{ slot }) << n.key;
-        EXPECT_EQ(block.m_props[slot].m_strValue, "-12") << n.key;
-        EXPECT_EQ(block.GetNumber(n.slot), -12) << n.key;
-        block.m_props[slot].m_strValue = "6x";
-        EXPECT_EQ(block.GetNumber(n.slot), 6) << n.key;
-        reached.insert(slot);
-    }
+    for (const Slot& c : kTexts)
+        reached.insert(ExpectTextSlot<CDataBlockObj>(c));
+    for (const Slot& c : kFlags)
+        reached.insert(ExpectFlagSlot<CDataBlockObj>(c));
+    for (const Slot& c : kNumbers)
+        reached.insert(ExpectNumberSlot<CDataBlockObj>(c));
+    reached.erase(-1);
     EXPECT_EQ(reached.size(), static_cast<size_t>(DATABLOCK_PROP_COUNT));
+
     CDataBlockObj block;
     block.SetEnabled(TRUE);
     EXPECT_TRUE(block.IsFlag(DataBlockSlot::EnabledNum));

@@ -21,12 +21,7 @@ TEST(DeviceObject, NamesItsRecordsInSlotOrder)
     }
 }
 
-struct Slot
-{
-    DeviceSlot slot;
-    const char* key;
-    const char* whenEmpty;  // what a text reads as while it is empty
-};
+using Slot = SlotCase<DeviceSlot>;
 
 #define TEXT_SLOT(name, whenEmpty) { DeviceSlot::name, #name, whenEmpty }
 #define STATION_TEXT(name, whenEmpty) TEXT_SLOT(Primary##name, whenEmpty), TEXT_SLOT(Backup##name, whenEmpty)
@@ -68,54 +63,15 @@ const Slot kFlags[] = {
 TEST(DeviceObject, EachSlotReachesTheRecordOfItsKeyAlone)
 {
     std::set<int> reached;
-    for (const Slot& t : kTexts) {
-        CDeviceObj device;
-        const int slot = SlotOf(device, t.key);
-        ASSERT_GE(slot, 0) << t.key;
-        std::vector<std::string> before = Values(device);
-        EXPECT_TRUE(device.SetText(t.slot, "7"));
-        EXPECT_EQ(Changed(before, device), std::set<int>{ slot }) << t.key;
-        EXPECT_EQ(device.m_props[slot].m_strValue, "7") << t.key;
-        EXPECT_EQ(device.GetText(t.slot), "7") << t.key;
-        // The display text is only read: the record stays empty.
-        device.SetText(t.slot, "");
-        EXPECT_EQ(device.GetText(t.slot), t.whenEmpty) << t.key;
-        EXPECT_TRUE(device.m_props[slot].m_strValue.IsEmpty()) << t.key;
-        reached.insert(slot);
-    }
-    for (const Slot& n : kNumbers) {
-        CDeviceObj device;
-        const int slot = SlotOf(device, n.key);
-        ASSERT_GE(slot, 0) << n.key;
-        std::vector<std::string> before = Values(device);
-        EXPECT_TRUE(device.SetNumber(n.slot, -2));
-        EXPECT_EQ(Changed(before, device), std::set<int>{ slot }) << n.key;
-        EXPECT_EQ(device.m_props[slot].m_strValue, "-2") << n.key;
-        EXPECT_EQ(device.GetNumber(n.slot), -2) << n.key;
-        reached.insert(slot);
-    }
-    for (const Slot& f : kFlags)
-        reached.insert(SlotOf(CDeviceObj(), f.key));
+    for (const Slot& c : kTexts)
+        reached.insert(ExpectTextSlot<CDeviceObj>(c));
+    for (const Slot& c : kNumbers)
+        reached.insert(ExpectNumberSlot<CDeviceObj>(c));
+    for (const Slot& c : kFlags)
+        reached.insert(ExpectFlagSlot<CDeviceObj>(c));
+    reached.erase(-1);
     EXPECT_EQ(reached.size(), static_cast<size_t>(DEVICE_PROP_COUNT));
-}
 
-TEST(DeviceObject, FlagsStoreOneOrZero)
-{
-    for (const Slot& f : kFlags) {
-        CDeviceObj device;
-        const int slot = SlotOf(device, f.key);
-        ASSERT_GE(slot, 0) << f.key;
-        std::vector<std::string> before = Values(device);
-        EXPECT_TRUE(device.SetFlag(f.slot, 2));
-        EXPECT_EQ(Changed(before, device), std::set<int>{ slot }) << f.key;
-        EXPECT_EQ(device.m_props[slot].m_strValue, "1") << f.key;
-        EXPECT_TRUE(device.IsFlag(f.slot));
-        EXPECT_TRUE(device.SetFlag(f.slot, FALSE));
-        EXPECT_EQ(device.m_props[slot].m_strValue, "0") << f.key;
-        EXPECT_FALSE(device.IsFlag(f.slot));
-        device.m_props[slot].m_strValue = "01";
-        EXPECT_FALSE(device.IsFlag(f.slot)) << f.key;
-    }
     CDeviceObj device;
     device.SetEnabled(TRUE);
     EXPECT_TRUE(device.IsFlag(DeviceSlot::EnabledNum));

@@ -79,3 +79,78 @@ int SlotOf(const Obj& obj, const std::string& name)
     }
     return -1;
 }
+
+// One property of an object's table, by its slot and by its key, with what
+// a text reads as while it is empty.
+template <class TSlot>
+struct SlotCase {
+    TSlot slot;
+    const char* key;
+    const char* whenEmpty;
+};
+
+// The slot's text setter changes the record of its key alone and the getter
+// reads it back; an empty record reads as the case's empty text and stays
+// empty. Answers the record's index.
+template <class Obj, class TSlot>
+int ExpectTextSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = SlotOf(obj, c.key);
+    EXPECT_GE(nRecord, 0) << c.key;
+    if (nRecord < 0)
+        return nRecord;
+    std::vector<std::string> before = Values(obj);
+    EXPECT_TRUE(obj.SetText(c.slot, "1:30"));
+    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "1:30") << c.key;
+    EXPECT_EQ(obj.GetText(c.slot), "1:30") << c.key;
+    obj.SetText(c.slot, "");
+    EXPECT_EQ(obj.GetText(c.slot), c.whenEmpty) << c.key;
+    EXPECT_TRUE(obj.m_props[nRecord].m_strValue.IsEmpty()) << c.key;
+    return nRecord;
+}
+
+// The same for a number, read back as the leading digits of its text.
+template <class Obj, class TSlot>
+int ExpectNumberSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = SlotOf(obj, c.key);
+    EXPECT_GE(nRecord, 0) << c.key;
+    if (nRecord < 0)
+        return nRecord;
+    std::vector<std::string> before = Values(obj);
+    EXPECT_TRUE(obj.SetNumber(c.slot, -12));
+    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "-12") << c.key;
+    EXPECT_EQ(obj.GetNumber(c.slot), -12) << c.key;
+    obj.m_props[nRecord].m_strValue = "6x";
+    EXPECT_EQ(obj.GetNumber(c.slot), 6) << c.key;
+    return nRecord;
+}
+
+// The same for a flag: any number but 0 stores "1", 0 stores "0", and only
+// the text "1" reads as set.
+template <class Obj, class TSlot>
+int ExpectFlagSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = SlotOf(obj, c.key);
+    EXPECT_GE(nRecord, 0) << c.key;
+    if (nRecord < 0)
+        return nRecord;
+    std::vector<std::string> before = Values(obj);
+    EXPECT_TRUE(obj.SetFlag(c.slot, 3));
+    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "1") << c.key;
+    EXPECT_TRUE(obj.IsFlag(c.slot)) << c.key;
+    EXPECT_TRUE(obj.SetFlag(c.slot, FALSE));
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "0") << c.key;
+    EXPECT_FALSE(obj.IsFlag(c.slot)) << c.key;
+    for (const char* pszText : { "01", " 1" }) {
+        obj.m_props[nRecord].m_strValue = pszText;
+        EXPECT_FALSE(obj.IsFlag(c.slot)) << c.key << " '" << pszText << "'";
+    }
+    return nRecord;
+}
