@@ -6,18 +6,20 @@
 // once, and a load fills only the current values: the comparison values stay
 // empty, so that saving sends every property that is not empty.
 //
-// Accessors address a property by its slot (see DeviceCatalog.h); a text
-// reads as the slot's empty text (DeviceEmptyText) when it is empty. Setters
+// Accessors address a property by its slot (see DeviceCatalog.h and
+// SlotObject.h); a text reads as the slot's empty text (DeviceEmptyText)
+// when it is empty. Setters
 // only change the value text and return TRUE; nothing checks a range.
 #pragma once
 #include "Afx.h"
 #include "model/DeviceCatalog.h"
-#include "model/PropertyObject.h"
+#include "model/SlotObject.h"
 
-class CDeviceObj : public CPropertyObject<CDeviceObj, DEVICE_PROP_COUNT>
+class CDeviceObj : public CSlotObject<CDeviceObj, DEVICE_PROP_COUNT, DeviceSlot>
 {
 public:
     static const LPCSTR* PropKeys() { return g_deviceObjectKeys; }
+    static LPCSTR EmptyText(DeviceSlot slot) { return DeviceEmptyText(slot); }
 
     // Stores the id and reloads the object when the id is a new one.
     BOOL SetId(long nId);
@@ -30,19 +32,4 @@ public:
     // Writes only what differs from pBefore, the device's values as
     // CopyValuesTo took them: a dialog's edits, not the whole device.
     BOOL SaveChangesSince(const CDataObj* pBefore, BOOL* pbAccepted = nullptr);
-
-    BOOL SetEnabled(BOOL bValue) { return SetFlag(DeviceSlot::EnabledNum, bValue); }
-    BOOL IsEnabled() const { return IsFlag(DeviceSlot::EnabledNum); }
-
-    // Any property by its slot.
-    CString GetText(DeviceSlot slot) const { return Record(slot).GetText(DeviceEmptyText(slot)); }
-    BOOL SetText(DeviceSlot slot, const CString& strValue) { return Record(slot).SetText(strValue); }
-    int GetNumber(DeviceSlot slot) const { return Record(slot).GetNumber(); }
-    BOOL SetNumber(DeviceSlot slot, int nValue) { return Record(slot).SetNumber(nValue); }
-    BOOL IsFlag(DeviceSlot slot) const { return Record(slot).IsFlag(); }
-    BOOL SetFlag(DeviceSlot slot, BOOL bValue) { return Record(slot).SetFlag(bValue); }
-
-private:
-    CDataObj& Record(DeviceSlot slot) { return m_props[SlotIndex(slot)]; }
-    const CDataObj& Record(DeviceSlot slot) const { return m_props[SlotIndex(slot)]; }
 };
