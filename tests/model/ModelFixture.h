@@ -89,21 +89,33 @@ struct SlotCase {
     const char* whenEmpty;
 };
 
-// The slot's text setter changes the record of its key alone and the getter
+// The setter applied to obj changes the record of the case's key alone, to
+// pszStored. Answers the record's index; -1, reported, when obj has no such
+// key.
+template <class Obj, class TSlot, class Set>
+int ExpectSetReachesItsRecord(const SlotCase<TSlot>& c, Obj& obj, Set set, const char* pszStored)
+{
+    const int nRecord = SlotOf(obj, c.key);
+    EXPECT_GE(nRecord, 0) << c.key;
+    if (nRecord < 0)
+        return nRecord;
+    std::vector<std::string> before = Values(obj);
+    EXPECT_TRUE(set(obj)) << c.key;
+    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, pszStored) << c.key;
+    return nRecord;
+}
+
+// The slot's text setter reaches the record of its key alone and the getter
 // reads it back; an empty record reads as the case's empty text and stays
 // empty. Answers the record's index.
 template <class Obj, class TSlot>
 int ExpectTextSlot(const SlotCase<TSlot>& c)
 {
     Obj obj;
-    const int nRecord = SlotOf(obj, c.key);
-    EXPECT_GE(nRecord, 0) << c.key;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetText(c.slot, "1:30"); }, "1:30");
     if (nRecord < 0)
         return nRecord;
-    std::vector<std::string> before = Values(obj);
-    EXPECT_TRUE(obj.SetText(c.slot, "1:30"));
-    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
-    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "1:30") << c.key;
     EXPECT_EQ(obj.GetText(c.slot), "1:30") << c.key;
     obj.SetText(c.slot, "");
     EXPECT_EQ(obj.GetText(c.slot), c.whenEmpty) << c.key;
@@ -116,14 +128,9 @@ template <class Obj, class TSlot>
 int ExpectNumberSlot(const SlotCase<TSlot>& c)
 {
     Obj obj;
-    const int nRecord = SlotOf(obj, c.key);
-    EXPECT_GE(nRecord, 0) << c.key;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetNumber(c.slot, -12); }, "-12");
     if (nRecord < 0)
         return nRecord;
-    std::vector<std::string> before = Values(obj);
-    EXPECT_TRUE(obj.SetNumber(c.slot, -12));
-    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
-    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "-12") << c.key;
     EXPECT_EQ(obj.GetNumber(c.slot), -12) << c.key;
     obj.m_props[nRecord].m_strValue = "6x";
     EXPECT_EQ(obj.GetNumber(c.slot), 6) << c.key;
@@ -136,14 +143,9 @@ template <class Obj, class TSlot>
 int ExpectFlagSlot(const SlotCase<TSlot>& c)
 {
     Obj obj;
-    const int nRecord = SlotOf(obj, c.key);
-    EXPECT_GE(nRecord, 0) << c.key;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetFlag(c.slot, 3); }, "1");
     if (nRecord < 0)
         return nRecord;
-    std::vector<std::string> before = Values(obj);
-    EXPECT_TRUE(obj.SetFlag(c.slot, 3));
-    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
-    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "1") << c.key;
     EXPECT_TRUE(obj.IsFlag(c.slot)) << c.key;
     EXPECT_TRUE(obj.SetFlag(c.slot, FALSE));
     EXPECT_EQ(obj.m_props[nRecord].m_strValue, "0") << c.key;
