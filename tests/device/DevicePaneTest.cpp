@@ -9,7 +9,6 @@
 #include "model/DeviceObj.h"
 #include "device/DeviceRASConnectionDlg.h"
 #include "DriverErrors.h"
-#include "objects/FormFill.h"
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "runtime/MonitorDlg.h"
