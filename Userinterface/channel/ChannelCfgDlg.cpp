@@ -401,10 +401,10 @@ BOOL CChannelCfgDlg::IsLocalEdit() const
     return !Target().IsSet() || m_pDoc->m_bLocalEdit == 1;
 }
 
-WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, const CCallVariant& value, BOOL bValueMade,
+WriteOutcome CChannelCfgDlg::WriteProperty(ChannelSlot slot, const CCallVariant& value, BOOL bValueMade,
                                            LPCSTR pszAllocMessage)
 {
-    const CDataObj& key = m_keyTable[nSlot];
+    const CDataObj& key = m_keyTable[SlotIndex(slot)];
     CCallVariant name;
     if (!name.SetText(key.m_strName, key.m_vt) || !bValueMade) {
         AfxMessageBox(pszAllocMessage, MB_OK);
@@ -415,21 +415,21 @@ WriteOutcome CChannelCfgDlg::WriteProperty(int nSlot, const CCallVariant& value,
     return SetOne(m_pDoc->m_pDriver, Target().nId, name.v, value.v);
 }
 
-WriteOutcome CChannelCfgDlg::WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage)
+WriteOutcome CChannelCfgDlg::WriteNumber(ChannelSlot slot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage)
 {
     CCallVariant value;
     if (vt == VT_I2)
         value.SetShort(nValue);
     else
         value.SetLong(nValue);
-    return WriteProperty(nSlot, value, TRUE, pszAllocMessage);
+    return WriteProperty(slot, value, TRUE, pszAllocMessage);
 }
 
-WriteOutcome CChannelCfgDlg::WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage)
+WriteOutcome CChannelCfgDlg::WriteText(ChannelSlot slot, const CString& strValue, LPCSTR pszAllocMessage)
 {
     CCallVariant value;
-    BOOL bMade = value.SetText(strValue, m_keyTable[nSlot].m_vt);
-    return WriteProperty(nSlot, value, bMade, pszAllocMessage);
+    BOOL bMade = value.SetText(strValue, m_keyTable[SlotIndex(slot)].m_vt);
+    return WriteProperty(slot, value, bMade, pszAllocMessage);
 }
 
 void CChannelCfgDlg::SetTreeText(const CString& strText)
@@ -442,13 +442,13 @@ void CChannelCfgDlg::SetTreeImage(BOOL bEnabled)
     UpdateTreeItem(KIND_CHANNEL, Target().hItem, nullptr, bEnabled ? TREE_ENABLED : TREE_DISABLED);
 }
 
-WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage,
+WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, ChannelSlot slot, LPCSTR pszAllocMessage,
                                              LPCSTR pszRefusedMessage, CEdit& edit)
 {
     CString strOld = strMember;
     if (!UpdateData(TRUE) || strMember == strOld)
         return { WRITE_UNCHANGED, S_OK };
-    WriteOutcome outcome = WriteText(nSlot, strMember, pszAllocMessage);
+    WriteOutcome outcome = WriteText(slot, strMember, pszAllocMessage);
     if (outcome.result == WRITE_REFUSED) {
         AfxMessageBox(pszRefusedMessage, MB_OK);
         strMember = strOld;
@@ -460,7 +460,7 @@ WriteOutcome CChannelCfgDlg::WriteEditedText(CString& strMember, int nSlot, LPCS
 
 void CChannelCfgDlg::OnKillfocusName()
 {
-    WriteOutcome outcome = WriteEditedText(m_strName, 0, "Error creating bstring for channel name",
+    WriteOutcome outcome = WriteEditedText(m_strName, ChannelSlot::Name, "Error creating bstring for channel name",
                                            "Error setting channel name", m_edName);
     if (outcome.result == WRITE_UNCHANGED)
         return;
@@ -471,7 +471,8 @@ void CChannelCfgDlg::OnKillfocusName()
 
 void CChannelCfgDlg::OnKillfocusDescription()
 {
-    WriteOutcome outcome = WriteEditedText(m_strDescription, 1, "Error creating bstring for channel description",
+    WriteOutcome outcome = WriteEditedText(m_strDescription, ChannelSlot::Description,
+                                           "Error creating bstring for channel description",
                                            "Error setting channel description", m_edDescription);
     if (outcome.result != WRITE_UNCHANGED)
         RefreshFromChannel();
@@ -482,7 +483,7 @@ void CChannelCfgDlg::OnClickedEnable()
     int nOld = m_bEnabled;
     if (!UpdateData(TRUE) || m_bEnabled == nOld)
         return;
-    WriteOutcome outcome = WriteNumber(2, VT_I2, m_bEnabled == 1 ? 1 : 0,
+    WriteOutcome outcome = WriteNumber(ChannelSlot::EnabledNum, VT_I2, m_bEnabled == 1 ? 1 : 0,
                                        "Error creating bstring for enabled check box");
     if (outcome.result == WRITE_REFUSED) {
         if (outcome.hr == KVB_E_CHANNEL_ENABLE)
@@ -517,7 +518,8 @@ void CChannelCfgDlg::OnSelchangeCommWay()
 
 BOOL CChannelCfgDlg::OnCommWayChanged(int nCode)
 {
-    WriteOutcome outcome = WriteNumber(5, VT_I4, nCode, "Error creating bstring for communication way");
+    WriteOutcome outcome =
+        WriteNumber(ChannelSlot::CommWay, VT_I4, nCode, "Error creating bstring for communication way");
     if (outcome.result == WRITE_REFUSED) {
         if (IsExplainedWayRefusal(outcome.hr))
             ShowDrvError(outcome.hr);
@@ -561,8 +563,8 @@ void CChannelCfgDlg::OnClickedSyntax(int nSyntax)
 
 BOOL CChannelCfgDlg::OnIOAddrSyntaxChanged(int nValue)
 {
-    WriteOutcome outcome =
-        WriteNumber(7, VT_I4, nValue, "Error creating bstring for I/O address syntax radio button");
+    WriteOutcome outcome = WriteNumber(ChannelSlot::IOAddrSyntax, VT_I4, nValue,
+                                       "Error creating bstring for I/O address syntax radio button");
     if (outcome.result == WRITE_REFUSED)
         AfxMessageBox("Error setting I/O address syntax radio button", MB_OK);
     if (!outcome.Taken())
@@ -576,7 +578,7 @@ void CChannelCfgDlg::OnClickedRegOffset()
     int nOld = m_nRegOffset;
     if (!UpdateData(TRUE))
         return;
-    WriteOutcome outcome = WriteText(3, m_nRegOffset == 1 ? "E" : "B",
+    WriteOutcome outcome = WriteText(ChannelSlot::RegOffsetAsc, m_nRegOffset == 1 ? "E" : "B",
                                      "Error creating bstring for Register Offset Type radio button");
     if (outcome.result == WRITE_REFUSED)
         AfxMessageBox("Error setting Register Offset Type radio button", MB_OK);

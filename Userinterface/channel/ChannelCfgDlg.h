@@ -322,14 +322,13 @@ private:
     // A new page's window takes the values pushed before, in the order of
     // the rows.
     void FeedPendingValues(PageRole role, int nSet);
-    static void ReportRefusal(const ChannelParam& param, HRESULT hr);
 
     // One property of the pane's channel to the driver under the pane's key
     // of the slot. When the key or the value (bValueMade) could not be
     // made, pszAllocMessage shows and nothing is sent.
-    WriteOutcome WriteProperty(int nSlot, const CCallVariant& value, BOOL bValueMade, LPCSTR pszAllocMessage);
-    WriteOutcome WriteNumber(int nSlot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage);
-    WriteOutcome WriteText(int nSlot, const CString& strValue, LPCSTR pszAllocMessage);
+    WriteOutcome WriteProperty(ChannelSlot slot, const CCallVariant& value, BOOL bValueMade, LPCSTR pszAllocMessage);
+    WriteOutcome WriteNumber(ChannelSlot slot, VARTYPE vt, int nValue, LPCSTR pszAllocMessage);
+    WriteOutcome WriteText(ChannelSlot slot, const CString& strValue, LPCSTR pszAllocMessage);
     // The channel of m_object; none without a document.
     PaneObject Target() const;
     BOOL IsLocalEdit() const;
@@ -340,7 +339,7 @@ private:
     void OnClickedSyntax(int nSyntax);
     // The name or description after the user left its edit: written, or
     // restored with the message when the driver refuses it.
-    WriteOutcome WriteEditedText(CString& strMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRefusedMessage,
+    WriteOutcome WriteEditedText(CString& strMember, ChannelSlot slot, LPCSTR pszAllocMessage, LPCSTR pszRefusedMessage,
                                  CEdit& edit);
     // Sets the channel's item in the configuration tree: its text, or its
     // images by the enable state.

@@ -6,7 +6,7 @@
 #include <array>
 #include <type_traits>
 #include "model/ChannelObj.h"
-#include "server/DrvError.h"
+#include "server/RefusalReport.h"
 #include "channel/PropPageChanCCCifXCfg.h"
 #include "channel/PropPageChanDNCifXCfg.h"
 #include "channel/PropPageChanDPCifXCfg.h"
@@ -33,38 +33,6 @@ enum ParamKind {
     SINGLE,     // one number
     FLAG,       // one 0/1 flag
 };
-
-// What a writer shows when the driver refuses its value: the first case
-// whose code matches (0: any code).
-enum ReportForm { REPORT_NONE, REPORT_BOX, REPORT_CODE, REPORT_RANGE, REPORT_LIMIT };
-
-struct ReportCase {
-    HRESULT hrWhen;
-    ReportForm form;
-    LPCSTR pszText;
-    int nLow;
-    int nHigh;
-};
-
-struct Report {
-    ReportCase cases[3];
-};
-
-constexpr Report NoReport() { return {}; }
-// A fixed text in a box with an OK button and no icon.
-constexpr Report Box(LPCSTR pszText) { return { { { 0, REPORT_BOX, pszText, 0, 0 } } }; }
-// The driver's error text of the code.
-constexpr Report Code() { return { { { 0, REPORT_CODE, nullptr, 0, 0 } } }; }
-// The error text with the range.
-constexpr Report Range(int nLow, int nHigh) { return { { { 0, REPORT_RANGE, nullptr, nLow, nHigh } } }; }
-// The PPI mapping's base and length: the range for their range code, the
-// limit 65535 for 0xC1030325, the plain error text for any other code.
-constexpr Report ByCode(HRESULT hrRange, int nLow, int nHigh)
-{
-    return { { { hrRange, REPORT_RANGE, nullptr, nLow, nHigh },
-               { static_cast<HRESULT>(0xC1030325), REPORT_LIMIT, nullptr, 65535, 0 },
-               { 0, REPORT_CODE, nullptr, 0, 0 } } };
-}
 
 // The page operation a setter hands its value to: a number or a text.
 struct Feed {
@@ -132,7 +100,7 @@ struct ChannelParam {
     CString C::* text[2];
     BYTE C::* flag;
     LPCSTR pszLabel;      // ends the allocation message; null: no writer
-    Report report;
+    RefusalReport report;
     Feed feed;
     Refill refill;
     TemplateCopy templates;
@@ -140,33 +108,33 @@ struct ChannelParam {
 
 namespace {
 
-constexpr ChannelParam Pair(ChannelSlot slot, int C::* pPrimary, int C::* pBackup, LPCSTR pszLabel, Report report,
-                            Feed feed, Refill refill, TemplateCopy templates)
+constexpr ChannelParam Pair(ChannelSlot slot, int C::* pPrimary, int C::* pBackup, LPCSTR pszLabel,
+                            RefusalReport report, Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, PAIR, { pPrimary, pBackup }, {}, nullptr, pszLabel, report, feed, refill, templates };
 }
 
 constexpr ChannelParam TextPair(ChannelSlot slot, CString C::* pPrimary, CString C::* pBackup, LPCSTR pszLabel,
-                                Report report, Feed feed, Refill refill, TemplateCopy templates)
+                                RefusalReport report, Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, TEXT_PAIR, {}, { pPrimary, pBackup }, nullptr, pszLabel, report, feed, refill, templates };
 }
 
 constexpr ChannelParam Quad(ChannelSlot slot, int C::* pMPI, int C::* pMPIBackup, int C::* pPB, int C::* pPBBackup,
-                            LPCSTR pszLabel, Report report, TemplateCopy templates)
+                            LPCSTR pszLabel, RefusalReport report, TemplateCopy templates)
 {
     return { slot, QUAD, { pMPI, pMPIBackup, pPB, pPBBackup }, {}, nullptr, pszLabel, report, NoFeed(),
              REFILL_STRAIGHT, templates };
 }
 
-constexpr ChannelParam Single(ChannelSlot slot, int C::* pMember, LPCSTR pszLabel, Report report, Feed feed,
-                              Refill refill, TemplateCopy templates)
+constexpr ChannelParam Single(ChannelSlot slot, int C::* pMember, LPCSTR pszLabel, RefusalReport report,
+                              Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, SINGLE, { pMember }, {}, nullptr, pszLabel, report, feed, refill, templates };
 }
 
-constexpr ChannelParam Flag(ChannelSlot slot, BYTE C::* pMember, LPCSTR pszLabel, Report report, Feed feed,
-                            Refill refill, TemplateCopy templates)
+constexpr ChannelParam Flag(ChannelSlot slot, BYTE C::* pMember, LPCSTR pszLabel, RefusalReport report,
+                            Feed feed, Refill refill, TemplateCopy templates)
 {
     return { slot, FLAG, {}, {}, pMember, pszLabel, report, feed, refill, templates };
 }
@@ -186,25 +154,25 @@ int MemberCount(const ChannelParam& param)
 
 // The slot of a member: a backup member lies one slot after its primary,
 // a PROFIBUS member two after its MPI member.
-int MemberSlot(const ChannelParam& param, int nIndex)
+ChannelSlot MemberSlot(const ChannelParam& param, int nIndex)
 {
-    return SlotIndex(param.slot) + nIndex;
+    return static_cast<ChannelSlot>(SlotIndex(param.slot) + nIndex);
 }
 
 #define PAGE_FEED(role, TPage, Operation) FeedOf<TPage, &TPage::Operation>(C::role)
 #define NO_FEED NoFeed()
 #define NO_SETTER NoSetter()
-#define CHANNEL_KEY(key)
-#define CHANNEL_KEY_PAIR(key, backup)
-#define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_KEY(key, ...)
+#define CHANNEL_KEY_PAIR(key, backup, ...)
+#define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, feed, refill, templates, ...) \
     Pair(ChannelSlot::key, &C::member, &C::backupMember, label, report, feed, refill, templates),
-#define CHANNEL_TEXT_PAIR(key, backup, member, backupMember, label, report, feed, refill, templates) \
+#define CHANNEL_TEXT_PAIR(key, backup, member, backupMember, label, report, feed, refill, templates, ...) \
     TextPair(ChannelSlot::key, &C::member, &C::backupMember, label, report, feed, refill, templates),
-#define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, m1, m2, m3, m4, label, report, accepts, templates) \
+#define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, m1, m2, m3, m4, label, report, accepts, templates, ...) \
     Quad(ChannelSlot::mpi, &C::m1, &C::m2, &C::m3, &C::m4, label, report, templates),
-#define CHANNEL_SINGLE(key, member, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_SINGLE(key, member, label, report, accepts, feed, refill, templates, ...) \
     Single(ChannelSlot::key, &C::member, label, report, feed, refill, templates),
-#define CHANNEL_FLAG(key, member, label, report, accepts, feed, refill, templates) \
+#define CHANNEL_FLAG(key, member, label, report, accepts, feed, refill, templates, ...) \
     Flag(ChannelSlot::key, &C::member, label, report, feed, refill, templates),
 
 const ChannelParam kParams[] = {
@@ -337,7 +305,7 @@ WriteOutcome CChannelCfgDlg::WriteNumberParam(const ChannelParam& param, int nVa
     WriteOutcome outcome = WriteNumber(MemberSlot(param, nIndex), VT_I4, nValue,
                                        CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
-        ReportRefusal(param, outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
     else if (outcome.Taken())
         StoreNumber(param, nIndex, nValue);
     return outcome;
@@ -353,35 +321,10 @@ BOOL CChannelCfgDlg::WriteParamText(ChannelSlot slot, const CString& strValue)
     WriteOutcome outcome = WriteText(MemberSlot(param, nIndex), strValue,
                                      CString("Error creating bstring for ") + param.pszLabel);
     if (outcome.result == WRITE_REFUSED)
-        ReportRefusal(param, outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
     else if (outcome.Taken())
         strMember = strValue;
     return outcome.Taken();
-}
-
-void CChannelCfgDlg::ReportRefusal(const ChannelParam& param, HRESULT hr)
-{
-    for (const ReportCase& report : param.report.cases) {
-        if (report.hrWhen != 0 && report.hrWhen != hr)
-            continue;
-        switch (report.form) {
-        case REPORT_NONE:
-            break;
-        case REPORT_BOX:
-            AfxMessageBox(report.pszText, MB_OK);
-            break;
-        case REPORT_CODE:
-            ShowDrvError(hr);
-            break;
-        case REPORT_RANGE:
-            ShowDrvErrorRange(hr, report.nLow, report.nHigh);
-            break;
-        case REPORT_LIMIT:
-            ShowDrvErrorArg(hr, report.nLow);
-            break;
-        }
-        return;
-    }
 }
 
 int CChannelCfgDlg::GetCurrentMPINLProfile() const
@@ -391,7 +334,7 @@ int CChannelCfgDlg::GetCurrentMPINLProfile() const
 
 void CChannelCfgDlg::SetMemberFrom(const ChannelParam& param, int nIndex, const CChannelObj& channel)
 {
-    const CDataObj& record = channel.m_props[MemberSlot(param, nIndex)];
+    const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, nIndex))];
     if (param.kind == TEXT_PAIR)
         SetMemberText(param, nIndex, record.m_strValue);
     else
@@ -437,7 +380,7 @@ void CChannelCfgDlg::SaveTemplateWays(CChannelObj& tmpl) const
             // The primary members: a pair's first, a quadruple's MPI and PROFIBUS.
             if (param.templates == TEMPLATE_PRIMARY && i % 2 != 0)
                 continue;
-            StoreMemberInto(param, i, tmpl.m_props[MemberSlot(param, i)]);
+            StoreMemberInto(param, i, tmpl.m_props[SlotIndex(MemberSlot(param, i))]);
         }
     }
 }
@@ -452,7 +395,7 @@ void CChannelCfgDlg::SaveWays(CChannelObj& channel) const
     for (const ChannelParam& param : kParams)
         for (int i = 0; i < MemberCount(param); ++i)
             if (!HoldsFilledValue(param, i, channel))
-                StoreMemberInto(param, i, channel.m_props[MemberSlot(param, i)]);
+                StoreMemberInto(param, i, channel.m_props[SlotIndex(MemberSlot(param, i))]);
 }
 
 void CChannelCfgDlg::StoreMemberInto(const ChannelParam& param, int nIndex, CDataObj& record) const
@@ -466,7 +409,7 @@ void CChannelCfgDlg::StoreMemberInto(const ChannelParam& param, int nIndex, CDat
 BOOL CChannelCfgDlg::HoldsFilledValue(const ChannelParam& param, int nIndex, const CChannelObj& channel) const
 {
     // The fill gives nothing to a value the pane only writes.
-    const CDataObj& record = channel.m_props[MemberSlot(param, nIndex)];
+    const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, nIndex))];
     if (param.kind == TEXT_PAIR)
         return this->*param.text[nIndex] == (param.feed.bSetter ? record.m_strValue : CString());
     return NumberAt(param, nIndex) == (param.feed.bSetter ? record.GetNumber() : 0);
@@ -478,7 +421,7 @@ void CChannelCfgDlg::CopyWayParameters(const CChannelObj& channel)
         if (param.refill != REFILL_STRAIGHT)
             continue;
         for (int i = 0; i < MemberCount(param); ++i) {
-            const CDataObj& record = channel.m_props[MemberSlot(param, i)];
+            const CDataObj& record = channel.m_props[SlotIndex(MemberSlot(param, i))];
             if (param.kind == TEXT_PAIR)
                 this->*param.text[i] = record.m_strValue;
             else

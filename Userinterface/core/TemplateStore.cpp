@@ -13,13 +13,6 @@ namespace {
 // The longest text the store keeps; a longer one counts as missing.
 const size_t kMaxTemplateText = 127;
 
-CString ValueName(UINT nName)
-{
-    CString name;
-    name.LoadString(nName);
-    return name;
-}
-
 // A text value: REG_SZ or REG_NONE of at most kMaxTemplateText characters,
 // or a REG_DWORD as the decimal text of its number; FALSE for anything else.
 BOOL ReadTemplateText(CRegistry& registry, LPCSTR lpszName, CString& strText)
@@ -95,15 +88,14 @@ void ReadValues(CRegistry& registry, const TemplateTable<TObj>& table, TObj& obj
         const TemplateValue<TObj>& row = table.pRows[i];
         if (!row.bRead)
             continue;
-        CString name = ValueName(row.nName);
         if (row.bDword) {
             DWORD dwValue = 0;
-            BOOL bFound = registry.ReadValue(name, &dwValue) == ERROR_SUCCESS;
+            BOOL bFound = registry.ReadValue(row.pszName, &dwValue) == ERROR_SUCCESS;
             PutNumber(obj, row, bFound ? static_cast<int>(dwValue) : row.nDefault);
             continue;
         }
         CString text;
-        BOOL bFound = ReadTemplateText(registry, name, text);
+        BOOL bFound = ReadTemplateText(registry, row.pszName, text);
         if (row.held == HELD_PLC_TYPE) {
             PutNumber(obj, row, bFound ? DctValueFromText(KVB_TCP_PLCType_dct, text) : row.nDefault);
             continue;
@@ -124,16 +116,15 @@ void WriteValues(CRegistry& registry, const TemplateTable<TObj>& table, const TO
         const TemplateValue<TObj>& row = table.pRows[i];
         if (row.write == NOT_WRITTEN)
             continue;
-        CString name = ValueName(row.nName);
         LONG lResult;
         if (row.bDword) {
             int nValue = row.write == WRITES_CONSTANT ? row.nConstant : TakeNumber(obj, row);
-            lResult = registry.WriteValue(name, static_cast<DWORD>(nValue));
+            lResult = registry.WriteValue(row.pszName, static_cast<DWORD>(nValue));
         } else {
             CString text = row.write == WRITES_CONSTANT ? CString(row.pszConstant) : TakeText(obj, row);
             if (row.pszEmptyWord && text == row.pszEmptyWord)
                 text.Empty();
-            lResult = registry.WriteValue(name, static_cast<LPCSTR>(text));
+            lResult = registry.WriteValue(row.pszName, static_cast<LPCSTR>(text));
         }
         if (lResult != ERROR_SUCCESS)
             AfxMessageBox(row.pszFailure, MB_OK);

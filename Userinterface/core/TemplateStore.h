@@ -3,8 +3,8 @@
 // key on the machine of the driver server. The document reads them into its
 // template objects at every connection; the Templates dialog writes them.
 //
-// Each key is one table of rows, one row per registry value: its name (a
-// string resource), whether it is a REG_DWORD or a text, the template
+// Each key is one table of rows, one row per registry value: its name,
+// whether it is a REG_DWORD or a text, the template
 // property it carries and how the property holds it, the default a reader
 // gives for a missing value, what a saver writes and the message of a failed
 // write. A reader never clears a template: a property without a row keeps
@@ -59,7 +59,7 @@ enum TemplateWrite {
 
 template <class TObj>
 struct TemplateValue {
-    UINT nName;                  // string id of the value name
+    LPCSTR pszName;              // the value name
     BOOL bDword;                 // REG_DWORD; else REG_SZ
     LPCSTR pszProperty;          // key of the template property; null: none
     TemplateHeld held;
@@ -75,6 +75,7 @@ struct TemplateValue {
     BOOL bEmptyReadsAsWord;      // and the empty text read becomes that word
     BOOL bEmptyIsMissing;        // the empty text read gives the default
     LPCSTR pszFailure;           // message of a failed write
+    int nOrder;                  // the value's place among those the saver writes
 };
 
 template <class TObj>

@@ -3,7 +3,7 @@
 // cyclic refresh of the tree's state images, and when the commands on the
 // objects of the tree (add, copy, delete, modify) are enabled; those
 // commands open dialogs of the floors above and are the program's document's
-// (shell/UserInterfaceDocCommands.cpp).
+// (CProgramDoc, shell/).
 #include "core/UserInterfaceDocInternal.h"
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"

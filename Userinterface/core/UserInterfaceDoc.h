@@ -2,8 +2,9 @@
 // the program and holds the connection to the driver server, the settings of
 // the server machine, the templates for new objects and the current property
 // objects, which follow the tree selection and reach the server through the
-// document. Its commands act on the configuration as a whole and on the
-// objects of the tree.
+// document. Its commands act on the configuration as a whole; it enables
+// the commands on the objects of the tree, which the program's document
+// (CProgramDoc, shell/) carries out.
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
@@ -166,9 +167,7 @@ public:
     afx_msg void OnUpdateConfigMode(CCmdUI* pCmdUI);
     afx_msg void OnStatsMode();
     afx_msg void OnUpdateStatsMode(CCmdUI* pCmdUI);
-    afx_msg void OnTemplates();
     afx_msg void OnUpdateTemplates(CCmdUI* pCmdUI);
-    afx_msg void OnSetup();
     afx_msg void OnUpdateSetup(CCmdUI* pCmdUI);
     afx_msg void OnOleServer();
     afx_msg void OnUpdateOleServer(CCmdUI* pCmdUI);
@@ -182,17 +181,11 @@ public:
     afx_msg void OnUpdateCyclicTreeRefresh(CCmdUI* pCmdUI);
 
     // Objects of the tree.
-    afx_msg void OnAddChannel();
     afx_msg void OnUpdateAddChannel(CCmdUI* pCmdUI);
-    afx_msg void OnAddDevice();
     afx_msg void OnUpdateAddDevice(CCmdUI* pCmdUI);
-    afx_msg void OnAddDataBlock();
     afx_msg void OnUpdateAddDataBlock(CCmdUI* pCmdUI);
-    afx_msg void OnCopyDevice();
     afx_msg void OnUpdateCopyDevice(CCmdUI* pCmdUI);
-    afx_msg void OnDelete();
     afx_msg void OnUpdateDelete(CCmdUI* pCmdUI);
-    afx_msg void OnModify();
     afx_msg void OnUpdateModify(CCmdUI* pCmdUI);
 
 protected:

@@ -5,6 +5,7 @@
 #include "server/CallBstr.h"
 #include "core/ClientFileDialog.h"
 #include "core/ConfigTree.h"
+#include "core/OwnChange.h"
 #include "server/DrvError.h"
 #include "resource.h"
 #include <string>

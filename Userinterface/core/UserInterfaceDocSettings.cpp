@@ -1,7 +1,7 @@
 // The document's settings: the connection choice from the application
 // profile, the default paths and the statistics refresh rate from the server
 // machine's registry and the server; the setup sheet that changes them is
-// the program's document's (shell/UserInterfaceDocCommands.cpp).
+// the program's document's (CProgramDoc, shell/).
 #include "core/UserInterfaceDocInternal.h"
 #include "core/BaseDriverBrowser.h"
 #include "server/CallBstr.h"

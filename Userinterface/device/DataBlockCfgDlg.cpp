@@ -1,4 +1,5 @@
 #include "device/DataBlockCfgDlg.h"
+#include "device/DataBlockParam.h"
 #include "model/ChannelObj.h"
 #include "device/CommWay.h"
 #include "device/DataBlockAreas.h"
@@ -12,35 +13,6 @@
 
 namespace {
 
-// Slots of the block's properties (the data-block object's order).
-enum DataBlockSlot
-{
-    SLOT_NAME = 0,
-    SLOT_DESCRIPTION = 1,
-    SLOT_START_ADDRESS = 2,
-    SLOT_LENGTH = 4,
-    SLOT_PRIMARY_RATE = 5,
-    SLOT_PHASE = 6,
-    SLOT_SECONDARY_RATE = 7,
-    SLOT_ACCESS_TIME = 8,
-    SLOT_LATCH_DATA = 9,
-    SLOT_OUTPUT_DISABLED = 10,
-    SLOT_ENABLED = 11,
-    SLOT_DEADBAND = 12,
-    SLOT_BLOCK_WRITE_MODE = 13,
-    SLOT_DATA_TYPE = 14,
-    SLOT_MEM_AREA = 15,
-    SLOT_LOG2FILE = 16,
-    SLOT_COMM_ALARMING = 17,
-    SLOT_TRANSFER_DB = 18,
-    SLOT_BYTE_ORDER = 19,
-    SLOT_UNSOLICITED = 20,
-    SLOT_READ_AFTER_WRITE = 22,
-};
-
-const HRESULT kTransferDbOutOfRange = static_cast<HRESULT>(0xC103037C);
-const int kTransferDbLow = 1;
-const int kTransferDbHigh = 65535;
 const char kDisabled[] = "Disabled";
 const int kDigitalSignals = 14;
 // The memory area that every FMS/CIF block has.
@@ -238,7 +210,7 @@ int CDataBlockCfgDlg::Way() const
 
 BOOL CDataBlockCfgDlg::IsFdlDevice() const
 {
-    return m_pDoc && m_pDoc->m_pCurDevice->IsProfibusFdl();
+    return m_pDoc && m_pDoc->m_pCurDevice->IsFlag(DeviceSlot::ProfibusFDL);
 }
 
 PaneObject CDataBlockCfgDlg::Target() const
@@ -258,44 +230,43 @@ void CDataBlockCfgDlg::RestoreFocus(UINT nCtrl)
 // ---------------------------------------------------------------------------
 // Text fields
 
-void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
-                                      BOOL bDisabledRule)
+void CDataBlockCfgDlg::WriteTextField(DataBlockSlot slot)
 {
     if (m_bWriting)
         return;
     CWritingGuard guard(m_bWriting);
+    const DataBlockParam& param = DataBlockParamAt(slot);
+    CString& strMember = this->*param.pText;
     CString strOld = strMember;
     UpdateData(TRUE);
     if (strMember == strOld)
         return;
+    const BOOL bDisabledRule = *param.pszShown != '\0';
     CString strShown = strMember;
     if (bDisabledRule && (strMember.CompareNoCase("disabled") == 0 || strMember.CompareNoCase("d") == 0)) {
         strMember.Empty();
         strShown = kDisabled;
     }
     // Every FMS/CIF block lies in the FMS objects: the area goes first.
-    if (nSlot == SLOT_START_ADDRESS && Way() == WAY_FMS_CIF) {
-        WriteOutcome area = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_MEM_AREA],
-                                                  PaneValue::Short(kFmsArea),
-                                                  "Error creating bstring for datablock memory area");
-        if (area.result == WRITE_REFUSED) {
-            ShowDrvError(area.hr);
+    if (slot == DataBlockSlot::StartAddress && Way() == WAY_FMS_CIF) {
+        const DataBlockParam& area = DataBlockParamAt(DataBlockSlot::MemArea);
+        WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(area.slot)],
+                                                 NumberValue(area.kind, kFmsArea), area.pszMessage);
+        if (outcome.result == WRITE_REFUSED) {
+            ShowRefusal(area.report, outcome.hr);
             UpdateData(FALSE);
-            RestoreFocus(IDC_DB_MEM_AREA);
+            RestoreFocus(area.nControl);
         }
     }
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
-                                                 pszAllocMessage);
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(slot)], PaneValue::Text(strMember),
+                                             param.pszMessage);
     if (outcome.result == WRITE_REFUSED) {
-        if (nSlot == SLOT_TRANSFER_DB && outcome.hr == kTransferDbOutOfRange)
-            ShowDrvErrorRange(outcome.hr, kTransferDbLow, kTransferDbHigh);
-        else
-            ShowDrvError(outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
         strMember = strOld;
         strShown = strOld;
         UpdateData(FALSE);
-        RestoreFocus(nCtrl);
-    } else if (outcome.result == WRITE_ACCEPTED && nSlot == SLOT_NAME) {
+        RestoreFocus(param.nControl);
+    } else if (outcome.result == WRITE_ACCEPTED && slot == DataBlockSlot::Name) {
         UpdateTreeItem(KIND_DATABLOCK, Target().hItem, m_strName, TREE_IMAGE_KEPT);
     }
     if (bDisabledRule)
@@ -303,88 +274,43 @@ void CDataBlockCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot,
     RefreshFromObject();
 }
 
-void CDataBlockCfgDlg::OnKillFocusName()
-{
-    WriteTextField(IDC_DB_NAME, m_strName, SLOT_NAME, "Error creating bstring for datablock name");
-}
-
-void CDataBlockCfgDlg::OnKillFocusDescription()
-{
-    WriteTextField(IDC_DB_DESCRIPTION, m_strDescription, SLOT_DESCRIPTION,
-                   "Error creating bstring for datablock description");
-}
-
-void CDataBlockCfgDlg::OnKillFocusStartAddress()
-{
-    WriteTextField(IDC_DB_START_ADDRESS, m_strStartAddress, SLOT_START_ADDRESS,
-                   "Error creating bstring for datablock start address");
-}
-
-void CDataBlockCfgDlg::OnKillFocusLength()
-{
-    WriteTextField(IDC_DB_LENGTH, m_strLength, SLOT_LENGTH, "Error creating bstring for datablock address length");
-}
-
-void CDataBlockCfgDlg::OnKillFocusTransferDB()
-{
-    WriteTextField(IDC_DB_TRANSFER_DB, m_strTransferDB, SLOT_TRANSFER_DB,
-                   "Error creating bstring for datablock transfer db no");
-}
-
-void CDataBlockCfgDlg::OnKillFocusPrimaryRate()
-{
-    WriteTextField(IDC_DB_PRIMARY_RATE, m_strPrimaryRate, SLOT_PRIMARY_RATE,
-                   "Error creating bstring for datablock poll rate", TRUE);
-}
-
-void CDataBlockCfgDlg::OnKillFocusSecondaryRate()
-{
-    WriteTextField(IDC_DB_SECONDARY_RATE, m_strSecondaryRate, SLOT_SECONDARY_RATE,
-                   "Error creating bstring for datablock secondary poll rate", TRUE);
-}
-
-void CDataBlockCfgDlg::OnKillFocusPhase()
-{
-    WriteTextField(IDC_DB_PHASE, m_strPhase, SLOT_PHASE, "Error creating bstring for datablock phase");
-}
-
-void CDataBlockCfgDlg::OnKillFocusAccessTime()
-{
-    WriteTextField(IDC_DB_ACCESS_TIME, m_strAccessTime, SLOT_ACCESS_TIME,
-                   "Error creating bstring for datablock access time", TRUE);
-}
-
-void CDataBlockCfgDlg::OnKillFocusDeadband()
-{
-    WriteTextField(IDC_DB_DEADBAND, m_strDeadband, SLOT_DEADBAND, "Error creating bstring for datablock deadband");
-}
+void CDataBlockCfgDlg::OnKillFocusName() { WriteTextField(DataBlockSlot::Name); }
+void CDataBlockCfgDlg::OnKillFocusDescription() { WriteTextField(DataBlockSlot::Description); }
+void CDataBlockCfgDlg::OnKillFocusStartAddress() { WriteTextField(DataBlockSlot::StartAddress); }
+void CDataBlockCfgDlg::OnKillFocusLength() { WriteTextField(DataBlockSlot::Length); }
+void CDataBlockCfgDlg::OnKillFocusTransferDB() { WriteTextField(DataBlockSlot::TransferDB); }
+void CDataBlockCfgDlg::OnKillFocusPrimaryRate() { WriteTextField(DataBlockSlot::PrimaryPollTime); }
+void CDataBlockCfgDlg::OnKillFocusSecondaryRate() { WriteTextField(DataBlockSlot::SecondaryPollTime); }
+void CDataBlockCfgDlg::OnKillFocusPhase() { WriteTextField(DataBlockSlot::Phase); }
+void CDataBlockCfgDlg::OnKillFocusAccessTime() { WriteTextField(DataBlockSlot::AccessTime); }
+void CDataBlockCfgDlg::OnKillFocusDeadband() { WriteTextField(DataBlockSlot::DeadBand); }
 
 // ---------------------------------------------------------------------------
 // Check boxes and lists
 
-WriteResult CDataBlockCfgDlg::WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot,
-                                                const PaneValue& value, LPCSTR pszAllocMessage, LPCSTR pszRejected)
+WriteResult CDataBlockCfgDlg::WriteIntField(DataBlockSlot slot, int& nMember, int nOld, int nValue, UINT nCtrl,
+                                            LPCSTR pszAllocMessage)
 {
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], value, pszAllocMessage);
+    const DataBlockParam& param = DataBlockParamAt(slot);
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(slot)], NumberValue(param.kind, nValue),
+                                             pszAllocMessage ? pszAllocMessage : param.pszMessage);
     if (outcome.result == WRITE_REFUSED) {
-        if (pszRejected)
-            AfxMessageBox(pszRejected);
-        else
-            ShowDrvError(outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
         nMember = nOld;
         UpdateData(FALSE);
-        RestoreFocus(nCtrl);
+        RestoreFocus(nCtrl ? nCtrl : param.nControl);
     }
     return outcome.result;
 }
 
-void CDataBlockCfgDlg::WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected)
+void CDataBlockCfgDlg::WriteFlag(DataBlockSlot slot)
 {
+    int& nMember = this->*DataBlockParamAt(slot).pNumber;
     int nOld = nMember;
     UpdateData(TRUE);
     if (nMember == nOld)
         return;
-    WriteIntField(nCtrl, nMember, nOld, nSlot, PaneValue::Short(nMember ? 1 : 0), pszAllocMessage, pszRejected);
+    WriteIntField(slot, nMember, nOld, nMember);
     RefreshFromObject();
 }
 
@@ -394,30 +320,15 @@ void CDataBlockCfgDlg::OnClickedEnable()
     UpdateData(TRUE);
     if (m_bEnable == nOld)
         return;
-    WriteResult result = WriteIntField(IDC_DB_ENABLE, m_bEnable, nOld, SLOT_ENABLED,
-                                           PaneValue::Short(m_bEnable ? 1 : 0),
-                                           "Error creating bstring for enabled check box");
+    WriteResult result = WriteIntField(DataBlockSlot::EnabledNum, m_bEnable, nOld, m_bEnable);
     if (result == WRITE_ACCEPTED || result == WRITE_REFUSED)
         UpdateTreeItem(KIND_DATABLOCK, Target().hItem, m_strName, m_bEnable == 1 ? TREE_ENABLED : TREE_DISABLED);
     RefreshFromObject();
 }
 
-void CDataBlockCfgDlg::OnClickedLatchData()
-{
-    WriteFlag(IDC_DB_LATCH_DATA, m_bLatchData, SLOT_LATCH_DATA, "Error creating bstring for datablock latch data");
-}
-
-void CDataBlockCfgDlg::OnClickedDisableOutputs()
-{
-    WriteFlag(IDC_DB_DISABLE_OUTPUTS, m_bDisableOutputs, SLOT_OUTPUT_DISABLED,
-              "Error creating bstring for datablock disable outputs");
-}
-
-void CDataBlockCfgDlg::OnClickedDisableCommAlarms()
-{
-    WriteFlag(IDC_DB_DISABLE_COMM_ALARMS, m_bDisableCommAlarms, SLOT_COMM_ALARMING,
-              "Error creating bstring for Comm Alarm Disable check box", "Error setting Comm Alarm Disable check box");
-}
+void CDataBlockCfgDlg::OnClickedLatchData() { WriteFlag(DataBlockSlot::LatchDataNum); }
+void CDataBlockCfgDlg::OnClickedDisableOutputs() { WriteFlag(DataBlockSlot::OutputDisabledNum); }
+void CDataBlockCfgDlg::OnClickedDisableCommAlarms() { WriteFlag(DataBlockSlot::CommAlarmingNum); }
 
 // One bit of the log mask; the pane keeps the new mask unless the driver
 // refused it.
@@ -428,8 +339,7 @@ void CDataBlockCfgDlg::WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR ps
     if (nMember == nOld)
         return;
     int nMask = nMember ? (m_nLog2File | nBit) : (m_nLog2File & ~nBit);
-    if (WriteIntField(nCtrl, nMember, nOld, SLOT_LOG2FILE, PaneValue::Short(nMask), pszAllocMessage,
-                      "Error setting log file check box") != WRITE_REFUSED)
+    if (WriteIntField(DataBlockSlot::Log2FileNum, nMember, nOld, nMask, nCtrl, pszAllocMessage) != WRITE_REFUSED)
         m_nLog2File = nMask;
     RefreshFromObject();
 }
@@ -450,8 +360,7 @@ void CDataBlockCfgDlg::OnClickedUnsolicited()
     UpdateData(TRUE);
     if (m_bUnsolicited == nOld)
         return;
-    if (WriteIntField(IDC_DB_UNSOLICITED, m_bUnsolicited, nOld, SLOT_UNSOLICITED, PaneValue::Bool(m_bUnsolicited),
-                      "Error creating bstring for datablock unsolicited flag") == WRITE_ACCEPTED)
+    if (WriteIntField(DataBlockSlot::UnsolNum, m_bUnsolicited, nOld, m_bUnsolicited) == WRITE_ACCEPTED)
         EnableUnsolicitedRates();
     RefreshFromObject();
 }
@@ -473,8 +382,7 @@ void CDataBlockCfgDlg::OnSelChangeBlockWriteMode()
     UpdateData(TRUE);
     if (m_nBlockWriteMode == nOld)
         return;
-    WriteIntField(IDC_DB_BLOCK_WRITE_MODE, m_nBlockWriteMode, nOld, SLOT_BLOCK_WRITE_MODE,
-                  PaneValue::Short(m_nBlockWriteMode), "Error creating bstring for datablock block write mode");
+    WriteIntField(DataBlockSlot::BlockWriteModeNum, m_nBlockWriteMode, nOld, m_nBlockWriteMode);
     RefreshFromObject();
 }
 
@@ -484,8 +392,7 @@ void CDataBlockCfgDlg::OnSelChangeByteOrder()
     UpdateData(TRUE);
     if (m_nByteOrder == nOld)
         return;
-    WriteIntField(IDC_DB_BYTE_ORDER, m_nByteOrder, nOld, SLOT_BYTE_ORDER, PaneValue::Long(m_nByteOrder),
-                  "Error creating bstring for datablock byte order");
+    WriteIntField(DataBlockSlot::ByteOrderNum, m_nByteOrder, nOld, m_nByteOrder);
     RefreshFromObject();
 }
 
@@ -496,8 +403,7 @@ void CDataBlockCfgDlg::OnSelChangeMemArea()
     if (m_nMemArea == nOld)
         return;
     int nCode = static_cast<int>(m_comboMemArea.GetItemData(m_nMemArea));
-    if (WriteIntField(IDC_DB_MEM_AREA, m_nMemArea, nOld, SLOT_MEM_AREA, PaneValue::Short(nCode),
-                      "Error creating bstring for datablock memory area") == WRITE_ACCEPTED)
+    if (WriteIntField(DataBlockSlot::MemArea, m_nMemArea, nOld, nCode) == WRITE_ACCEPTED)
         FillDataTypeCombo(MemAreaIndexToCode());
     ShowAreaFields(Way());
     RefreshFromObject();
@@ -528,11 +434,11 @@ void CDataBlockCfgDlg::OnSelChangeReadBackBlock()
     CString strBlock;
     if (m_nReadBackBlock >= 0)
         m_comboReadBackBlock.GetLBText(m_nReadBackBlock, strBlock);
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_READ_AFTER_WRITE],
-                                                 PaneValue::Text(strBlock),
-                                                 "Error creating bstring for read back block name");
+    const DataBlockParam& param = DataBlockParamAt(DataBlockSlot::ReadAfterWriteBlock);
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(param.slot)],
+                                             PaneValue::Text(strBlock), param.pszMessage);
     if (outcome.result == WRITE_REFUSED) {
-        ShowDrvError(outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
         m_nReadBackBlock = nOld;
         UpdateData(FALSE);
         RestoreFocus(IDC_DB_READ_BACK_BLOCK);
@@ -574,7 +480,7 @@ void CDataBlockCfgDlg::SetUnsolicited(BOOL bOn)
     m_bUnsolicited = bOn;
     if (!m_hWnd || !m_pDoc)
         return;
-    m_checkUnsolicited.EnableWindow(m_pDoc->m_pCurDevice->IsReadUnsolicited());
+    m_checkUnsolicited.EnableWindow(m_pDoc->m_pCurDevice->IsFlag(DeviceSlot::ReadUnsolicited));
     EnableUnsolicitedRates();
 }
 
@@ -624,7 +530,7 @@ void CDataBlockCfgDlg::ShowAreaFields(int nWay)
 void CDataBlockCfgDlg::FillMemAreaCombo()
 {
     if (m_pDoc)
-        FillMemAreaCombo(m_pDoc->m_pCurDataBlock->GetMemArea());
+        FillMemAreaCombo(m_pDoc->m_pCurDataBlock->GetNumber(DataBlockSlot::MemArea));
 }
 
 void CDataBlockCfgDlg::FillMemAreaCombo(int nAreaCode)
@@ -665,7 +571,7 @@ void CDataBlockCfgDlg::ReloadEndAddress()
         return;
     CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
     if (Target().Is(block.GetId()) && block.Load())
-        m_strEndAddress = block.GetEndAddress();
+        m_strEndAddress = block.GetText(DataBlockSlot::EndAddress);
 }
 
 HRESULT CDataBlockCfgDlg::FillDataTypeCombo(int nAreaCode)
@@ -705,8 +611,9 @@ HRESULT CDataBlockCfgDlg::WriteDataType()
     // No entry at the position: there is no type to send.
     if (nCode == CB_ERR)
         return 0;
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_DATA_TYPE], PaneValue::Short(nCode),
-                                                 "Error creating bstring for datablock datatype");
+    const DataBlockParam& param = DataBlockParamAt(DataBlockSlot::DataTypeNum);
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(param.slot)],
+                                             NumberValue(param.kind, nCode), param.pszMessage);
     return outcome.result == WRITE_ACCEPTED || outcome.result == WRITE_REFUSED ? outcome.hr : 0;
 }
 
@@ -802,26 +709,8 @@ void CDataBlockCfgDlg::RefreshFromObject()
     if (m_pDoc && !IsLocalEdit(m_pDoc)) {
         CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
         // A pane pinned to another block than the current one keeps what it shows.
-        if (Target().Is(block.GetId()) && block.Load()) {
-            m_strName = block.GetName();
-            m_strDescription = block.GetDescription();
-            m_bEnable = block.IsEnabled();
-            m_strStartAddress = block.GetStartAddress();
-            m_strEndAddress = block.GetEndAddress();
-            m_strLength = block.GetLength();
-            m_strPrimaryRate = block.GetPollTime(TRUE);
-            m_strPhase = block.GetPhase();
-            m_strSecondaryRate = block.GetPollTime(FALSE);
-            m_strAccessTime = block.GetAccessTime();
-            m_bLatchData = block.IsLatchData();
-            m_bDisableOutputs = block.IsOutputDisabled();
-            m_strDeadband = block.GetDeadBand();
-            m_nDataType = DctIndexFromValue(DataTypeCodeTable(Way(), IsFdlDevice()), block.GetDataType());
-            m_nBlockWriteMode = block.GetBlockWriteMode();
-            int nIndex;
-            if (LookUpMemArea(block.GetMemArea(), TRUE, nIndex))
-                m_nMemArea = nIndex;
-        }
+        if (Target().Is(block.GetId()) && block.Load())
+            RefreshValues(block);
     } else {
         for (CString* pTime : { &m_strPrimaryRate, &m_strSecondaryRate, &m_strAccessTime })
             if (pTime->IsEmpty())

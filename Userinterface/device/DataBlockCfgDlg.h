@@ -16,18 +16,33 @@
 #include "Afx.h"
 #include "model/Dictionary.h"
 #include "model/DataObj.h"
+#include "model/DataBlockCatalog.h"
 #include "device/PaneServices.h"
 #include "resource.h"
 
+class CDataBlockObj;
 class CUserInterfaceDoc;
+struct DataBlockParam;
 
 class CDataBlockCfgDlg : public CDialog
 {
 public:
     enum { IDD = IDD_DATABLOCK_CFG };
-    enum { PROP_COUNT = 23 };
+    enum { PROP_COUNT = DATABLOCK_PROP_COUNT };
 
     explicit CDataBlockCfgDlg(CWnd* pParent = nullptr);
+
+    // The copies between the pane and a block, over the property rows
+    // (DataBlockProperties.h): the block as it stands, every value member
+    // and the lists following its memory area; what the add/modify dialog's
+    // OK takes into the block ("Disabled" as the empty text; a data type,
+    // area or byte order the lists lack keeps the block's); what the
+    // templates dialog takes from the template and gives back to it as it
+    // is (the area, the data type and "Optimized" are the dialog's own).
+    void FillValues(const CDataBlockObj& block);
+    void SaveInto(CDataBlockObj& block);
+    void LoadTemplate(const CDataBlockObj& tmpl);
+    void SaveTemplate(CDataBlockObj& tmpl) const;
 
     // Reloads the current block and shows its texts, flags, data type,
     // write mode and memory area; the lists and the other members stay.
@@ -189,17 +204,25 @@ private:
     PaneObject Target() const;
     void RestoreFocus(UINT nCtrl);
 
-    // The write protocol of a text field; bDisabledRule: "d" and "disabled"
-    // send an empty text and show "Disabled".
-    void WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
-                        BOOL bDisabledRule = FALSE);
+    // The write protocol of a text field, its member, control, message and
+    // report from the slot's row; on a row that shows "Disabled" for the
+    // empty text, "d" and "disabled" send an empty text and show "Disabled".
+    void WriteTextField(DataBlockSlot slot);
     // The protocol of a check box or list whose int member changed from
-    // nOld: sends the value, restores on a rejection (with pszRejected in
-    // place of the driver's text when given).
-    WriteResult WriteIntField(UINT nCtrl, int& nMember, int nOld, int nSlot, const PaneValue& value,
-                                  LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
-    void WriteFlag(UINT nCtrl, int& nMember, int nSlot, LPCSTR pszAllocMessage, LPCSTR pszRejected = nullptr);
+    // nOld: sends nValue as the slot's row says, restores on a rejection
+    // with the row's report. The control and message are the row's unless
+    // given.
+    WriteResult WriteIntField(DataBlockSlot slot, int& nMember, int nOld, int nValue, UINT nCtrl = 0,
+                              LPCSTR pszAllocMessage = nullptr);
+    void WriteFlag(DataBlockSlot slot);
     void WriteLogBit(UINT nCtrl, int& nMember, int nBit, LPCSTR pszAllocMessage);
+    // The values of the rows that a copy takes as they are.
+    template <class Takes>
+    void TakeValues(const CDataBlockObj& block, Takes takes);
+    void TakeValue(const DataBlockParam& param, const CDataBlockObj& block);
+    void StoreValue(const DataBlockParam& param, CDataBlockObj& block, BOOL bShownAsEmpty) const;
+    // The properties the reload shows, into their members.
+    void RefreshValues(const CDataBlockObj& block);
     // The end address of the block as the driver worked it out, after the
     // pane changed what it follows; only where the pane writes to the driver.
     void ReloadEndAddress();

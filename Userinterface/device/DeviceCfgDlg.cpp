@@ -1,4 +1,5 @@
 #include "device/DeviceCfgDlg.h"
+#include "device/DeviceParam.h"
 #include <stdlib.h>
 #include <string.h>
 #include <algorithm>
@@ -17,10 +18,9 @@
 #include "runtime/SymbolDlg.h"
 #include "tree/TreeItemUpdate.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 namespace {
-
-using D = CDeviceCfgDlg;
 
 const HRESULT kInvalidValue = static_cast<HRESULT>(0xC1030312);
 const HRESULT kStationOutOfRange = static_cast<HRESULT>(0xC1030319);
@@ -28,61 +28,7 @@ const int kHighestBackupStation = 126;
 const char kStationChars[] = "0123456789NOEnoe-";
 const char kNoStation[] = "None";
 
-struct SharedEditRow
-{
-    UINT nCtrl;
-    const int* pWays;
-    void (CDeviceCfgDlg::*pfnWriter)();
-    int nSlot;
-    LPCSTR pszAllocMessage;
-};
-
-const SharedEditRow kSharedEdits[] = {
-    { IDC_DEV_PARAM2, kRackWays, &CDeviceCfgDlg::WritePrimaryRack, D::SLOT_RACK,
-      "Error creating bstring for device primary rack" },
-    { IDC_DEV_PARAM2, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalReadTsap, D::SLOT_LOCAL_READ_TSAP,
-      "Error creating bstring for device primary local read TSAP" },
-    { IDC_DEV_PARAM3, kRackWays, &CDeviceCfgDlg::WritePrimarySlot, D::SLOT_SLOT,
-      "Error creating bstring for device primary slot" },
-    { IDC_DEV_PARAM3, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteReadTsap, D::SLOT_REMOTE_READ_TSAP,
-      "Error creating bstring for device primary remote read TSAP" },
-    { IDC_DEV_PARAM3, kFmsWays, &CDeviceCfgDlg::WriteParallelServices, D::SLOT_PARALLEL_SERVICES,
-      "Error creating bstring for device parallel serices" },
-    { IDC_DEV_PARAM4, kTcpWays, &CDeviceCfgDlg::WritePrimaryPort, D::SLOT_PORT,
-      "Error creating bstring for device primary TCP/IP port" },
-    { IDC_DEV_PARAM4, kS5Ways, &CDeviceCfgDlg::WritePrimaryLocalWriteTsap, D::SLOT_LOCAL_WRITE_TSAP,
-      "Error creating bstring for device primary local write TSAP" },
-    { IDC_DEV_PARAM5, kTcpWays, &CDeviceCfgDlg::WritePrimaryResId, D::SLOT_RESID,
-      "Error creating bstring for device primary TCP/IP resource ID" },
-    { IDC_DEV_PARAM5, kS5Ways, &CDeviceCfgDlg::WritePrimaryRemoteWriteTsap, D::SLOT_REMOTE_WRITE_TSAP,
-      "Error creating bstring for device primary remote write TSAP" },
-    { IDC_DEV_BACKUP_PARAM2, kRackWays, &CDeviceCfgDlg::WriteBackupRack, D::SLOT_RACK + D::BACKUP,
-      "Error creating bstring for device backup rack" },
-    { IDC_DEV_BACKUP_PARAM2, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalReadTsap, D::SLOT_LOCAL_READ_TSAP + D::BACKUP,
-      "Error creating bstring for device backup local read TSAP" },
-    { IDC_DEV_BACKUP_PARAM3, kRackWays, &CDeviceCfgDlg::WriteBackupSlot, D::SLOT_SLOT + D::BACKUP,
-      "Error creating bstring for device backup slot" },
-    { IDC_DEV_BACKUP_PARAM3, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteReadTsap, D::SLOT_REMOTE_READ_TSAP + D::BACKUP,
-      "Error creating bstring for device backup remote read TSAP" },
-    { IDC_DEV_BACKUP_PARAM4, kTcpWays, &CDeviceCfgDlg::WriteBackupPort, D::SLOT_PORT + D::BACKUP,
-      "Error creating bstring for device backup TCP/IP port" },
-    { IDC_DEV_BACKUP_PARAM4, kS5Ways, &CDeviceCfgDlg::WriteBackupLocalWriteTsap, D::SLOT_LOCAL_WRITE_TSAP + D::BACKUP,
-      "Error creating bstring for device backup local write TSAP" },
-    { IDC_DEV_BACKUP_PARAM5, kS5Ways, &CDeviceCfgDlg::WriteBackupRemoteWriteTsap, D::SLOT_REMOTE_WRITE_TSAP + D::BACKUP,
-      "Error creating bstring for device backup remote write TSAP" },
-};
-
 } // namespace
-
-// A flag check box: its member, its property and its two messages.
-struct CDeviceCfgDlg::CheckRow
-{
-    UINT nCtrl;
-    int CDeviceCfgDlg::*pMember;
-    int nSlot;
-    LPCSTR pszRejected;
-    LPCSTR pszAllocMessage;
-};
 
 BEGIN_MESSAGE_MAP(CDeviceCfgDlg, CZPEDialog)
     ON_WM_HELPINFO()
@@ -123,26 +69,6 @@ BEGIN_MESSAGE_MAP(CDeviceCfgDlg, CZPEDialog)
     ON_WM_RBUTTONDOWN()
     ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
-
-namespace {
-
-const CDeviceCfgDlg::CheckRow kHSeriesRow = {
-    IDC_DEV_HSERIES, &CDeviceCfgDlg::m_bHSeries, D::SLOT_HSERIES,
-    "Error setting H-Series check box", "Error creating bstring for H-Series check box" };
-const CDeviceCfgDlg::CheckRow kHSeriesAsbRow = {
-    IDC_DEV_HSERIES_ASB, &CDeviceCfgDlg::m_bHSeriesAsb, D::SLOT_HSERIES_ASB,
-    "Error setting H-Series ASB check box", "Error creating bstring for H-Series ASB check box" };
-const CDeviceCfgDlg::CheckRow kAutoSwitchBackRow = {
-    IDC_DEV_AUTO_SWITCH_BACK, &CDeviceCfgDlg::m_bAutoSwitchBack, D::SLOT_AUTO_SWITCH_BACK,
-    "Error setting Auto switch back check box", "Error creating bstring forAuto switch back check box" };
-const CDeviceCfgDlg::CheckRow kProfibusFdlRow = {
-    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, D::SLOT_PROFIBUS_FDL,
-    "Error setting FDL check box", "Error creating bstring for FDL check box" };
-const CDeviceCfgDlg::CheckRow kReadUnsolicitedRow = {
-    IDC_DEV_OPTION, &CDeviceCfgDlg::m_bOptionCheck, D::SLOT_READ_UNSOLICITED,
-    "Error setting Unsoliceted check box", "Error creating bstring for Unsoliceted check box" };
-
-} // namespace
 
 CDeviceCfgDlg::CDeviceCfgDlg(CWnd* pParent)
     : CZPEDialog(IDD, pParent),
@@ -330,123 +256,88 @@ void CDeviceCfgDlg::RenameTreeItem()
 // ---------------------------------------------------------------------------
 // Text fields
 
-void CDeviceCfgDlg::WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
-                                   TextSuccess success)
+// The row whose side the edit is on the current way: a shared edit carries
+// one property on some ways and another on others.
+void CDeviceCfgDlg::WriteEdit(UINT nCtrl)
+{
+    const int nWay = Way();
+    for (int i = 0; i < DeviceParamCount(); ++i) {
+        const DeviceParam& param = DeviceParams()[i];
+        for (int nSide = 0; nSide < param.SideCount(); ++nSide) {
+            const DeviceSide& side = param.sides[nSide];
+            if (side.nControl == nCtrl && side.pText && side.pszMessage && param.ShownOn(nWay)) {
+                WriteTextField(param, nSide);
+                return;
+            }
+        }
+    }
+}
+
+void CDeviceCfgDlg::WriteTextField(const DeviceParam& param, int nSide)
 {
     if (m_bWriting)
         return;
     CWritingGuard guard(m_bWriting);
+    const DeviceSide& side = param.sides[nSide];
+    const DeviceSlot slot = param.SlotOf(nSide);
+    CString& strMember = this->*side.pText;
     CString strOld = strMember;
     UpdateData(TRUE);
-    if (nSlot == SLOT_NAME)
+    if (slot == DeviceSlot::Name)
         strMember.Trim();
     if (strMember == strOld)
         return;
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[nSlot], PaneValue::Text(strMember),
-                                                 pszAllocMessage);
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(slot)],
+                                             PaneValue::Text(strMember), side.pszMessage);
     if (outcome.result == WRITE_KEPT) {
-        CheckLocalValue(nCtrl, strMember, strOld, nSlot);
+        CheckLocalValue(param, nSide, strMember, strOld);
     } else if (outcome.result == WRITE_REFUSED) {
-        ShowDrvError(outcome.hr);
+        ShowRefusal(param.report, outcome.hr);
         strMember = strOld;
         UpdateData(FALSE);
-        RestoreFocus(nCtrl);
+        RestoreFocus(side.nControl);
     } else if (outcome.result == WRITE_ACCEPTED) {
-        if (success == AFTER_RENAME)
+        if (slot == DeviceSlot::Name)
             RenameTreeItem();
-        else if (success == AFTER_BACKUP_CONTROLS)
+        else if (param.effect == AFTER_BACKUP_FIELDS && nSide == 1)
             UpdateBackupControls();
     }
     RefreshFromDevice();
 }
 
-BOOL CDeviceCfgDlg::CheckLocalValue(UINT nCtrl, CString& strMember, const CString& strOld, int nSlot)
+BOOL CDeviceCfgDlg::CheckLocalValue(const DeviceParam& param, int nSide, CString& strMember, const CString& strOld)
 {
-    BOOL bRefused = FALSE;
-    if (nSlot == SLOT_NAME) {
-        bRefused = strpbrk(strMember, g_strInvalidNameChars) != nullptr;
-    } else if (nSlot == SLOT_RETRIES || nSlot == SLOT_RETRIES + BACKUP) {
-        long nRetries = atol(strMember);
-        bRefused = nRetries < 0 || nRetries > 9;
-    }
+    BOOL bRefused = param.SlotOf(nSide) == DeviceSlot::Name ? strpbrk(strMember, g_strInvalidNameChars) != nullptr
+                                                             : !param.accepts.Holds(atol(strMember));
     if (!bRefused)
         return TRUE;
     ShowDrvError(kInvalidValue);
     strMember = strOld;
     UpdateData(FALSE);
-    RestoreFocus(nCtrl);
+    RestoreFocus(param.sides[nSide].nControl);
     return FALSE;
 }
 
-void CDeviceCfgDlg::OnKillFocusName()
-{
-    WriteTextField(IDC_DEV_NAME, m_strName, SLOT_NAME, "Error creating bstring for device name", AFTER_RENAME);
-}
-
-void CDeviceCfgDlg::OnKillFocusDescription()
-{
-    WriteTextField(IDC_DEV_DESCRIPTION, m_strDescription, SLOT_DESCRIPTION,
-                   "Error creating bstring for device description");
-}
-
-void CDeviceCfgDlg::OnKillFocusPrimaryIpAddr()
-{
-    WriteTextField(IDC_DEV_PRIMARY_IPADDR, m_strPrimaryIpAddr, SLOT_IPADDR,
-                   "Error creating bstring for device primary IP address");
-}
-
-void CDeviceCfgDlg::OnKillFocusPrimarySrcIpAddr()
-{
-    WriteTextField(IDC_DEV_PRIMARY_SRCIPADDR, m_strPrimarySrcIpAddr, SLOT_SRCIPADDR,
-                   "Error creating bstring for device primary source IP address");
-}
-
-void CDeviceCfgDlg::OnKillFocusPrimaryTimeout()
-{
-    WriteTextField(IDC_DEV_PRIMARY_TIMEOUT, m_strPrimaryTimeout, SLOT_TIMEOUT,
-                   "Error creating bstring for primary timeout");
-}
-
-void CDeviceCfgDlg::OnKillFocusPrimaryRetries()
-{
-    WriteTextField(IDC_DEV_PRIMARY_RETRIES, m_strPrimaryRetries, SLOT_RETRIES,
-                   "Error creating bstring for primary retries");
-}
-
-void CDeviceCfgDlg::OnKillFocusPrimaryDelay()
-{
-    WriteTextField(IDC_DEV_PRIMARY_DELAY, m_strPrimaryDelay, SLOT_DELAY, "Error creating bstring for primary delay");
-}
-
-void CDeviceCfgDlg::OnKillFocusBackupIpAddr()
-{
-    WriteTextField(IDC_DEV_BACKUP_IPADDR, m_strBackupIpAddr, SLOT_IPADDR + BACKUP,
-                   "Error creating bstring for device backup IP address", AFTER_BACKUP_CONTROLS);
-}
-
-void CDeviceCfgDlg::OnKillFocusBackupSrcIpAddr()
-{
-    WriteTextField(IDC_DEV_BACKUP_SRCIPADDR, m_strBackupSrcIpAddr, SLOT_SRCIPADDR + BACKUP,
-                   "Error creating bstring for device backup source IP address", AFTER_BACKUP_CONTROLS);
-}
-
-void CDeviceCfgDlg::OnKillFocusBackupTimeout()
-{
-    WriteTextField(IDC_DEV_BACKUP_TIMEOUT, m_strBackupTimeout, SLOT_TIMEOUT + BACKUP,
-                   "Error creating bstring for backup timeout");
-}
-
-void CDeviceCfgDlg::OnKillFocusBackupRetries()
-{
-    WriteTextField(IDC_DEV_BACKUP_RETRIES, m_strBackupRetries, SLOT_RETRIES + BACKUP,
-                   "Error creating bstring for backup retries");
-}
-
-void CDeviceCfgDlg::OnKillFocusBackupDelay()
-{
-    WriteTextField(IDC_DEV_BACKUP_DELAY, m_strBackupDelay, SLOT_DELAY + BACKUP,
-                   "Error creating bstring for backup delay");
-}
+void CDeviceCfgDlg::OnKillFocusName() { WriteEdit(IDC_DEV_NAME); }
+void CDeviceCfgDlg::OnKillFocusDescription() { WriteEdit(IDC_DEV_DESCRIPTION); }
+void CDeviceCfgDlg::OnKillFocusPrimaryIpAddr() { WriteEdit(IDC_DEV_PRIMARY_IPADDR); }
+void CDeviceCfgDlg::OnKillFocusPrimarySrcIpAddr() { WriteEdit(IDC_DEV_PRIMARY_SRCIPADDR); }
+void CDeviceCfgDlg::OnKillFocusPrimaryTimeout() { WriteEdit(IDC_DEV_PRIMARY_TIMEOUT); }
+void CDeviceCfgDlg::OnKillFocusPrimaryRetries() { WriteEdit(IDC_DEV_PRIMARY_RETRIES); }
+void CDeviceCfgDlg::OnKillFocusPrimaryDelay() { WriteEdit(IDC_DEV_PRIMARY_DELAY); }
+void CDeviceCfgDlg::OnKillFocusParam2() { WriteEdit(IDC_DEV_PARAM2); }
+void CDeviceCfgDlg::OnKillFocusParam3() { WriteEdit(IDC_DEV_PARAM3); }
+void CDeviceCfgDlg::OnKillFocusParam4() { WriteEdit(IDC_DEV_PARAM4); }
+void CDeviceCfgDlg::OnKillFocusParam5() { WriteEdit(IDC_DEV_PARAM5); }
+void CDeviceCfgDlg::OnKillFocusBackupIpAddr() { WriteEdit(IDC_DEV_BACKUP_IPADDR); }
+void CDeviceCfgDlg::OnKillFocusBackupSrcIpAddr() { WriteEdit(IDC_DEV_BACKUP_SRCIPADDR); }
+void CDeviceCfgDlg::OnKillFocusBackupTimeout() { WriteEdit(IDC_DEV_BACKUP_TIMEOUT); }
+void CDeviceCfgDlg::OnKillFocusBackupRetries() { WriteEdit(IDC_DEV_BACKUP_RETRIES); }
+void CDeviceCfgDlg::OnKillFocusBackupDelay() { WriteEdit(IDC_DEV_BACKUP_DELAY); }
+void CDeviceCfgDlg::OnKillFocusBackupParam2() { WriteEdit(IDC_DEV_BACKUP_PARAM2); }
+void CDeviceCfgDlg::OnKillFocusBackupParam3() { WriteEdit(IDC_DEV_BACKUP_PARAM3); }
+void CDeviceCfgDlg::OnKillFocusBackupParam4() { WriteEdit(IDC_DEV_BACKUP_PARAM4); }
+void CDeviceCfgDlg::OnKillFocusBackupParam5() { WriteEdit(IDC_DEV_BACKUP_PARAM5); }
 
 // ---------------------------------------------------------------------------
 // Stations
@@ -466,9 +357,12 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
     if (m_bWriting)
         return;
     CWritingGuard guard(m_bWriting);
-    UINT nCtrl = bPrimary ? IDC_DEV_PRIMARY_STATION : IDC_DEV_BACKUP_STATION;
+    const DeviceParam& param = DeviceParamAt(DeviceSlot::PrimaryStation);
+    const int nSide = bPrimary ? 0 : 1;
+    const DeviceSide& side = param.sides[nSide];
+    UINT nCtrl = side.nControl;
     CEdit& edit = bPrimary ? m_editPrimaryStation : m_editBackupStation;
-    CString& strMember = bPrimary ? m_strPrimaryStation : m_strBackupStation;
+    CString& strMember = this->*side.pText;
     CString strOld = strMember;
     UpdateData(TRUE);
     if (!bPrimary && !StrHasOnlyChars(strMember, kStationChars)) {
@@ -486,9 +380,8 @@ void CDeviceCfgDlg::WriteStation(BOOL bPrimary)
         strMember.Empty();
         strShown = kNoStation;
     }
-    WriteOutcome outcome = WritePaneProperty(
-        m_pDoc, Target(), m_props[bPrimary ? SLOT_STATION : SLOT_STATION + BACKUP], PaneValue::Text(strMember),
-        bPrimary ? "Error creating bstring for device primary station" : "Error creating bstring for backup station");
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(param.SlotOf(nSide))],
+                                             PaneValue::Text(strMember), side.pszMessage);
     if (outcome.result == WRITE_REFUSED) {
         int nHighest = outcome.hr != kStationOutOfRange ? -1 : bPrimary ? HighestStation() : kHighestBackupStation;
         if (nHighest >= 0)
@@ -530,64 +423,6 @@ int CDeviceCfgDlg::HighestStation()
 }
 
 // ---------------------------------------------------------------------------
-// Shared edits
-
-void CDeviceCfgDlg::RouteSharedEdit(UINT nCtrl)
-{
-    int nWay = Way();
-    for (const SharedEditRow& row : kSharedEdits) {
-        if (row.nCtrl == nCtrl && WayIn(row.pWays, nWay)) {
-            (this->*row.pfnWriter)();
-            return;
-        }
-    }
-}
-
-void CDeviceCfgDlg::WriteSharedEdit(void (CDeviceCfgDlg::*pfnWriter)())
-{
-    const SharedEditRow* pRow = std::find_if(std::begin(kSharedEdits), std::end(kSharedEdits),
-                                             [pfnWriter](const SharedEditRow& row) { return row.pfnWriter == pfnWriter; });
-    CString* pMember = nullptr;
-    switch (pRow->nCtrl) {
-    case IDC_DEV_PARAM2: pMember = &m_strParam2; break;
-    case IDC_DEV_PARAM3: pMember = &m_strParam3; break;
-    case IDC_DEV_PARAM4: pMember = &m_strParam4; break;
-    case IDC_DEV_PARAM5: pMember = &m_strParam5; break;
-    case IDC_DEV_BACKUP_PARAM2: pMember = &m_strBackupParam2; break;
-    case IDC_DEV_BACKUP_PARAM3: pMember = &m_strBackupParam3; break;
-    case IDC_DEV_BACKUP_PARAM4: pMember = &m_strBackupParam4; break;
-    default: pMember = &m_strBackupParam5; break;
-    }
-    WriteTextField(pRow->nCtrl, *pMember, pRow->nSlot, pRow->pszAllocMessage);
-}
-
-void CDeviceCfgDlg::OnKillFocusParam2() { RouteSharedEdit(IDC_DEV_PARAM2); }
-void CDeviceCfgDlg::OnKillFocusParam3() { RouteSharedEdit(IDC_DEV_PARAM3); }
-void CDeviceCfgDlg::OnKillFocusParam4() { RouteSharedEdit(IDC_DEV_PARAM4); }
-void CDeviceCfgDlg::OnKillFocusParam5() { RouteSharedEdit(IDC_DEV_PARAM5); }
-void CDeviceCfgDlg::OnKillFocusBackupParam2() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM2); }
-void CDeviceCfgDlg::OnKillFocusBackupParam3() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM3); }
-void CDeviceCfgDlg::OnKillFocusBackupParam4() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM4); }
-void CDeviceCfgDlg::OnKillFocusBackupParam5() { RouteSharedEdit(IDC_DEV_BACKUP_PARAM5); }
-
-void CDeviceCfgDlg::WritePrimaryRack() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRack); }
-void CDeviceCfgDlg::WritePrimaryLocalReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryLocalReadTsap); }
-void CDeviceCfgDlg::WritePrimarySlot() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimarySlot); }
-void CDeviceCfgDlg::WritePrimaryRemoteReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRemoteReadTsap); }
-void CDeviceCfgDlg::WriteParallelServices() { WriteSharedEdit(&CDeviceCfgDlg::WriteParallelServices); }
-void CDeviceCfgDlg::WritePrimaryPort() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryPort); }
-void CDeviceCfgDlg::WritePrimaryLocalWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryLocalWriteTsap); }
-void CDeviceCfgDlg::WritePrimaryResId() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryResId); }
-void CDeviceCfgDlg::WritePrimaryRemoteWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WritePrimaryRemoteWriteTsap); }
-void CDeviceCfgDlg::WriteBackupRack() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRack); }
-void CDeviceCfgDlg::WriteBackupLocalReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupLocalReadTsap); }
-void CDeviceCfgDlg::WriteBackupSlot() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupSlot); }
-void CDeviceCfgDlg::WriteBackupRemoteReadTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRemoteReadTsap); }
-void CDeviceCfgDlg::WriteBackupPort() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupPort); }
-void CDeviceCfgDlg::WriteBackupLocalWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupLocalWriteTsap); }
-void CDeviceCfgDlg::WriteBackupRemoteWriteTsap() { WriteSharedEdit(&CDeviceCfgDlg::WriteBackupRemoteWriteTsap); }
-
-// ---------------------------------------------------------------------------
 // PLC type, Enable and the flag check boxes
 
 void CDeviceCfgDlg::OnSelChangePlcType()
@@ -596,17 +431,8 @@ void CDeviceCfgDlg::OnSelChangePlcType()
     UpdateData(TRUE);
     if (m_nPlcTypeIndex == nOld)
         return;
-    int nPlcType = static_cast<int>(m_comboPlcType.GetItemData(m_nPlcTypeIndex));
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_PLCTYPE],
-                                                 PaneValue::Short(nPlcType), "Error creating bstring for device PLC type");
-    if (outcome.result == WRITE_REFUSED) {
-        ShowDrvError(outcome.hr);
-        m_nPlcTypeIndex = nOld;
-        UpdateData(FALSE);
-        RestoreFocus(IDC_DEV_PLCTYPE);
-    } else if (outcome.result == WRITE_ACCEPTED) {
+    if (WriteNumberField(DeviceSlot::PrimaryPLCTypeNum, m_nPlcTypeIndex, nOld) == WRITE_ACCEPTED)
         UpdateTsapControls();
-    }
 }
 
 void CDeviceCfgDlg::OnClickedEnable()
@@ -615,32 +441,27 @@ void CDeviceCfgDlg::OnClickedEnable()
     UpdateData(TRUE);
     if (m_bEnabled == nOld)
         return;
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SLOT_ENABLED],
-                                                 PaneValue::Short(m_bEnabled ? 1 : 0),
-                                                 "Error creating bstring for enabled check box");
-    if (outcome.result == WRITE_REFUSED) {
-        AfxMessageBox("Error setting enabled check box");
-        m_bEnabled = nOld;
-        UpdateData(FALSE);
-        RestoreFocus(IDC_DEV_ENABLE);
-    } else if (outcome.result == WRITE_ACCEPTED) {
+    if (WriteNumberField(DeviceSlot::EnabledNum, m_bEnabled, nOld) == WRITE_ACCEPTED)
         UpdateTreeItem(KIND_DEVICE, Target().hItem, m_strName, m_bEnabled ? TREE_ENABLED : TREE_DISABLED);
-    }
     RefreshFromDevice();
 }
 
-// Sends the flag's new value; a rejection shows the box's own message and
-// puts the old value back. The caller has seen that the value changed.
-WriteResult CDeviceCfgDlg::WriteCheck(const CheckRow& row, int nOld)
+// Sends the new value of a list or a box's member as its property; a
+// rejection shows the property's report and puts the old value back. The
+// caller has seen that the value changed.
+WriteResult CDeviceCfgDlg::WriteNumberField(DeviceSlot slot, int& rValue, int nOld)
 {
-    int& rValue = this->*row.pMember;
-    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[row.nSlot],
-                                                 PaneValue::Short(rValue ? 1 : 0), row.pszAllocMessage);
+    int nSide = 0;
+    const DeviceParam& param = DeviceParamAt(slot, &nSide);
+    const DeviceSide& side = param.sides[nSide];
+    const int nValue = param.kind == PANE_PLC_TYPE ? DctValueFromIndex(KVB_TCP_PLCType_dct, rValue) : rValue;
+    WriteOutcome outcome = WritePaneProperty(m_pDoc, Target(), m_props[SlotIndex(slot)],
+                                             NumberValue(param.kind, nValue), side.pszMessage);
     if (outcome.result == WRITE_REFUSED) {
-        AfxMessageBox(row.pszRejected);
+        ShowRefusal(param.report, outcome.hr);
         rValue = nOld;
         UpdateData(FALSE);
-        RestoreFocus(row.nCtrl);
+        RestoreFocus(side.nControl);
     }
     return outcome.result;
 }
@@ -661,7 +482,7 @@ void CDeviceCfgDlg::OnClickedHSeries()
     int nOld;
     if (!CheckChanged(&CDeviceCfgDlg::m_bHSeries, nOld))
         return;
-    if (WriteCheck(kHSeriesRow, nOld) == WRITE_ACCEPTED)
+    if (WriteNumberField(DeviceSlot::H_Series, m_bHSeries, nOld) == WRITE_ACCEPTED)
         ApplyHSeriesEnabling();
     RefreshFromDevice();
 }
@@ -671,7 +492,7 @@ void CDeviceCfgDlg::OnClickedHSeriesAsb()
     int nOld;
     if (!CheckChanged(&CDeviceCfgDlg::m_bHSeriesAsb, nOld))
         return;
-    WriteCheck(kHSeriesAsbRow, nOld);
+    WriteNumberField(DeviceSlot::H_SeriesASB, m_bHSeriesAsb, nOld);
     RefreshFromDevice();
 }
 
@@ -680,7 +501,7 @@ void CDeviceCfgDlg::OnClickedAutoSwitchBack()
     int nOld;
     if (!CheckChanged(&CDeviceCfgDlg::m_bAutoSwitchBack, nOld))
         return;
-    WriteResult result = WriteCheck(kAutoSwitchBackRow, nOld);
+    WriteResult result = WriteNumberField(DeviceSlot::AutoSwitchBack, m_bAutoSwitchBack, nOld);
     if (result == WRITE_ACCEPTED || result == WRITE_REFUSED)
         m_checkHSeries.EnableWindow(m_bAutoSwitchBack ? FALSE : TRUE);
     RefreshFromDevice();
@@ -696,11 +517,11 @@ void CDeviceCfgDlg::OnClickedReadUnsolicited()
     if (Way() == WAY_FMS_CIF) {
         int nOldFdl = m_bProfibusFdl;
         m_bProfibusFdl = m_bOptionCheck;
-        if (WriteCheck(kProfibusFdlRow, nOld) == WRITE_REFUSED)
+        if (WriteNumberField(DeviceSlot::ProfibusFDL, m_bOptionCheck, nOld) == WRITE_REFUSED)
             m_bProfibusFdl = nOldFdl;
         return;
     }
-    WriteResult result = WriteCheck(kReadUnsolicitedRow, nOld);
+    WriteResult result = WriteNumberField(DeviceSlot::ReadUnsolicited, m_bOptionCheck, nOld);
     // Kept locally as well, so that a template takes the box's new state.
     if (result == WRITE_ACCEPTED || result == WRITE_KEPT)
         m_bReadUnsolicited = m_bOptionCheck;
@@ -714,7 +535,8 @@ void CDeviceCfgDlg::OnClickedSortBlocks()
 {
     if (!IsDriverReady())
         return;
-    if (m_pDoc->m_pDriver->SortDataBlocks(Target().nId) != S_OK)
+    const HRESULT hr = m_pDoc->m_pDriver->SortDataBlocks(Target().nId);
+    if (hr != S_OK && !TakeServerLoss(hr))
         AfxMessageBox("Error sorting data blocks");
 }
 
@@ -784,21 +606,7 @@ void CDeviceCfgDlg::RefreshFromDevice()
     // A pane pinned to another device than the current one keeps what it shows.
     if (m_pDoc && !IsLocalEdit(m_pDoc) && Target().Is(m_pDoc->m_pCurDevice->GetId())
         && m_pDoc->m_pCurDevice->Load()) {
-        const CDeviceObj& device = *m_pDoc->m_pCurDevice;
-        m_strName = device.GetName();
-        m_strDescription = device.GetDescription();
-        m_bEnabled = device.IsEnabled();
-        m_strPrimaryStation = device.GetStation(TRUE);
-        m_strPrimaryTimeout = device.GetReplyTimeout(TRUE);
-        m_strPrimaryRetries = device.GetRetries(TRUE);
-        m_strPrimaryDelay = device.GetDelay(TRUE);
-        m_strBackupStation = device.GetStation(FALSE);
-        m_strBackupTimeout = device.GetReplyTimeout(FALSE);
-        m_strBackupRetries = device.GetRetries(FALSE);
-        m_strBackupDelay = device.GetDelay(FALSE);
-        m_bHSeries = device.IsHSeries();
-        m_bHSeriesAsb = device.IsHSeriesAsb();
-        m_bAutoSwitchBack = device.IsAutoSwitchBack();
+        RefreshValues(*m_pDoc->m_pCurDevice);
     }
     if (m_strPrimaryStation.IsEmpty())
         m_strPrimaryStation = kNoStation;

@@ -15,62 +15,43 @@
 #include "Afx.h"
 #include <map>
 #include "model/DataObj.h"
+#include "model/DeviceCatalog.h"
 #include "device/DeviceLayout.h"
 #include "device/PaneServices.h"
 #include "core/ZPEDialog.h"
 #include "resource.h"
 
+class CDeviceObj;
 class CUserInterfaceDoc;
 struct DeviceLayout;
+struct DeviceParam;
 
 class CDeviceCfgDlg : public CZPEDialog
 {
 public:
     enum { IDD = IDD_DEVICE_CFG };
-    enum { PROP_COUNT = 41, SAVED_RECT_COUNT = 28 };
+    enum { PROP_COUNT = DEVICE_PROP_COUNT, SAVED_RECT_COUNT = 28 };
 
     explicit CDeviceCfgDlg(CWnd* pParent = nullptr);
 
-    // The device's properties by slot, in the device object's order; a
-    // backup property lies BACKUP slots after its primary twin.
-    enum DeviceSlot
-    {
-        SLOT_NAME = 0,
-        SLOT_DESCRIPTION = 1,
-        SLOT_ENABLED = 2,
-        SLOT_STATION = 3,
-        SLOT_IPADDR = 4,
-        SLOT_SRCIPADDR = 5,
-        SLOT_PORT = 6,
-        SLOT_PLCTYPE = 7,
-        SLOT_RESID = 8,
-        SLOT_RACK = 9,
-        SLOT_SLOT = 10,
-        SLOT_LOCAL_READ_TSAP = 11,
-        SLOT_REMOTE_READ_TSAP = 12,
-        SLOT_LOCAL_WRITE_TSAP = 13,
-        SLOT_REMOTE_WRITE_TSAP = 14,
-        SLOT_TIMEOUT = 15,
-        SLOT_RETRIES = 16,
-        SLOT_DELAY = 17,
-        BACKUP = 15,
-        SLOT_RAS_CONNECTION = 34,
-        SLOT_HSERIES = 35,
-        SLOT_HSERIES_ASB = 36,
-        SLOT_AUTO_SWITCH_BACK = 37,
-        SLOT_READ_UNSOLICITED = 38,
-        SLOT_PROFIBUS_FDL = 39,
-        SLOT_PARALLEL_SERVICES = 40,
-    };
-
     // Stores one property's value in the member that shows it on the
     // current channel's way (nothing on a way without one) and brings the
-    // controls and layout up to date as that property needs. bPrimary FALSE
-    // chooses the backup twin of a station property; the device's own
-    // properties take TRUE. A text property takes its text, the PLC type its
-    // driver code, a flag 0 or 1.
-    void SetParam(DeviceSlot nSlot, BOOL bPrimary, const CString& strValue);
-    void SetParam(DeviceSlot nSlot, BOOL bPrimary, int nValue);
+    // controls and layout up to date as that property needs. A text property
+    // takes its text, the PLC type its driver code, a flag 0 or 1.
+    void SetParam(DeviceSlot slot, const CString& strValue);
+    void SetParam(DeviceSlot slot, int nValue);
+
+    // The copies between the pane and a device, over the property rows
+    // (DeviceProperties.h): every property the pane shows, from the device
+    // as it stands, in slot order, the layout for the way first; what the
+    // add/modify dialog's OK takes into the device (a shared edit's property
+    // only on the way that shows it; "None" as the empty text; a PLC type the
+    // list lacks keeps the device's); what the templates dialog loads from
+    // the device template and saves into it.
+    void FillValues(const CDeviceObj& device);
+    void SaveInto(CDeviceObj& device) const;
+    void LoadTemplate(const CDeviceObj& tmpl);
+    void SaveTemplate(CDeviceObj& tmpl) const;
 
     // The layout for the current channel's way, from the template places.
     void ArrangeControls();
@@ -235,34 +216,7 @@ protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     DECLARE_MESSAGE_MAP()
 
-public:
-    // The writers of the shared edits: one property each, chosen by the way.
-    void WritePrimaryRack();
-    void WritePrimaryLocalReadTsap();
-    void WritePrimarySlot();
-    void WritePrimaryRemoteReadTsap();
-    void WriteParallelServices();
-    void WritePrimaryPort();
-    void WritePrimaryLocalWriteTsap();
-    void WritePrimaryResId();
-    void WritePrimaryRemoteWriteTsap();
-    void WriteBackupRack();
-    void WriteBackupLocalReadTsap();
-    void WriteBackupSlot();
-    void WriteBackupRemoteReadTsap();
-    void WriteBackupPort();
-    void WriteBackupLocalWriteTsap();
-    void WriteBackupRemoteWriteTsap();
-
 private:
-    // What a text field's accepted write does besides keeping the value.
-    enum TextSuccess { AFTER_NOTHING, AFTER_RENAME, AFTER_BACKUP_CONTROLS };
-public:
-    // A flag check box: its member, its property and its messages.
-    struct CheckRow;
-
-private:
-
     // TRUE while a field is written, or while the pane shows, hides,
     // enables or disables fields itself (filling it for another device): the
     // focus that this moves makes fields report that they were left, and
@@ -280,30 +234,26 @@ private:
     // The device of m_object; none without a document.
     PaneObject Target() const;
 
-    void WriteTextField(UINT nCtrl, CString& strMember, int nSlot, LPCSTR pszAllocMessage,
-                        TextSuccess success = AFTER_NOTHING);
+    // The edit's property on the current way, written as its field was left.
+    void WriteEdit(UINT nCtrl);
+    void WriteTextField(const DeviceParam& param, int nSide);
     // The template-mode check of the name and the retries; FALSE after it refused.
-    BOOL CheckLocalValue(UINT nCtrl, CString& strMember, const CString& strOld, int nSlot);
+    BOOL CheckLocalValue(const DeviceParam& param, int nSide, CString& strMember, const CString& strOld);
     void WriteStation(BOOL bPrimary);
     int HighestStation();
-    void RouteSharedEdit(UINT nCtrl);
-    void WriteSharedEdit(void (CDeviceCfgDlg::*pfnWriter)());
     BOOL CheckChanged(int CDeviceCfgDlg::*pMember, int& nOld);
-    WriteResult WriteCheck(const CheckRow& row, int nOld);
+    WriteResult WriteNumberField(DeviceSlot slot, int& rValue, int nOld);
     void RestoreFocus(UINT nCtrl);
     void RenameTreeItem();
     BOOL HasRedundancy() const;
     void ApplyHSeriesEnabling();
     void ApplySwitchBackEnabling();
-
-    // What a setter does besides storing the value.
-    enum SetEffect { SET_STORE, SET_ARRANGE, SET_BACKUP_CONTROLS, SET_TSAP_CONTROLS, SET_HSERIES, SET_SWITCH_BACK };
-    // The setters' rows: one per text property, one per number or flag.
-    struct TextParam;
-    struct NumberParam;
-    static const TextParam s_textParams[];
-    static const NumberParam s_numberParams[];
-    void ApplySetEffect(SetEffect effect);
+    void ApplyEffect(const DeviceParam& param, int nSide);
+    // The properties the reload shows, straight into their members.
+    void RefreshValues(const CDeviceObj& device);
+    // The value of a side's number member as the device holds it: a PLC
+    // type's code for the row of its list.
+    int DeviceNumber(const DeviceParam& param, int nSide) const;
 
     // Layout
     // Keeps the template places of the controls that the layouts move.

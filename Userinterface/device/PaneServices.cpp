@@ -27,6 +27,20 @@ BOOL MakeValue(const PaneValue& value, VARTYPE vtText, CCallVariant& data)
 
 } // namespace
 
+PaneValue NumberValue(PaneKind kind, int nValue)
+{
+    switch (kind) {
+    case PANE_LONG:
+        return PaneValue::Long(nValue);
+    case PANE_BOOL:
+        return PaneValue::Bool(nValue);
+    case PANE_FLAG:
+        return PaneValue::Short(nValue ? 1 : 0);
+    default:
+        return PaneValue::Short(nValue);
+    }
+}
+
 BOOL IsLocalEdit(const CUserInterfaceDoc* pDoc)
 {
     return pDoc && pDoc->m_bLocalEdit == 1;

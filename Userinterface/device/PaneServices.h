@@ -25,6 +25,25 @@ struct PaneValue
     static PaneValue Bool(BOOL bValue) { return { VT_BOOL, CString(), bValue ? 1 : 0 }; }
 };
 
+// How a pane holds a property of its table and sends it: a text (VT_BSTR);
+// a number or a 0/1 flag in VT_I2, a number in VT_I4, a flag in VT_BOOL; a
+// PLC type, a code held as the row of the PLC-type list (VT_I2); a block
+// write mode, 0 to 3 as the data block holds it.
+enum PaneKind { PANE_TEXT, PANE_SHORT, PANE_LONG, PANE_FLAG, PANE_BOOL, PANE_PLC_TYPE, PANE_WRITE_MODE };
+
+// The copies between a pane and its object that take a property's value as
+// it is: the fill, the pane's reload of its object, the add/modify dialog's
+// OK.
+enum PaneCopy { REFRESHED = 1, TAKEN = 2, FILLED = 4 };
+
+// What the templates dialog copies as it is between its pane and the
+// template: nothing, both ways, the primary station's into the pane and
+// both back, only back, only into the pane.
+enum PaneTemplateCopy { TEMPLATE_NONE, TEMPLATE_ALL, TEMPLATE_PRIMARY, TEMPLATE_SAVED, TEMPLATE_LOADED };
+
+// A number of that kind in the VARIANT type the property takes; a flag as 1 or 0.
+PaneValue NumberValue(PaneKind kind, int nValue);
+
 // Sends prop's name (a BSTR in the record's VARTYPE) and the value to the
 // pane's object (resolved) through SetOne. When a BSTR can't be made,
 // pszAllocMessage is shown and nothing is sent (NOT_MADE). Text values
@@ -106,3 +125,19 @@ private:
     BOOL& m_bWriting;
     BOOL m_bBefore;
 };
+
+// A pane for the selected object, as the form view fills it: the object
+// reloaded, the pane bound to the object it writes to from then on, filled
+// in one channel read and its controls set. FALSE, the pane left as it was,
+// when the load did not complete.
+template <class TPane, class TObject, class Fill>
+BOOL FillPaneFrom(TPane& pane, TObject& object, const PaneObject& binding, Fill fill)
+{
+    if (!object.Load())
+        return FALSE;
+    CChannelReadScope channelRead(pane.m_channelRead);
+    pane.m_object = binding;
+    fill(pane, object);
+    pane.UpdateData(FALSE);
+    return TRUE;
+}

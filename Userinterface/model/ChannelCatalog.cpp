@@ -1,8 +1,8 @@
 #include "model/ChannelCatalog.h"
 
 const LPCSTR g_channelObjectKeys[CHANNEL_PROP_COUNT] = {
-#define CHANNEL_KEY(key) #key,
-#define CHANNEL_KEY_PAIR(key, backup) #key, #backup,
+#define CHANNEL_KEY(key, ...) #key,
+#define CHANNEL_KEY_PAIR(key, backup, ...) #key, #backup,
 #define CHANNEL_PAIR(key, backup, ...) #key, #backup,
 #define CHANNEL_TEXT_PAIR(key, backup, ...) #key, #backup,
 #define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, ...) #mpi, #mpiBackup, #pb, #pbBackup,

@@ -6,11 +6,11 @@
 // backup key carries "Bup" in front of or behind the primary key.
 #pragma once
 #include <windows.h>
-#include <climits>
+#include "model/ValueRange.h"
 
 enum class ChannelSlot {
-#define CHANNEL_KEY(key) key,
-#define CHANNEL_KEY_PAIR(key, backup) key, backup,
+#define CHANNEL_KEY(key, ...) key,
+#define CHANNEL_KEY_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_TEXT_PAIR(key, backup, ...) key, backup,
 #define CHANNEL_QUAD(mpi, mpiBackup, pb, pbBackup, ...) mpi, mpiBackup, pb, pbBackup,
@@ -24,27 +24,14 @@ const int CHANNEL_PROP_COUNT = static_cast<int>(ChannelSlot::Count);
 static_assert(CHANNEL_PROP_COUNT == 211, "the driver keeps 211 properties per channel");
 
 constexpr int SlotIndex(ChannelSlot slot) { return static_cast<int>(slot); }
-// The slot nOffset after slot: a backup twin, a quadruple's variant.
-constexpr ChannelSlot SlotAfter(ChannelSlot slot, int nOffset)
-{
-    return static_cast<ChannelSlot>(SlotIndex(slot) + nOffset);
-}
 
-// The values a way page takes from the pane as they are.
-struct ChannelRange {
-    int nMin;
-    int nMax;
-};
-
-constexpr ChannelRange Accepts(int nMin, int nMax) { return { nMin, nMax }; }
-constexpr ChannelRange AnyValue() { return { INT_MIN, INT_MAX }; }
-
-// The range of the property whose first slot is slot.
-constexpr ChannelRange AcceptedRange(ChannelSlot slot)
+// The range of the property whose first slot is slot: the values a way page
+// takes from the pane as they are.
+constexpr ValueRange AcceptedRange(ChannelSlot slot)
 {
     switch (slot) {
-#define CHANNEL_KEY(key)
-#define CHANNEL_KEY_PAIR(key, backup)
+#define CHANNEL_KEY(key, ...)
+#define CHANNEL_KEY_PAIR(key, backup, ...)
 #define CHANNEL_PAIR(key, backup, member, backupMember, label, report, accepts, ...) \
     case ChannelSlot::key: return accepts;
 #define CHANNEL_TEXT_PAIR(key, ...)

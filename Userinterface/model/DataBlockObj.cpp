@@ -3,14 +3,6 @@
 
 namespace {
 
-const LPCSTR s_dataBlockKeys[DATABLOCK_PROP_COUNT] = {
-    /*  0 */ "Name", "Description", "StartAddress", "EndAddress", "Length",
-    /*  5 */ "PrimaryPollTime", "Phase", "SecondaryPollTime", "AccessTime",
-    /*  9 */ "LatchDataNum", "OutputDisabledNum", "EnabledNum", "DeadBand", "BlockWriteModeNum",
-    /* 14 */ "DataTypeNum", "MemArea", "Log2FileNum", "CommAlarmingNum", "TransferDB",
-    /* 19 */ "ByteOrderNum", "UnsolNum", "OptimizedNum", "ReadAfterWriteBlock",
-};
-
 // Data-type codes and their rows in the data-type list (BYTE, WORD, INT,
 // DWORD, DINT, REAL, ASCII).
 const struct
@@ -24,11 +16,6 @@ const struct
 const LPCSTR s_blockWriteModes[] = { "0", "1", "2", "3" };
 
 } // namespace
-
-const LPCSTR* CDataBlockObj::PropKeys()
-{
-    return s_dataBlockKeys;
-}
 
 BOOL CDataBlockObj::Create(long* pNewId)
 {
@@ -47,14 +34,14 @@ BOOL CDataBlockObj::SetBlockWriteMode(UINT nMode)
 {
     if (nMode >= _countof(s_blockWriteModes))
         return FALSE;
-    m_props[13].m_strValue = s_blockWriteModes[nMode];
+    Record(DataBlockSlot::BlockWriteModeNum).m_strValue = s_blockWriteModes[nMode];
     return TRUE;
 }
 
 int CDataBlockObj::GetBlockWriteMode() const
 {
     for (int nMode = 0; nMode < static_cast<int>(_countof(s_blockWriteModes)); ++nMode) {
-        if (m_props[13].m_strValue == s_blockWriteModes[nMode])
+        if (Record(DataBlockSlot::BlockWriteModeNum).m_strValue == s_blockWriteModes[nMode])
             return nMode;
     }
     return -1;
@@ -63,7 +50,7 @@ int CDataBlockObj::GetBlockWriteMode() const
 int CDataBlockObj::GetDataTypeIndex() const
 {
     for (const auto& row : s_dataTypeRows) {
-        if (m_props[14].m_strValue == row.pszCode)
+        if (Record(DataBlockSlot::DataTypeNum).m_strValue == row.pszCode)
             return row.nIndex;
     }
     return 0;

@@ -8,7 +8,8 @@
 #include "device/DeviceCfgDlg.h"
 #include "model/DeviceObj.h"
 #include "model/Dictionary.h"
-#include "objects/FormFill.h"
+#include "device/DataBlockPaneFill.h"
+#include "device/DevicePaneFill.h"
 #include "core/TreeImages.h"
 #include "core/UserInterfaceDoc.h"
 
@@ -19,64 +20,6 @@ const int kButtonRoom = 60;
 const int kButtonRightMargin = 15;
 const int kButtonBottomMargin = 10;
 const int kButtonGap = 15;
-
-// The communication ways on which the device form's shared edits carry the
-// properties that OK takes from them.
-const int kRackSlotWays[] = { WAY_MPI_CIF, WAY_TCPIP, WAY_PCCP, 0 };
-const int kPortWays[] = { WAY_TCPIP, 0 };
-const int kParallelServicesWays[] = { WAY_FMS_CIF, 0 };
-
-// The form shows an empty station, rack, slot or parallel services as
-// "None"; the device keeps it as the empty text.
-CString NoneAsEmpty(const CString& strValue)
-{
-    return strValue == "None" ? CString() : strValue;
-}
-
-// The form shows an empty poll rate or access time as "Disabled".
-CString DisabledAsEmpty(const CString& strValue)
-{
-    return strValue == "Disabled" ? CString() : strValue;
-}
-
-// A property that a shared edit of the device form shows on some ways only:
-// the edit's member, those ways, and where the value goes in the device.
-// On any other way the device keeps its own value.
-struct SharedField
-{
-    CString CDeviceCfgDlg::*pMember;
-    const int* pWays;
-    BOOL (*pfnStore)(CDeviceObj& device, const CString& strValue);
-};
-
-const SharedField kSharedFields[] = {
-    { &CDeviceCfgDlg::m_strParam3, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, TRUE); } },
-    { &CDeviceCfgDlg::m_strBackupParam3, kRackSlotWays,
-      [](CDeviceObj& d, const CString& s) { return d.SetSlot(s, FALSE); } },
-    { &CDeviceCfgDlg::m_strParam2, kRackSlotWays, [](CDeviceObj& d, const CString& s) { return d.SetRack(s, TRUE); } },
-    { &CDeviceCfgDlg::m_strBackupParam2, kRackSlotWays,
-      [](CDeviceObj& d, const CString& s) { return d.SetRack(s, FALSE); } },
-    { &CDeviceCfgDlg::m_strParam3, kParallelServicesWays,
-      [](CDeviceObj& d, const CString& s) { return d.SetParallelServices(s); } },
-    { &CDeviceCfgDlg::m_strParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, TRUE); } },
-    { &CDeviceCfgDlg::m_strBackupParam4, kPortWays, [](CDeviceObj& d, const CString& s) { return d.SetPort(s, FALSE); } },
-};
-
-BOOL WayIn(const int* pWays, int nWay)
-{
-    for (; *pWays; ++pWays)
-        if (*pWays == nWay)
-            return TRUE;
-    return FALSE;
-}
-
-// The code of a PLC-type list row; a row the list lacks keeps the device's code.
-void StorePlcType(CDeviceObj& device, int nIndex, BOOL bPrimary)
-{
-    int nCode = DctValueFromIndex(KVB_TCP_PLCType_dct, nIndex);
-    if (nCode != -1)
-        device.SetPlcType(nCode, bPrimary);
-}
 
 // The outcome of a save that sends what differs, by whether anything did
 // and what the server took of it.
@@ -293,29 +236,7 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDevice()
     CDeviceObj& device = *m_pDoc->m_pCurDevice;
     CDataObj before[DEVICE_PROP_COUNT];
     device.CopyValuesTo(before);
-    device.SetName(form.m_strName);
-    device.SetDescription(form.m_strDescription);
-    device.SetEnabled(form.m_bEnabled);
-    device.SetStation(NoneAsEmpty(form.m_strPrimaryStation), TRUE);
-    device.SetReplyTimeout(form.m_strPrimaryTimeout, TRUE);
-    device.SetRetries(form.m_strPrimaryRetries, TRUE);
-    device.SetDelay(form.m_strPrimaryDelay, TRUE);
-    device.SetStation(NoneAsEmpty(form.m_strBackupStation), FALSE);
-    device.SetReplyTimeout(form.m_strBackupTimeout, FALSE);
-    device.SetRetries(form.m_strBackupRetries, FALSE);
-    device.SetDelay(form.m_strBackupDelay, FALSE);
-    device.SetHSeries(form.m_bHSeries);
-    device.SetHSeriesAsb(form.m_bHSeriesAsb);
-    device.SetAutoSwitchBack(form.m_bAutoSwitchBack);
-    device.SetReadUnsolicited(form.m_bReadUnsolicited);
-    device.SetProfibusFdl(form.m_bProfibusFdl);
-    const int nWay = m_pDoc->m_pCurChannel->GetCommWay(FALSE);
-    for (const SharedField& field : kSharedFields) {
-        if (WayIn(field.pWays, nWay))
-            field.pfnStore(device, NoneAsEmpty(form.*field.pMember));
-    }
-    StorePlcType(device, form.m_nPlcTypeIndex, TRUE);
-    StorePlcType(device, form.m_nBackupPlcTypeIndex, FALSE);
+    form.SaveInto(device);
     if (m_nMode == MODE_COPY)
         return SAVE_NOTHING;
     return SavedOutcome(device.DiffersFrom(before),
@@ -328,34 +249,6 @@ CGenericAddDlg::SaveOutcome CGenericAddDlg::SaveDataBlock()
     if (!form.UpdateData(TRUE))
         return SAVE_REFUSED;
     CDataBlockObj& block = *m_pDoc->m_pCurDataBlock;
-    block.SetName(form.m_strName);
-    block.SetDescription(form.m_strDescription);
-    block.SetEnabled(form.m_bEnable);
-    block.SetStartAddress(form.m_strStartAddress);
-    block.SetEndAddress(form.m_strEndAddress);
-    block.SetLength(form.m_strLength);
-    block.SetPollTime(DisabledAsEmpty(form.m_strPrimaryRate), TRUE);
-    block.SetPhase(form.m_strPhase);
-    block.SetPollTime(DisabledAsEmpty(form.m_strSecondaryRate), FALSE);
-    block.SetAccessTime(DisabledAsEmpty(form.m_strAccessTime));
-    block.SetLatchData(form.m_bLatchData);
-    block.SetOutputDisabled(form.m_bDisableOutputs);
-    block.SetDeadBand(form.m_strDeadband);
-    // A list without the block's entry keeps the block's code.
-    const int nDataType = form.GetDataTypeCode();
-    if (nDataType != -1)
-        block.SetDataType(nDataType);
-    block.SetBlockWriteMode(static_cast<UINT>(form.m_nBlockWriteMode));
-    const int nMemArea = form.MemAreaIndexToCode();
-    if (nMemArea != -1)
-        block.SetMemArea(nMemArea);
-    block.SetLog2File(form.GetOptionFlags());
-    block.SetCommAlarming(form.m_bDisableCommAlarms);
-    block.SetTransferDB(form.m_strTransferDB);
-    block.SetUnsolicited(form.m_bUnsolicited);
-    if (form.m_nByteOrder != -1)
-        block.SetByteOrder(form.m_nByteOrder);
-    block.SetOptimized(form.m_bOptimized);
-    block.SetReadAfterWriteBlock(form.m_strReadBackBlock);
+    form.SaveInto(block);
     return SavedOutcome(block.HasChanges(), [&](BOOL* pbAccepted) { return block.SaveChanges(pbAccepted); });
 }

@@ -16,32 +16,6 @@ namespace {
 
 enum { TAB_CHANNEL, TAB_DEVICE, TAB_DATABLOCK };
 
-// The device pane's fields of the primary and of the backup station.
-struct DeviceSide {
-    BOOL bPrimary;
-    CString CDeviceCfgDlg::*station;
-    CString CDeviceCfgDlg::*ipAddr;
-    CString CDeviceCfgDlg::*srcIpAddr;
-    CString CDeviceCfgDlg::*port;
-    int CDeviceCfgDlg::*plcTypeIndex;
-    CString CDeviceCfgDlg::*slot;
-    CString CDeviceCfgDlg::*rack;
-    CString CDeviceCfgDlg::*timeout;
-    CString CDeviceCfgDlg::*retries;
-    CString CDeviceCfgDlg::*delay;
-};
-
-using D = CDeviceCfgDlg;
-
-const DeviceSide kDeviceSides[] = {
-    { TRUE, &D::m_strPrimaryStation, &D::m_strPrimaryIpAddr, &D::m_strPrimarySrcIpAddr, &D::m_strParam4,
-      &D::m_nPlcTypeIndex, &D::m_strParam3, &D::m_strParam2, &D::m_strPrimaryTimeout, &D::m_strPrimaryRetries,
-      &D::m_strPrimaryDelay },
-    { FALSE, &D::m_strBackupStation, &D::m_strBackupIpAddr, &D::m_strBackupSrcIpAddr, &D::m_strBackupParam4,
-      &D::m_nBackupPlcTypeIndex, &D::m_strBackupParam3, &D::m_strBackupParam2, &D::m_strBackupTimeout,
-      &D::m_strBackupRetries, &D::m_strBackupDelay },
-};
-
 // The normal size of a pane, as its placement gives it.
 CSize PlacedSize(const CWnd& wnd)
 {
@@ -297,24 +271,9 @@ void CTemplatesDlg::LoadDeviceTemplate()
         return;
     const CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     CDeviceCfgDlg& pane = *m_pDeviceForm;
-    pane.m_strName = device.GetName();
-    pane.m_strDescription = device.GetDescription();
+    pane.LoadTemplate(device);
     DisableControl(pane, IDC_DEV_ENABLE);
     pane.m_bEnabled = 0;
-    for (const DeviceSide& side : kDeviceSides) {
-        pane.*side.station = device.GetStation(side.bPrimary);
-        pane.*side.ipAddr = device.GetIpAddr(side.bPrimary);
-        pane.*side.srcIpAddr = device.GetSrcIpAddr(side.bPrimary);
-        pane.*side.slot = device.GetSlot(side.bPrimary);
-        pane.*side.rack = device.GetRack(side.bPrimary);
-        pane.*side.timeout = device.GetReplyTimeout(side.bPrimary);
-        pane.*side.retries = device.GetRetries(side.bPrimary);
-        pane.*side.delay = device.GetDelay(side.bPrimary);
-    }
-    // The primary port and PLC type go into the members whatever the current
-    // way, as the rack and slot do: a save without an edit keeps them.
-    pane.m_strParam4 = device.GetPort(TRUE);
-    pane.m_nPlcTypeIndex = DctIndexFromValue(KVB_TCP_PLCType_dct, device.GetPlcType(TRUE));
     pane.UpdateData(FALSE);
 }
 
@@ -324,8 +283,6 @@ void CTemplatesDlg::LoadDataBlockTemplate()
         return;
     const CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
-    pane.m_strName = block.GetName();
-    pane.m_strDescription = block.GetDescription();
     DisableControl(pane, IDC_DB_ENABLE);
     pane.m_bEnable = 0;
     DisableControl(pane, IDC_DB_LOG_READS);
@@ -337,22 +294,11 @@ void CTemplatesDlg::LoadDataBlockTemplate()
     pane.m_strEndAddress = "0";
     pane.m_strLength = "0";
 
-    pane.m_strPrimaryRate = block.GetPollTime(TRUE);
-    pane.m_strSecondaryRate = block.GetPollTime(FALSE);
-    pane.m_strPhase = block.GetPhase();
-    pane.m_strAccessTime = block.GetAccessTime();
-    pane.m_bLatchData = block.IsLatchData();
-    pane.m_bDisableOutputs = block.IsOutputDisabled();
-    pane.m_strDeadband = block.GetDeadBand();
-    pane.m_nBlockWriteMode = block.GetBlockWriteMode();
-    pane.m_nDataType = block.GetDataType();
-    pane.m_nMemArea = pane.MemAreaCodeToIndex(block.GetMemArea());
-    pane.m_strTransferDB = block.GetTransferDB();
-    pane.m_bUnsolicited = block.IsUnsolicited();
-    pane.m_bOptimized = block.IsOptimized();
+    pane.LoadTemplate(block);
+    pane.m_nMemArea = pane.MemAreaCodeToIndex(block.GetNumber(DataBlockSlot::MemArea));
     // The data type and "Optimized" follow the template's own area, not
     // that of the block selected in the tree.
-    pane.FillMemAreaCombo(block.GetMemArea());
+    pane.FillMemAreaCombo(block.GetNumber(DataBlockSlot::MemArea));
     pane.UpdateData(FALSE);
     m_nShownDataType = pane.GetDataTypeCode();
     m_bShownOptimized = pane.m_bOptimized;
@@ -402,30 +348,9 @@ void CTemplatesDlg::SaveDeviceTemplate()
     CDeviceCfgDlg& pane = *m_pDeviceForm;
     CDeviceObj& device = *m_pDoc->m_pDeviceTemplate;
     pane.UpdateData(TRUE);
-    device.SetName(pane.m_strName);
-    device.SetDescription(pane.m_strDescription);
+    pane.SaveTemplate(device);
     device.SetEnabled(FALSE);
-
-    for (const DeviceSide& side : kDeviceSides) {
-        device.SetStation(pane.*side.station, side.bPrimary);
-        device.SetIpAddr(pane.*side.ipAddr, side.bPrimary);
-        device.SetSrcIpAddr(pane.*side.srcIpAddr, side.bPrimary);
-        device.SetPort(pane.*side.port, side.bPrimary);
-        device.SetPlcType(DctValueFromIndex(KVB_TCP_PLCType_dct, pane.*side.plcTypeIndex), side.bPrimary);
-        device.SetSlot(pane.*side.slot, side.bPrimary);
-        device.SetRack(pane.*side.rack, side.bPrimary);
-        device.SetReplyTimeout(pane.*side.timeout, side.bPrimary);
-        device.SetRetries(pane.*side.retries, side.bPrimary);
-        device.SetDelay(pane.*side.delay, side.bPrimary);
-    }
-
-    device.SetHSeries(pane.m_bHSeries);
-    device.SetHSeriesAsb(pane.m_bHSeriesAsb);
-    device.SetAutoSwitchBack(pane.m_bAutoSwitchBack);
-    device.SetReadUnsolicited(pane.m_bReadUnsolicited);
-    device.SetProfibusFdl(pane.m_bProfibusFdl);
-    device.SetParallelServices(pane.m_strParam3);
-    device.SetRasConnection(FALSE);
+    device.SetFlag(DeviceSlot::RASConnectionNum, FALSE);
     WriteTemplate(kDeviceDefaultsKey, &WriteDeviceTemplate, device);
 }
 
@@ -436,21 +361,11 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     CDataBlockCfgDlg& pane = *m_pDataBlockForm;
     CDataBlockObj& block = *m_pDoc->m_pDataBlockTemplate;
     pane.UpdateData(TRUE);
-    block.SetName(pane.m_strName);
-    block.SetDescription(pane.m_strDescription);
+    pane.SaveTemplate(block);
     block.SetEnabled(FALSE);
-    block.SetStartAddress("0");
-    block.SetEndAddress("0");
-    block.SetLength("0");
-
-    block.SetPollTime(pane.m_strPrimaryRate, TRUE);
-    block.SetPhase(pane.m_strPhase);
-    block.SetPollTime(pane.m_strSecondaryRate, FALSE);
-    block.SetAccessTime(pane.m_strAccessTime);
-    block.SetLatchData(pane.m_bLatchData);
-    block.SetOutputDisabled(pane.m_bDisableOutputs);
-    block.SetDeadBand(pane.m_strDeadband);
-    block.SetBlockWriteMode(pane.m_nBlockWriteMode);
+    for (DataBlockSlot slot : { DataBlockSlot::StartAddress, DataBlockSlot::EndAddress, DataBlockSlot::Length })
+        block.SetText(slot, "0");
+    block.SetNumber(DataBlockSlot::Log2FileNum, 0);
 
     // An area that the current channel's list does not hold stays as the
     // template has it. The lists of the current channel force a data type
@@ -458,17 +373,11 @@ void CTemplatesDlg::SaveDataBlockTemplate()
     // unless the user changed them.
     int nDataType = pane.GetDataTypeCode();
     if (nDataType != -1 && nDataType != m_nShownDataType)
-        block.SetDataType(nDataType);
+        block.SetNumber(DataBlockSlot::DataTypeNum, nDataType);
     int nMemArea = pane.MemAreaIndexToCode();
     if (nMemArea != -1)
-        block.SetMemArea(nMemArea);
-
-    block.SetTransferDB(pane.m_strTransferDB);
-    block.SetUnsolicited(pane.m_bUnsolicited);
-    block.SetByteOrder(pane.m_nByteOrder);
+        block.SetNumber(DataBlockSlot::MemArea, nMemArea);
     if (pane.m_bOptimized != m_bShownOptimized)
-        block.SetOptimized(pane.m_bOptimized);
-    block.SetReadAfterWriteBlock(pane.m_strReadBackBlock);
-    block.SetLog2File(0);
+        block.SetFlag(DataBlockSlot::OptimizedNum, pane.m_bOptimized);
     WriteTemplate(kDataBlockDefaultsKey, &WriteDataBlockTemplate, block);
 }

@@ -60,7 +60,7 @@ void CDeviceStatsDlg::OnShowPane()
 {
     // The master CPU matters only to a redundant pair of H-series CPUs.
     if (m_pDoc)
-        m_bShowMasterCpu = m_pDoc->m_pCurDevice->IsHSeries();
+        m_bShowMasterCpu = m_pDoc->m_pCurDevice->IsFlag(DeviceSlot::H_Series);
     CObjectStatsDlg::OnShowPane();
 }
 

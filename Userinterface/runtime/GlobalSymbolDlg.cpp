@@ -4,6 +4,7 @@
 #include "runtime/SymbolList.h"
 #include "runtime/SymbolTree.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const long kUnplaced = -1;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CGlobalSymbolDlg, CDialog)
+BEGIN_MESSAGE_MAP(CGlobalSymbolDlg, CSymbolTreeDlg)
     ON_BN_CLICKED(IDC_SYMBOL_ADD, OnAddSymbol)
     ON_COMMAND(ID_SYMBOL_ADD, OnAddSymbol)
     ON_BN_CLICKED(IDC_SYMBOL_DELETE, OnDeleteSymbol)
@@ -24,15 +25,13 @@ BEGIN_MESSAGE_MAP(CGlobalSymbolDlg, CDialog)
     ON_BN_CLICKED(IDC_SYMBOL_SAVE_EXIT, OnOK)
     ON_BN_CLICKED(IDC_SYMBOL_HELP, OnHelp)
     ON_NOTIFY(TVN_SELCHANGEDA, IDC_GLOBAL_SYMBOL_TREE, OnSelChangedTree)
-    ON_NOTIFY(TVN_ENDLABELEDITA, IDC_GLOBAL_SYMBOL_TREE, OnEndLabelEditTree)
+    ON_NOTIFY(TVN_ENDLABELEDITA, IDC_GLOBAL_SYMBOL_TREE, OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 CGlobalSymbolDlg::CGlobalSymbolDlg(CWnd* pParent)
-    : CDialog(IDD, pParent), m_pDoc(nullptr), m_nDeviceCount(0), m_nBlockCount(0), m_hRootItem(nullptr),
-      m_hUnresolvedItem(nullptr), m_hHitItem(nullptr), m_bShowDeviceSymbols(0), m_bGlobalListRead(FALSE)
+    : CSymbolTreeDlg(IDD, ROW_GLOBAL_SYMBOL, pParent), m_nDeviceCount(0), m_nBlockCount(0),
+      m_bShowDeviceSymbols(0), m_bGlobalListRead(FALSE)
 {
-    m_menuDevice.LoadMenu(IDR_SYMBOL_DEVICE_MENU);
-    m_menuSymbol.LoadMenu(IDR_SYMBOL_MENU);
 }
 
 void CGlobalSymbolDlg::DoDataExchange(CDataExchange* pDX)
@@ -174,7 +173,7 @@ HTREEITEM CGlobalSymbolDlg::InsertUnresolvedGlobal(LPCSTR pszName, LPCSTR pszAdd
     return hItem;
 }
 
-BOOL CGlobalSymbolDlg::PlaceGlobalSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress)
+BOOL CGlobalSymbolDlg::PlaceSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress)
 {
     // The texts are copied before the old row, which may hold them, goes.
     const CString strName = pszName, strAddress = pszAddress;
@@ -326,11 +325,6 @@ BOOL CGlobalSymbolDlg::IsSymbolNameUsed(LPCSTR pszName, HTREEITEM hExcept) const
     return FALSE;
 }
 
-void CGlobalSymbolDlg::EnableDelete(BOOL bEnable)
-{
-    GetDlgItem(IDC_SYMBOL_DELETE)->EnableWindow(bEnable);
-}
-
 BOOL CGlobalSymbolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const BOOL bHandled = CDialog::OnNotify(wParam, lParam, pResult);
@@ -354,30 +348,9 @@ BOOL CGlobalSymbolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return bHandled;
 }
 
-// Only global symbols are edited here.
-void CGlobalSymbolDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CGlobalSymbolDlg::IsNameTaken(const CString& strName, HTREEITEM hExcept) const
 {
-    *pResult = 0;
-    StartSymbolEdit(m_tree, pNMHDR, ROW_GLOBAL_SYMBOL, m_strEditText);
-}
-
-// A global symbol's address names its device: it is resolved as typed.
-void CGlobalSymbolDlg::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    SymbolCellEdit edit;
-    if (!TakeSymbolCellEdit(pNMHDR, m_strEditText, edit))
-        return;
-    if (edit.nColumn == 0) {
-        EndSymbolNameEdit(m_tree, edit, IsSymbolNameUsed(edit.strNew, edit.hItem), m_strEditText, pResult);
-    } else if (edit.nColumn == 1) {
-        EndSymbolAddressEdit(m_tree, edit, m_pDoc ? m_pDoc->m_pDriver : nullptr, edit.strNew, m_strEditText,
-                             [this, &edit](long nBlockId) {
-                                 return PlaceGlobalSymbol(edit.hItem, nBlockId, RowText(m_tree, edit.hItem),
-                                                          edit.strNew);
-                             },
-                             pResult);
-    }
+    return IsSymbolNameUsed(strName, hExcept);
 }
 
 void CGlobalSymbolDlg::OnAddSymbol()
@@ -399,7 +372,7 @@ void CGlobalSymbolDlg::OnAddSymbol()
     dialog.m_isNameUsed = [this](const CString& strName) { return IsSymbolNameUsed(strName); };
     if (dialog.DoModal() != IDOK)
         return;
-    PlaceGlobalSymbol(nullptr, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
+    PlaceSymbol(nullptr, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
 }
 
 void CGlobalSymbolDlg::OnEditSymbol()
@@ -416,7 +389,7 @@ void CGlobalSymbolDlg::OnEditSymbol()
     dialog.m_isNameUsed = [this, hItem](const CString& strName) { return IsSymbolNameUsed(strName, hItem); };
     if (dialog.DoModal() != IDOK)
         return;
-    PlaceGlobalSymbol(hItem, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
+    PlaceSymbol(hItem, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
 }
 
 void CGlobalSymbolDlg::OnDeleteSymbol()
@@ -458,9 +431,11 @@ void CGlobalSymbolDlg::OnOK()
     HRESULT hr = S_OK;
     if (!WriteSymbolList(pDriver, 0, entries, &hr))
         return;
-    // A refused list keeps the dialog open with the user's edits.
+    // A refused list keeps the dialog open with the user's edits; a lost
+    // server has its own one message.
     if (hr != S_OK) {
-        AfxMessageBox("Failed to write global symbol list to driver object", MB_OK);
+        if (!TakeServerLoss(hr))
+            AfxMessageBox("Failed to write global symbol list to driver object", MB_OK);
         return;
     }
 
@@ -482,9 +457,4 @@ void CGlobalSymbolDlg::OnOK()
     }
     if (bAllWritten)
         EndDialog(IDOK);
-}
-
-void CGlobalSymbolDlg::OnHelp()
-{
-    ShowHelpTopic(m_hWnd, IDC_SYMBOL_HELP);
 }

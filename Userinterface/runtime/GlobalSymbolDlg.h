@@ -7,15 +7,13 @@
 // DoModal.
 #pragma once
 #include "Afx.h"
-#include "treelist/TreeListCtrl.h"
+#include "runtime/SymbolTreeDlg.h"
 #include "resource.h"
 #include <map>
 #include <unordered_map>
 #include <vector>
 
-class CUserInterfaceDoc;
-
-class CGlobalSymbolDlg : public CDialog
+class CGlobalSymbolDlg : public CSymbolTreeDlg
 {
 public:
     enum { IDD = IDD_SYMBOL };
@@ -43,22 +41,13 @@ public:
     // Whether a global symbol other than hExcept has that name.
     BOOL IsSymbolNameUsed(LPCSTR pszName, HTREEITEM hExcept = nullptr) const;
 
-    CUserInterfaceDoc* m_pDoc;
     int m_nDeviceCount;  // what the opener found in the driver
     int m_nBlockCount;
-    CTreeListCtrl m_tree;
-    CImageList m_imageList;
-    HTREEITEM m_hRootItem;
-    HTREEITEM m_hUnresolvedItem;
     std::vector<HTREEITEM> m_pChannelItems;
     std::vector<HTREEITEM> m_pDeviceItems;
     // For each device: its "Unresolved Symbols", its "Control Tag Symbols",
     // then its data blocks.
     std::vector<HTREEITEM> m_pBlockItems;
-    HTREEITEM m_hHitItem;
-    CMenu m_menuDevice;
-    CMenu m_menuSymbol;
-    CString m_strEditText;
     int m_bShowDeviceSymbols;
 
 protected:
@@ -66,14 +55,14 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    virtual void OnHelp();
+    // A global symbol's address names its device: it is resolved as typed.
+    BOOL IsNameTaken(const CString& strName, HTREEITEM hExcept) const override;
+    BOOL PlaceSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress) override;
 
     afx_msg void OnAddSymbol();
     afx_msg void OnDeleteSymbol();
     afx_msg void OnEditSymbol();
     afx_msg void OnShowDeviceSymbols();
-    afx_msg void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -84,16 +73,11 @@ private:
     HTREEITEM FindBlockRow(long nData, HTREEITEM hDevice) const;
     // A global symbol under the top-level "Unresolved Symbols".
     HTREEITEM InsertUnresolvedGlobal(LPCSTR pszName, LPCSTR pszAddress);
-    // Places a global symbol by its block id and takes hOld away once the
-    // new row stands; FALSE, with hOld left as it is, when no row holds that
-    // block.
-    BOOL PlaceGlobalSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress);
     // Deletes a global symbol row; the rows above it lose the global colour
     // when none of their children keeps it. The root keeps its own.
     void RemoveGlobalRow(HTREEITEM hItem);
     BOOL HasGlobalChild(HTREEITEM hParent) const;
     void ClearGlobalColor(HTREEITEM hItem);
-    void EnableDelete(BOOL bEnable);
     void AddBlockRow(HTREEITEM hRow, long nData);
 
     struct DeviceRows

@@ -1,6 +1,7 @@
 #include "runtime/MonitorCalls.h"
 #include "server/CallBstr.h"
 #include "core/HtmlHelp.h"
+#include "server/ServerLoss.h"
 
 BOOL TakeElementText(const VARIANT& array, LONG nIndex, CString& strText)
 {
@@ -16,8 +17,10 @@ BOOL ReadBlockAddress(IDriverServer* pDriver, long nBlockId, const VARIANT& name
                       BOOL* pEnabled)
 {
     CCallVariant values, results;
-    if (GetMany(pDriver, nBlockId, names, &values.v, &results.v) != S_OK) {
-        AfxMessageBox("Error getting address properties of data block", MB_OK);
+    const HRESULT hr = GetMany(pDriver, nBlockId, names, &values.v, &results.v);
+    if (hr != S_OK) {
+        if (!TakeServerLoss(hr))
+            AfxMessageBox("Error getting address properties of data block", MB_OK);
         return FALSE;
     }
     const int nPieces = pEnabled ? 4 : 3;

@@ -5,6 +5,7 @@
 #include "runtime/MonitorText.h"
 #include "core/UserInterfaceDoc.h"
 #include "runtime/VariableAddDlg.h"
+#include "server/ServerLoss.h"
 
 namespace {
 
@@ -471,7 +472,14 @@ void CMonitorDlg::OnEndLabelEditTree(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     }
     ResolvedWords resolved;
-    if (ResolveDriverAddress(m_pDoc->m_pDriver, m_strDeviceName + ":" + strNew, resolved) != S_OK) {
+    const HRESULT hr = ResolveDriverAddress(m_pDoc->m_pDriver, m_strDeviceName + ":" + strNew, resolved);
+    // A lost server is no missing block: it has its own one message.
+    if (TakeServerLoss(hr)) {
+        m_tree.SetItemText(hItem, m_strEditText);
+        *pResult = 1;
+        return;
+    }
+    if (hr != S_OK) {
         m_tree.SetItemText(hItem, strNew);
         if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             m_tree.SetItemText(hItem, m_strEditText);

@@ -6,6 +6,7 @@
 #include "runtime/MonitorCalls.h"
 #include "runtime/MonitorText.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -266,6 +267,9 @@ void CMonitorDlg::AddListedVariables(CMarkup& xml)
         ResolvedWords resolved;
         const HRESULT hr =
             ResolveDriverAddress(m_pDoc->m_pDriver, AddressToResolve(m_strDeviceName, strAddress), resolved);
+        // A lost server has its own one message: no entry is asked about.
+        if (TakeServerLoss(hr))
+            break;
         if (hr != S_OK) {
             if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION)
                 != IDYES)

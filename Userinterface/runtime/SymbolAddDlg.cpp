@@ -2,6 +2,7 @@
 #include "runtime/MonitorText.h"
 #include "runtime/SymbolList.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 BEGIN_MESSAGE_MAP(CSymbolAddDlg, CDialog)
     ON_EN_CHANGE(IDC_SYMADD_NAME, OnChangeSymbolName)
@@ -111,7 +112,11 @@ void CSymbolAddDlg::OnSymValidate()
     const CString strAddress =
         m_nScope == SCOPE_DEVICE_PREFIX ? AddressToResolve(m_strDevice, m_strAddress) : m_strAddress;
     long nBlockId = -1;
-    if (ResolveSymbolAddress(pDriver, strAddress, &nBlockId) != S_OK) {
+    const HRESULT hr = ResolveSymbolAddress(pDriver, strAddress, &nBlockId);
+    // A lost server is no missing block: it has its own one message.
+    if (TakeServerLoss(hr))
+        return;
+    if (hr != S_OK) {
         if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
             m_nBlockId = -1;
             m_btnOK.EnableWindow(TRUE);

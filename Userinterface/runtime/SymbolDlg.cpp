@@ -8,7 +8,7 @@
 #include "runtime/SymbolTree.h"
 #include "core/UserInterfaceDoc.h"
 
-BEGIN_MESSAGE_MAP(CSymbolDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSymbolDlg, CSymbolTreeDlg)
     ON_BN_CLICKED(IDC_SYMBOL_ADD, OnAddSymbol)
     ON_COMMAND(ID_SYMBOL_ADD, OnAddSymbol)
     ON_BN_CLICKED(IDC_SYMBOL_DELETE, OnDeleteSymbol)
@@ -22,11 +22,8 @@ BEGIN_MESSAGE_MAP(CSymbolDlg, CDialog)
 END_MESSAGE_MAP()
 
 CSymbolDlg::CSymbolDlg(CWnd* pParent)
-    : CDialog(IDD, pParent), m_pDoc(nullptr), m_hRootItem(nullptr), m_hUnresolvedItem(nullptr),
-      m_hControlTagItem(nullptr), m_hHitItem(nullptr), m_bListRead(FALSE)
+    : CSymbolTreeDlg(IDD, ROW_SYMBOL, pParent), m_hControlTagItem(nullptr), m_bListRead(FALSE)
 {
-    m_menuDevice.LoadMenu(IDR_SYMBOL_DEVICE_MENU);
-    m_menuSymbol.LoadMenu(IDR_SYMBOL_MENU);
 }
 
 void CSymbolDlg::DoDataExchange(CDataExchange* pDX)
@@ -116,7 +113,7 @@ HTREEITEM CSymbolDlg::ParentForBlock(long nBlockId) const
     return m_hRootItem ? FindChildByData(m_tree, m_hRootItem, nBlockId) : nullptr;
 }
 
-BOOL CSymbolDlg::MoveSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress)
+BOOL CSymbolDlg::PlaceSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress)
 {
     HTREEITEM hParent = ParentForBlock(nBlockId);
     // The texts are copied before the old row, which may hold them, goes.
@@ -147,11 +144,6 @@ BOOL CSymbolDlg::IsSymbolInUse(LPCSTR pszName, HTREEITEM hExcept) const
     return FALSE;
 }
 
-void CSymbolDlg::EnableDelete(BOOL bEnable)
-{
-    GetDlgItem(IDC_SYMBOL_DELETE)->EnableWindow(bEnable);
-}
-
 BOOL CSymbolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const BOOL bHandled = CDialog::OnNotify(wParam, lParam, pResult);
@@ -173,31 +165,16 @@ BOOL CSymbolDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return bHandled;
 }
 
-void CSymbolDlg::OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult)
+BOOL CSymbolDlg::IsNameTaken(const CString& strName, HTREEITEM hExcept) const
 {
-    *pResult = 0;
-    StartSymbolEdit(m_tree, pNMHDR, ROW_SYMBOL, m_strEditText);
+    return IsSymbolInUse(strName, hExcept);
 }
 
 // A new address of a symbol is this device's unless it names its own
-// device with "!"; it moves the symbol to the block that holds it, or, when
-// the user keeps an address in no block, to "Unresolved Symbols".
-void CSymbolDlg::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+// device with "!".
+CString CSymbolDlg::ResolvedAs(const CString& strTyped) const
 {
-    *pResult = 0;
-    SymbolCellEdit edit;
-    if (!TakeSymbolCellEdit(pNMHDR, m_strEditText, edit))
-        return;
-    if (edit.nColumn == 0) {
-        EndSymbolNameEdit(m_tree, edit, IsSymbolInUse(edit.strNew, edit.hItem), m_strEditText, pResult);
-    } else if (edit.nColumn == 1) {
-        EndSymbolAddressEdit(m_tree, edit, m_pDoc ? m_pDoc->m_pDriver : nullptr,
-                             AddressToResolve(DeviceText(), edit.strNew), m_strEditText,
-                             [this, &edit](long nBlockId) {
-                                 return MoveSymbol(edit.hItem, nBlockId, RowText(m_tree, edit.hItem), edit.strNew);
-                             },
-                             pResult);
-    }
+    return AddressToResolve(DeviceText(), strTyped);
 }
 
 void CSymbolDlg::OnAddSymbol()
@@ -211,7 +188,7 @@ void CSymbolDlg::OnAddSymbol()
     dialog.m_isNameUsed = [this](const CString& strName) { return IsSymbolInUse(strName); };
     if (dialog.DoModal() != IDOK)
         return;
-    MoveSymbol(nullptr, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
+    PlaceSymbol(nullptr, dialog.m_nBlockId, dialog.m_strSymbol, dialog.m_strAddress);
 }
 
 void CSymbolDlg::OnEditSymbol()
@@ -240,7 +217,7 @@ void CSymbolDlg::OnEditSymbol()
     };
     if (dialog.DoModal() != IDOK)
         return;
-    MoveSymbol(hItem, dialog.m_nBlockId, strDevice + ":" + dialog.m_strSymbol, dialog.m_strAddress);
+    PlaceSymbol(hItem, dialog.m_nBlockId, strDevice + ":" + dialog.m_strSymbol, dialog.m_strAddress);
 }
 
 void CSymbolDlg::OnDeleteSymbol()
@@ -280,12 +257,7 @@ void CSymbolDlg::OnOK()
     EndDialog(IDOK);
 }
 
-void CSymbolDlg::OnHelp()
-{
-    ShowHelpTopic(m_hWnd, IDC_SYMBOL_HELP);
-}
-
 BOOL CSymbolDlg::OnHelpInfo(HELPINFO* pHelpInfo)
 {
-    return ShowControlHelp(pHelpInfo) || CDialog::OnHelpInfo(pHelpInfo);
+    return ShowControlHelp(pHelpInfo) || CSymbolTreeDlg::OnHelpInfo(pHelpInfo);
 }

@@ -6,13 +6,11 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
-#include "treelist/TreeListCtrl.h"
+#include "runtime/SymbolTreeDlg.h"
 #include "resource.h"
 #include <vector>
 
-class CUserInterfaceDoc;
-
-class CSymbolDlg : public CDialog
+class CSymbolDlg : public CSymbolTreeDlg
 {
 public:
     enum { IDD = IDD_SYMBOL };
@@ -26,17 +24,8 @@ public:
     // of "Unresolved Symbols" are not looked at.
     BOOL IsSymbolInUse(LPCSTR pszName, HTREEITEM hExcept = nullptr) const;
 
-    CUserInterfaceDoc* m_pDoc;
-    CTreeListCtrl m_tree;
-    CImageList m_imageList;
-    HTREEITEM m_hRootItem;
-    HTREEITEM m_hUnresolvedItem;
     HTREEITEM m_hControlTagItem;
     std::vector<HTREEITEM> m_pBlockItems;
-    HTREEITEM m_hHitItem;
-    CMenu m_menuDevice;
-    CMenu m_menuSymbol;
-    CString m_strEditText;
     CButton m_btnHelp;
     CStatic m_bmpGlobal;
 
@@ -45,14 +34,16 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    virtual void OnHelp();
+    // A symbol's name carries the device's, and so does an address typed
+    // without a device of its own.
+    BOOL IsNameTaken(const CString& strName, HTREEITEM hExcept) const override;
+    CString ResolvedAs(const CString& strTyped) const override;
+    BOOL PlaceSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress) override;
 
     afx_msg void OnAddSymbol();
     afx_msg void OnDeleteSymbol();
     afx_msg void OnEditSymbol();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
-    afx_msg void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -63,11 +54,6 @@ private:
     HTREEITEM ParentForBlock(long nBlockId) const;
     // A symbol row as the last child of hParent, with the symbols' colour.
     HTREEITEM InsertSymbol(HTREEITEM hParent, LPCSTR pszName, LPCSTR pszAddress);
-    // Puts a symbol under the row of nBlockId and deletes hOld, but only once
-    // the new row stands; FALSE, with hOld left as it is, when no row holds
-    // that block.
-    BOOL MoveSymbol(HTREEITEM hOld, long nBlockId, LPCSTR pszName, LPCSTR pszAddress);
-    void EnableDelete(BOOL bEnable);
     // The device's name that the symbols' names and addresses carry.
     CString DeviceText() const;
 

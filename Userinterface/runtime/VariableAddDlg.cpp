@@ -2,6 +2,7 @@
 #include "runtime/MonitorCalls.h"
 #include "runtime/MonitorText.h"
 #include "core/UserInterfaceDoc.h"
+#include "server/ServerLoss.h"
 
 BEGIN_MESSAGE_MAP(CVariableAddDlg, CDialog)
     ON_EN_CHANGE(IDC_VARADD_ADDRESS, OnChangePhysAddr)
@@ -59,7 +60,11 @@ void CVariableAddDlg::OnSymValidate()
     if (!m_pDoc || !m_pDoc->m_pDriver)
         return;
     ResolvedWords resolved;
-    if (ResolveDriverAddress(m_pDoc->m_pDriver, AddressToResolve(m_strDevice, m_strAddress), resolved) != S_OK) {
+    const HRESULT hr = ResolveDriverAddress(m_pDoc->m_pDriver, AddressToResolve(m_strDevice, m_strAddress), resolved);
+    // A lost server is no missing block: it has its own one message.
+    if (TakeServerLoss(hr))
+        return;
+    if (hr != S_OK) {
         if (AfxMessageBox(kNoDataBlockQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES) {
             m_nBlockId = -1;
             m_nAddress = 0;

@@ -26,7 +26,8 @@
 #include "DriverServer.h"
 #include "DriverServerCore.h"
 #include "DriverServerObject.h"
-#include "objects/FormFill.h"
+#include "device/DataBlockPaneFill.h"
+#include "device/DevicePaneFill.h"
 #include "core/UserInterfaceDoc.h"
 
 namespace {

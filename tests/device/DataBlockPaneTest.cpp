@@ -10,7 +10,7 @@
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "DriverErrors.h"
-#include "objects/FormFill.h"
+#include "device/DataBlockPaneFill.h"
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "LabelFit.h"

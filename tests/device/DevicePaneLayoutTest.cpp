@@ -8,7 +8,7 @@
 #include "device/DeviceCfgDlg.h"
 #include "device/DeviceLayout.h"
 #include "model/DeviceObj.h"
-#include "objects/FormFill.h"
+#include "device/DevicePaneFill.h"
 #include "KeyInput.h"
 #include "LabelFit.h"
 #include "PaneFixture.h"
@@ -443,27 +443,26 @@ TEST_F(DeviceLayoutPane, SettersStoreOnlyOnTheirWays)
     using D = CDeviceCfgDlg;
     struct Case {
         const char* name;
-        D::DeviceSlot nSlot;
-        BOOL bPrimary;
+        DeviceSlot slot;
         CString D::*pMember;
         std::vector<int> ways;
     };
     const Case cases[] = {
-        { "PrimaryPort", D::SLOT_PORT, TRUE, &D::m_strParam4, { 4, 5 } },
-        { "BackupPort", D::SLOT_PORT, FALSE, &D::m_strBackupParam4, { 4, 5 } },
-        { "PrimaryResId", D::SLOT_RESID, TRUE, &D::m_strParam5, { 4 } },
-        { "BackupResId", D::SLOT_RESID, FALSE, &D::m_strBackupParam5, { 4 } },
-        { "PrimaryRack", D::SLOT_RACK, TRUE, &D::m_strParam2, { 3, 4, 6 } },
-        { "PrimarySlot", D::SLOT_SLOT, TRUE, &D::m_strParam3, { 3, 4, 6 } },
-        { "BackupRack", D::SLOT_RACK, FALSE, &D::m_strBackupParam2, { 3, 4, 6 } },
-        { "BackupSlot", D::SLOT_SLOT, FALSE, &D::m_strBackupParam3, { 3, 4, 6 } },
-        { "LocalReadTsap", D::SLOT_LOCAL_READ_TSAP, TRUE, &D::m_strParam2, { 7 } },
-        { "RemoteReadTsap", D::SLOT_REMOTE_READ_TSAP, TRUE, &D::m_strParam3, { 7 } },
-        { "LocalWriteTsap", D::SLOT_LOCAL_WRITE_TSAP, TRUE, &D::m_strParam4, { 7 } },
-        { "RemoteWriteTsap", D::SLOT_REMOTE_WRITE_TSAP, TRUE, &D::m_strParam5, { 7 } },
-        { "BackupLocalReadTsap", D::SLOT_LOCAL_READ_TSAP, FALSE, &D::m_strBackupParam2, { 7 } },
-        { "BackupRemoteWriteTsap", D::SLOT_REMOTE_WRITE_TSAP, FALSE, &D::m_strBackupParam5, { 7 } },
-        { "ParallelServices", D::SLOT_PARALLEL_SERVICES, TRUE, &D::m_strParam3, { 8 } },
+        { "PrimaryPort", DeviceSlot::PrimaryPort, &D::m_strParam4, { 4, 5 } },
+        { "BackupPort", DeviceSlot::BackupPort, &D::m_strBackupParam4, { 4, 5 } },
+        { "PrimaryResId", DeviceSlot::PrimaryResID, &D::m_strParam5, { 4 } },
+        { "BackupResId", DeviceSlot::BackupResID, &D::m_strBackupParam5, { 4 } },
+        { "PrimaryRack", DeviceSlot::PrimaryRack, &D::m_strParam2, { 3, 4, 6 } },
+        { "PrimarySlot", DeviceSlot::PrimarySlot, &D::m_strParam3, { 3, 4, 6 } },
+        { "BackupRack", DeviceSlot::BackupRack, &D::m_strBackupParam2, { 3, 4, 6 } },
+        { "BackupSlot", DeviceSlot::BackupSlot, &D::m_strBackupParam3, { 3, 4, 6 } },
+        { "LocalReadTsap", DeviceSlot::PrimaryLocalReadTSAP, &D::m_strParam2, { 7 } },
+        { "RemoteReadTsap", DeviceSlot::PrimaryRemoteReadTSAP, &D::m_strParam3, { 7 } },
+        { "LocalWriteTsap", DeviceSlot::PrimaryLocalWriteTSAP, &D::m_strParam4, { 7 } },
+        { "RemoteWriteTsap", DeviceSlot::PrimaryRemoteWriteTSAP, &D::m_strParam5, { 7 } },
+        { "BackupLocalReadTsap", DeviceSlot::BackupLocalReadTSAP, &D::m_strBackupParam2, { 7 } },
+        { "BackupRemoteWriteTsap", DeviceSlot::BackupRemoteWriteTSAP, &D::m_strBackupParam5, { 7 } },
+        { "ParallelServices", DeviceSlot::ParallelServices, &D::m_strParam3, { 8 } },
     };
     CDeviceCfgDlg& pane = Show(WAY_MPI_SER);
     for (int nWay = 1; nWay <= 16; ++nWay) {
@@ -471,19 +470,19 @@ TEST_F(DeviceLayoutPane, SettersStoreOnlyOnTheirWays)
         ASSERT_TRUE(Doc().m_pCurChannel->Load());
         for (const Case& c : cases) {
             pane.*c.pMember = "before";
-            pane.SetParam(c.nSlot, c.bPrimary, "X");
+            pane.SetParam(c.slot, "X");
             bool bStored = std::find(c.ways.begin(), c.ways.end(), nWay) != c.ways.end();
             EXPECT_EQ(pane.*c.pMember, bStored ? "X" : "before") << c.name << " on way " << nWay;
         }
         pane.m_bOptionCheck = 0;
-        pane.SetParam(D::SLOT_READ_UNSOLICITED, TRUE, 1);
+        pane.SetParam(DeviceSlot::ReadUnsolicited, 1);
         EXPECT_EQ(pane.m_bReadUnsolicited, 1);
         EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_TCPIP ? 1 : 0) << nWay;
         pane.m_bOptionCheck = 0;
-        pane.SetParam(D::SLOT_PROFIBUS_FDL, TRUE, 1);
+        pane.SetParam(DeviceSlot::ProfibusFDL, 1);
         EXPECT_EQ(pane.m_bProfibusFdl, 1);
         EXPECT_EQ(pane.m_bOptionCheck, nWay == WAY_FMS_CIF ? 1 : 0) << nWay;
-        pane.SetParam(D::SLOT_RAS_CONNECTION, TRUE, 0);
+        pane.SetParam(DeviceSlot::RASConnectionNum, 0);
         EXPECT_EQ(pane.m_bOptionCheck, 0);
     }
     EXPECT_TRUE(fake.CallCount(DriverMethod::SetProperty) == 0);

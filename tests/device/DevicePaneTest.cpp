@@ -9,7 +9,6 @@
 #include "model/DeviceObj.h"
 #include "device/DeviceRASConnectionDlg.h"
 #include "DriverErrors.h"
-#include "objects/FormFill.h"
 #include "core/HtmlHelp.h"
 #include "KeyInput.h"
 #include "runtime/MonitorDlg.h"
@@ -583,6 +582,14 @@ TEST_F(DevicePane, SortBlocksSortsTheDevicesBlocksAndReportsAFailure)
     Press(pane, IDC_DEV_SORT_BLOCKS);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{ "Error sorting data blocks" }));
     EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 0) << "no reload";
+
+    // A lost server is said once, by the lost-server path.
+    fake.FailNext(DriverMethod::SortDataBlocks, HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE));
+    Press(pane, IDC_DEV_SORT_BLOCKS);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(Doc().m_bServerLost);
+    Doc().m_bServerLost = FALSE;
+    RunPendingMessages();
 }
 
 // The reload after a write shows the driver's values, or, when it did not

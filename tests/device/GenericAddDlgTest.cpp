@@ -254,7 +254,7 @@ TEST_F(GenericAddDlgTest, CopyDeviceKeepsItsEditsAndSendsNothing)
             if (nButton == IDOK) {
                 EXPECT_EQ(Doc().m_pCurDevice->GetName(), "Copy2");
                 EXPECT_EQ(Doc().m_pCurDevice->GetDescription(), "the copy");
-                EXPECT_EQ(Doc().m_pCurDevice->GetPlcType(TRUE), 128);
+                EXPECT_EQ(Doc().m_pCurDevice->GetNumber(DeviceSlot::PrimaryPLCTypeNum), 128);
             }
         });
         EXPECT_TRUE(bLocalWhileOpen);
@@ -363,7 +363,7 @@ TEST_F(GenericAddDlgTest, ModifyDataBlockTakesTheWholeFormIntoTheBlock)
         EXPECT_EQ(Value(block, prop.first), prop.second) << prop.first;
         EXPECT_EQ(Doc().m_pCurDataBlock->m_props[&prop - &stored[0]].m_strValue, prop.second.c_str()) << prop.first;
     }
-    EXPECT_EQ(Doc().m_pCurDataBlock->GetPollTime(TRUE), "Disabled");
+    EXPECT_EQ(Doc().m_pCurDataBlock->GetText(DataBlockSlot::PrimaryPollTime), "Disabled");
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_FALSE(Doc().m_bLocalEdit);
 }

@@ -19,7 +19,8 @@
 #include "model/DeviceObj.h"
 #include "DocumentFixture.h"
 #include "core/EventLog.h"
-#include "objects/FormFill.h"
+#include "device/DataBlockPaneFill.h"
+#include "device/DevicePaneFill.h"
 #include "PaneHost.h"
 
 typedef std::vector<std::pair<std::string, std::string>> Props;

@@ -64,18 +64,6 @@ const Quad kQuads[] = {
     QUAD(MPINLRetries),
 };
 
-// The slots whose values differ between two states of an object.
-std::set<int> Changed(const std::vector<std::string>& before, const CChannelObj& after)
-{
-    std::set<int> slots;
-    std::vector<std::string> now = Values(after);
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (now[i] != before[i])
-            slots.insert(static_cast<int>(i));
-    }
-    return slots;
-}
-
 // Each setter changes its own slot and nothing else, and its getter reads
 // that slot back; every slot but the three carried only by the exchange
 // (the protocol and the PPI NetLink TCP ports) has an accessor.

@@ -1,7 +1,8 @@
-// The data-block object's names and accessors: texts with their display
-// text when empty, the poll-time pair, flags, numbers, the block write mode
-// and the row of the data type.
+// The data-block object's names and accessors: each slot reaches the record
+// of its key, texts with their display text when empty, flags, numbers, the
+// block write mode and the row of the data type.
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 #include "model/DataBlockObj.h"
@@ -20,108 +21,45 @@ TEST(DataBlockObject, NamesItsRecordsInSlotOrder)
     }
 }
 
-struct Text
+using Slot = SlotCase<DataBlockSlot>;
+
+#define SLOT(name, whenEmpty) { DataBlockSlot::name, #name, whenEmpty }
+
+const Slot kTexts[] = {
+    SLOT(Name, ""),       SLOT(Description, ""),        SLOT(StartAddress, ""),
+    SLOT(EndAddress, ""), SLOT(Length, ""),             SLOT(PrimaryPollTime, "Disabled"),
+    SLOT(Phase, ""),      SLOT(SecondaryPollTime, "Disabled"), SLOT(AccessTime, "Disabled"),
+    SLOT(DeadBand, ""),   SLOT(TransferDB, ""),         SLOT(ReadAfterWriteBlock, ""),
+};
+
+const Slot kFlags[] = {
+    SLOT(LatchDataNum, ""), SLOT(OutputDisabledNum, ""), SLOT(EnabledNum, ""),
+    SLOT(CommAlarmingNum, ""), SLOT(UnsolNum, ""), SLOT(OptimizedNum, ""),
+};
+
+const Slot kNumbers[] = {
+    SLOT(DataTypeNum, ""), SLOT(MemArea, ""), SLOT(Log2FileNum, ""), SLOT(ByteOrderNum, ""),
+};
+
+// Each slot's setter changes the record of its key and nothing else, and
+// its getter reads that record back; every slot is reached (the write
+// mode below).
+TEST(DataBlockObject, EachSlotReachesTheRecordOfItsKeyAlone)
 {
-    const char* key;
-    BOOL (CDataBlockObj::*set)(CString);
-    CString (CDataBlockObj::*get)() const;
-    const char* whenEmpty;
-};
+    std::set<int> reached = { SlotOf(CDataBlockObj(), "BlockWriteModeNum") };
+    for (const Slot& c : kTexts)
+        reached.insert(ExpectTextSlot<CDataBlockObj>(c));
+    for (const Slot& c : kFlags)
+        reached.insert(ExpectFlagSlot<CDataBlockObj>(c));
+    for (const Slot& c : kNumbers)
+        reached.insert(ExpectNumberSlot<CDataBlockObj>(c));
+    reached.erase(-1);
+    EXPECT_EQ(reached.size(), static_cast<size_t>(DATABLOCK_PROP_COUNT));
 
-#define TEXT_PROP(name, key, whenEmpty) { key, &CDataBlockObj::Set##name, &CDataBlockObj::Get##name, whenEmpty }
-
-const Text kTexts[] = {
-    TEXT_PROP(Name, "Name", ""),
-    TEXT_PROP(Description, "Description", ""),
-    TEXT_PROP(StartAddress, "StartAddress", ""),
-    TEXT_PROP(EndAddress, "EndAddress", ""),
-    TEXT_PROP(Length, "Length", ""),
-    TEXT_PROP(Phase, "Phase", ""),
-    TEXT_PROP(AccessTime, "AccessTime", "Disabled"),
-    TEXT_PROP(DeadBand, "DeadBand", ""),
-    TEXT_PROP(TransferDB, "TransferDB", ""),
-    TEXT_PROP(ReadAfterWriteBlock, "ReadAfterWriteBlock", ""),
-};
-
-struct Flag
-{
-    const char* key;
-    BOOL (CDataBlockObj::*set)(BOOL);
-    BOOL (CDataBlockObj::*is)() const;
-};
-
-#define FLAG(name, key) { key, &CDataBlockObj::Set##name, &CDataBlockObj::Is##name }
-
-const Flag kFlags[] = {
-    FLAG(LatchData, "LatchDataNum"),   FLAG(OutputDisabled, "OutputDisabledNum"),
-    FLAG(Enabled, "EnabledNum"),       FLAG(CommAlarming, "CommAlarmingNum"),
-    FLAG(Unsolicited, "UnsolNum"),     FLAG(Optimized, "OptimizedNum"),
-};
-
-struct Number
-{
-    const char* key;
-    BOOL (CDataBlockObj::*set)(int);
-    int (CDataBlockObj::*get)() const;
-};
-
-#define NUMBER(name, key) { key, &CDataBlockObj::Set##name, &CDataBlockObj::Get##name }
-
-const Number kNumbers[] = {
-    NUMBER(DataType, "DataTypeNum"),
-    NUMBER(MemArea, "MemArea"),
-    NUMBER(Log2File, "Log2FileNum"),
-    NUMBER(ByteOrder, "ByteOrderNum"),
-};
-
-TEST(DataBlockObject, AccessorsReachTheirProperties)
-{
-    for (const Text& t : kTexts) {
-        CDataBlockObj block;
-        int slot = SlotOf(block, t.key);
-        EXPECT_EQ((block.*t.get)(), t.whenEmpty) << t.key;
-        EXPECT_TRUE((block.*t.set)("1:30"));
-        EXPECT_EQ(block.m_props[slot].m_strValue, "1:30") << t.key;
-        EXPECT_EQ((block.*t.get)(), "1:30") << t.key;
-    }
-    for (const Flag& f : kFlags) {
-        CDataBlockObj block;
-        int slot = SlotOf(block, f.key);
-        EXPECT_TRUE((block.*f.set)(3));
-        EXPECT_EQ(block.m_props[slot].m_strValue, "1") << f.key;
-        EXPECT_TRUE((block.*f.is)());
-        EXPECT_TRUE((block.*f.set)(FALSE));
-        EXPECT_EQ(block.m_props[slot].m_strValue, "0") << f.key;
-        block.m_props[slot].m_strValue = " 1";
-        EXPECT_FALSE((block.*f.is)()) << f.key;
-    }
-    for (const Number& n : kNumbers) {
-        CDataBlockObj block;
-        int slot = SlotOf(block, n.key);
-        EXPECT_TRUE((block.*n.set)(-12));
-        EXPECT_EQ(block.m_props[slot].m_strValue, "-12") << n.key;
-        EXPECT_EQ((block.*n.get)(), -12) << n.key;
-        block.m_props[slot].m_strValue = "6x";
-        EXPECT_EQ((block.*n.get)(), 6) << n.key;
-    }
-}
-
-TEST(DataBlockObject, PollTimesChooseByAStrictSelector)
-{
     CDataBlockObj block;
-    EXPECT_EQ(block.GetPollTime(true), "Disabled");
-    EXPECT_EQ(block.GetPollTime(false), "Disabled");
-    EXPECT_TRUE(block.SetPollTime("01", true));
-    EXPECT_TRUE(block.SetPollTime("5:00", false));
-    EXPECT_EQ(block.m_props[5].m_strValue, "01");
-    EXPECT_EQ(block.m_props[7].m_strValue, "5:00");
-    EXPECT_EQ(block.GetPollTime(true), "01");
-    EXPECT_EQ(block.GetPollTime(false), "5:00");
-    // Only 1 is the primary rate.
-    EXPECT_TRUE(block.SetPollTime("9:00", 2));
-    EXPECT_EQ(block.m_props[7].m_strValue, "9:00");
-    EXPECT_EQ(block.m_props[5].m_strValue, "01");
-    EXPECT_EQ(block.GetPollTime(-1), "9:00");
+    block.SetEnabled(TRUE);
+    EXPECT_TRUE(block.IsFlag(DataBlockSlot::EnabledNum));
+    EXPECT_TRUE(block.IsEnabled());
 }
 
 // A mode beyond 3 is not stored, and the setter says so.

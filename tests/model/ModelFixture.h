@@ -3,6 +3,7 @@
 // names it is given, and a script for the message boxes.
 #pragma once
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 #include "model/ChannelObj.h"
@@ -55,6 +56,19 @@ std::vector<std::string> Values(const Obj& obj)
     return Texts(obj.m_props);
 }
 
+// The records that differ between two states of a property object.
+template <class Obj>
+std::set<int> Changed(const std::vector<std::string>& before, const Obj& after)
+{
+    std::set<int> slots;
+    std::vector<std::string> now = Values(after);
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (now[i] != before[i])
+            slots.insert(static_cast<int>(i));
+    }
+    return slots;
+}
+
 // The slot of a name in a property object; -1 when it has none.
 template <class Obj>
 int SlotOf(const Obj& obj, const std::string& name)
@@ -64,4 +78,81 @@ int SlotOf(const Obj& obj, const std::string& name)
             return i;
     }
     return -1;
+}
+
+// One property of an object's table, by its slot and by its key, with what
+// a text reads as while it is empty.
+template <class TSlot>
+struct SlotCase {
+    TSlot slot;
+    const char* key;
+    const char* whenEmpty;
+};
+
+// The setter applied to obj changes the record of the case's key alone, to
+// pszStored. Answers the record's index; -1, reported, when obj has no such
+// key.
+template <class Obj, class TSlot, class Set>
+int ExpectSetReachesItsRecord(const SlotCase<TSlot>& c, Obj& obj, Set set, const char* pszStored)
+{
+    const int nRecord = SlotOf(obj, c.key);
+    EXPECT_GE(nRecord, 0) << c.key;
+    if (nRecord < 0)
+        return nRecord;
+    std::vector<std::string> before = Values(obj);
+    EXPECT_TRUE(set(obj)) << c.key;
+    EXPECT_EQ(Changed(before, obj), std::set<int>{ nRecord }) << c.key;
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, pszStored) << c.key;
+    return nRecord;
+}
+
+// The slot's text setter reaches the record of its key alone and the getter
+// reads it back; an empty record reads as the case's empty text and stays
+// empty. Answers the record's index.
+template <class Obj, class TSlot>
+int ExpectTextSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetText(c.slot, "1:30"); }, "1:30");
+    if (nRecord < 0)
+        return nRecord;
+    EXPECT_EQ(obj.GetText(c.slot), "1:30") << c.key;
+    obj.SetText(c.slot, "");
+    EXPECT_EQ(obj.GetText(c.slot), c.whenEmpty) << c.key;
+    EXPECT_TRUE(obj.m_props[nRecord].m_strValue.IsEmpty()) << c.key;
+    return nRecord;
+}
+
+// The same for a number, read back as the leading digits of its text.
+template <class Obj, class TSlot>
+int ExpectNumberSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetNumber(c.slot, -12); }, "-12");
+    if (nRecord < 0)
+        return nRecord;
+    EXPECT_EQ(obj.GetNumber(c.slot), -12) << c.key;
+    obj.m_props[nRecord].m_strValue = "6x";
+    EXPECT_EQ(obj.GetNumber(c.slot), 6) << c.key;
+    return nRecord;
+}
+
+// The same for a flag: any number but 0 stores "1", 0 stores "0", and only
+// the text "1" reads as set.
+template <class Obj, class TSlot>
+int ExpectFlagSlot(const SlotCase<TSlot>& c)
+{
+    Obj obj;
+    const int nRecord = ExpectSetReachesItsRecord(c, obj, [&c](Obj& o) { return o.SetFlag(c.slot, 3); }, "1");
+    if (nRecord < 0)
+        return nRecord;
+    EXPECT_TRUE(obj.IsFlag(c.slot)) << c.key;
+    EXPECT_TRUE(obj.SetFlag(c.slot, FALSE));
+    EXPECT_EQ(obj.m_props[nRecord].m_strValue, "0") << c.key;
+    EXPECT_FALSE(obj.IsFlag(c.slot)) << c.key;
+    for (const char* pszText : { "01", " 1" }) {
+        obj.m_props[nRecord].m_strValue = pszText;
+        EXPECT_FALSE(obj.IsFlag(c.slot)) << c.key << " '" << pszText << "'";
+    }
+    return nRecord;
 }

@@ -203,21 +203,21 @@ TEST_F(DataBlockExchange, CreateLoadChangeSaveRoundTrip)
 
     SaveAndExpect<CDataBlockObj>(fake, loaded, {
         { [](CDataBlockObj& b) { b.SetName("tank7"); }, "Name", "tank7" },
-        { [](CDataBlockObj& b) { b.SetPollTime("03", true); }, "PrimaryPollTime", "03" },
+        { [](CDataBlockObj& b) { b.SetText(DataBlockSlot::PrimaryPollTime, "03"); }, "PrimaryPollTime", "03" },
         { [](CDataBlockObj& b) { b.SetEnabled(FALSE); }, "EnabledNum", "0" },
         { [](CDataBlockObj& b) { b.SetBlockWriteMode(0); }, "BlockWriteModeNum", "0" },
-        { [](CDataBlockObj& b) { b.SetDataType(10); }, "DataTypeNum", "10" },
-        { [](CDataBlockObj& b) { b.SetReadAfterWriteBlock(""); }, "ReadAfterWriteBlock", "" },
+        { [](CDataBlockObj& b) { b.SetNumber(DataBlockSlot::DataTypeNum, 10); }, "DataTypeNum", "10" },
+        { [](CDataBlockObj& b) { b.SetText(DataBlockSlot::ReadAfterWriteBlock, ""); }, "ReadAfterWriteBlock", "" },
     });
     EXPECT_EQ(browser.renames, (std::vector<RecordingBrowser::Rename>{ { "block", "tank7", newId } }));
 
     loaded.Load();
     EXPECT_EQ(loaded.GetName(), "tank7");
-    EXPECT_EQ(loaded.GetPollTime(true), "03");
+    EXPECT_EQ(loaded.GetText(DataBlockSlot::PrimaryPollTime), "03");
     EXPECT_FALSE(loaded.IsEnabled());
     EXPECT_EQ(loaded.GetBlockWriteMode(), 0);
     EXPECT_EQ(loaded.GetDataTypeIndex(), 0);
-    EXPECT_EQ(loaded.GetReadAfterWriteBlock(), "");
+    EXPECT_EQ(loaded.GetText(DataBlockSlot::ReadAfterWriteBlock), "");
     EXPECT_EQ(Texts(loaded.m_orig), Values(loaded));
 }
 
@@ -236,8 +236,8 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
 
     block.SetName(other.GetName());
     block.SetDescription("Accepted");
-    block.SetLength("0");
-    block.SetTransferDB("0");
+    block.SetText(DataBlockSlot::Length, "0");
+    block.SetText(DataBlockSlot::TransferDB, "0");
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
@@ -253,7 +253,7 @@ TEST_F(DataBlockExchange, RefusedPropertiesShowOneBoxEach)
     block.Load();
     EXPECT_EQ(block.GetDescription(), "Accepted");
     block.SetName("Fresh");
-    block.SetLength("0");
+    block.SetText(DataBlockSlot::Length, "0");
     boxes.Answer(IDOK);
     EXPECT_FALSE(block.SaveChanges());
     EXPECT_EQ(boxes.Texts().back(), DrvErrorBox(KVB_E_INVALID_VALUE));
@@ -305,9 +305,9 @@ TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
 
     // Every property that is not empty goes out again, the changed ones
     // with their new values.
-    loaded.SetStation("5", true);
-    loaded.SetRack("", false);
-    loaded.SetHSeries(FALSE);
+    loaded.SetText(DeviceSlot::PrimaryStation, "5");
+    loaded.SetText(DeviceSlot::BackupRack, "");
+    loaded.SetFlag(DeviceSlot::H_Series, FALSE);
     std::vector<std::string> names = RowNames(kDeviceRows), texts = RowValues(kDeviceRows);
     texts[3] = "5";
     texts[35] = "0";
@@ -320,9 +320,9 @@ TEST_F(DeviceExchange, CreateLoadChangeSaveRoundTrip)
     EXPECT_EQ(browser.renames, (std::vector<RecordingBrowser::Rename>{ { "device", "Press3", newId } }));
 
     loaded.Load();
-    EXPECT_EQ(loaded.GetStation(true), "5");
-    EXPECT_EQ(loaded.GetRack(false), "1") << "an empty value is never sent";
-    EXPECT_FALSE(loaded.IsHSeries());
+    EXPECT_EQ(loaded.GetText(DeviceSlot::PrimaryStation), "5");
+    EXPECT_EQ(loaded.GetText(DeviceSlot::BackupRack), "1") << "an empty value is never sent";
+    EXPECT_FALSE(loaded.IsFlag(DeviceSlot::H_Series));
 }
 
 // A device loaded and left alone still sends each property that is not
@@ -364,14 +364,14 @@ TEST_F(DeviceExchange, NewIdReloadsAndTheSameIdDoesNot)
     EXPECT_EQ(get.ids, std::vector<long>{ second });
     EXPECT_EQ(get.names.size(), static_cast<size_t>(DEVICE_PROP_COUNT));
     EXPECT_NE(device.GetName().GetString(), firstName);
-    EXPECT_EQ(device.GetStation(true), "1");
+    EXPECT_EQ(device.GetText(DeviceSlot::PrimaryStation), "1");
 }
 
 TEST_F(DeviceExchange, RefusedCreateShowsOneBoxPerProperty)
 {
     Fill(device, kDeviceRows);
-    device.SetPort("70000", true);
-    device.SetPlcType(5, false);
+    device.SetText(DeviceSlot::PrimaryPort, "70000");
+    device.SetNumber(DeviceSlot::BackupPLCTypeNum, 5);
     boxes.Answer(IDOK);
     boxes.Answer(IDOK);
     long newId = 0;
@@ -498,7 +498,7 @@ TEST_F(DeviceExchange, FailedReloadLeavesNoStaleValues)
 {
     long first = fake.AddDevice(channel.GetId());
     device.SetId(first);
-    ASSERT_EQ(device.GetStation(true), "1");
+    ASSERT_EQ(device.GetText(DeviceSlot::PrimaryStation), "1");
 
     // A channel knows only the first three of a device's names.
     boxes.Answer(IDOK);
@@ -507,7 +507,7 @@ TEST_F(DeviceExchange, FailedReloadLeavesNoStaleValues)
     std::vector<std::string> values = Values(device);
     EXPECT_EQ(std::vector<std::string>(values.begin() + 3, values.end()),
               std::vector<std::string>(DEVICE_PROP_COUNT - 3));
-    EXPECT_EQ(device.GetStation(true), "None");
+    EXPECT_EQ(device.GetText(DeviceSlot::PrimaryStation), "None");
 
     fake.FailNext(DriverMethod::GetProperty, E_FAIL);
     boxes.Answer(IDOK);

@@ -175,7 +175,7 @@ TEST_F(ServerAnswers, AValueOfAnotherTypeIsKeptAsItsText)
 {
     fake.Next(DriverMethod::GetProperty).Value(2, Number(12).v);
     EXPECT_TRUE(block.Load());
-    EXPECT_EQ(block.GetStartAddress(), "12");
+    EXPECT_EQ(block.GetText(DataBlockSlot::StartAddress), "12");
 }
 
 // A device's load fills its values alike; the device reports it as well.

@@ -18,7 +18,7 @@ protected:
         fake.Core().SetClock([this] { return now; });
         ASSERT_EQ(fake.Core().StartDriver(), DRV_S_OK);
         // Every row of the device pane, the master CPU's too.
-        Doc().m_pCurDevice->SetHSeries(TRUE);
+        Doc().m_pCurDevice->SetFlag(DeviceSlot::H_Series, TRUE);
     }
 
     void ServerSeconds(int nSeconds)

@@ -205,12 +205,12 @@ TEST_F(CycleTest, WhenEveryRefreshFailsTheFirstRefreshAndTheFirstTickEachSayIt)
 
 TEST_F(CycleTest, TheMasterCpuRowFollowsTheDevicesHSeriesFlagAtEachShow)
 {
-    Doc().m_pCurDevice->SetHSeries(TRUE);
+    Doc().m_pCurDevice->SetFlag(DeviceSlot::H_Series, TRUE);
     auto pane = Host(Pane::Device);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(pane->Window(), 6011)));
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(pane->Window(), 6013)));
 
-    Doc().m_pCurDevice->SetHSeries(FALSE);
+    Doc().m_pCurDevice->SetFlag(DeviceSlot::H_Series, FALSE);
     pane->Dialog().ShowWindow(SW_HIDE);
     pane->Dialog().ShowWindow(SW_SHOW);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(pane->Window(), 6011)));

@@ -131,6 +131,22 @@ TEST_F(VariableAddTest, AnAddressInNoBlockIsUsedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(boxes.Boxes()[0].type, UINT(MB_YESNO | MB_ICONQUESTION));
 }
 
+// A lost server is no missing block: the question does not come, and the
+// lost-server path says it once when the dialogs are closed.
+TEST_F(VariableAddTest, ALostServerIsNoMissingBlock)
+{
+    fake.SetServerGone(true);
+    RunDialog([&](CVariableAddDlg& dialog) {
+        Type(dialog, "DB99.DBW0");
+        Click(dialog, IDC_VARADD_VALIDATE);
+        EXPECT_FALSE(OkEnabled(dialog));
+    });
+    EXPECT_EQ(boxes.Texts(), Lines{});
+    EXPECT_TRUE(Doc().m_bServerLost);
+    fake.SetServerGone(false);
+    Doc().m_bServerLost = FALSE;
+}
+
 TEST_F(VariableAddTest, AControlTagIsRefused)
 {
     boxes.Answer(IDOK);

@@ -1,10 +1,10 @@
-// The document's commands that open dialogs: add, copy, delete and modify
-// on the objects of the tree, the templates and the setup sheet. The
-// program's document (CProgramDoc) routes them here.
-#include "core/UserInterfaceDocInternal.h"
+// CProgramDoc: the commands on the objects of the tree (add, copy, delete
+// and modify), the templates and the setup sheet.
+#include "shell/ProgramDoc.h"
 #include "core/BaseDriverBrowser.h"
 #include "core/ConfigTree.h"
 #include "core/DriverList.h"
+#include "core/OwnChange.h"
 #include "core/TreeImages.h"
 #include "model/ChannelObj.h"
 #include "model/DataBlockObj.h"
@@ -179,29 +179,29 @@ const DeleteOperation kDeletes[] = {
 
 }
 
-void CUserInterfaceDoc::OnTemplates()
+void CProgramDoc::OnTemplates()
 {
     CTemplatesDlg dialog(nullptr);
     dialog.m_pDoc = this;
     dialog.DoModal();
 }
 
-void CUserInterfaceDoc::OnAddChannel()
+void CProgramDoc::OnAddChannel()
 {
     RunAdd(*this, kAddChannel);
 }
 
-void CUserInterfaceDoc::OnAddDevice()
+void CProgramDoc::OnAddDevice()
 {
     RunAdd(*this, kAddDevice);
 }
 
-void CUserInterfaceDoc::OnAddDataBlock()
+void CProgramDoc::OnAddDataBlock()
 {
     RunAdd(*this, kAddDataBlock);
 }
 
-void CUserInterfaceDoc::OnCopyDevice()
+void CProgramDoc::OnCopyDevice()
 {
     const int nSavedKind = m_nCurObjKind;
     m_nCurObjKind = KIND_DEVICE;
@@ -214,7 +214,7 @@ void CUserInterfaceDoc::OnCopyDevice()
         m_nCurObjKind = nSavedKind;
 }
 
-void CUserInterfaceDoc::OnDelete()
+void CProgramDoc::OnDelete()
 {
     if (!m_pDriver || m_nCurObjKind < KIND_CHANNEL || m_nCurObjKind > KIND_DATABLOCK)
         return;
@@ -236,7 +236,7 @@ void CUserInterfaceDoc::OnDelete()
         g_pDriverBrowser->DeleteSelected(operation.id(*this));
 }
 
-void CUserInterfaceDoc::OnModify()
+void CProgramDoc::OnModify()
 {
     CGenericAddDlg dialog(nullptr);
     dialog.m_pDoc = this;
@@ -245,7 +245,7 @@ void CUserInterfaceDoc::OnModify()
     UpdateAllViews(nullptr, 1);
 }
 
-void CUserInterfaceDoc::OnSetup()
+void CProgramDoc::OnSetup()
 {
     CPropertySheet sheet(AFX_IDS_APP_TITLE);
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;

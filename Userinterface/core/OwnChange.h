@@ -1,0 +1,22 @@
+// COwnChange: a change of the tree that a command of the program makes while
+// it lives. When the server's count of changes stood where the server watch
+// last saw it, the count after the change is taken as seen: the watch
+// rebuilds the tree only for the changes of other clients, and what the
+// command left (a new object selected with its pane, the branches the user
+// opened) stays.
+#pragma once
+#include "Afx.h"
+
+class CUserInterfaceDoc;
+
+class COwnChange {
+public:
+    explicit COwnChange(CUserInterfaceDoc& doc);
+    ~COwnChange();
+    COwnChange(const COwnChange&) = delete;
+    COwnChange& operator=(const COwnChange&) = delete;
+
+private:
+    CUserInterfaceDoc& m_doc;
+    const BOOL m_bInStep;
+};
