@@ -21,6 +21,10 @@
 
 const int kChannels = 8, kDevices = 16, kBlocks = 32;
 const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
+// The tree's items after the start-up (the root and the placeholder behind
+// its "+") and after Open (the root's channels too, each with its own).
+const int kItemsAtStart = 2;
+const int kItemsAfterOpen = 1 + 2 * kChannels;
 
 // A call of the program as the server got it, kept for its replay: the
 // method, its first long argument (the object) and the names it asked for.
