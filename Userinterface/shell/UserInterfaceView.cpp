@@ -161,16 +161,12 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bConfigMode = TRUE;
     pDoc->m_nCurObjKind = KIND_ROOT;
 
-    VARIANT_BOOL bRunning = VARIANT_FALSE;
-    if (pDoc->m_pDriver)
-        pDoc->m_pDriver->GetRunning(&bRunning);
-    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
     // The panes write to the driver from here on.
     pDoc->m_bLocalEdit = FALSE;
 
     pDoc->ReloadTree();
 
-    bRunning = VARIANT_FALSE;
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
@@ -208,7 +204,8 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     if (pDoc->m_bConfigMode) {
         switch (nKind) {
         case KIND_ROOT:
-            if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
+            // The pane reads the driver's values as it comes into sight.
+            if (IsShown(m_pSystemDlg)) {
                 m_pSystemDlg->StoreProperties();
                 m_pSystemDlg->UpdateDisplay();
             }
@@ -494,7 +491,7 @@ void CUserInterfaceView::OnToggleServerWindow()
 
 // The tree is refreshed only when it has the focus: the tree requests go to
 // the focused window, which may be any control. Asked for while a fill
-// runs, the refresh comes after it.
+// runs, the refresh comes after it. What the user has open stays open.
 void CUserInterfaceView::OnRefreshTree()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
@@ -515,9 +512,8 @@ void CUserInterfaceView::OnRefreshTree()
     HWND hFocus = ::GetFocus();
     if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
         return;
+    // The refresh reads every open level again, the selected one with them.
     HTREEITEM hItem = TreeView_GetSelection(hFocus);
-    TreeView_Expand(hFocus, hItem, TVE_COLLAPSE);
-    TreeView_Expand(hFocus, hItem, TVE_TOGGLE);
     CIODrvTreeCtrl refresher;
     NMHDR header = {};
     LRESULT lResult = 0;

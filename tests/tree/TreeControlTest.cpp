@@ -203,13 +203,14 @@ TEST_F(TreeControlTest, ADoubleClickFillsOnlyAnEmptyRoot)
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
 }
 
-// F5 rebuilds the whole tree when the tree has the focus, whichever item is
-// selected; with the focus in a pane's field the tree stays as it is.
-TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
+// F5 reads the tree again when the tree has the focus, whichever item is
+// selected: the root's channels and each level the user has open, which
+// stays open; with the focus in a pane's field the tree stays as it is.
+TEST_F(TreeControlTest, F5RereadsTheOpenLevelsOnlyFromTheTree)
 {
     Select(oven);
     long line3 = Channel("Line3");
-    long mixer = Device(line2, "Mixer");
+    long mixer = Device(line1, "Mixer");
 
     ASSERT_TRUE(GiveFocus(View().m_pDeviceCfgDlg->GetDlgItem(IDC_DEV_NAME)->m_hWnd));
     TypeKey(VK_F5);
@@ -221,31 +222,36 @@ TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
     TypeKey(VK_F5);
     EXPECT_EQ(fake.CallCount(DriverMethod::GetRunning), 1);
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
+    EXPECT_TRUE(IsExpanded(ItemOf(line1)));
+    EXPECT_EQ(ChildTexts(ItemOf(line1)), (std::vector<std::string>{ "Press", "Oven", "Mixer" }));
     EXPECT_NE(ItemOf(mixer), nullptr);
-    for (long channel : { line1, line2, line3 })
-        EXPECT_FALSE(IsExpanded(ItemOf(channel))) << channel;
+    EXPECT_FALSE(IsExpanded(ItemOf(line2)));
+    EXPECT_EQ(ChildTexts(ItemOf(line2)), std::vector<std::string>{ "" }) << "its level waits for its expansion";
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetDataBlocks), 0);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
     EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
     EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
 }
 
 // A fill that failed leaves what it added, shows the failure once and lets
-// the next F5 rebuild the tree.
+// the next F5 read the tree again.
 TEST_F(TreeControlTest, AFailedFillStillLetsF5RebuildTheTree)
 {
-    fake.Next(DriverMethod::GetDevices);
-    fake.Next(DriverMethod::GetDevices).Instead(kRefused);
-    boxes.Answer(IDOK);
     g_pDriverBrowser->ClearTree();
-    EXPECT_FALSE(Doc().ReloadTree());
+    ASSERT_TRUE(Doc().ReloadTree());
+    fake.Next(DriverMethod::GetProperty);
+    fake.Next(DriverMethod::GetProperty).Instead(kRefused);
+    boxes.Answer(IDOK);
+    ClickButton(ItemOf(0));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
-    EXPECT_EQ(ItemOf(pump), nullptr);
+    EXPECT_EQ(Image(ItemOf(line2)), IMG_CHANNEL_DISABLED);
     EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
 
     ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
     TypeKey(VK_F5);
-    EXPECT_NE(ItemOf(flow), nullptr);
+    EXPECT_EQ(Image(ItemOf(line2)), IMG_CHANNEL);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 // A refresh asked for while a fill runs changes nothing under the fill; it
