@@ -1,5 +1,5 @@
 #include "tree/TreeItemUpdate.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ int EnableImage(TreeKind kind, BOOL bEnabled)
 
 void UpdateTreeItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled)
 {
-    CTreeCtrl* pTree = GetConfigTree();
+    CTreeCtrl* pTree = CConfigTree::Get();
     if (!pTree || !hItem)
         return;
     if (pszName)
