@@ -11,6 +11,12 @@
 #pragma once
 #include <set>
 #include "Afx.h"
+#include "core/TreeImages.h"
+
+// The enabled state a pane reports with its object's name. A rename knows
+// nothing new of it and keeps the image, which may show the state of the
+// running driver.
+enum TreeEnabled { TREE_DISABLED, TREE_ENABLED, TREE_IMAGE_KEPT };
 
 // The ids of the objects whose items show their children.
 using TreeIdSet = std::set<long>;
@@ -44,6 +50,10 @@ public:
     virtual BOOL RenameChannel(CString strNewName, long nId) = 0;
     virtual BOOL RenameDevice(CString strNewName, long nId) = 0;
     virtual BOOL RenameDataBlock(CString strNewName, long nId) = 0;
+    // Item hItem, an object of that kind, takes the text pszName (null keeps
+    // the text) and the image pair of its kind in that state; nothing
+    // without a tree or an item.
+    virtual void UpdateItem(TreeKind, HTREEITEM, LPCSTR, TreeEnabled) {}
     // The state and alarm images of the whole tree from the driver, and the
     // plain images that show only whether an object is enabled; a
     // maintainer without state images does nothing. 0.

@@ -38,6 +38,21 @@ HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
     }
 }
 
+// The image of an object of that kind, enabled or not; the root has one.
+int EnableImage(TreeKind kind, BOOL bEnabled)
+{
+    switch (kind) {
+    case KIND_CHANNEL:
+        return bEnabled ? IMG_CHANNEL : IMG_CHANNEL_DISABLED;
+    case KIND_DEVICE:
+        return bEnabled ? IMG_DEVICE : IMG_DEVICE_DISABLED;
+    case KIND_DATABLOCK:
+        return bEnabled ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED;
+    default:
+        return IMG_ROOT;
+    }
+}
+
 // The current object's item of the document's selection kind; none for the root.
 HTREEITEM SelectedItem(const CUserInterfaceDoc& doc)
 {
@@ -450,6 +465,19 @@ void CLocalDriverBrowser::SelectCurrent()
         return;
     pTree->EnsureVisible(hItem);
     pTree->SelectItem(hItem);
+}
+
+void CLocalDriverBrowser::UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled)
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    if (!pTree || !hItem)
+        return;
+    if (pszName)
+        pTree->SetItemText(hItem, pszName);
+    if (enabled == TREE_IMAGE_KEPT)
+        return;
+    const int nImage = EnableImage(kind, enabled == TREE_ENABLED);
+    pTree->SetItemImage(hItem, nImage, nImage + 1);
 }
 
 CString CLocalDriverBrowser::ItemText(HTREEITEM hItem) const

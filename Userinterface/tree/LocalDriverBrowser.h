@@ -45,6 +45,8 @@ public:
     BOOL RenameChannel(CString strNewName, long nId) override;
     BOOL RenameDevice(CString strNewName, long nId) override;
     BOOL RenameDataBlock(CString strNewName, long nId) override;
+    // On the registered configuration tree, which holds the panes' items.
+    void UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled) override;
 
     // The state and alarm images of the whole tree from the driver; only
     // expanded items are descended into. A refresh that is asked for while

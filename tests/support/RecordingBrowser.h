@@ -65,6 +65,12 @@ public:
         return m_pNext ? m_pNext->RenameDataBlock(strNewName, nId) : TRUE;
     }
 
+    void UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled) override
+    {
+        if (m_pNext)
+            m_pNext->UpdateItem(kind, hItem, pszName, enabled);
+    }
+
     BOOL Expand(HTREEITEM hItem) override { return m_pNext ? m_pNext->Expand(hItem) : TRUE; }
     TreeIdSet ExpandedIds() const override { return m_pNext ? m_pNext->ExpandedIds() : TreeIdSet(); }
     void BeginFill() override
