@@ -81,6 +81,9 @@ public:
     // Gives the tree the focus when it is shown; FALSE when it is not.
     virtual BOOL FocusTree() { return FALSE; }
     virtual BOOL TreeHasFocus() const { return FALSE; }
+    // Reads every open level again, the selected one with them, and
+    // selects the root.
+    virtual void RefreshOpenLevels() {}
     // A refresh asked for while a fill runs in the tree waits for its end:
     // TRUE when it was held back so.
     virtual BOOL DeferRefreshDuringFill() { return FALSE; }

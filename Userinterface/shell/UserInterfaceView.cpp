@@ -15,7 +15,6 @@
 #include "device/DataBlockPaneFill.h"
 #include "device/DevicePaneFill.h"
 #include "core/HtmlHelp.h"
-#include "tree/IODrvTreeCtrl.h"
 #include "runtime/SystemDlg.h"
 #include "runtime/SystemStatsDlg.h"
 #include "core/TreeImages.h"
@@ -501,15 +500,8 @@ void CUserInterfaceView::OnRefreshTree()
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
 
-    if (!g_pDriverBrowser || !g_pDriverBrowser->TreeHasFocus())
-        return;
-    HWND hFocus = ::GetFocus();
-    // The refresh reads every open level again, the selected one with them.
-    HTREEITEM hItem = TreeView_GetSelection(hFocus);
-    CIODrvTreeCtrl refresher;
-    NMHDR header = {};
-    LRESULT lResult = 0;
-    refresher.RefreshTree(&header, &lResult, hFocus, hItem);
+    if (g_pDriverBrowser && g_pDriverBrowser->TreeHasFocus())
+        g_pDriverBrowser->RefreshOpenLevels();
 }
 
 // The program is never active in place: there is nothing to leave.

@@ -503,6 +503,17 @@ BOOL CLocalDriverBrowser::TreeHasFocus() const
     return pTree && hFocus && hFocus == pTree->m_hWnd;
 }
 
+void CLocalDriverBrowser::RefreshOpenLevels()
+{
+    CTreeCtrl* pTree = ShownTree();
+    if (!pTree)
+        return;
+    CIODrvTreeCtrl refresher;
+    NMHDR header = {};
+    LRESULT lResult = 0;
+    refresher.RefreshTree(&header, &lResult, pTree->m_hWnd, pTree->GetSelectedItem());
+}
+
 BOOL CLocalDriverBrowser::DeferRefreshDuringFill()
 {
     CTreeCtrl* pTree = CConfigTree::Get();

@@ -66,6 +66,7 @@ public:
     CString ItemText(HTREEITEM hItem) const override;
     BOOL FocusTree() override;
     BOOL TreeHasFocus() const override;
+    void RefreshOpenLevels() override;
     BOOL DeferRefreshDuringFill() override;
 
     // "EnabledNum" of an object.

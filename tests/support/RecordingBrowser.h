@@ -96,6 +96,11 @@ public:
     CString ItemText(HTREEITEM hItem) const override { return m_pNext ? m_pNext->ItemText(hItem) : CString(); }
     BOOL FocusTree() override { return m_pNext && m_pNext->FocusTree(); }
     BOOL TreeHasFocus() const override { return m_pNext && m_pNext->TreeHasFocus(); }
+    void RefreshOpenLevels() override
+    {
+        if (m_pNext)
+            m_pNext->RefreshOpenLevels();
+    }
     BOOL DeferRefreshDuringFill() override { return m_pNext && m_pNext->DeferRefreshDuringFill(); }
 
     CBaseDriverBrowser* Next() const { return m_pNext; }
