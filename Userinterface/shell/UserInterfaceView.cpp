@@ -314,8 +314,11 @@ BOOL CUserInterfaceView::FillDevicePane()
 {
     CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    // The fill and the show lay the pane out from one read of the channel.
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -325,8 +328,10 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 {
     CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;

@@ -108,6 +108,42 @@ TEST_F(TreeControlTest, ABlockOfBadQualityIsSelectedLikeAnyBlock)
     EXPECT_EQ(Current(), (std::vector<long>{ line2, pump, flow }));
 }
 
+// A selected device is read from the driver once, when its pane shows it,
+// as the driver holds it then, whatever was selected before; its channel
+// once, for the pane's layout.
+TEST_F(TreeControlTest, ASelectedDeviceIsReadOnceAsTheDriverHoldsIt)
+{
+    struct Case {
+        const char* name;
+        long before;        // selected first
+        const char* rename; // the driver's name for the device meanwhile
+    };
+    const Case cases[] = { { "another device", oven, "Pump2" },
+                           { "its own block", flow, "Pump3" },
+                           { "the device itself", pump, "Pump4" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickButton(ItemOf(line2));
+        ClickButton(ItemOf(pump));
+        Select(c.before);
+        Select(line2);
+        Rename(pump, c.rename);
+        fake.ClearCalls();
+        ClickItem(pump);
+        ASSERT_EQ(ShownPane(), View().m_pDeviceCfgDlg);
+        EXPECT_EQ(View().m_pDeviceCfgDlg->m_strName, CString(c.rename));
+        // The device for its values, its channel for the pane's layout.
+        auto reads = [&](long id) {
+            int nReads = 0;
+            for (const FakeCall& call : fake.Calls())
+                nReads += call.method == DriverMethod::GetProperty && call.ids == std::vector<long>{ id };
+            return nReads;
+        };
+        EXPECT_EQ(reads(pump), 1);
+        EXPECT_EQ(reads(line2), 1);
+    }
+}
+
 // The view fills a pane only from an object whose load completed: a block
 // that can't be read shows no pane with another block's values.
 TEST_F(TreeControlTest, ABlockThatCantBeLoadedShowsNoPane)
