@@ -151,7 +151,9 @@ void CUserInterfaceView::OnInitialUpdate()
     SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
-    CFormView::OnInitialUpdate();
+    // The view's first update is the root's selection in the new tree, which
+    // shows the root's pane: one read of the driver's values, not two.
+    UpdateData(FALSE);
 
     pDoc->m_nChannelInsertMode = 1;
     pDoc->m_bTreeHasButtons = TRUE;
@@ -165,6 +167,9 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bLocalEdit = FALSE;
 
     pDoc->ReloadTree();
+    // Without a root in the tree, the view shows its pane itself.
+    if (!IsShown(m_pSystemDlg))
+        OnUpdate(nullptr, 0, nullptr);
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)

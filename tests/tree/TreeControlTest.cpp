@@ -13,6 +13,7 @@
 #include "KeyInput.h"
 #include "PropValue.h"
 #include "runtime/SystemDlg.h"
+#include "TestPaths.h"
 #include "TreeFixture.h"
 #include "core/TreeImages.h"
 
@@ -388,6 +389,30 @@ TEST_F(TreeControlTest, TheWatchRebuildsTheTreeOnlyForAnotherClientsChange)
     tick();
     EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+}
+
+// Open shows the new configuration's root as the driver holds it, from one
+// read of its values, and takes the server's change count after it once.
+TEST_F(TreeControlTest, OpenReadsTheRootsValuesAndTheChangeCountOnce)
+{
+    const std::string file = BinDir() + "\\tree-control-open.kvb";
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(file), DRV_S_OK);
+    timers.Fire(Frame().m_hWnd, 7);
+    Select(0);
+    files.Choose(file);
+    fake.ClearCalls();
+
+    Command(ID_FILE_OPEN);
+
+    int nRootReads = 0;
+    for (const FakeCall& call : fake.Calls())
+        nRootReads += call.method == DriverMethod::GetProperty && call.ids == std::vector<long>{ 0 };
+    EXPECT_EQ(nRootReads, 1);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetConfigChangeCount), 1);
+    EXPECT_EQ(ShownPane(), View().m_pSystemDlg);
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
+    EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount()) << "the open is the program's own change";
+    DeleteFileA(file.c_str());
 }
 
 // Disabled objects in grey, on the highlight colour when selected; the root
