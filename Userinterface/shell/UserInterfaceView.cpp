@@ -150,7 +150,9 @@ void CUserInterfaceView::OnInitialUpdate()
     SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
-    CFormView::OnInitialUpdate();
+    // The view's first update is the root's selection in the new tree, which
+    // shows the root's pane: one read of the driver's values, not two.
+    UpdateData(FALSE);
 
     pDoc->m_nChannelInsertMode = 1;
     pDoc->m_bTreeHasButtons = TRUE;
@@ -164,6 +166,9 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bLocalEdit = FALSE;
 
     pDoc->ReloadTree();
+    // Without a root in the tree, the view shows its pane itself.
+    if (!IsShown(m_pSystemDlg))
+        OnUpdate(nullptr, 0, nullptr);
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
@@ -312,8 +317,11 @@ BOOL CUserInterfaceView::FillDevicePane()
 {
     CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    // The fill and the show lay the pane out from one read of the channel.
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -323,8 +331,10 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 {
     CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;

@@ -160,7 +160,11 @@ void CIODrvTreeCtrl::FollowSelection(HTREEITEM hItem)
     default:
         break;
     }
-    if (kind == KIND_DEVICE || kind == KIND_DATABLOCK) {
+    if (kind == KIND_DEVICE && pDoc->m_bConfigMode) {
+        // Its pane reads the device as it shows it: one read, not two.
+        pDoc->m_pCurDevice->SetIdWithoutLoad(ItemId(hDevice));
+        pDoc->m_pCurDevice->m_hItem = hDevice;
+    } else if (kind == KIND_DEVICE || kind == KIND_DATABLOCK) {
         pDoc->m_pCurDevice->SetId(ItemId(hDevice));
         pDoc->m_pCurDevice->m_hItem = hDevice;
     }
