@@ -7,6 +7,7 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
+#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/DriverList.h"
@@ -185,8 +186,17 @@ void CUserInterfaceDoc::RebuildTree(const TreeIdSet& expanded)
 
 void CUserInterfaceDoc::SelectTreeRoot()
 {
-    if (g_pDriverBrowser)
-        g_pDriverBrowser->SelectRoot(TRUE);
+    CTreeCtrl* pTree = GetConfigTree();
+    if (!pTree || !pTree->m_hWnd)
+        return;
+    HTREEITEM hRoot = pTree->GetRootItem();
+    if (!hRoot)
+        return;
+    pTree->SelectItem(hRoot);
+    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
+        pTree->EnsureVisible(hFirstChild);
+        pTree->SelectItem(hRoot);
+    }
 }
 
 void CUserInterfaceDoc::OnConfigMode()

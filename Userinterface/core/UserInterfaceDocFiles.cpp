@@ -4,7 +4,7 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "server/CallBstr.h"
 #include "core/ClientFileDialog.h"
-#include "core/BaseDriverBrowser.h"
+#include "core/ConfigTree.h"
 #include "core/OwnChange.h"
 #include "server/DrvError.h"
 #include "resource.h"
@@ -149,8 +149,9 @@ void CUserInterfaceDoc::OnFileNew()
     if (!m_pDriver || !QuerySaveConfiguration(FALSE))
         return;
     OnConfigMode();
-    if (g_pDriverBrowser)
-        g_pDriverBrowser->SelectRoot(FALSE);
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && pTree->GetRootItem())
+        pTree->SelectItem(pTree->GetRootItem());
 
     COwnChange change(*this, TRUE);
     HRESULT hr;

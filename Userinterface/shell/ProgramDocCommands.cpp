@@ -2,6 +2,7 @@
 // and modify), the templates and the setup sheet.
 #include "shell/ProgramDoc.h"
 #include "core/BaseDriverBrowser.h"
+#include "core/ConfigTree.h"
 #include "core/DriverList.h"
 #include "core/OwnChange.h"
 #include "core/TreeImages.h"
@@ -26,7 +27,7 @@ struct AddOperation {
     int nKind;
     HRESULT (*add)(CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId);
     HRESULT (*list)(CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount);
-    void (*take)(CUserInterfaceDoc& doc, const CString& strName, long nId);
+    HTREEITEM (*take)(CUserInterfaceDoc& doc, const CString& strName, long nId);
 };
 
 // No property values go with an add: the server gives the new object its defaults.
@@ -48,6 +49,7 @@ const AddOperation kAddChannel = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddChannel(strName, nId);
         doc.m_pCurChannel->SetId(nId);
+        return doc.m_pCurChannel->m_hItem;
     },
 };
 
@@ -62,6 +64,7 @@ const AddOperation kAddDevice = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddDevice(doc.m_pCurChannel->GetId(), strName, nId);
         doc.m_pCurDevice->SetId(nId);
+        return doc.m_pCurDevice->m_hItem;
     },
 };
 
@@ -76,6 +79,7 @@ const AddOperation kAddDataBlock = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddDataBlock(doc.m_pCurDevice->GetId(), strName, nId);
         doc.m_pCurDataBlock->SetId(nId);
+        return doc.m_pCurDataBlock->m_hItem;
     },
 };
 
@@ -141,8 +145,12 @@ void RunAdd(CUserInterfaceDoc& doc, const AddOperation& operation)
         return;
     }
 
-    operation.take(doc, strName, nId);
-    g_pDriverBrowser->SelectCurrent();
+    HTREEITEM hItem = operation.take(doc, strName, nId);
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && hItem) {
+        pTree->EnsureVisible(hItem);
+        pTree->SelectItem(hItem);
+    }
 }
 
 // Delete, by the kind of the selected object: the question, the server's

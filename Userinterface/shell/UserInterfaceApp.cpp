@@ -1,7 +1,7 @@
 #include "shell/UserInterfaceApp.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
-#include "core/BaseDriverBrowser.h"
+#include "core/ConfigTree.h"
 #include "core/ProgramFolder.h"
 #include "shell/ProgramDoc.h"
 #include "shell/UserInterfaceView.h"
@@ -147,8 +147,9 @@ BOOL CUserInterfaceApp::InitInstance()
     // created hidden, took the focus with them, and the connection's status
     // window the activation.
     pMainFrame->SetForegroundWindow();
-    if (g_pDriverBrowser)
-        g_pDriverBrowser->FocusTree();
+    CTreeCtrl* pTree = GetConfigTree();
+    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
+        pTree->SetFocus();
     return ReadVersionInfo();
 }
 

@@ -1,6 +1,6 @@
 #include "ChannelFixture.h"
 #include "channel/ChannelPaneFill.h"
-#include "tree/ConfigTree.h"
+#include "core/ConfigTree.h"
 #include "server/DrvError.h"
 #include "KeyInput.h"
 

@@ -1,5 +1,5 @@
 #include "DocumentTest.h"
-#include "tree/ConfigTree.h"
+#include "core/ConfigTree.h"
 #include "model/ChannelObj.h"
 #include "model/DeviceObj.h"
 

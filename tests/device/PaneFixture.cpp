@@ -1,6 +1,6 @@
 #include "PaneFixture.h"
 #include <ostream>
-#include "tree/ConfigTree.h"
+#include "core/ConfigTree.h"
 #include "server/DrvError.h"
 #include "KeyInput.h"
 
@@ -23,7 +23,7 @@ void PaneFixture::SetUp()
 
 void PaneFixture::TearDown()
 {
-    if (m_tree.m_hWnd)
+    if (GetConfigTree() == &m_tree)
         SetConfigTree(nullptr);
     m_treeHost.DestroyWindow();
     SetDrvErrorLog(nullptr);

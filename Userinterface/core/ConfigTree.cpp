@@ -1,8 +1,8 @@
-#include "tree/ConfigTree.h"
+#include "core/ConfigTree.h"
 
 static CTreeCtrl* s_pConfigTree = nullptr;
 
-CTreeCtrl* CConfigTree::Get()
+CTreeCtrl* GetConfigTree()
 {
     return s_pConfigTree;
 }
