@@ -784,19 +784,18 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
-static void SendToChildren(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+static void SendToChildren(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
 {
     for (HWND hChild = ::GetTopWindow(hWnd); hChild; hChild = ::GetNextWindow(hChild, GW_HWNDNEXT)) {
-        if (!bOnlyPerm || CWnd::FromHandlePermanent(hChild))
-            ::SendMessageA(hChild, message, wParam, lParam);
+        ::SendMessageA(hChild, message, wParam, lParam);
         if (bDeep)
-            SendToChildren(hChild, message, wParam, lParam, bDeep, bOnlyPerm);
+            SendToChildren(hChild, message, wParam, lParam, bDeep);
     }
 }
 
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
 {
-    SendToChildren(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
+    SendToChildren(m_hWnd, message, wParam, lParam, bDeep);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)

@@ -11,17 +11,12 @@ class CUserInterfaceDoc;
 
 class COwnChange {
 public:
-    // bRebuilds: the command ends by rebuilding the tree from the server, so
-    // the count before it does not matter and is not read; once the tree is
-    // rebuilt (TreeRebuilt), the count after the change is taken as seen.
-    explicit COwnChange(CUserInterfaceDoc& doc, BOOL bRebuilds = FALSE);
+    explicit COwnChange(CUserInterfaceDoc& doc);
     ~COwnChange();
     COwnChange(const COwnChange&) = delete;
     COwnChange& operator=(const COwnChange&) = delete;
 
-    void TreeRebuilt() { m_bInStep = TRUE; }
-
 private:
     CUserInterfaceDoc& m_doc;
-    BOOL m_bInStep;
+    const BOOL m_bInStep;
 };

@@ -175,13 +175,13 @@ CUserInterfaceDoc* CUserInterfaceDoc::FromMainWnd()
     return static_cast<CUserInterfaceDoc*>(pDoc);
 }
 
-void CUserInterfaceDoc::RebuildTree(const TreeIdSet& expanded)
+void CUserInterfaceDoc::RebuildTree()
 {
-    if (!m_pDriver || !g_pDriverBrowser)
+    if (!g_pDriverBrowser)
         return;
     g_pDriverBrowser->ClearTree();
-    g_pDriverBrowser->AddRoot(FALSE);
-    FillTreeSelectRoot(expanded);
+    ReloadTree();
+    SelectTreeRoot();
 }
 
 void CUserInterfaceDoc::SelectTreeRoot()

@@ -40,14 +40,11 @@ CString ConfigFileFilter()
 
 BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
 {
-    // Already in configuration mode, the views are updated by the rebuild
-    // only: the root's selection in the new tree shows its pane.
-    if (!m_bConfigMode)
-        OnConfigMode();
+    OnConfigMode();
     if (!m_pDriver)
         return FALSE;
 
-    COwnChange change(*this, TRUE);
+    COwnChange change(*this);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -63,7 +60,6 @@ BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     TakeConfigFileName(strName);
     RebuildTree();
-    change.TreeRebuilt();
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (m_pDriver && m_pDriver->GetRunning(&bRunning) == S_OK)
@@ -153,7 +149,7 @@ void CUserInterfaceDoc::OnFileNew()
     if (pTree && pTree->m_hWnd && pTree->GetRootItem())
         pTree->SelectItem(pTree->GetRootItem());
 
-    COwnChange change(*this, TRUE);
+    COwnChange change(*this);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -169,7 +165,6 @@ void CUserInterfaceDoc::OnFileNew()
         return;
     TakeConfigFileName(strName);
     RebuildTree();
-    change.TreeRebuilt();
 }
 
 void CUserInterfaceDoc::OnUpdateFileNew(CCmdUI* pCmdUI)

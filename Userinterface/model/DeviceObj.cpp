@@ -5,14 +5,13 @@ BOOL CDeviceObj::SetId(long nId)
 {
     long nOldId = m_nId;
     m_nId = nId;
-    if (nId != nOldId || m_bLoadPending)
+    if (nId != nOldId)
         Load();
     return TRUE;
 }
 
 BOOL CDeviceObj::Load()
 {
-    m_bLoadPending = FALSE;
     return LoadProperties(Driver(), m_nId, m_props, nullptr, DEVICE_PROP_COUNT);
 }
 

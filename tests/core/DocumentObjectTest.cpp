@@ -34,7 +34,8 @@ protected:
         channel = fake.AddChannel();
         device = fake.AddDevice(channel);
         block = fake.AddDataBlock(device);
-        ShowWholeTree();
+        g_pDriverBrowser->ClearTree();
+        Doc().ReloadTree();
         fake.ClearCalls();
     }
 

@@ -112,10 +112,10 @@ BOOL TreeRecorder::ClearTree()
     return RecordingBrowser::ClearTree();
 }
 
-BOOL TreeRecorder::AddRoot(BOOL bChannels)
+BOOL TreeRecorder::AddRoot()
 {
     Timeline::Note("tree", "root");
-    return RecordingBrowser::AddRoot(bChannels);
+    return RecordingBrowser::AddRoot();
 }
 
 void StatsPaneTest::SetUp()
