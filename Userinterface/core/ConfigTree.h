@@ -8,6 +8,3 @@
 
 CTreeCtrl* GetConfigTree();
 void SetConfigTree(CTreeCtrl* pTree);
-
-// Collapses the children of hItem in the tree window hTree that are expanded.
-void CollapseTreeChildren(HWND hTree, HTREEITEM hItem);

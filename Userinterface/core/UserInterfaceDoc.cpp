@@ -175,13 +175,13 @@ CUserInterfaceDoc* CUserInterfaceDoc::FromMainWnd()
     return static_cast<CUserInterfaceDoc*>(pDoc);
 }
 
-void CUserInterfaceDoc::RebuildTree()
+void CUserInterfaceDoc::RebuildTree(const TreeIdSet& expanded)
 {
-    if (!g_pDriverBrowser)
+    if (!m_pDriver || !g_pDriverBrowser)
         return;
     g_pDriverBrowser->ClearTree();
-    ReloadTree();
-    SelectTreeRoot();
+    g_pDriverBrowser->AddRoot(FALSE);
+    FillTreeSelectRoot(expanded);
 }
 
 void CUserInterfaceDoc::SelectTreeRoot()

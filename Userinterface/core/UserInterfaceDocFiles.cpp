@@ -40,11 +40,14 @@ CString ConfigFileFilter()
 
 BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
 {
-    OnConfigMode();
+    // Already in configuration mode, the views are updated by the rebuild
+    // only: the root's selection in the new tree shows its pane.
+    if (!m_bConfigMode)
+        OnConfigMode();
     if (!m_pDriver)
         return FALSE;
 
-    COwnChange change(*this);
+    COwnChange change(*this, TRUE);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -60,6 +63,7 @@ BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     TakeConfigFileName(strName);
     RebuildTree();
+    change.TreeRebuilt();
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (m_pDriver && m_pDriver->GetRunning(&bRunning) == S_OK)
@@ -149,7 +153,7 @@ void CUserInterfaceDoc::OnFileNew()
     if (pTree && pTree->m_hWnd && pTree->GetRootItem())
         pTree->SelectItem(pTree->GetRootItem());
 
-    COwnChange change(*this);
+    COwnChange change(*this, TRUE);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -165,6 +169,7 @@ void CUserInterfaceDoc::OnFileNew()
         return;
     TakeConfigFileName(strName);
     RebuildTree();
+    change.TreeRebuilt();
 }
 
 void CUserInterfaceDoc::OnUpdateFileNew(CCmdUI* pCmdUI)

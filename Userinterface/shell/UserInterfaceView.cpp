@@ -151,7 +151,9 @@ void CUserInterfaceView::OnInitialUpdate()
     SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
-    CFormView::OnInitialUpdate();
+    // The view's first update is the root's selection in the new tree, which
+    // shows the root's pane: one read of the driver's values, not two.
+    UpdateData(FALSE);
 
     pDoc->m_nChannelInsertMode = 1;
     pDoc->m_bTreeHasButtons = TRUE;
@@ -161,16 +163,15 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bConfigMode = TRUE;
     pDoc->m_nCurObjKind = KIND_ROOT;
 
-    VARIANT_BOOL bRunning = VARIANT_FALSE;
-    if (pDoc->m_pDriver)
-        pDoc->m_pDriver->GetRunning(&bRunning);
-    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
     // The panes write to the driver from here on.
     pDoc->m_bLocalEdit = FALSE;
 
     pDoc->ReloadTree();
+    // Without a root in the tree, the view shows its pane itself.
+    if (!IsShown(m_pSystemDlg))
+        OnUpdate(nullptr, 0, nullptr);
 
-    bRunning = VARIANT_FALSE;
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
@@ -208,7 +209,8 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     if (pDoc->m_bConfigMode) {
         switch (nKind) {
         case KIND_ROOT:
-            if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
+            // The pane reads the driver's values as it comes into sight.
+            if (IsShown(m_pSystemDlg)) {
                 m_pSystemDlg->StoreProperties();
                 m_pSystemDlg->UpdateDisplay();
             }
@@ -317,8 +319,11 @@ BOOL CUserInterfaceView::FillDevicePane()
 {
     CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    // The fill and the show lay the pane out from one read of the channel.
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -328,8 +333,10 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 {
     CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -494,7 +501,7 @@ void CUserInterfaceView::OnToggleServerWindow()
 
 // The tree is refreshed only when it has the focus: the tree requests go to
 // the focused window, which may be any control. Asked for while a fill
-// runs, the refresh comes after it.
+// runs, the refresh comes after it. What the user has open stays open.
 void CUserInterfaceView::OnRefreshTree()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
@@ -515,9 +522,8 @@ void CUserInterfaceView::OnRefreshTree()
     HWND hFocus = ::GetFocus();
     if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
         return;
+    // The refresh reads every open level again, the selected one with them.
     HTREEITEM hItem = TreeView_GetSelection(hFocus);
-    TreeView_Expand(hFocus, hItem, TVE_COLLAPSE);
-    TreeView_Expand(hFocus, hItem, TVE_TOGGLE);
     CIODrvTreeCtrl refresher;
     NMHDR header = {};
     LRESULT lResult = 0;

@@ -259,12 +259,21 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     EXPECT_TRUE(program.WaitForInputIdle(30000));
     HWND hTree = VisibleDescendant(hFrame, "SysTreeView32", 1000);
     ASSERT_NE(hTree, nullptr);
-    EXPECT_TRUE(WaitUntil(program, [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 7; }));
+    // The root with its "+" (a placeholder child); each level comes when
+    // it is opened, its items' "+" with it.
+    const auto items = [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0); };
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 2; }));
+    HTREEITEM hRoot = TreeView_GetRoot(hTree);
+    TreeView_Expand(hTree, hRoot, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 5; })) << "the root's channels, each with its +";
+    HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
+    TreeView_Expand(hTree, hLine1, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 6; })) << "the channel's device with its +";
+    HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
+    TreeView_Expand(hTree, hPress, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 7; })) << "the device's blocks";
 
     // Root, Line1, Press, Outputs: each shows its pane with its name.
-    HTREEITEM hRoot = TreeView_GetRoot(hTree);
-    HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
-    HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
     HTREEITEM hOutputs = TreeView_GetNextSibling(hTree, TreeView_GetChild(hTree, hPress));
     ASSERT_NE(hOutputs, nullptr);
     const struct {

@@ -112,10 +112,10 @@ BOOL TreeRecorder::ClearTree()
     return RecordingBrowser::ClearTree();
 }
 
-BOOL TreeRecorder::AddRoot()
+BOOL TreeRecorder::AddRoot(BOOL bChannels)
 {
     Timeline::Note("tree", "root");
-    return RecordingBrowser::AddRoot();
+    return RecordingBrowser::AddRoot(bChannels);
 }
 
 void StatsPaneTest::SetUp()

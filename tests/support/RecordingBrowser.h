@@ -30,7 +30,7 @@ public:
 
     explicit RecordingBrowser(CBaseDriverBrowser* pNext = nullptr) : m_pNext(pNext) {}
 
-    BOOL AddRoot() override { return m_pNext ? m_pNext->AddRoot() : TRUE; }
+    BOOL AddRoot(BOOL bChannels) override { return m_pNext ? m_pNext->AddRoot(bChannels) : TRUE; }
     BOOL AddChannel(CString strName, long nChannelId) override
     {
         return m_pNext ? m_pNext->AddChannel(strName, nChannelId) : TRUE;
@@ -64,6 +64,9 @@ public:
         Record("block", strNewName, nId);
         return m_pNext ? m_pNext->RenameDataBlock(strNewName, nId) : TRUE;
     }
+
+    BOOL Expand(HTREEITEM hItem) override { return m_pNext ? m_pNext->Expand(hItem) : TRUE; }
+    TreeIdSet ExpandedIds() const override { return m_pNext ? m_pNext->ExpandedIds() : TreeIdSet(); }
 
     CBaseDriverBrowser* Next() const { return m_pNext; }
 

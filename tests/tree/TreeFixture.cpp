@@ -67,8 +67,23 @@ void TreeFixture::Rebuild()
 {
     g_pDriverBrowser->ClearTree();
     Doc().ReloadTree();
+    OpenAndClose(Tree().GetRootItem());
+    // Each expansion selected its item: the root is selected again, as the
+    // fill leaves it.
+    Tree().SelectItem(nullptr);
+    Tree().SelectItem(Tree().GetRootItem());
     fake.ClearCalls();
     timeline.Clear();
+}
+
+void TreeFixture::OpenAndClose(HTREEITEM hItem)
+{
+    if (!Tree().GetChildItem(hItem))
+        return;
+    Tree().Expand(hItem, TVE_EXPAND);
+    for (HTREEITEM hChild = Tree().GetChildItem(hItem); hChild; hChild = Tree().GetNextSiblingItem(hChild))
+        OpenAndClose(hChild);
+    Tree().Expand(hItem, TVE_COLLAPSE);
 }
 
 HTREEITEM TreeFixture::ShowLargeConfigurationsDeepestBlock()
