@@ -115,7 +115,10 @@ void CIODrvTreeCtrl::OnChanging(NMHDR* pNMHDR, LRESULT* pResult)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return;
-    if (IsFillRunning() && m_nRequests == 0) {
+    // Another thread's request (another program's) may come in while the
+    // program waits for the server, when the server refuses its calls: it
+    // is done from the program's own queue.
+    if ((IsFillRunning() && m_nRequests == 0) || ::InSendMessage()) {
         const NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
         const HTREEITEM hItem = pTreeView->itemNew.hItem;
         if (pNMHDR->code == TVN_SELCHANGINGA) {

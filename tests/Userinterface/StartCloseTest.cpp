@@ -283,19 +283,11 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     } selections[] = { { hLine1, 3001, "Line1" }, { hPress, 5001, "Press" }, { hOutputs, 7001, "Outputs" } };
     for (const auto& selection : selections) {
         SCOPED_TRACE(selection.pszName);
+        // The program may still wait for the server's last answer of its
+        // start-up: it selects after it.
+        TreeView_SelectItem(hTree, selection.hItem);
         HWND hName = nullptr;
-        // Under Wine the program counts as waiting for input also while its
-        // start-up waits for the server's last answer; a selection sent
-        // then reaches it inside that call, where it can't call the server
-        // itself, and the pane stays hidden. It is made again until the
-        // pane shows.
-        for (int nAttempt = 0; nAttempt < 10 && !hName; ++nAttempt) {
-            TreeView_SelectItem(hTree, hRoot);
-            TreeView_SelectItem(hTree, selection.hItem);
-            WaitUntil(program, [&] {
-                return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr;
-            }, 3000);
-        }
+        WaitUntil(program, [&] { return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr; });
         ASSERT_NE(hName, nullptr);
         EXPECT_EQ(ControlText(hName), selection.pszName);
     }

@@ -125,8 +125,9 @@ TEST_F(DriverBrowserTest, EachLevelIsReadWhenItComesIntoSight)
         // What is not shown yet is not asked about; what was shown before
         // may be, as the pane of the item just selected by the expansion.
         for (long id : everyObject) {
-            if (std::find(shown.begin(), shown.end(), id) == shown.end())
+            if (std::find(shown.begin(), shown.end(), id) == shown.end()) {
                 EXPECT_EQ(reads[id], 0) << id;
+            }
         }
         EXPECT_EQ(ChildTexts(ItemOf(step.item)), step.texts);
     }

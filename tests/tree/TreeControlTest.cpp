@@ -311,6 +311,64 @@ TEST_F(TreeControlTest, AnF5WhileAFillRunsRefreshesAfterIt)
     EXPECT_FALSE(timers.IsRunning(Tree().m_hWnd, CIODrvTreeCtrl::kDeferredChangesTimer));
 }
 
+// Another program's request (a screen reader's, a test's) can come in
+// while the program waits for the server's answer, when COM refuses the
+// program's own calls: the expansion or selection is done after the call,
+// with the level read and the pane shown.
+TEST_F(TreeControlTest, AnotherProgramsRequestDuringACallIsDoneAfterIt)
+{
+    g_pDriverBrowser->ClearTree();
+    Doc().ReloadTree();
+    const HTREEITEM hRoot = ItemOf(0);
+    // The request sent from a thread of its own, whose message this thread
+    // takes while it waits.
+    const auto sendFromAnotherThread = [this](UINT message, WPARAM wParam, HTREEITEM hItem) {
+        MSG request = { Tree().m_hWnd, message, wParam, reinterpret_cast<LPARAM>(hItem) };
+        HANDLE hSender = ::CreateThread(
+            nullptr, 0,
+            [](void* pRequest) -> DWORD {
+                const MSG& msg = *static_cast<MSG*>(pRequest);
+                ::SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+                return 0;
+            },
+            &request, 0, nullptr);
+        ASSERT_NE(hSender, nullptr);
+        while (::MsgWaitForMultipleObjects(1, &hSender, FALSE, 10000, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        ::CloseHandle(hSender);
+    };
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        long item;
+        std::function<void()> check;
+    } requests[] = {
+        { "the root expanded", TVM_EXPAND, TVE_EXPAND, 0,
+          [&] {
+              EXPECT_TRUE(IsExpanded(hRoot));
+              EXPECT_EQ(ChildTexts(hRoot), (std::vector<std::string>{ "Line1", "Line2" }));
+          } },
+        { "a channel selected", TVM_SELECTITEM, TVGN_CARET, line2,
+          [&] {
+              EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
+              EXPECT_EQ(Doc().m_pCurChannel->GetId(), line2);
+              EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
+          } },
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        const HTREEITEM hItem = ItemOf(request.item);
+        ASSERT_NE(hItem, nullptr);
+        fake.Next(DriverMethod::GetRunning).During([&] { sendFromAnotherThread(request.message, request.wParam, hItem); });
+        timers.Fire(Frame().m_hWnd, 7);
+        RunPendingMessages();
+        request.check();
+    }
+}
+
 // Add and delete: the server and the tree change together.
 TEST_F(TreeControlTest, AddAndDeleteKeepTreeAndServerInStep)
 {
