@@ -7,7 +7,6 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
-#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/DriverList.h"
@@ -186,17 +185,8 @@ void CUserInterfaceDoc::RebuildTree(const TreeIdSet& expanded)
 
 void CUserInterfaceDoc::SelectTreeRoot()
 {
-    CTreeCtrl* pTree = GetConfigTree();
-    if (!pTree || !pTree->m_hWnd)
-        return;
-    HTREEITEM hRoot = pTree->GetRootItem();
-    if (!hRoot)
-        return;
-    pTree->SelectItem(hRoot);
-    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
-        pTree->EnsureVisible(hFirstChild);
-        pTree->SelectItem(hRoot);
-    }
+    if (g_pDriverBrowser)
+        g_pDriverBrowser->SelectRoot(TRUE);
 }
 
 void CUserInterfaceDoc::OnConfigMode()

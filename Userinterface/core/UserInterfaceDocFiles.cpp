@@ -4,7 +4,7 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "server/CallBstr.h"
 #include "core/ClientFileDialog.h"
-#include "core/ConfigTree.h"
+#include "core/BaseDriverBrowser.h"
 #include "core/OwnChange.h"
 #include "server/DrvError.h"
 #include "resource.h"
@@ -149,9 +149,8 @@ void CUserInterfaceDoc::OnFileNew()
     if (!m_pDriver || !QuerySaveConfiguration(FALSE))
         return;
     OnConfigMode();
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && pTree->GetRootItem())
-        pTree->SelectItem(pTree->GetRootItem());
+    if (g_pDriverBrowser)
+        g_pDriverBrowser->SelectRoot(FALSE);
 
     COwnChange change(*this, TRUE);
     HRESULT hr;

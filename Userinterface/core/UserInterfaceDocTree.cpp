@@ -16,15 +16,12 @@
 // As the host of the current objects the document hands them the server
 // and gives their renamed items to the maintainer.
 #include "core/UserInterfaceDoc.h"
-#include <optional>
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
-#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/DriverList.h"
 #include "server/DrvError.h"
-#include "core/FillRedraw.h"
 
 namespace {
 
@@ -122,13 +119,12 @@ BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent, const TreeIdSet& ex
 {
     if (!doc.m_pDriver || !g_pDriverBrowser)
         return FALSE;
-    CTreeCtrl* pTree = GetConfigTree();
-    std::optional<CFillRedraw> redraw;
-    if (pTree && pTree->m_hWnd)
-        redraw.emplace(*pTree);
+    CBaseDriverBrowser* pBrowser = g_pDriverBrowser;
+    pBrowser->BeginFill();
     doc.m_bTreeLoaded = FALSE;
     BOOL bFilled = FillLevel(doc, level, nParent, expanded);
     doc.m_bTreeLoaded = TRUE;
+    pBrowser->EndFill();
     return bFilled;
 }
 

@@ -4,7 +4,7 @@
 #include "model/ChannelObj.h"
 #include "channel/ChannelPaneFill.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
+#include "core/BaseDriverBrowser.h"
 #include "device/DataBlockCfgDlg.h"
 #include "model/DataBlockObj.h"
 #include "runtime/DataBlockStatsDlg.h"
@@ -15,7 +15,6 @@
 #include "device/DataBlockPaneFill.h"
 #include "device/DevicePaneFill.h"
 #include "core/HtmlHelp.h"
-#include "tree/IODrvTreeCtrl.h"
 #include "runtime/SystemDlg.h"
 #include "runtime/SystemStatsDlg.h"
 #include "core/TreeImages.h"
@@ -271,10 +270,9 @@ void CUserInterfaceView::ShowPane(CWnd* pPane)
     if (!bFocusHidden)
         return;
     // The keys go on to a window the user sees, never into a field out of sight.
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
-        pTree->SetFocus();
-    else if (pPane && pPane->m_hWnd)
+    if (g_pDriverBrowser && g_pDriverBrowser->FocusTree())
+        return;
+    if (pPane && pPane->m_hWnd)
         pPane->SetFocus();
 }
 
@@ -505,29 +503,15 @@ void CUserInterfaceView::OnToggleServerWindow()
 void CUserInterfaceView::OnRefreshTree()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
-    CTreeCtrl* pConfigTree = GetConfigTree();
-    if (pConfigTree && pConfigTree->IsKindOf(RUNTIME_CLASS(CIODrvTreeCtrl))) {
-        CIODrvTreeCtrl* pTree = static_cast<CIODrvTreeCtrl*>(pConfigTree);
-        if (pTree->IsFillRunning()) {
-            pTree->DeferRefresh();
-            return;
-        }
-    }
+    if (g_pDriverBrowser && g_pDriverBrowser->DeferRefreshDuringFill())
+        return;
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
 
-    CTreeCtrl* pTree = GetConfigTree();
-    HWND hFocus = ::GetFocus();
-    if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
-        return;
-    // The refresh reads every open level again, the selected one with them.
-    HTREEITEM hItem = TreeView_GetSelection(hFocus);
-    CIODrvTreeCtrl refresher;
-    NMHDR header = {};
-    LRESULT lResult = 0;
-    refresher.RefreshTree(&header, &lResult, hFocus, hItem);
+    if (g_pDriverBrowser && g_pDriverBrowser->TreeHasFocus())
+        g_pDriverBrowser->RefreshOpenLevels();
 }
 
 // The program is never active in place: there is nothing to leave.

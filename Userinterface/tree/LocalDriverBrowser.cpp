@@ -1,4 +1,6 @@
 #include "tree/LocalDriverBrowser.h"
+#include "tree/ConfigTree.h"
+#include "tree/IODrvTreeCtrl.h"
 #include "model/ChannelObj.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
@@ -33,6 +35,36 @@ HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
         return TVI_SORT;
     default:
         return TVI_LAST;
+    }
+}
+
+// The image of an object of that kind, enabled or not; the root has one.
+int EnableImage(TreeKind kind, BOOL bEnabled)
+{
+    switch (kind) {
+    case KIND_CHANNEL:
+        return bEnabled ? IMG_CHANNEL : IMG_CHANNEL_DISABLED;
+    case KIND_DEVICE:
+        return bEnabled ? IMG_DEVICE : IMG_DEVICE_DISABLED;
+    case KIND_DATABLOCK:
+        return bEnabled ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED;
+    default:
+        return IMG_ROOT;
+    }
+}
+
+// The current object's item of the document's selection kind; none for the root.
+HTREEITEM SelectedItem(const CUserInterfaceDoc& doc)
+{
+    switch (doc.m_nCurObjKind) {
+    case KIND_CHANNEL:
+        return doc.m_pCurChannel->m_hItem;
+    case KIND_DEVICE:
+        return doc.m_pCurDevice->m_hItem;
+    case KIND_DATABLOCK:
+        return doc.m_pCurDataBlock->m_hItem;
+    default:
+        return nullptr;
     }
 }
 
@@ -311,20 +343,7 @@ BOOL CLocalDriverBrowser::DeleteSelected(long)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return TRUE;
-    HTREEITEM hItem = nullptr;
-    switch (pDoc->m_nCurObjKind) {
-    case KIND_CHANNEL:
-        hItem = pDoc->m_pCurChannel->m_hItem;
-        break;
-    case KIND_DEVICE:
-        hItem = pDoc->m_pCurDevice->m_hItem;
-        break;
-    case KIND_DATABLOCK:
-        hItem = pDoc->m_pCurDataBlock->m_hItem;
-        break;
-    default:
-        return TRUE;
-    }
+    HTREEITEM hItem = SelectedItem(*pDoc);
     if (!hItem)
         return TRUE;
     HTREEITEM hNext = pDoc->m_nCurObjKind == KIND_CHANNEL ? m_hRoot : m_pTree->GetParentItem(hItem);
@@ -400,6 +419,111 @@ BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     return pDoc && pDoc->m_pCurDataBlock->m_hItem
            && m_pTree->SetItemText(pDoc->m_pCurDataBlock->m_hItem, strNewName);
+}
+
+CTreeCtrl* CLocalDriverBrowser::ShownTree()
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    return pTree && pTree->m_hWnd ? pTree : nullptr;
+}
+
+void CLocalDriverBrowser::BeginFill()
+{
+    CTreeCtrl* pTree = ShownTree();
+    m_fills.push_back(pTree ? std::make_unique<CFillRedraw>(*pTree) : nullptr);
+}
+
+void CLocalDriverBrowser::EndFill()
+{
+    if (!m_fills.empty())
+        m_fills.pop_back();
+}
+
+void CLocalDriverBrowser::SelectRoot(BOOL bShowChannels)
+{
+    CTreeCtrl* pTree = ShownTree();
+    HTREEITEM hRoot = pTree ? pTree->GetRootItem() : nullptr;
+    if (!hRoot)
+        return;
+    pTree->SelectItem(hRoot);
+    if (!bShowChannels)
+        return;
+    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
+        pTree->EnsureVisible(hFirstChild);
+        pTree->SelectItem(hRoot);
+    }
+}
+
+void CLocalDriverBrowser::SelectCurrent()
+{
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    CTreeCtrl* pTree = ShownTree();
+    if (!pDoc || !pTree)
+        return;
+    HTREEITEM hItem = SelectedItem(*pDoc);
+    if (!hItem)
+        return;
+    pTree->EnsureVisible(hItem);
+    pTree->SelectItem(hItem);
+}
+
+void CLocalDriverBrowser::UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled)
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    if (!pTree || !hItem)
+        return;
+    if (pszName)
+        pTree->SetItemText(hItem, pszName);
+    if (enabled == TREE_IMAGE_KEPT)
+        return;
+    const int nImage = EnableImage(kind, enabled == TREE_ENABLED);
+    pTree->SetItemImage(hItem, nImage, nImage + 1);
+}
+
+CString CLocalDriverBrowser::ItemText(HTREEITEM hItem) const
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    return pTree && hItem ? pTree->GetItemText(hItem) : CString();
+}
+
+// The keys go on to a window the user sees.
+BOOL CLocalDriverBrowser::FocusTree()
+{
+    CTreeCtrl* pTree = ShownTree();
+    if (!pTree || !pTree->IsWindowVisible())
+        return FALSE;
+    pTree->SetFocus();
+    return TRUE;
+}
+
+BOOL CLocalDriverBrowser::TreeHasFocus() const
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    HWND hFocus = ::GetFocus();
+    return pTree && hFocus && hFocus == pTree->m_hWnd;
+}
+
+void CLocalDriverBrowser::RefreshOpenLevels()
+{
+    CTreeCtrl* pTree = ShownTree();
+    if (!pTree)
+        return;
+    CIODrvTreeCtrl refresher;
+    NMHDR header = {};
+    LRESULT lResult = 0;
+    refresher.RefreshTree(&header, &lResult, pTree->m_hWnd, pTree->GetSelectedItem());
+}
+
+BOOL CLocalDriverBrowser::DeferRefreshDuringFill()
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    if (!pTree || !pTree->IsKindOf(RUNTIME_CLASS(CIODrvTreeCtrl)))
+        return FALSE;
+    CIODrvTreeCtrl* pConfigTree = static_cast<CIODrvTreeCtrl*>(pTree);
+    if (!pConfigTree->IsFillRunning())
+        return FALSE;
+    pConfigTree->DeferRefresh();
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------

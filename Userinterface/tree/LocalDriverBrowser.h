@@ -20,7 +20,10 @@
 // first query that fails: one message, not one per object left.
 #pragma once
 #include <functional>
+#include <memory>
+#include <vector>
 #include "core/BaseDriverBrowser.h"
+#include "core/FillRedraw.h"
 #include "core/TreeImages.h"
 
 class CLocalDriverBrowser : public CBaseDriverBrowser
@@ -42,6 +45,8 @@ public:
     BOOL RenameChannel(CString strNewName, long nId) override;
     BOOL RenameDevice(CString strNewName, long nId) override;
     BOOL RenameDataBlock(CString strNewName, long nId) override;
+    // On the registered configuration tree, which holds the panes' items.
+    void UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled) override;
 
     // The state and alarm images of the whole tree from the driver; only
     // expanded items are descended into. A refresh that is asked for while
@@ -52,6 +57,17 @@ public:
     int RefreshEnableImages() override;
     BOOL Expand(HTREEITEM hItem) override;
     TreeIdSet ExpandedIds() const override;
+    // These act on the registered configuration tree, the one the document's
+    // items belong to; nothing without one.
+    void BeginFill() override;
+    void EndFill() override;
+    void SelectRoot(BOOL bShowChannels) override;
+    void SelectCurrent() override;
+    CString ItemText(HTREEITEM hItem) const override;
+    BOOL FocusTree() override;
+    BOOL TreeHasFocus() const override;
+    void RefreshOpenLevels() override;
+    BOOL DeferRefreshDuringFill() override;
 
     // "EnabledNum" of an object.
     BOOL GetEnabled(long nId, long* pnEnabled);
@@ -87,6 +103,8 @@ private:
     BOOL ReadLevel(HTREEITEM hParent, long nId, HTREEITEM& hCursor, const std::function<BOOL()>& fill);
     HTREEITEM ChildOf(HTREEITEM hParent, long nId) const;
     void SetImages(HTREEITEM hItem, int nImage);
+    // The registered configuration tree when its window exists.
+    static CTreeCtrl* ShownTree();
     long ItemId(HTREEITEM hItem) const;
     BOOL IsExpanded(HTREEITEM hItem) const;
     // Whether a device or block of the walk is in alarm or error.
@@ -101,4 +119,5 @@ private:
     BOOL m_bRefreshing;
     unsigned m_nGeneration;        // counts the deletions done through the maintainer
     BOOL m_bQueryFailed;           // a query failed since the refresh under way began
+    std::vector<std::unique_ptr<CFillRedraw>> m_fills;  // one per fill under way, the outermost first
 };

@@ -1,5 +1,5 @@
 #include "DocumentTest.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "model/ChannelObj.h"
 #include "model/DeviceObj.h"
 

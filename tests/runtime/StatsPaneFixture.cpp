@@ -1,7 +1,7 @@
 #include "StatsPaneFixture.h"
 #include "model/ChannelObj.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "runtime/DataBlockStatsDlg.h"
 #include "model/DeviceObj.h"

@@ -65,8 +65,43 @@ public:
         return m_pNext ? m_pNext->RenameDataBlock(strNewName, nId) : TRUE;
     }
 
+    void UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled) override
+    {
+        if (m_pNext)
+            m_pNext->UpdateItem(kind, hItem, pszName, enabled);
+    }
+
     BOOL Expand(HTREEITEM hItem) override { return m_pNext ? m_pNext->Expand(hItem) : TRUE; }
     TreeIdSet ExpandedIds() const override { return m_pNext ? m_pNext->ExpandedIds() : TreeIdSet(); }
+    void BeginFill() override
+    {
+        if (m_pNext)
+            m_pNext->BeginFill();
+    }
+    void EndFill() override
+    {
+        if (m_pNext)
+            m_pNext->EndFill();
+    }
+    void SelectRoot(BOOL bShowChannels) override
+    {
+        if (m_pNext)
+            m_pNext->SelectRoot(bShowChannels);
+    }
+    void SelectCurrent() override
+    {
+        if (m_pNext)
+            m_pNext->SelectCurrent();
+    }
+    CString ItemText(HTREEITEM hItem) const override { return m_pNext ? m_pNext->ItemText(hItem) : CString(); }
+    BOOL FocusTree() override { return m_pNext && m_pNext->FocusTree(); }
+    BOOL TreeHasFocus() const override { return m_pNext && m_pNext->TreeHasFocus(); }
+    void RefreshOpenLevels() override
+    {
+        if (m_pNext)
+            m_pNext->RefreshOpenLevels();
+    }
+    BOOL DeferRefreshDuringFill() override { return m_pNext && m_pNext->DeferRefreshDuringFill(); }
 
     CBaseDriverBrowser* Next() const { return m_pNext; }
 

@@ -3,7 +3,6 @@
 #include "KeyInput.h"
 #include "channel/ChannelCfgDlg.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
 #include "device/DataBlockCfgDlg.h"
 #include "runtime/DataBlockStatsDlg.h"
 #include "device/DeviceCfgDlg.h"
@@ -21,7 +20,7 @@ void TreeFixture::SetUp()
     ASSERT_NE(m_pBar, nullptr);
     m_pMaintainer = static_cast<CLocalDriverBrowser*>(browser->Next());
     ASSERT_TRUE(m_pMaintainer && m_pMaintainer->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)));
-    ASSERT_EQ(GetConfigTree(), &m_pBar->m_tree);
+    ASSERT_EQ(m_pMaintainer->m_pTree, &m_pBar->m_tree);
     g_pDriverBrowser = m_pMaintainer;
 }
 

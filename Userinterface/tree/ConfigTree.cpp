@@ -1,8 +1,8 @@
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 
 static CTreeCtrl* s_pConfigTree = nullptr;
 
-CTreeCtrl* GetConfigTree()
+CTreeCtrl* CConfigTree::Get()
 {
     return s_pConfigTree;
 }
