@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +21,10 @@
 
 const int kChannels = 8, kDevices = 16, kBlocks = 32;
 const int kObjects = 1 + kChannels + kChannels * kDevices + kChannels * kDevices * kBlocks;
+// The tree's items after the start-up (the root and the placeholder behind
+// its "+") and after Open (the root's channels too, each with its own).
+const int kItemsAtStart = 2;
+const int kItemsAfterOpen = 1 + 2 * kChannels;
 
 // A call of the program as the server got it, kept for its replay: the
 // method, its first long argument (the object) and the names it asked for.
@@ -27,6 +32,7 @@ struct KeptCall {
     DriverMethod method;
     long nId = 0;
     VARIANT names;
+    double at = 0;  // when it came, in Seconds()
 };
 
 class CCountingServer : public CDriverServerObject {
@@ -74,6 +80,7 @@ protected:
         KeptCall kept;
         kept.method = call.method;
         kept.nId = call.ids.empty() ? 0 : call.ids[0];
+        kept.at = m_lastCall;
         VariantInit(&kept.names);
         if (call.names)
             VariantCopy(&kept.names, const_cast<VARIANT*>(call.names));
@@ -137,8 +144,6 @@ inline IDriverServer* CreateRemoteServer()
     return pServer;
 }
 
-// One GetProperty of one name of a data block against RARIRU.EXE, in
-// milliseconds; negative when the server could not be had.
 // The stand-in server's type library, for a counting server in this process;
 // null when it cannot be loaded.
 inline ITypeLib* LoadServerTypeLib()
@@ -150,14 +155,10 @@ inline ITypeLib* LoadServerTypeLib()
     return pTypeLib;
 }
 
-inline double PropertyReadMs(int nRounds)
+// One GetProperty of one name of the object, in milliseconds: the mean of
+// nRounds after the first calls, which set up the connection.
+inline double PropertyReadMsOn(IDriverServer* pServer, long nId, int nRounds)
 {
-    IDriverServer* pServer = CreateRemoteServer();
-    if (!pServer)
-        return -1;
-    long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Floor" });
-    long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Floor" });
-    long nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Floor" });
     BSTR bstrName = SysAllocString(L"EnabledNum");
     auto read = [&](int nCount) {
         double start = Seconds();
@@ -167,18 +168,58 @@ inline double PropertyReadMs(int nRounds)
             VariantInit(&result);
             V_VT(&name) = VT_BSTR;
             V_BSTR(&name) = bstrName;
-            pServer->GetProperty(nBlock, name, &value, &result);
+            pServer->GetProperty(nId, name, &value, &result);
             VariantClear(&value);
             VariantClear(&result);
         }
         return (Seconds() - start) * 1e3 / nCount;
     };
-    read(50);    // the first calls set up the connection
+    read(50);
     double ms = read(nRounds);
     SysFreeString(bstrName);
+    return ms;
+}
+
+// One GetProperty of one name of a data block against RARIRU.EXE, in
+// milliseconds; negative when the server could not be had.
+inline double PropertyReadMs(int nRounds)
+{
+    IDriverServer* pServer = CreateRemoteServer();
+    if (!pServer)
+        return -1;
+    long nChannel = AddObject(pServer, 0, 0, { "Name" }, { "Floor" });
+    long nDevice = AddObject(pServer, 1, nChannel, { "Name" }, { "Floor" });
+    long nBlock = AddObject(pServer, 2, nDevice, { "Name" }, { "Floor" });
+    double ms = PropertyReadMsOn(pServer, nBlock, nRounds);
     pServer->DeleteChannel(nChannel);
     pServer->Release();
     return nBlock ? ms : -1;
+}
+
+// The server's own time for OpenConfiguration of the file, out of process
+// against RARIRU.EXE (pServer): the middle of a few calls, in milliseconds;
+// negative when the server refused the file.
+inline double OpenCallMsOn(IDriverServer* pServer, BSTR bstrFile, int nCalls)
+{
+    std::vector<double> times;
+    for (int i = 0; i < nCalls; ++i) {
+        double start = Seconds();
+        HRESULT hr = pServer->OpenConfiguration(bstrFile);
+        times.push_back(SUCCEEDED(hr) ? (Seconds() - start) * 1e3 : -1);
+    }
+    pServer->NewConfiguration();
+    double ms = Median(times);
+    return *std::min_element(times.begin(), times.end()) < 0 ? -1 : ms;
+}
+
+inline double OpenCallMs(BSTR bstrFile, int nCalls)
+{
+    IDriverServer* pServer = CreateRemoteServer();
+    if (!pServer)
+        return -1;
+    double ms = OpenCallMsOn(pServer, bstrFile, nCalls);
+    pServer->Release();
+    return ms;
 }
 
 // The program's main window, shown, of the process; null while there is none.

@@ -134,7 +134,9 @@ BOOL CWinApp::OnIdle(LONG lCount)
     if (lCount == 0) {
         if (m_pMainWnd && m_pMainWnd->m_hWnd && m_pMainWnd->IsWindowVisible()) {
             m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE);
+            // Some 600 windows under the program's frame: a message to each
+            // after every input would cost more than the input's own work.
+            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         }
         return TRUE;
     }

@@ -41,8 +41,9 @@ public:
     // Writes the recent-file list; answers the program's exit code, by default WM_QUIT's.
     virtual int ExitInstance();
     // Idle time between messages. Pass 0 sends WM_IDLEUPDATECMDUI to the
-    // main window and its descendants, so that bars bring their
-    // command-update state up to date; later passes free temporary objects.
+    // main window and those of its descendants that have their CWnd, so
+    // that bars bring their command-update state up to date; later passes
+    // free temporary objects.
     // TRUE asks for another pass.
     virtual BOOL OnIdle(LONG lCount);
     // Gives the message to PreTranslateMessage of its window and each parent

@@ -784,18 +784,19 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const
     return ::PostMessageA(m_hWnd, message, wParam, lParam);
 }
 
-static void SendToChildren(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+static void SendToChildren(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
     for (HWND hChild = ::GetTopWindow(hWnd); hChild; hChild = ::GetNextWindow(hChild, GW_HWNDNEXT)) {
-        ::SendMessageA(hChild, message, wParam, lParam);
+        if (!bOnlyPerm || CWnd::FromHandlePermanent(hChild))
+            ::SendMessageA(hChild, message, wParam, lParam);
         if (bDeep)
-            SendToChildren(hChild, message, wParam, lParam, bDeep);
+            SendToChildren(hChild, message, wParam, lParam, bDeep, bOnlyPerm);
     }
 }
 
-void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
-    SendToChildren(m_hWnd, message, wParam, lParam, bDeep);
+    SendToChildren(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer)

@@ -1,8 +1,9 @@
 #include "core/OwnChange.h"
 #include "core/UserInterfaceDocInternal.h"
 
-COwnChange::COwnChange(CUserInterfaceDoc& doc)
-    : m_doc(doc), m_bInStep(doc.m_nLastChangeCount != -1 && ConfigChangeCount(doc) == doc.m_nLastChangeCount)
+COwnChange::COwnChange(CUserInterfaceDoc& doc, BOOL bRebuilds)
+    : m_doc(doc),
+      m_bInStep(!bRebuilds && doc.m_nLastChangeCount != -1 && ConfigChangeCount(doc) == doc.m_nLastChangeCount)
 {
     ++m_doc.m_nOwnChanges;
 }

@@ -11,12 +11,17 @@ class CUserInterfaceDoc;
 
 class COwnChange {
 public:
-    explicit COwnChange(CUserInterfaceDoc& doc);
+    // bRebuilds: the command ends by rebuilding the tree from the server, so
+    // the count before it does not matter and is not read; once the tree is
+    // rebuilt (TreeRebuilt), the count after the change is taken as seen.
+    explicit COwnChange(CUserInterfaceDoc& doc, BOOL bRebuilds = FALSE);
     ~COwnChange();
     COwnChange(const COwnChange&) = delete;
     COwnChange& operator=(const COwnChange&) = delete;
 
+    void TreeRebuilt() { m_bInStep = TRUE; }
+
 private:
     CUserInterfaceDoc& m_doc;
-    const BOOL m_bInStep;
+    BOOL m_bInStep;
 };

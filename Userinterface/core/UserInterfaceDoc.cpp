@@ -7,7 +7,6 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
-#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/DriverList.h"
@@ -175,28 +174,19 @@ CUserInterfaceDoc* CUserInterfaceDoc::FromMainWnd()
     return static_cast<CUserInterfaceDoc*>(pDoc);
 }
 
-void CUserInterfaceDoc::RebuildTree()
+void CUserInterfaceDoc::RebuildTree(const TreeIdSet& expanded)
 {
-    if (!g_pDriverBrowser)
+    if (!m_pDriver || !g_pDriverBrowser)
         return;
     g_pDriverBrowser->ClearTree();
-    ReloadTree();
-    SelectTreeRoot();
+    g_pDriverBrowser->AddRoot(FALSE);
+    FillTreeSelectRoot(expanded);
 }
 
 void CUserInterfaceDoc::SelectTreeRoot()
 {
-    CTreeCtrl* pTree = GetConfigTree();
-    if (!pTree || !pTree->m_hWnd)
-        return;
-    HTREEITEM hRoot = pTree->GetRootItem();
-    if (!hRoot)
-        return;
-    pTree->SelectItem(hRoot);
-    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
-        pTree->EnsureVisible(hFirstChild);
-        pTree->SelectItem(hRoot);
-    }
+    if (g_pDriverBrowser)
+        g_pDriverBrowser->SelectRoot(TRUE);
 }
 
 void CUserInterfaceDoc::OnConfigMode()

@@ -8,6 +8,7 @@
 #pragma once
 #include "Afx.h"
 #include "DriverServer.h"
+#include "core/BaseDriverBrowser.h"
 #include "model/PropertyHost.h"
 #include "server/ServerLoss.h"
 
@@ -74,13 +75,22 @@ public:
     // file name, the title; an empty one leaves the document untitled.
     void TakeConfigFileName(const CString& strName);
 
-    // The configuration tree from the server's lists, through g_pDriverBrowser.
+    // The configuration tree from the server's lists, through
+    // g_pDriverBrowser, a level at a time. The root alone, with its "+"
+    // when there are channels.
     BOOL ReloadTree();
-    BOOL FillTreeSelectRoot();
+    // The channels under the root, and the levels below the objects in
+    // `expanded`, shown again; the caller has deleted the root's children.
+    BOOL FillChannels(const TreeIdSet& expanded = TreeIdSet());
+    // The same, then the root selected with its channels in sight.
+    BOOL FillTreeSelectRoot(const TreeIdSet& expanded = TreeIdSet());
+    // The devices under the current channel's item, the data blocks under
+    // the current device's item.
     BOOL FillChannelSubtree(long nChannelId);
     BOOL FillDeviceSubtree(long nDeviceId);
-    // Refills the children of one item of the tree window hTree.
-    BOOL RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem);
+    // Refills the children of one item of the tree window hTree; below the
+    // root, the levels of the objects in `expanded` too.
+    BOOL RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem, const TreeIdSet& expanded = TreeIdSet());
     // Whether the server has a channel of that id; asked without a word to
     // the user, whatever the answer.
     BOOL IsServerChannel(long nId) const;
@@ -187,8 +197,9 @@ private:
     // Yes and the configuration is still not saved afterwards).
     BOOL QuerySaveConfiguration(BOOL bGoOnWhenUnknown);
     BOOL AskConfigFileName(CString& strName);
-    // Clears the tree, fills it from the server and selects the root.
-    void RebuildTree();
+    // Clears the tree, fills the root's level from the server, the levels
+    // below the objects in `expanded` too, and selects the root.
+    void RebuildTree(const TreeIdSet& expanded = TreeIdSet());
     // Selects the root, shows its first child, selects the root again.
     void SelectTreeRoot();
     void ServerWatchTick();

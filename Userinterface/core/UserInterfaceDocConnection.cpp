@@ -112,7 +112,7 @@ void CUserInterfaceDoc::ServerWatchTick()
     if (nCount == m_nLastChangeCount || IsModalLoopRunning() || m_nOwnChanges > 0 || m_bTreeLoaded != TRUE)
         return;
     CommitPendingEdit();
-    RebuildTree();
+    RebuildTree(g_pDriverBrowser ? g_pDriverBrowser->ExpandedIds() : TreeIdSet());
     m_nLastChangeCount = nCount;
 }
 

@@ -4,7 +4,7 @@
 #include "core/UserInterfaceDocInternal.h"
 #include "server/CallBstr.h"
 #include "core/ClientFileDialog.h"
-#include "core/ConfigTree.h"
+#include "core/BaseDriverBrowser.h"
 #include "core/OwnChange.h"
 #include "server/DrvError.h"
 #include "resource.h"
@@ -40,11 +40,14 @@ CString ConfigFileFilter()
 
 BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
 {
-    OnConfigMode();
+    // Already in configuration mode, the views are updated by the rebuild
+    // only: the root's selection in the new tree shows its pane.
+    if (!m_bConfigMode)
+        OnConfigMode();
     if (!m_pDriver)
         return FALSE;
 
-    COwnChange change(*this);
+    COwnChange change(*this, TRUE);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -60,6 +63,7 @@ BOOL CUserInterfaceDoc::OnOpenDocument(LPCSTR lpszPathName)
         return FALSE;
     TakeConfigFileName(strName);
     RebuildTree();
+    change.TreeRebuilt();
 
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (m_pDriver && m_pDriver->GetRunning(&bRunning) == S_OK)
@@ -145,11 +149,10 @@ void CUserInterfaceDoc::OnFileNew()
     if (!m_pDriver || !QuerySaveConfiguration(FALSE))
         return;
     OnConfigMode();
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && pTree->GetRootItem())
-        pTree->SelectItem(pTree->GetRootItem());
+    if (g_pDriverBrowser)
+        g_pDriverBrowser->SelectRoot(FALSE);
 
-    COwnChange change(*this);
+    COwnChange change(*this, TRUE);
     HRESULT hr;
     {
         CWaitCursor wait;
@@ -165,6 +168,7 @@ void CUserInterfaceDoc::OnFileNew()
         return;
     TakeConfigFileName(strName);
     RebuildTree();
+    change.TreeRebuilt();
 }
 
 void CUserInterfaceDoc::OnUpdateFileNew(CCmdUI* pCmdUI)

@@ -1,7 +1,13 @@
 // The document's fills of the configuration tree from the server's channel,
-// device and data-block lists, through the tree maintainer. The current
-// objects are the maintainer's cursor: each added channel or device becomes
-// the current one, so that its children go under its item.
+// device and data-block lists, through the tree maintainer, a level at a
+// time: a level is read when it comes into sight (the root's channels when
+// the root is expanded, a channel's devices when the channel is), and the
+// maintainer reads for each object its state and whether it has children.
+// The current objects are the maintainer's cursor: each added channel or
+// device becomes the current one, so that its children go under its item.
+// A fill that keeps what the user opened (F5, the server watch's reload)
+// reads and shows again the level of each object whose item showed its
+// children.
 //
 // The fill flag m_bTreeLoaded is 0 only while a fill runs, so that the tree
 // control refills nothing from inside a fill; a fill that failed sets it
@@ -10,15 +16,12 @@
 // As the host of the current objects the document hands them the server
 // and gives their renamed items to the maintainer.
 #include "core/UserInterfaceDoc.h"
-#include <optional>
 #include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
-#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/DriverList.h"
 #include "server/DrvError.h"
-#include "core/FillRedraw.h"
 
 namespace {
 
@@ -55,10 +58,22 @@ HRESULT AskList(IDriverServer* pDriver, Level level, long nParent, DriverList& l
     }
 }
 
-// Adds every object of the level below nParent, each one's children after
-// it; FALSE at the first failure, which is shown once (a state read by the
-// maintainer): the objects left are not asked about, each for a message.
-BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
+BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent, const TreeIdSet& expanded);
+
+// The level below an item just added, which showed its children before.
+BOOL ShowLevel(CUserInterfaceDoc& doc, Level level, long nParent, HTREEITEM hItem, const TreeIdSet& expanded)
+{
+    if (!FillLevel(doc, level, nParent, expanded))
+        return FALSE;
+    g_pDriverBrowser->Expand(hItem);
+    return TRUE;
+}
+
+// Adds every object of the level below nParent, and the levels below the
+// objects in `expanded`; FALSE at the first failure, which is shown once (a
+// state read by the maintainer): the objects left are not asked about, each
+// for a message. A device is not loaded: the tree needs only its id.
+BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent, const TreeIdSet& expanded)
 {
     DriverList list;
     HRESULT hr = AskList(doc.m_pDriver, level, nParent, list);
@@ -68,19 +83,20 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
         hr = ReadListEntry(list.ids, list.names, i, nId, strName);
         if (FAILED(hr))
             break;
+        const BOOL bShown = expanded.count(nId) != 0;
         switch (level) {
         case CHANNELS:
             if (!g_pDriverBrowser->AddChannel(strName, nId))
                 return FALSE;
             doc.m_pCurChannel->SetId(nId);
-            if (!FillLevel(doc, DEVICES, nId))
+            if (bShown && !ShowLevel(doc, DEVICES, nId, doc.m_pCurChannel->m_hItem, expanded))
                 return FALSE;
             break;
         case DEVICES:
             if (!g_pDriverBrowser->AddDevice(nParent, strName, nId))
                 return FALSE;
-            doc.m_pCurDevice->SetId(nId);
-            if (!FillLevel(doc, DATABLOCKS, nId))
+            doc.m_pCurDevice->SetIdWithoutLoad(nId);
+            if (bShown && !ShowLevel(doc, DATABLOCKS, nId, doc.m_pCurDevice->m_hItem, expanded))
                 return FALSE;
             break;
         case DATABLOCKS:
@@ -99,17 +115,16 @@ BOOL FillLevel(CUserInterfaceDoc& doc, Level level, long nParent)
 
 // One fill, with the fill flag 0 while it runs; the tree is drawn once,
 // when it is filled.
-BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent)
+BOOL Fill(CUserInterfaceDoc& doc, Level level, long nParent, const TreeIdSet& expanded)
 {
     if (!doc.m_pDriver || !g_pDriverBrowser)
         return FALSE;
-    CTreeCtrl* pTree = GetConfigTree();
-    std::optional<CFillRedraw> redraw;
-    if (pTree && pTree->m_hWnd)
-        redraw.emplace(*pTree);
+    CBaseDriverBrowser* pBrowser = g_pDriverBrowser;
+    pBrowser->BeginFill();
     doc.m_bTreeLoaded = FALSE;
-    BOOL bFilled = FillLevel(doc, level, nParent);
+    BOOL bFilled = FillLevel(doc, level, nParent, expanded);
     doc.m_bTreeLoaded = TRUE;
+    pBrowser->EndFill();
     return bFilled;
 }
 
@@ -127,43 +142,55 @@ BOOL CUserInterfaceDoc::ReloadTree()
 {
     if (!m_pDriver || !g_pDriverBrowser)
         return FALSE;
+    // The root shows only whether there are channels: they are read when
+    // it is expanded.
     m_bTreeLoaded = FALSE;
-    g_pDriverBrowser->AddRoot();
-    return Fill(*this, CHANNELS, 0);
+    DriverList channels;
+    HRESULT hr = AskList(m_pDriver, CHANNELS, 0, channels);
+    g_pDriverBrowser->AddRoot(SUCCEEDED(hr) && channels.nCount > 0);
+    m_bTreeLoaded = TRUE;
+    if (FAILED(hr)) {
+        ShowDrvError(hr);
+        return FALSE;
+    }
+    return TRUE;
 }
 
-BOOL CUserInterfaceDoc::FillTreeSelectRoot()
+BOOL CUserInterfaceDoc::FillChannels(const TreeIdSet& expanded)
 {
-    BOOL bFilled = Fill(*this, CHANNELS, 0);
+    return Fill(*this, CHANNELS, 0, expanded);
+}
+
+BOOL CUserInterfaceDoc::FillTreeSelectRoot(const TreeIdSet& expanded)
+{
+    BOOL bFilled = FillChannels(expanded);
     SelectTreeRoot();
     return bFilled;
 }
 
 BOOL CUserInterfaceDoc::FillChannelSubtree(long nChannelId)
 {
-    return Fill(*this, DEVICES, nChannelId);
+    return Fill(*this, DEVICES, nChannelId, TreeIdSet());
 }
 
 BOOL CUserInterfaceDoc::FillDeviceSubtree(long nDeviceId)
 {
-    return Fill(*this, DATABLOCKS, nDeviceId);
+    return Fill(*this, DATABLOCKS, nDeviceId, TreeIdSet());
 }
 
-BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem)
+BOOL CUserInterfaceDoc::RefreshSubtree(long nId, HWND hTree, HTREEITEM hItem, const TreeIdSet& expanded)
 {
     if (!m_pDriver)
         return FALSE;
     m_bTreeLoaded = FALSE;
     if (hItem == TreeView_GetRoot(hTree)) {
-        FillTreeSelectRoot();
-        CollapseTreeChildren(hTree, hItem);
+        FillTreeSelectRoot(expanded);
         TreeView_SelectItem(hTree, hItem);
         return TRUE;
     }
     HRESULT hr = Probe(m_pDriver, DEVICES, nId);
     if (hr == S_OK) {
         FillChannelSubtree(nId);
-        CollapseTreeChildren(hTree, hItem);
         TreeView_SelectItem(hTree, hItem);
         return TRUE;
     }

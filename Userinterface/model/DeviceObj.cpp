@@ -5,13 +5,14 @@ BOOL CDeviceObj::SetId(long nId)
 {
     long nOldId = m_nId;
     m_nId = nId;
-    if (nId != nOldId)
+    if (nId != nOldId || m_bLoadPending)
         Load();
     return TRUE;
 }
 
 BOOL CDeviceObj::Load()
 {
+    m_bLoadPending = FALSE;
     return LoadProperties(Driver(), m_nId, m_props, nullptr, DEVICE_PROP_COUNT);
 }
 

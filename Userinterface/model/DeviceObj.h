@@ -23,6 +23,13 @@ public:
 
     // Stores the id and reloads the object when the id is a new one.
     BOOL SetId(long nId);
+    // Stores the id alone, for a caller that needs only the id and the
+    // item: the next SetId loads the device, whatever its id.
+    void SetIdWithoutLoad(long nId)
+    {
+        m_nId = nId;
+        m_bLoadPending = TRUE;
+    }
     // Fills only the current values; m_orig is never written. TRUE only when
     // every property came back accepted.
     BOOL Load();
@@ -32,4 +39,7 @@ public:
     // Writes only what differs from pBefore, the device's values as
     // CopyValuesTo took them: a dialog's edits, not the whole device.
     BOOL SaveChangesSince(const CDataObj* pBefore, BOOL* pbAccepted = nullptr);
+
+private:
+    BOOL m_bLoadPending = FALSE;
 };

@@ -1,6 +1,5 @@
 #include "runtime/ObjectStatsDlg.h"
 #include "core/BaseDriverBrowser.h"
-#include "core/ConfigTree.h"
 #include "core/UserInterfaceDoc.h"
 #include "resource.h"
 
@@ -55,12 +54,8 @@ void CObjectStatsDlg::OnShowPane()
 {
     m_strTitle = m_kind.pszTitlePrefix;
     m_nShownId = m_pDoc ? CurrentObject().nId : 0;
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && m_pDoc) {
-        HTREEITEM hItem = CurrentObject().hItem;
-        if (hItem)
-            m_strTitle += pTree->GetItemText(hItem);
-    }
+    if (g_pDriverBrowser && m_pDoc)
+        m_strTitle += g_pDriverBrowser->ItemText(CurrentObject().hItem);
     CStatsPane::OnShowPane();
 }
 

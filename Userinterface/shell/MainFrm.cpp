@@ -1,6 +1,6 @@
 #include "shell/MainFrm.h"
 #include "core/BaseDriverBrowser.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "core/HtmlHelp.h"
 #include "tree/IODrvTreeBrowser.h"
 #include "tree/LocalDriverBrowser.h"

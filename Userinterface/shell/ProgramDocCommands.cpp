@@ -2,7 +2,6 @@
 // and modify), the templates and the setup sheet.
 #include "shell/ProgramDoc.h"
 #include "core/BaseDriverBrowser.h"
-#include "core/ConfigTree.h"
 #include "core/DriverList.h"
 #include "core/OwnChange.h"
 #include "core/TreeImages.h"
@@ -27,7 +26,7 @@ struct AddOperation {
     int nKind;
     HRESULT (*add)(CUserInterfaceDoc& doc, VARIANT& codes, long& nNewId);
     HRESULT (*list)(CUserInterfaceDoc& doc, VARIANT& ids, VARIANT& names, long& nCount);
-    HTREEITEM (*take)(CUserInterfaceDoc& doc, const CString& strName, long nId);
+    void (*take)(CUserInterfaceDoc& doc, const CString& strName, long nId);
 };
 
 // No property values go with an add: the server gives the new object its defaults.
@@ -49,7 +48,6 @@ const AddOperation kAddChannel = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddChannel(strName, nId);
         doc.m_pCurChannel->SetId(nId);
-        return doc.m_pCurChannel->m_hItem;
     },
 };
 
@@ -64,7 +62,6 @@ const AddOperation kAddDevice = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddDevice(doc.m_pCurChannel->GetId(), strName, nId);
         doc.m_pCurDevice->SetId(nId);
-        return doc.m_pCurDevice->m_hItem;
     },
 };
 
@@ -79,7 +76,6 @@ const AddOperation kAddDataBlock = {
     [](CUserInterfaceDoc& doc, const CString& strName, long nId) {
         g_pDriverBrowser->AddDataBlock(doc.m_pCurDevice->GetId(), strName, nId);
         doc.m_pCurDataBlock->SetId(nId);
-        return doc.m_pCurDataBlock->m_hItem;
     },
 };
 
@@ -145,12 +141,8 @@ void RunAdd(CUserInterfaceDoc& doc, const AddOperation& operation)
         return;
     }
 
-    HTREEITEM hItem = operation.take(doc, strName, nId);
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && hItem) {
-        pTree->EnsureVisible(hItem);
-        pTree->SelectItem(hItem);
-    }
+    operation.take(doc, strName, nId);
+    g_pDriverBrowser->SelectCurrent();
 }
 
 // Delete, by the kind of the selected object: the question, the server's

@@ -1,7 +1,7 @@
 #include "shell/UserInterfaceApp.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrm.h"
-#include "core/ConfigTree.h"
+#include "core/BaseDriverBrowser.h"
 #include "core/ProgramFolder.h"
 #include "shell/ProgramDoc.h"
 #include "shell/UserInterfaceView.h"
@@ -147,9 +147,8 @@ BOOL CUserInterfaceApp::InitInstance()
     // created hidden, took the focus with them, and the connection's status
     // window the activation.
     pMainFrame->SetForegroundWindow();
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
-        pTree->SetFocus();
+    if (g_pDriverBrowser)
+        g_pDriverBrowser->FocusTree();
     return ReadVersionInfo();
 }
 

@@ -4,7 +4,7 @@
 #include "model/ChannelObj.h"
 #include "channel/ChannelPaneFill.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
+#include "core/BaseDriverBrowser.h"
 #include "device/DataBlockCfgDlg.h"
 #include "model/DataBlockObj.h"
 #include "runtime/DataBlockStatsDlg.h"
@@ -15,7 +15,6 @@
 #include "device/DataBlockPaneFill.h"
 #include "device/DevicePaneFill.h"
 #include "core/HtmlHelp.h"
-#include "tree/IODrvTreeCtrl.h"
 #include "runtime/SystemDlg.h"
 #include "runtime/SystemStatsDlg.h"
 #include "core/TreeImages.h"
@@ -151,7 +150,9 @@ void CUserInterfaceView::OnInitialUpdate()
     SetScrollSizes(MM_TEXT, m_sizeForm);
     pDoc->m_bRefreshRateChanged = FALSE;
 
-    CFormView::OnInitialUpdate();
+    // The view's first update is the root's selection in the new tree, which
+    // shows the root's pane: one read of the driver's values, not two.
+    UpdateData(FALSE);
 
     pDoc->m_nChannelInsertMode = 1;
     pDoc->m_bTreeHasButtons = TRUE;
@@ -161,16 +162,15 @@ void CUserInterfaceView::OnInitialUpdate()
     pDoc->m_bConfigMode = TRUE;
     pDoc->m_nCurObjKind = KIND_ROOT;
 
-    VARIANT_BOOL bRunning = VARIANT_FALSE;
-    if (pDoc->m_pDriver)
-        pDoc->m_pDriver->GetRunning(&bRunning);
-    pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
     // The panes write to the driver from here on.
     pDoc->m_bLocalEdit = FALSE;
 
     pDoc->ReloadTree();
+    // Without a root in the tree, the view shows its pane itself.
+    if (!IsShown(m_pSystemDlg))
+        OnUpdate(nullptr, 0, nullptr);
 
-    bRunning = VARIANT_FALSE;
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
@@ -208,7 +208,8 @@ void CUserInterfaceView::OnUpdate(CView*, LPARAM, CObject*)
     if (pDoc->m_bConfigMode) {
         switch (nKind) {
         case KIND_ROOT:
-            if (m_pSystemDlg && m_pSystemDlg->m_hWnd) {
+            // The pane reads the driver's values as it comes into sight.
+            if (IsShown(m_pSystemDlg)) {
                 m_pSystemDlg->StoreProperties();
                 m_pSystemDlg->UpdateDisplay();
             }
@@ -269,10 +270,9 @@ void CUserInterfaceView::ShowPane(CWnd* pPane)
     if (!bFocusHidden)
         return;
     // The keys go on to a window the user sees, never into a field out of sight.
-    CTreeCtrl* pTree = GetConfigTree();
-    if (pTree && pTree->m_hWnd && pTree->IsWindowVisible())
-        pTree->SetFocus();
-    else if (pPane && pPane->m_hWnd)
+    if (g_pDriverBrowser && g_pDriverBrowser->FocusTree())
+        return;
+    if (pPane && pPane->m_hWnd)
         pPane->SetFocus();
 }
 
@@ -317,8 +317,11 @@ BOOL CUserInterfaceView::FillDevicePane()
 {
     CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    // The fill and the show lay the pane out from one read of the channel.
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDevicePane(*pPane, device, PaneObject::Pinned(device.GetId(), device.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -328,8 +331,10 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 {
     CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
-    if (!pPane || !pPane->m_hWnd
-        || !::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
+    if (!pPane || !pPane->m_hWnd)
+        return FALSE;
+    CChannelReadScope channelRead(pPane->m_channelRead);
+    if (!::FillDataBlockPane(*pPane, block, PaneObject::Pinned(block.GetId(), block.m_hItem)))
         return FALSE;
     ShowPane(pPane);
     return TRUE;
@@ -494,34 +499,19 @@ void CUserInterfaceView::OnToggleServerWindow()
 
 // The tree is refreshed only when it has the focus: the tree requests go to
 // the focused window, which may be any control. Asked for while a fill
-// runs, the refresh comes after it.
+// runs, the refresh comes after it. What the user has open stays open.
 void CUserInterfaceView::OnRefreshTree()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
-    CTreeCtrl* pConfigTree = GetConfigTree();
-    if (pConfigTree && pConfigTree->IsKindOf(RUNTIME_CLASS(CIODrvTreeCtrl))) {
-        CIODrvTreeCtrl* pTree = static_cast<CIODrvTreeCtrl*>(pConfigTree);
-        if (pTree->IsFillRunning()) {
-            pTree->DeferRefresh();
-            return;
-        }
-    }
+    if (g_pDriverBrowser && g_pDriverBrowser->DeferRefreshDuringFill())
+        return;
     VARIANT_BOOL bRunning = VARIANT_FALSE;
     if (pDoc->m_pDriver)
         pDoc->m_pDriver->GetRunning(&bRunning);
     pDoc->m_bDriverRunning = bRunning != VARIANT_FALSE;
 
-    CTreeCtrl* pTree = GetConfigTree();
-    HWND hFocus = ::GetFocus();
-    if (!pTree || !hFocus || hFocus != pTree->m_hWnd)
-        return;
-    HTREEITEM hItem = TreeView_GetSelection(hFocus);
-    TreeView_Expand(hFocus, hItem, TVE_COLLAPSE);
-    TreeView_Expand(hFocus, hItem, TVE_TOGGLE);
-    CIODrvTreeCtrl refresher;
-    NMHDR header = {};
-    LRESULT lResult = 0;
-    refresher.RefreshTree(&header, &lResult, hFocus, hItem);
+    if (g_pDriverBrowser && g_pDriverBrowser->TreeHasFocus())
+        g_pDriverBrowser->RefreshOpenLevels();
 }
 
 // The program is never active in place: there is nothing to leave.

@@ -1,6 +1,6 @@
 #include "tree/IODrvTreeCtrl.h"
+#include "core/BaseDriverBrowser.h"
 #include "model/ChannelObj.h"
-#include "core/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
 #include "core/TreeImages.h"
@@ -115,7 +115,10 @@ void CIODrvTreeCtrl::OnChanging(NMHDR* pNMHDR, LRESULT* pResult)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return;
-    if (IsFillRunning() && m_nRequests == 0) {
+    // Another thread's request (another program's) may come in while the
+    // program waits for the server, when the server refuses its calls: it
+    // is done from the program's own queue.
+    if ((IsFillRunning() && m_nRequests == 0) || ::InSendMessage()) {
         const NMTREEVIEWA* pTreeView = reinterpret_cast<NMTREEVIEWA*>(pNMHDR);
         const HTREEITEM hItem = pTreeView->itemNew.hItem;
         if (pNMHDR->code == TVN_SELCHANGINGA) {
@@ -160,7 +163,11 @@ void CIODrvTreeCtrl::FollowSelection(HTREEITEM hItem)
     default:
         break;
     }
-    if (kind == KIND_DEVICE || kind == KIND_DATABLOCK) {
+    if (kind == KIND_DEVICE && pDoc->m_bConfigMode) {
+        // Its pane reads the device as it shows it: one read, not two.
+        pDoc->m_pCurDevice->SetIdWithoutLoad(ItemId(hDevice));
+        pDoc->m_pCurDevice->m_hItem = hDevice;
+    } else if (kind == KIND_DEVICE || kind == KIND_DATABLOCK) {
         pDoc->m_pCurDevice->SetId(ItemId(hDevice));
         pDoc->m_pCurDevice->m_hItem = hDevice;
     }
@@ -176,7 +183,7 @@ void CIODrvTreeCtrl::FollowSelection(HTREEITEM hItem)
 // them as its cursor, and it ends by selecting the item, which points them
 // at the selection again. Any other expansion or collapse leaves them on
 // the selection, so that the shown pane keeps working on the object it
-// shows.
+// shows. The new children come collapsed.
 void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
@@ -191,17 +198,15 @@ void CIODrvTreeCtrl::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
     case KIND_ROOT:
         DeleteChildren(hItem);
         pDoc->FillTreeSelectRoot();
-        CollapseTreeChildren(m_hWnd, hItem);
         break;
     case KIND_CHANNEL:
         pDoc->m_pCurChannel->SetId(nId);
         pDoc->m_pCurChannel->m_hItem = hItem;
         DeleteChildren(hItem);
         pDoc->FillChannelSubtree(nId);
-        CollapseTreeChildren(m_hWnd, hItem);
         break;
     case KIND_DEVICE:
-        pDoc->m_pCurDevice->SetId(nId);
+        pDoc->m_pCurDevice->SetIdWithoutLoad(nId);
         pDoc->m_pCurDevice->m_hItem = hItem;
         DeleteChildren(hItem);
         pDoc->FillDeviceSubtree(nId);
@@ -238,13 +243,14 @@ void CIODrvTreeCtrl::RefreshTree(NMHDR* pNMHDR, LRESULT* pResult, HWND hTree, HT
         return;
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (pDoc && pDoc->m_bTreeLoaded == 1 && hRoot) {
+        const TreeIdSet expanded = g_pDriverBrowser ? g_pDriverBrowser->ExpandedIds() : TreeIdSet();
         while (HTREEITEM hChild = TreeView_GetChild(hTree, hRoot))
             TreeView_DeleteItem(hTree, hChild);
         TVITEMA root = {};
         root.mask = TVIF_HANDLE | TVIF_PARAM;
         root.hItem = hRoot;
         ::SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&root));
-        pDoc->RefreshSubtree(static_cast<long>(root.lParam), hTree, hRoot);
+        pDoc->RefreshSubtree(static_cast<long>(root.lParam), hTree, hRoot, expanded);
     }
     TreeView_SelectItem(hTree, TreeView_GetRoot(hTree));
     *pResult = 0;
@@ -304,10 +310,14 @@ void CIODrvTreeCtrl::DoDeferredChanges()
         HTREEITEM hItem = FindItemOf(change.nId, GetRootItem());
         if (!hItem)
             continue;
-        if (change.kind == DeferredChange::SELECT)
+        if (change.kind == DeferredChange::SELECT) {
             SelectItem(hItem);
-        else
-            Expand(hItem, change.nAction);
+            continue;
+        }
+        // An item opened before tells nothing of a programmatic expansion:
+        // the user's comes with its refill.
+        SetItemState(hItem, 0, TVIS_EXPANDEDONCE);
+        Expand(hItem, change.nAction);
     }
 }
 

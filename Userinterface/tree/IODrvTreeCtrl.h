@@ -32,10 +32,11 @@ public:
     // Sets or clears one style bit (TVS_HASBUTTONS, TVS_HASLINES,
     // TVS_LINESATROOT) and applies it in place. TRUE.
     BOOL SetStyleBit(DWORD dwStyleBit, BOOL bOn);
-    // Rebuilds every channel, device and data block below the root of the
-    // tree window hTree (whichever window it is; this object needs none of
-    // its own) and selects the root, when hItem is an item of that tree.
-    // While a fill runs or after one failed, only the root is selected.
+    // Reads again the root's channels of the tree window hTree (whichever
+    // window it is; this object needs none of its own) and the levels that
+    // showed their children, which show them again, and selects the root,
+    // when hItem is an item of that tree. While a fill runs, only the root
+    // is selected.
     void RefreshTree(NMHDR* pNMHDR, LRESULT* pResult, HWND hTree, HTREEITEM hItem);
     // Whether a fill or an add runs in the tree.
     BOOL IsFillRunning() const;

@@ -1,4 +1,6 @@
 #include "tree/LocalDriverBrowser.h"
+#include "tree/ConfigTree.h"
+#include "tree/IODrvTreeCtrl.h"
 #include "model/ChannelObj.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
@@ -19,6 +21,11 @@ const UINT s_pairIcons[] = {
 // What a data block's "Quality" reads when it is good.
 const long kQualityGood = 0xC0;
 
+const char kEnableFailure[] = "Error getting object's enable property";
+
+// The placeholder child's image: none, which gives it no kind.
+const int kNoImage = IMG_COUNT;
+
 HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
 {
     switch (doc.m_nChannelInsertMode) {
@@ -28,6 +35,36 @@ HTREEITEM InsertPosition(const CUserInterfaceDoc& doc)
         return TVI_SORT;
     default:
         return TVI_LAST;
+    }
+}
+
+// The image of an object of that kind, enabled or not; the root has one.
+int EnableImage(TreeKind kind, BOOL bEnabled)
+{
+    switch (kind) {
+    case KIND_CHANNEL:
+        return bEnabled ? IMG_CHANNEL : IMG_CHANNEL_DISABLED;
+    case KIND_DEVICE:
+        return bEnabled ? IMG_DEVICE : IMG_DEVICE_DISABLED;
+    case KIND_DATABLOCK:
+        return bEnabled ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED;
+    default:
+        return IMG_ROOT;
+    }
+}
+
+// The current object's item of the document's selection kind; none for the root.
+HTREEITEM SelectedItem(const CUserInterfaceDoc& doc)
+{
+    switch (doc.m_nCurObjKind) {
+    case KIND_CHANNEL:
+        return doc.m_pCurChannel->m_hItem;
+    case KIND_DEVICE:
+        return doc.m_pCurDevice->m_hItem;
+    case KIND_DATABLOCK:
+        return doc.m_pCurDataBlock->m_hItem;
+    default:
+        return nullptr;
     }
 }
 
@@ -73,6 +110,16 @@ BOOL QueryOne(long nId, LPCSTR pszName, VARTYPE vt, long* pnValue, LPCSTR pszFai
         return TRUE;
     ShowQueryFailure(hr, pszFailure, bFailed);
     return FALSE;
+}
+
+// Element nIndex of an answer as an integer of type vt, when its result
+// says the server read it.
+BOOL TakeAnswered(const VARIANT& values, const VARIANT& results, LONG nIndex, VARTYPE vt, long* pnValue)
+{
+    HRESULT hrCode = E_FAIL;
+    CCallVariant value;
+    return SUCCEEDED(ReadResultCode(results, nIndex, &hrCode)) && hrCode == S_OK
+           && SUCCEEDED(TakeReplyElement(values, nIndex, &value.v)) && TakeNumber(value.v, vt, pnValue);
 }
 
 struct StateName {
@@ -146,13 +193,62 @@ CLocalDriverBrowser::CLocalDriverBrowser(CTreeCtrl* pTree)
     m_pTree->SetImageList(&m_imageList, TVSIL_NORMAL);
 }
 
-HTREEITEM CLocalDriverBrowser::InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage)
+HTREEITEM CLocalDriverBrowser::InsertItem(HTREEITEM hParent, const CString& strName, long nId, int nImage,
+                                           BOOL bChildren)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc || !hParent)
         return nullptr;
-    return m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strName, nImage, nImage + 1,
-                               0, 0, static_cast<LPARAM>(nId), hParent, InsertPosition(*pDoc));
+    if (HoldsPlaceholder(hParent))
+        DeleteChildren(hParent);
+    HTREEITEM hItem = m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, strName, nImage,
+                                          nImage + 1, 0, 0, static_cast<LPARAM>(nId), hParent, InsertPosition(*pDoc));
+    if (hItem && bChildren)
+        AddPlaceholder(hItem);
+    return hItem;
+}
+
+void CLocalDriverBrowser::AddPlaceholder(HTREEITEM hParent)
+{
+    m_pTree->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, "", kNoImage, kNoImage, 0, 0, 0,
+                        hParent, TVI_LAST);
+}
+
+BOOL CLocalDriverBrowser::HoldsPlaceholder(HTREEITEM hItem) const
+{
+    HTREEITEM hChild = m_pTree->GetChildItem(hItem);
+    return hChild && ItemId(hChild) == 0;
+}
+
+void CLocalDriverBrowser::DeleteChildren(HTREEITEM hItem)
+{
+    ++m_nGeneration;
+    while (HTREEITEM hChild = m_pTree->GetChildItem(hItem))
+        m_pTree->DeleteItem(hChild);
+}
+
+// A fill adds whole levels; only a new object comes outside one.
+BOOL CLocalDriverBrowser::NeedsLevelRead(HTREEITEM hParent) const
+{
+    const CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    return pDoc && pDoc->m_bTreeLoaded == TRUE && hParent && HoldsPlaceholder(hParent);
+}
+
+BOOL CLocalDriverBrowser::ReadLevel(HTREEITEM hParent, long nId, HTREEITEM& hCursor, const std::function<BOOL()>& fill)
+{
+    DeleteChildren(hParent);
+    const BOOL bFilled = fill();
+    hCursor = ChildOf(hParent, nId);
+    return bFilled && hCursor;
+}
+
+HTREEITEM CLocalDriverBrowser::ChildOf(HTREEITEM hParent, long nId) const
+{
+    for (HTREEITEM hChild = m_pTree->GetChildItem(hParent); hChild; hChild = m_pTree->GetNextSiblingItem(hChild)) {
+        if (ItemId(hChild) == nId)
+            return hChild;
+    }
+    return nullptr;
 }
 
 void CLocalDriverBrowser::SetImages(HTREEITEM hItem, int nImage)
@@ -170,7 +266,7 @@ BOOL CLocalDriverBrowser::IsExpanded(HTREEITEM hItem) const
     return (m_pTree->GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
 }
 
-BOOL CLocalDriverBrowser::AddRoot()
+BOOL CLocalDriverBrowser::AddRoot(BOOL bChannels)
 {
     CString strText;
     strText.LoadString(IDS_DRIVER_CODE);
@@ -178,6 +274,8 @@ BOOL CLocalDriverBrowser::AddRoot()
                                   IMG_ROOT, 0, 0, 0, TVI_ROOT, TVI_LAST);
     if (!m_hRoot)
         return FALSE;
+    if (bChannels)
+        AddPlaceholder(m_hRoot);
     m_pTree->SelectItem(m_hRoot);
     return TRUE;
 }
@@ -187,45 +285,53 @@ BOOL CLocalDriverBrowser::AddChannel(CString strName, long nChannelId)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
+    if (NeedsLevelRead(m_hRoot))
+        return ReadLevel(m_hRoot, nChannelId, pDoc->m_pCurChannel->m_hItem, [pDoc] { return pDoc->FillChannels(); });
     long nEnabled = 0;
-    BOOL bRead = GetEnabled(nChannelId, &nEnabled);
-    HTREEITEM hItem = InsertItem(m_hRoot, strName, nChannelId, nEnabled != 0 ? IMG_CHANNEL : IMG_CHANNEL_DISABLED);
+    BOOL bDevices = TRUE;
+    BOOL bRead = GetEnabledAndChildren(nChannelId, "DeviceCount", &nEnabled, &bDevices);
+    HTREEITEM hItem =
+        InsertItem(m_hRoot, strName, nChannelId, nEnabled != 0 ? IMG_CHANNEL : IMG_CHANNEL_DISABLED, bDevices);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurChannel->m_hItem = hItem;
     return bRead;
 }
 
+// A device shows its own enable state, whatever its channel's.
 BOOL CLocalDriverBrowser::AddDevice(long nChannelId, CString strName, long nDeviceId)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
-    int nImage = IMG_DEVICE;
-    long nChannelEnabled = 0;
-    BOOL bRead = GetEnabled(nChannelId, &nChannelEnabled);
-    if (bRead && (nChannelEnabled == 0 || nChannelEnabled == 1)) {
-        long nEnabled = 1;
-        bRead = GetEnabled(nDeviceId, &nEnabled);
-        if (bRead && nEnabled == 0)
-            nImage = IMG_DEVICE_DISABLED;
-    }
-    HTREEITEM hItem = InsertItem(pDoc->m_pCurChannel->m_hItem, strName, nDeviceId, nImage);
+    const HTREEITEM hChannel = pDoc->m_pCurChannel->m_hItem;
+    if (NeedsLevelRead(hChannel))
+        return ReadLevel(hChannel, nDeviceId, pDoc->m_pCurDevice->m_hItem,
+                         [pDoc, nChannelId] { return pDoc->FillChannelSubtree(nChannelId); });
+    long nEnabled = 1;
+    BOOL bBlocks = TRUE;
+    BOOL bRead = GetEnabledAndChildren(nDeviceId, "DataBlockCount", &nEnabled, &bBlocks);
+    const int nImage = bRead && nEnabled == 0 ? IMG_DEVICE_DISABLED : IMG_DEVICE;
+    HTREEITEM hItem = InsertItem(hChannel, strName, nDeviceId, nImage, bBlocks);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurDevice->m_hItem = hItem;
     return bRead;
 }
 
-BOOL CLocalDriverBrowser::AddDataBlock(long, CString strName, long nDataBlockId)
+BOOL CLocalDriverBrowser::AddDataBlock(long nDeviceId, CString strName, long nDataBlockId)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return FALSE;
+    const HTREEITEM hDevice = pDoc->m_pCurDevice->m_hItem;
+    if (NeedsLevelRead(hDevice))
+        return ReadLevel(hDevice, nDataBlockId, pDoc->m_pCurDataBlock->m_hItem,
+                         [pDoc, nDeviceId] { return pDoc->FillDeviceSubtree(nDeviceId); });
     long nEnabled = 0;
     BOOL bRead = GetEnabled(nDataBlockId, &nEnabled);
-    HTREEITEM hItem = InsertItem(pDoc->m_pCurDevice->m_hItem, strName, nDataBlockId,
-                                 nEnabled != 0 ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED);
+    HTREEITEM hItem = InsertItem(hDevice, strName, nDataBlockId,
+                                 nEnabled != 0 ? IMG_DATABLOCK : IMG_DATABLOCK_DISABLED, FALSE);
     if (!hItem)
         return FALSE;
     pDoc->m_pCurDataBlock->m_hItem = hItem;
@@ -237,20 +343,7 @@ BOOL CLocalDriverBrowser::DeleteSelected(long)
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
     if (!pDoc)
         return TRUE;
-    HTREEITEM hItem = nullptr;
-    switch (pDoc->m_nCurObjKind) {
-    case KIND_CHANNEL:
-        hItem = pDoc->m_pCurChannel->m_hItem;
-        break;
-    case KIND_DEVICE:
-        hItem = pDoc->m_pCurDevice->m_hItem;
-        break;
-    case KIND_DATABLOCK:
-        hItem = pDoc->m_pCurDataBlock->m_hItem;
-        break;
-    default:
-        return TRUE;
-    }
+    HTREEITEM hItem = SelectedItem(*pDoc);
     if (!hItem)
         return TRUE;
     HTREEITEM hNext = pDoc->m_nCurObjKind == KIND_CHANNEL ? m_hRoot : m_pTree->GetParentItem(hItem);
@@ -282,6 +375,33 @@ BOOL CLocalDriverBrowser::ClearTree()
     return TRUE;
 }
 
+BOOL CLocalDriverBrowser::Expand(HTREEITEM hItem)
+{
+    if (!hItem)
+        return FALSE;
+    if (HoldsPlaceholder(hItem)) {
+        DeleteChildren(hItem);
+        return TRUE;
+    }
+    return m_pTree->Expand(hItem, TVE_EXPAND);
+}
+
+TreeIdSet CLocalDriverBrowser::ExpandedIds() const
+{
+    TreeIdSet ids;
+    std::function<void(HTREEITEM)> walk = [&](HTREEITEM hParent) {
+        for (HTREEITEM hItem = m_pTree->GetChildItem(hParent); hItem; hItem = m_pTree->GetNextSiblingItem(hItem)) {
+            if (!IsExpanded(hItem))
+                continue;
+            ids.insert(ItemId(hItem));
+            walk(hItem);
+        }
+    };
+    if (m_hRoot)
+        walk(m_hRoot);
+    return ids;
+}
+
 BOOL CLocalDriverBrowser::RenameChannel(CString strNewName, long)
 {
     CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
@@ -301,13 +421,139 @@ BOOL CLocalDriverBrowser::RenameDataBlock(CString strNewName, long)
            && m_pTree->SetItemText(pDoc->m_pCurDataBlock->m_hItem, strNewName);
 }
 
+CTreeCtrl* CLocalDriverBrowser::ShownTree()
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    return pTree && pTree->m_hWnd ? pTree : nullptr;
+}
+
+void CLocalDriverBrowser::BeginFill()
+{
+    CTreeCtrl* pTree = ShownTree();
+    m_fills.push_back(pTree ? std::make_unique<CFillRedraw>(*pTree) : nullptr);
+}
+
+void CLocalDriverBrowser::EndFill()
+{
+    if (!m_fills.empty())
+        m_fills.pop_back();
+}
+
+void CLocalDriverBrowser::SelectRoot(BOOL bShowChannels)
+{
+    CTreeCtrl* pTree = ShownTree();
+    HTREEITEM hRoot = pTree ? pTree->GetRootItem() : nullptr;
+    if (!hRoot)
+        return;
+    pTree->SelectItem(hRoot);
+    if (!bShowChannels)
+        return;
+    if (HTREEITEM hFirstChild = pTree->GetChildItem(hRoot)) {
+        pTree->EnsureVisible(hFirstChild);
+        pTree->SelectItem(hRoot);
+    }
+}
+
+void CLocalDriverBrowser::SelectCurrent()
+{
+    CUserInterfaceDoc* pDoc = CUserInterfaceDoc::FromMainWnd();
+    CTreeCtrl* pTree = ShownTree();
+    if (!pDoc || !pTree)
+        return;
+    HTREEITEM hItem = SelectedItem(*pDoc);
+    if (!hItem)
+        return;
+    pTree->EnsureVisible(hItem);
+    pTree->SelectItem(hItem);
+}
+
+void CLocalDriverBrowser::UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled)
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    if (!pTree || !hItem)
+        return;
+    if (pszName)
+        pTree->SetItemText(hItem, pszName);
+    if (enabled == TREE_IMAGE_KEPT)
+        return;
+    const int nImage = EnableImage(kind, enabled == TREE_ENABLED);
+    pTree->SetItemImage(hItem, nImage, nImage + 1);
+}
+
+CString CLocalDriverBrowser::ItemText(HTREEITEM hItem) const
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    return pTree && hItem ? pTree->GetItemText(hItem) : CString();
+}
+
+// The keys go on to a window the user sees.
+BOOL CLocalDriverBrowser::FocusTree()
+{
+    CTreeCtrl* pTree = ShownTree();
+    if (!pTree || !pTree->IsWindowVisible())
+        return FALSE;
+    pTree->SetFocus();
+    return TRUE;
+}
+
+BOOL CLocalDriverBrowser::TreeHasFocus() const
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    HWND hFocus = ::GetFocus();
+    return pTree && hFocus && hFocus == pTree->m_hWnd;
+}
+
+void CLocalDriverBrowser::RefreshOpenLevels()
+{
+    CTreeCtrl* pTree = ShownTree();
+    if (!pTree)
+        return;
+    CIODrvTreeCtrl refresher;
+    NMHDR header = {};
+    LRESULT lResult = 0;
+    refresher.RefreshTree(&header, &lResult, pTree->m_hWnd, pTree->GetSelectedItem());
+}
+
+BOOL CLocalDriverBrowser::DeferRefreshDuringFill()
+{
+    CTreeCtrl* pTree = CConfigTree::Get();
+    if (!pTree || !pTree->IsKindOf(RUNTIME_CLASS(CIODrvTreeCtrl)))
+        return FALSE;
+    CIODrvTreeCtrl* pConfigTree = static_cast<CIODrvTreeCtrl*>(pTree);
+    if (!pConfigTree->IsFillRunning())
+        return FALSE;
+    pConfigTree->DeferRefresh();
+    return TRUE;
+}
+
 // ---------------------------------------------------------------------------
 // State queries
 
 BOOL CLocalDriverBrowser::GetEnabled(long nId, long* pnEnabled)
 {
     *pnEnabled = 0;
-    return QueryOne(nId, "EnabledNum", VT_I2, pnEnabled, "Error getting object's enable property", m_bQueryFailed);
+    return QueryOne(nId, "EnabledNum", VT_I2, pnEnabled, kEnableFailure, m_bQueryFailed);
+}
+
+BOOL CLocalDriverBrowser::GetEnabledAndChildren(long nId, LPCSTR pszCount, long* pnEnabled, BOOL* pbChildren)
+{
+    *pnEnabled = 0;
+    *pbChildren = TRUE;
+    IDriverServer* pDriver = Driver();
+    const LPCSTR request[2] = { "EnabledNum", pszCount };
+    CCallVariant names, values, results;
+    if (!pDriver || !BuildNameArray(request, 2, &names.v)) {
+        m_bQueryFailed = TRUE;
+        return FALSE;
+    }
+    HRESULT hr = GetMany(pDriver, nId, names.v, &values.v, &results.v);
+    long nChildren = 0;
+    if (SUCCEEDED(hr) && TakeAnswered(values.v, results.v, 1, VT_I4, &nChildren))
+        *pbChildren = nChildren > 0;
+    if (SUCCEEDED(hr) && TakeAnswered(values.v, results.v, 0, VT_I2, pnEnabled))
+        return TRUE;
+    ShowQueryFailure(hr, kEnableFailure, m_bQueryFailed);
+    return FALSE;
 }
 
 BOOL CLocalDriverBrowser::GetDevSumAlarm(long nChannelId, long* pnAlarm)
@@ -464,8 +710,11 @@ void CLocalDriverBrowser::RefreshEnableImagesBelow(HTREEITEM hFirst, int nEnable
     const unsigned nGeneration = m_nGeneration;
     for (HTREEITEM hItem = hFirst; hItem && !WalkEnded(nGeneration);
          hItem = m_pTree->GetNextSiblingItem(hItem)) {
+        const long nId = ItemId(hItem);
+        if (nId == 0)
+            continue;
         long nEnabled = 0;
-        GetEnabled(ItemId(hItem), &nEnabled);
+        GetEnabled(nId, &nEnabled);
         if (TreeChangedSince(nGeneration) || nEnabled != 1)
             continue;
         SetImages(hItem, nEnabledImage);

@@ -8,7 +8,7 @@ class CRemoteDriverBrowser : public CBaseDriverBrowser
 {
     DECLARE_DYNAMIC(CRemoteDriverBrowser)
 public:
-    BOOL AddRoot() override { return TRUE; }
+    BOOL AddRoot(BOOL) override { return TRUE; }
     BOOL AddChannel(CString, long) override { return TRUE; }
     BOOL DeleteSelected(long) override { return TRUE; }
     BOOL AddDevice(long, CString, long) override { return TRUE; }
@@ -18,4 +18,6 @@ public:
     BOOL RenameChannel(CString, long) override { return TRUE; }
     BOOL RenameDevice(CString, long) override { return TRUE; }
     BOOL RenameDataBlock(CString, long) override { return TRUE; }
+    BOOL Expand(HTREEITEM) override { return TRUE; }
+    TreeIdSet ExpandedIds() const override { return TreeIdSet(); }
 };

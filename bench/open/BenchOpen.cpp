@@ -1,7 +1,7 @@
 // File Open of a configuration of 8 channels x 16 devices x 32 data blocks
 // in the running program: the milliseconds from the command to the tree
-// showing every object again, and the server calls the program made until
-// then. The program is started with "/L" on that configuration and opens
+// showing the root and its channels, and the server calls the program made
+// until then. The program is started with "/L" on that configuration and opens
 // the same file from its recent-file list (the File menu's entry), so that
 // no file dialog is measured. The server runs in this process (the
 // stand-in's own classes, registered as the running class object), so that
@@ -29,36 +29,16 @@ namespace {
 const DWORD kPatience = 600000;
 const int kPropertyReads = 2000;
 const int kOpenCalls = 3;
-// How long the whole tree has to stand before the open counts as done: a
+// How long the opened tree has to stand before the open counts as done: a
 // fill that began again would empty it within this time.
 const double kSteadySeconds = 2.0;
-
-// The server's own time for OpenConfiguration of the file, out of process
-// against RARIRU.EXE: the middle of a few calls, in milliseconds; negative
-// when the server could not be had or refused the file.
-double OpenCallMs(BSTR bstrFile)
-{
-    IDriverServer* pServer = CreateRemoteServer();
-    if (!pServer)
-        return -1;
-    std::vector<double> times;
-    for (int i = 0; i < kOpenCalls; ++i) {
-        double start = Seconds();
-        HRESULT hr = pServer->OpenConfiguration(bstrFile);
-        times.push_back(SUCCEEDED(hr) ? (Seconds() - start) * 1e3 : -1);
-    }
-    pServer->NewConfiguration();
-    pServer->Release();
-    double ms = Median(times);
-    return *std::min_element(times.begin(), times.end()) < 0 ? -1 : ms;
-}
 
 // What the watcher thread sees of the program.
 struct Watch {
     DWORD pid;
     CCountingServer* pServer;
-    HANDLE hShown;     // the whole tree shows after the start
-    HANDLE hOpened;    // the whole tree shows again after the open
+    HANDLE hShown;     // the root shows after the start
+    HANDLE hOpened;    // the root and its channels show after the open
     volatile LONG bOpening = 0;
     HWND hFrame = nullptr;
     double end = 0;
@@ -75,7 +55,7 @@ DWORD WINAPI WatchTree(void* parameter)
             hFrame = FindProgramFrame(watch->pid);
         if (hFrame && !hTree)
             hTree = FindConfigTree(hFrame);
-        if (TreeItemCount(hTree) == kObjects)
+        if (TreeItemCount(hTree) == kItemsAtStart)
             watch->hFrame = hFrame;
         else
             Sleep(5);
@@ -86,13 +66,13 @@ DWORD WINAPI WatchTree(void* parameter)
     while (!InterlockedCompareExchange(&watch->bOpening, 0, 0))
         Sleep(5);
     // The open empties the tree and fills it again; it is done once the
-    // whole tree stands.
+    // root and its channels stand.
     bool bEmptied = false;
     double whole = 0;
     while (GetTickCount() - dwStart < kPatience) {
         int nCount = TreeItemCount(hTree);
         double now = Seconds();
-        if (nCount != kObjects) {
+        if (nCount != kItemsAfterOpen) {
             bEmptied = bEmptied || nCount >= 0;
             whole = 0;
         } else if (bEmptied && whole == 0) {
@@ -126,7 +106,7 @@ int main()
     auto* pServer = new CCountingServer(core, pTypeLib);
     const std::wstring wideFile = SaveLargeConfiguration(pServer, "bench-open.KVB");
     BSTR bstrFile = SysAllocString(wideFile.c_str());
-    double openMs = wideFile.empty() ? -1 : OpenCallMs(bstrFile);
+    double openMs = wideFile.empty() ? -1 : OpenCallMs(bstrFile, kOpenCalls);
     SysFreeString(bstrFile);
     if (openMs < 0) {
         std::fprintf(stderr, "bench: the configuration could not be built or opened\n");
@@ -172,7 +152,7 @@ int main()
         PumpUntil(program.Handle(), 60000);
     } else {
         InterlockedExchange(&watch.bOpening, 1);
-        std::fprintf(stderr, "bench: the program did not show its whole tree\n");
+        std::fprintf(stderr, "bench: the program did not show its root\n");
     }
     WaitForSingleObject(hWatcher, INFINITE);
     CloseHandle(hWatcher);

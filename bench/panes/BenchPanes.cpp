@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 #include "Afx.h"
-#include "core/BaseDriverBrowser.h"
+#include "tree/RemoteDriverBrowser.h"
 #include "BenchSupport.h"
 #include "model/ChannelObj.h"
 #include "device/DataBlockCfgDlg.h"
@@ -71,22 +71,6 @@ protected:
         }
         return S_OK;
     }
-};
-
-// The tree maintainer of the run: the panes rename nothing here.
-class CQuietBrowser : public CBaseDriverBrowser
-{
-public:
-    BOOL AddRoot() override { return TRUE; }
-    BOOL AddChannel(CString, long) override { return TRUE; }
-    BOOL DeleteSelected(long) override { return TRUE; }
-    BOOL AddDevice(long, CString, long) override { return TRUE; }
-    BOOL AddDataBlock(long, CString, long) override { return TRUE; }
-    BOOL SetTreeStyle(DWORD, BOOL) override { return TRUE; }
-    BOOL ClearTree() override { return TRUE; }
-    BOOL RenameChannel(CString, long) override { return TRUE; }
-    BOOL RenameDevice(CString, long) override { return TRUE; }
-    BOOL RenameDataBlock(CString, long) override { return TRUE; }
 };
 
 struct Objects {
@@ -338,7 +322,7 @@ int main()
 {
     if (FAILED(CoInitialize(nullptr)))
         return 1;
-    CQuietBrowser browser;
+    CRemoteDriverBrowser browser;
     g_pDriverBrowser = &browser;
 
     FillCalls deviceCalls, blockCalls;

@@ -1,6 +1,7 @@
 // The program's start with "/L" on a configuration of 8 channels x 16
 // devices x 32 data blocks: the milliseconds from starting KVBRUWQ.EXE to
-// its tree showing every object, and the server calls it made until then.
+// its tree showing the collapsed root, and the server calls it made until
+// then.
 // The server runs in this process (the stand-in's own classes, registered
 // as the running class object), so that every call crosses the process
 // boundary and is counted here. The floor is those calls alone: their
@@ -25,7 +26,7 @@ namespace {
 const DWORD kPatience = 600000;
 const int kPropertyReads = 2000;
 
-// The watcher: the program's main window and its tree holding every object.
+// The watcher: the program's main window and its tree holding the root.
 struct Watch {
     DWORD pid;
     HANDLE hDone;
@@ -48,7 +49,7 @@ DWORD WINAPI WatchTree(void* parameter)
         int nItems = TreeItemCount(hTree);
         if (nItems > 0 && !watch->firstItems)
             watch->firstItems = Seconds();
-        if (nItems == kObjects) {
+        if (nItems == kItemsAtStart) {
             watch->end = Seconds();
             watch->hFrame = hFrame;
             SetEvent(watch->hDone);
@@ -118,7 +119,7 @@ int main()
         HANDLE hProgram = program.Handle();
         PumpUntil(hProgram, 60000);
     } else {
-        std::fprintf(stderr, "bench: the program did not show its whole tree\n");
+        std::fprintf(stderr, "bench: the program did not show its root\n");
     }
     WaitForSingleObject(hWatcher, INFINITE);
     CloseHandle(hWatcher);

@@ -259,12 +259,21 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     EXPECT_TRUE(program.WaitForInputIdle(30000));
     HWND hTree = VisibleDescendant(hFrame, "SysTreeView32", 1000);
     ASSERT_NE(hTree, nullptr);
-    EXPECT_TRUE(WaitUntil(program, [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 7; }));
+    // The root with its "+" (a placeholder child); each level comes when
+    // it is opened, its items' "+" with it.
+    const auto items = [&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0); };
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 2; }));
+    HTREEITEM hRoot = TreeView_GetRoot(hTree);
+    TreeView_Expand(hTree, hRoot, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 5; })) << "the root's channels, each with its +";
+    HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
+    TreeView_Expand(hTree, hLine1, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 6; })) << "the channel's device with its +";
+    HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
+    TreeView_Expand(hTree, hPress, TVE_EXPAND);
+    EXPECT_TRUE(WaitUntil(program, [&] { return items() == 7; })) << "the device's blocks";
 
     // Root, Line1, Press, Outputs: each shows its pane with its name.
-    HTREEITEM hRoot = TreeView_GetRoot(hTree);
-    HTREEITEM hLine1 = TreeView_GetChild(hTree, hRoot);
-    HTREEITEM hPress = TreeView_GetChild(hTree, hLine1);
     HTREEITEM hOutputs = TreeView_GetNextSibling(hTree, TreeView_GetChild(hTree, hPress));
     ASSERT_NE(hOutputs, nullptr);
     const struct {
@@ -274,19 +283,11 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     } selections[] = { { hLine1, 3001, "Line1" }, { hPress, 5001, "Press" }, { hOutputs, 7001, "Outputs" } };
     for (const auto& selection : selections) {
         SCOPED_TRACE(selection.pszName);
+        // The program may still wait for the server's last answer of its
+        // start-up: it selects after it.
+        TreeView_SelectItem(hTree, selection.hItem);
         HWND hName = nullptr;
-        // Under Wine the program counts as waiting for input also while its
-        // start-up waits for the server's last answer; a selection sent
-        // then reaches it inside that call, where it can't call the server
-        // itself, and the pane stays hidden. It is made again until the
-        // pane shows.
-        for (int nAttempt = 0; nAttempt < 10 && !hName; ++nAttempt) {
-            TreeView_SelectItem(hTree, hRoot);
-            TreeView_SelectItem(hTree, selection.hItem);
-            WaitUntil(program, [&] {
-                return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr;
-            }, 3000);
-        }
+        WaitUntil(program, [&] { return (hName = VisibleDescendant(hFrame, "Edit", selection.nNameId)) != nullptr; });
         ASSERT_NE(hName, nullptr);
         EXPECT_EQ(ControlText(hName), selection.pszName);
     }

@@ -1,6 +1,6 @@
 #include "ChannelFixture.h"
 #include "channel/ChannelPaneFill.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "server/DrvError.h"
 #include "KeyInput.h"
 

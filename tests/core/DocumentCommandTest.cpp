@@ -148,7 +148,7 @@ TEST_F(DocumentCommandTest, StartAndStopSetTheFlagBeforeTheServerAnswers)
 TEST_F(DocumentCommandTest, TheCyclicRefreshRunsAtTheRateItWasSwitchedOnWith)
 {
     long channel = fake.AddChannel();
-    Doc().ReloadTree();
+    ShowWholeTree();
     Doc().m_nRefreshRate = 2000;
 
     Command(ID_CYCLIC_TREE_REFRESH);
@@ -372,7 +372,7 @@ TEST_F(DocumentCommandTest, OleServerCancelledKeepsTheConnectionAndItsSink)
 TEST_F(DocumentCommandTest, WithoutAServerNoCommandCallsOne)
 {
     fake.AddChannel();
-    Doc().ReloadTree();
+    ShowWholeTree();
     Select(1);
     Doc().m_pDriver->Release();
     Doc().m_pDriver = nullptr;

@@ -112,7 +112,7 @@ TEST_F(DocumentFileTest, ASavedConfigurationIsReplacedWithoutAQuestion)
     fake.AddChannel();
     ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Plant.kvb")), DRV_S_OK);
     Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
-    Doc().ReloadTree();
+    ShowWholeTree();
     Doc().m_bConfigMode = FALSE;
 
     Command(ID_FILE_NEW);
@@ -191,7 +191,7 @@ TEST_F(DocumentFileTest, NewAndOpenFillTheTreeOnceWhileTheWatchTicks)
         fake.AddChannel();
         ASSERT_EQ(fake.Core().SaveConfigurationAs(Path("Plant.kvb")), DRV_S_OK);
         Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
-        Doc().ReloadTree();
+        ShowWholeTree();
         // The watch has seen the server's count.
         WatchTick();
         if (c.nCommand == ID_FILE_OPEN)
@@ -215,7 +215,7 @@ TEST_F(DocumentFileTest, NewAndOpenFillTheTreeOnceWhileTheWatchTicks)
 TEST_F(DocumentFileTest, OpenAndNewRefusedByTheServerChangeNothing)
 {
     fake.AddChannel();
-    Doc().ReloadTree();
+    ShowWholeTree();
     Doc().SetPathName(Path("Plant.kvb").c_str(), FALSE);
     fake.Core().SaveConfigurationAs(Path("Plant.kvb"));
 

@@ -34,8 +34,7 @@ protected:
         channel = fake.AddChannel();
         device = fake.AddDevice(channel);
         block = fake.AddDataBlock(device);
-        g_pDriverBrowser->ClearTree();
-        Doc().ReloadTree();
+        ShowWholeTree();
         fake.ClearCalls();
     }
 

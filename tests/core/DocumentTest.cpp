@@ -1,5 +1,7 @@
 #include "DocumentTest.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
+#include "model/ChannelObj.h"
+#include "model/DeviceObj.h"
 
 namespace {
 
@@ -33,6 +35,34 @@ void DocumentTest::TearDown()
     SetConfigTree(nullptr);
     tree.DestroyWindow();
     DocumentFixture::TearDown();
+}
+
+void DocumentTest::ShowWholeTree()
+{
+    g_pDriverBrowser->ClearTree();
+    Doc().ReloadTree();
+    Doc().FillChannels();
+    g_pDriverBrowser->Expand(tree.GetRootItem());
+    for (HTREEITEM hChannel = tree.GetChildItem(tree.GetRootItem()); hChannel;
+         hChannel = tree.GetNextSiblingItem(hChannel)) {
+        const long nChannel = static_cast<long>(tree.GetItemData(hChannel));
+        if (!tree.GetChildItem(hChannel))
+            continue;
+        Doc().m_pCurChannel->SetId(nChannel);
+        Doc().m_pCurChannel->m_hItem = hChannel;
+        Doc().FillChannelSubtree(nChannel);
+        g_pDriverBrowser->Expand(hChannel);
+        for (HTREEITEM hDevice = tree.GetChildItem(hChannel); hDevice; hDevice = tree.GetNextSiblingItem(hDevice)) {
+            const long nDevice = static_cast<long>(tree.GetItemData(hDevice));
+            if (!tree.GetChildItem(hDevice))
+                continue;
+            Doc().m_pCurDevice->SetId(nDevice);
+            Doc().m_pCurDevice->m_hItem = hDevice;
+            Doc().FillDeviceSubtree(nDevice);
+            g_pDriverBrowser->Expand(hDevice);
+        }
+    }
+    fake.ClearCalls();
 }
 
 std::vector<std::string> DocumentTest::TreeItems() const

@@ -13,6 +13,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The tree cleared and filled from the server, every level read and
+    // shown as an expansion reads and shows it: each object has its item;
+    // the current objects are the last channel, its last device and that
+    // one's last block. The call log starts empty after it.
+    void ShowWholeTree();
     // The tree's items from the root down, one line each: the item's text,
     // indented by two blanks a level.
     std::vector<std::string> TreeItems() const;

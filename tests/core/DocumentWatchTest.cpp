@@ -22,7 +22,7 @@ protected:
         DocumentTest::SetUp();
         long channel = fake.AddChannel();
         fake.AddDataBlock(fake.AddDevice(channel));
-        Doc().ReloadTree();
+        ShowWholeTree();
         Doc().StartServerWatchTimer();
     }
 
@@ -34,6 +34,9 @@ protected:
     }
 
     const std::vector<std::string> oneOfEach = { "KVB", "  Channel1", "    Device1", "      Block1" };
+    // The tree of a new connection: the root's channels, each closed with
+    // its "+" (an unnamed child).
+    const std::vector<std::string> newTree = { "KVB", "  Channel1", "    " };
 };
 
 TEST_F(DocumentWatchTest, ItReloadsTheTreeOnceWhenTheChangeCountMoves)
@@ -42,14 +45,14 @@ TEST_F(DocumentWatchTest, ItReloadsTheTreeOnceWhenTheChangeCountMoves)
 
     WatchTick();
     EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1) << "the first tick only stores the count";
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0) << "the first tick only stores the count";
 
     WatchTick();
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1) << "the same count reloads nothing";
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0) << "the same count reloads nothing";
 
     fake.AddChannel();
     WatchTick();
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 2);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
     EXPECT_EQ(TreeItems(), (std::vector<std::string>{ "KVB", "  Channel1", "    Device1", "      Block1",
                                                       "  Channel2" }));
     EXPECT_EQ(SelectedText(), "KVB");
@@ -124,7 +127,7 @@ TEST_F(DocumentWatchTest, ItFollowsTheRunningAndLockedStates)
     fake.AddChannel();
     WatchTick();
     EXPECT_FALSE(Doc().m_bDriverRunning);
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0);
     EXPECT_EQ(Doc().m_pDriver, fake.Server());
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -166,7 +169,7 @@ TEST_F(DocumentWatchTest, AServerThatIsGoneIsReconnectedWithOneMessage)
         EXPECT_EQ(boxes.Texts().back(), kServerGone);
         EXPECT_EQ(Doc().m_pDriver, fake.Server());
         EXPECT_TRUE(Doc().m_bConnectedLocal);
-        EXPECT_EQ(TreeItems(), oneOfEach);
+        EXPECT_EQ(TreeItems(), newTree);
         EXPECT_EQ(SelectedText(), "KVB");
         EXPECT_EQ(Doc().m_nRefreshRate, 500u);
         EXPECT_EQ(timers.Elapse(Frame().m_hWnd, 7), 500u);
@@ -225,7 +228,7 @@ TEST_F(DocumentWatchTest, AServerThatDoesNotAnswerIsGivenUpInTheNotRespondingDia
         EXPECT_EQ(shown, c.bGiveUp ? std::vector<std::string>{ kServerGone } : std::vector<std::string>{});
         EXPECT_EQ(Doc().m_pDriver, fake.Server());
         EXPECT_FALSE(AfxOleGetMessageFilter()->IsServerGivenUp()) << "the new connection's calls wait again";
-        EXPECT_EQ(TreeItems(), oneOfEach);
+        EXPECT_EQ(TreeItems(), newTree);
     }
     DeleteFileA(path.c_str());
 }
@@ -258,12 +261,12 @@ TEST_F(DocumentWatchTest, TheReloadWaitsUntilTheDialogHasClosed)
         WatchTick();
         EXPECT_TRUE(Doc().m_bDriverRunning);
         EXPECT_EQ(Doc().m_nLastChangeCount, nCountBefore);
-        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+        EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 0);
     });
     Command(ID_TEMPLATES);
 
     WatchTick();
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 2);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
     EXPECT_EQ(TreeItems().size(), 5u);
     EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount());
 }

@@ -6,7 +6,8 @@
 #include "channel/ChannelCfgDlg.h"
 #include "model/ChannelObj.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
+#include "shell/MainFrm.h"
+#include "tree/IODrvTreeBrowser.h"
 #include "device/DataBlockCfgDlg.h"
 #include "runtime/DataBlockStatsDlg.h"
 #include "device/DeviceCfgDlg.h"
@@ -33,8 +34,8 @@ TEST_F(DocumentFixtureTest, TheDocumentStandsConnectedInItsShownFrame)
     EXPECT_TRUE(Frame().IsWindowVisible());
     EXPECT_EQ(g_pDriverBrowser, browser);
     // The view hands the focus on to its shown pane; the tree keeps it.
-    ASSERT_NE(GetConfigTree(), nullptr);
-    EXPECT_TRUE(GiveFocus(GetConfigTree()->m_hWnd));
+    ASSERT_NE(Frame().GetTreeBar(), nullptr);
+    EXPECT_TRUE(GiveFocus(Frame().GetTreeBar()->m_tree.m_hWnd));
 }
 
 // The current objects talk to the fake through the document, and what they

@@ -1,6 +1,6 @@
 #include "PaneFixture.h"
 #include <ostream>
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "server/DrvError.h"
 #include "KeyInput.h"
 
@@ -23,7 +23,7 @@ void PaneFixture::SetUp()
 
 void PaneFixture::TearDown()
 {
-    if (GetConfigTree() == &m_tree)
+    if (m_tree.m_hWnd)
         SetConfigTree(nullptr);
     m_treeHost.DestroyWindow();
     SetDrvErrorLog(nullptr);

@@ -46,6 +46,17 @@ TEST(Application, TheFrameworksEntryDrivesTheApplicationObject)
     EXPECT_EQ(probe.ExitCode(), 7u);
 }
 
+// A window without its CWnd (a plain control of a form): the idle update
+// passes it by, and reaches the CWnd below it.
+int g_nPlainIdleUpdates = 0;
+
+LRESULT CALLBACK PlainWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_IDLEUPDATECMDUI)
+        ++g_nPlainIdleUpdates;
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
 TEST(Application, IdleTimeUpdatesReachTheMainWindowAndItsChildren)
 {
     CWinApp app;
@@ -53,12 +64,26 @@ TEST(Application, IdleTimeUpdatesReachTheMainWindowAndItsChildren)
     ASSERT_TRUE(CreateMainWindow(main));
     CIdleProbe child;
     ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), "child", WS_VISIBLE, CRect(0, 0, 50, 50), &main, 1));
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PlainWindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "IdlePlainWindow";
+    RegisterClassA(&wc);
+    HWND hPlain = CreateWindowA("IdlePlainWindow", "", WS_CHILD | WS_VISIBLE, 60, 0, 50, 50, main.m_hWnd, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_NE(hPlain, nullptr);
+    CIdleProbe grandchild;
+    ASSERT_TRUE(grandchild.Create(AfxRegisterWndClass(0), "grandchild", WS_VISIBLE, CRect(0, 0, 20, 20),
+                                  CWnd::FromHandle(hPlain), 2));
+    g_nPlainIdleUpdates = 0;
     app.m_pMainWnd = &main;
     main.m_bQuitWhenIdle = TRUE;
 
     EXPECT_EQ(app.Run(), 3);
     EXPECT_EQ(main.m_nIdleUpdates, 1);
     EXPECT_EQ(child.m_nIdleUpdates, 1);
+    EXPECT_EQ(grandchild.m_nIdleUpdates, 1);
+    EXPECT_EQ(g_nPlainIdleUpdates, 0);
     app.m_pMainWnd = nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "StatsPaneFixture.h"
 #include "model/ChannelObj.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
+#include "tree/ConfigTree.h"
 #include "model/DataBlockObj.h"
 #include "runtime/DataBlockStatsDlg.h"
 #include "model/DeviceObj.h"
@@ -112,10 +112,10 @@ BOOL TreeRecorder::ClearTree()
     return RecordingBrowser::ClearTree();
 }
 
-BOOL TreeRecorder::AddRoot()
+BOOL TreeRecorder::AddRoot(BOOL bChannels)
 {
     Timeline::Note("tree", "root");
-    return RecordingBrowser::AddRoot();
+    return RecordingBrowser::AddRoot(bChannels);
 }
 
 void StatsPaneTest::SetUp()

@@ -47,7 +47,7 @@ class TreeRecorder : public RecordingBrowser {
 public:
     using RecordingBrowser::RecordingBrowser;
     BOOL ClearTree() override;
-    BOOL AddRoot() override;
+    BOOL AddRoot(BOOL bChannels) override;
     std::function<void()> onClear;
 };
 

@@ -109,7 +109,24 @@ HTREEITEM ProgramSession::Item(const std::vector<std::string>& path) const
     for (const std::string& text : path) {
         if (!hItem)
             break;
-        hItem = m_user->TreeChild(hTree, hItem, text);
+        const HTREEITEM hParent = hItem;
+        hItem = m_user->TreeChild(hTree, hParent, text);
+        if (hItem || (m_user->TreeItemState(hTree, hParent) & TVIS_EXPANDED) ||
+            m_user->TreeChildren(hTree, hParent).empty())
+            continue;
+        // The button is clicked once it can be (a fill under way moves the
+        // items); the expansion is over when it has selected its item, the
+        // level read (the placeholder, an unnamed child, gone).
+        bool bClicked = false;
+        WaitUntil([&] {
+            if (!bClicked) {
+                bClicked = m_user->ClickTreeButton(hTree, hParent);
+                return false;
+            }
+            hItem = m_user->TreeChild(hTree, hParent, text);
+            return m_user->TreeSelection(hTree) == hParent && (m_user->TreeItemState(hTree, hParent) & TVIS_EXPANDED) &&
+                   !m_user->TreeChildren(hTree, hParent).empty() && !m_user->TreeChild(hTree, hParent, "");
+        }, m_user->Patience());
     }
     return hItem;
 }

@@ -58,7 +58,8 @@ public:
     std::string FieldText(int nId) const;
 
     // The tree item at the end of the path of item texts below the root;
-    // null when one of them is missing.
+    // null when one of them is missing. A closed item on the way is opened
+    // as the user opens it, by its button, and its children waited for.
     HTREEITEM Item(const std::vector<std::string>& path) const;
     // Selects the item of the path; false when it is missing or the
     // selection did not come.

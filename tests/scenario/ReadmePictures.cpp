@@ -137,6 +137,9 @@ private:
         HTREEITEM hItem = m_session.Item(path);
         if (!hItem)
             return false;
+        // An item opened on the way to another is open already.
+        if (m_session.User().TreeItemState(m_session.Tree(), hItem) & TVIS_EXPANDED)
+            return true;
         PostMessageA(m_session.Tree(), TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hItem));
         // The expansion refills the item from the server and selects it.
         return WaitUntil([&] {

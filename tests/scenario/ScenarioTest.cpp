@@ -136,8 +136,11 @@ protected:
             s_failedStep = "starting the server";
         else if (!s_session->StartProgram())
             s_failedStep = "starting the program with /L";
-        if (!s_failedStep.empty())
+        // Every step skipped would pass the run: a start that fails fails it.
+        if (!s_failedStep.empty()) {
+            ADD_FAILURE() << "The work stopped at the step \"" << s_failedStep << "\"";
             SaveShot("start");
+        }
     }
 
     // The templates stay out of the way of the programs that come next.

@@ -404,6 +404,17 @@ HRESULT FakeDriverServer::OnCall(const DriverCall& call)
     const size_t nRecord = m_calls.size() - 1;
     Timeline::Note("call", DriverMethodName(call.method));
 
+    // COM refuses a call made from a message another thread sent while a
+    // call of this thread waits for its answer; the scripted replies wait.
+    if (m_nWaiting > 0 && ::InSendMessage()) {
+        m_inCall = true;
+        m_current = FakeReply();
+        m_current.Instead(RPC_E_CANTCALLOUT_ININPUTSYNCCALL);
+        m_nCurrentRecord = nRecord;
+        m_currentFailed = false;
+        m_calls[nRecord].result = RPC_E_CANTCALLOUT_ININPUTSYNCCALL;
+        return RPC_E_CANTCALLOUT_ININPUTSYNCCALL;
+    }
     FakeReply reply;
     auto replies = m_replies.find(call.method);
     if (replies != m_replies.end() && !replies->second.empty()) {
@@ -411,8 +422,11 @@ HRESULT FakeDriverServer::OnCall(const DriverCall& call)
         replies->second.pop_front();
     }
     // The calls the action makes end before this one is answered.
-    if (reply.m_during)
+    if (reply.m_during) {
+        ++m_nWaiting;
         reply.m_during();
+        --m_nWaiting;
+    }
     if (reply.m_dwBlocks && IsGivenUpWhileWaiting(reply.m_dwBlocks))
         reply.Instead(RPC_E_CALL_CANCELED);
     m_inCall = true;

@@ -89,7 +89,9 @@ public:
     FakeReply& ValuesAre(const VARIANT& whole);
     // Runs the action while the caller waits for the answer, before the
     // server works: as a client of a server out of process runs its timers
-    // and messages meanwhile. The action may call the server itself.
+    // and messages meanwhile. The action may call the server itself, except
+    // from a message another thread sends meanwhile: that call answers
+    // RPC_E_CANTCALLOUT_ININPUTSYNCCALL, as COM's does.
     FakeReply& During(std::function<void()> action);
     // The answer takes that long (ms): meanwhile the thread's message
     // filter is asked, as COM asks it while messages come in, once for each
@@ -181,6 +183,7 @@ private:
     FakeReply m_current;
     size_t m_nCurrentRecord = 0;
     bool m_inCall = false;
+    int m_nWaiting = 0;  // calls whose During action runs
 };
 
 // The server's type library, registered from beside the tests: a log sink

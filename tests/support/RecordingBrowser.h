@@ -30,7 +30,7 @@ public:
 
     explicit RecordingBrowser(CBaseDriverBrowser* pNext = nullptr) : m_pNext(pNext) {}
 
-    BOOL AddRoot() override { return m_pNext ? m_pNext->AddRoot() : TRUE; }
+    BOOL AddRoot(BOOL bChannels) override { return m_pNext ? m_pNext->AddRoot(bChannels) : TRUE; }
     BOOL AddChannel(CString strName, long nChannelId) override
     {
         return m_pNext ? m_pNext->AddChannel(strName, nChannelId) : TRUE;
@@ -64,6 +64,44 @@ public:
         Record("block", strNewName, nId);
         return m_pNext ? m_pNext->RenameDataBlock(strNewName, nId) : TRUE;
     }
+
+    void UpdateItem(TreeKind kind, HTREEITEM hItem, LPCSTR pszName, TreeEnabled enabled) override
+    {
+        if (m_pNext)
+            m_pNext->UpdateItem(kind, hItem, pszName, enabled);
+    }
+
+    BOOL Expand(HTREEITEM hItem) override { return m_pNext ? m_pNext->Expand(hItem) : TRUE; }
+    TreeIdSet ExpandedIds() const override { return m_pNext ? m_pNext->ExpandedIds() : TreeIdSet(); }
+    void BeginFill() override
+    {
+        if (m_pNext)
+            m_pNext->BeginFill();
+    }
+    void EndFill() override
+    {
+        if (m_pNext)
+            m_pNext->EndFill();
+    }
+    void SelectRoot(BOOL bShowChannels) override
+    {
+        if (m_pNext)
+            m_pNext->SelectRoot(bShowChannels);
+    }
+    void SelectCurrent() override
+    {
+        if (m_pNext)
+            m_pNext->SelectCurrent();
+    }
+    CString ItemText(HTREEITEM hItem) const override { return m_pNext ? m_pNext->ItemText(hItem) : CString(); }
+    BOOL FocusTree() override { return m_pNext && m_pNext->FocusTree(); }
+    BOOL TreeHasFocus() const override { return m_pNext && m_pNext->TreeHasFocus(); }
+    void RefreshOpenLevels() override
+    {
+        if (m_pNext)
+            m_pNext->RefreshOpenLevels();
+    }
+    BOOL DeferRefreshDuringFill() override { return m_pNext && m_pNext->DeferRefreshDuringFill(); }
 
     CBaseDriverBrowser* Next() const { return m_pNext; }
 

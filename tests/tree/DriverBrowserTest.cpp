@@ -3,6 +3,7 @@
 // and the refreshes of the state images from the driver.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include "model/ChannelObj.h"
 #include "model/DataBlockObj.h"
 #include "model/DeviceObj.h"
@@ -73,31 +74,68 @@ TEST_F(DriverBrowserTest, AFillShowsEveryObjectWithItsTextIdAndEnableImage)
     EXPECT_EQ(Doc().m_pCurDataBlock->GetId(), temps);
 }
 
-// One enable read per channel and block, two per device, plus the device's
-// load and one list per level.
-TEST_F(DriverBrowserTest, AFillCostsTheFewestCallsPerObject)
+// A level is read when it comes into sight: its list once and one call per
+// item, which gives the item's state and whether it has children (its "+");
+// nothing below the level is read, and a device is not loaded by the fill.
+TEST_F(DriverBrowserTest, EachLevelIsReadWhenItComesIntoSight)
 {
-    long line = Channel("Line1");
-    long press = Device(line, "Press");
-    DataBlock(press, "Inputs");
-    DataBlock(press, "Outputs");
+    long line1 = Channel("Line1");
+    long press = Device(line1, "Press");
+    long oven = Device(line1, "Oven");
+    long inputs = DataBlock(press, "Inputs");
+    long outputs = DataBlock(press, "Outputs");
+    long temps = DataBlock(oven, "Temps");
+    long line2 = Channel("Line2");
+    const std::vector<long> everyObject = { line1, press, oven, inputs, outputs, temps, line2 };
     g_pDriverBrowser->ClearTree();
     fake.ClearCalls();
 
-    Doc().ReloadTree();
-
-    // The calls on the configuration's objects; the view may show the
-    // driver's own properties (object 0) when the root is selected.
-    std::vector<DriverMethod> calls;
-    for (const FakeCall& call : fake.Calls()) {
-        if (call.method != DriverMethod::GetProperty || call.ids.at(0) != 0)
-            calls.push_back(call.method);
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        DriverMethod list;
+        std::vector<long> level;
+        long item;                        // whose children show
+        std::vector<std::string> texts;   // "" the placeholder behind a "+"
+    } steps[] = {
+        { "start", [&] { Doc().ReloadTree(); }, DriverMethod::GetChannels, {}, 0, { "" } },
+        { "the root opened", [&] { ClickButton(ItemOf(0)); }, DriverMethod::GetChannels, { line1, line2 }, 0,
+          { "Line1", "Line2" } },
+        { "a channel opened", [&] { ClickButton(ItemOf(line1)); }, DriverMethod::GetDevices, { press, oven },
+          line1, { "Press", "Oven" } },
+        { "a device opened", [&] { ClickButton(ItemOf(press)); }, DriverMethod::GetDataBlocks, { inputs, outputs },
+          press, { "Inputs", "Outputs" } },
+    };
+    std::vector<long> shown;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        // The item is selected first: its pane's reads are not the fill's.
+        Tree().SelectItem(ItemOf(step.item));
+        fake.ClearCalls();
+        step.show();
+        EXPECT_EQ(fake.CallCount(step.list), 1);
+        std::map<long, int> reads;
+        for (const FakeCall& call : fake.Calls()) {
+            if (call.method == DriverMethod::GetProperty)
+                ++reads[call.ids.at(0)];
+        }
+        for (long id : step.level)
+            EXPECT_EQ(reads[id], 1) << id;
+        shown.insert(shown.end(), step.level.begin(), step.level.end());
+        // What is not shown yet is not asked about; what was shown before
+        // may be, as the pane of the item just selected by the expansion.
+        for (long id : everyObject) {
+            if (std::find(shown.begin(), shown.end(), id) == shown.end()) {
+                EXPECT_EQ(reads[id], 0) << id;
+            }
+        }
+        EXPECT_EQ(ChildTexts(ItemOf(step.item)), step.texts);
     }
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetChannels), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetDevices), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetDataBlocks), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), DriverMethod::GetProperty), 1 + 2 + 1 + 2);
-    EXPECT_EQ(calls.size(), 3u + 6u);
+    // An item with children has its "+" before its level is read; one
+    // without has none.
+    EXPECT_EQ(ChildTexts(ItemOf(oven)), std::vector<std::string>{ "" });
+    for (long id : { line2, inputs })
+        EXPECT_TRUE(ChildTexts(ItemOf(id)).empty()) << id;
 }
 
 // A failed enable read: the grey plug, the normal rack, the grey cube.
@@ -118,7 +156,7 @@ TEST_F(DriverBrowserTest, AFailedEnableReadGivesEachKindItsFallbackImage)
         int image;
     } cases[] = {
         { "channel", 0, [&] { g_pDriverBrowser->AddChannel("Line2", newLine); }, newLine, IMG_CHANNEL_DISABLED },
-        { "device's own read", 1, [&] { g_pDriverBrowser->AddDevice(line, "Oven", newDevice); }, newDevice,
+        { "device", 0, [&] { g_pDriverBrowser->AddDevice(line, "Oven", newDevice); }, newDevice,
           IMG_DEVICE },
         { "block", 0, [&] { g_pDriverBrowser->AddDataBlock(press, "Temps", newBlock); }, newBlock,
           IMG_DATABLOCK_DISABLED },
@@ -134,23 +172,6 @@ TEST_F(DriverBrowserTest, AFailedEnableReadGivesEachKindItsFallbackImage)
         EXPECT_EQ(boxes.Texts().back(), "Error getting object's enable property");
     }
     EXPECT_EQ(boxes.Boxes().size(), 3u);
-}
-
-// The channel's state only opens the device's own read: when it can't be
-// read, a disabled device shows the normal rack, and the fill that added it
-// stops there.
-TEST_F(DriverBrowserTest, ADeviceWhoseChannelCantBeReadShowsTheNormalRack)
-{
-    long line = Channel("Line1");
-    Rebuild();
-    long oven = Device(line, "Oven", false);
-    fake.FailNext(DriverMethod::GetProperty, E_FAIL);
-    boxes.Answer(IDOK);
-
-    EXPECT_FALSE(g_pDriverBrowser->AddDevice(line, "Oven", oven));
-
-    EXPECT_EQ(Image(ItemOf(oven)), IMG_DEVICE);
-    EXPECT_EQ(fake.CallCount(DriverMethod::GetProperty), 1);
 }
 
 TEST_F(DriverBrowserTest, TheInsertPositionOrdersEveryLevel)
@@ -545,9 +566,7 @@ TEST_F(StateImagesTest, ARefreshStopsWhenTheTreeIsRebuiltUnderItsBox)
     boxes.Answer(IDOK);
     auto scripted = AfxSeams().messageBox;
     AfxSeams().messageBox = [&](HWND hOwner, LPCSTR text, LPCSTR caption, UINT type) {
-        g_pDriverBrowser->ClearTree();
-        Doc().ReloadTree();
-        fake.ClearCalls();
+        Rebuild();
         return scripted(hOwner, text, caption, type);
     };
 

@@ -613,7 +613,13 @@ TEST_F(FillInterruptionTest, WhatTheUserDoesDuringAFillIsDoneAfterIt)
           } },
         { "a refresh of the tree", [this] { Frame().SendMessage(WM_COMMAND, ID_REFRESH_TREE); },
           [this] {
+              // Done once, after the fill: the open branch read again, the
+              // closed one left to its expansion.
               EXPECT_EQ(Tree().GetSelectedItem(), Tree().GetRootItem());
+              EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
+              EXPECT_TRUE(IsExpanded(ItemOf(plant.alpha)));
+              EXPECT_FALSE(IsExpanded(ItemOf(plant.bravo)));
+              ClickButton(ItemOf(plant.bravo));
               EXPECT_EQ(ChildTexts(ItemOf(plant.bravo)), (std::vector<std::string>{ "B1", "B2" }));
           } },
     };

@@ -100,16 +100,13 @@ protected:
         return all;
     }
 
-    // Whether the tree holds an item for each object of the server.
-    bool TreeIsWhole() const
+    // Whether the tree shows the tree of a new connection: the root's
+    // channels, each closed.
+    bool TreeIsNew() const
     {
-        for (long id : { line1, line2, press, oven, pump })
-            if (!ItemOf(id))
-                return false;
-        for (long id : Blocks())
-            if (!ItemOf(id))
-                return false;
-        return true;
+        if (ChildTexts(ItemOf(0)) != std::vector<std::string>{ "Line1", "Line2" })
+            return false;
+        return !IsExpanded(ItemOf(line1)) && !IsExpanded(ItemOf(line2));
     }
 
     void ExpandAll()
@@ -171,17 +168,13 @@ const std::vector<Reading>& ReadingTest::Readings()
     using T = ReadingTest;
     auto nothing = [](T&) {};
     static const std::vector<Reading> readings = {
-        { "the start-up's fill", DriverMethod::GetDataBlocks, nothing,
-          [](T& t) {
-              g_pDriverBrowser->ClearTree();
-              t.Doc().ReloadTree();
-          },
-          "Error getting object's enable property" },
-        { "an expansion", DriverMethod::GetDataBlocks, nothing,
-          [](T& t) { t.ClickButton(t.ItemOf(t.line1)); }, "Error getting object's enable property" },
-        { "F5", DriverMethod::GetDataBlocks, [](T& t) { ASSERT_TRUE(GiveFocus(t.Tree().m_hWnd)); },
+        { "the root's expansion", DriverMethod::GetChannels, nothing,
+          [](T& t) { t.ClickButton(t.ItemOf(0)); }, "Error getting object's enable property" },
+        { "a device's expansion", DriverMethod::GetDataBlocks, nothing,
+          [](T& t) { t.ClickButton(t.ItemOf(t.press)); }, "Error getting object's enable property" },
+        { "F5", DriverMethod::GetChannels, [](T& t) { ASSERT_TRUE(GiveFocus(t.Tree().m_hWnd)); },
           [](T&) { TypeKey(VK_F5); }, "Error getting object's enable property" },
-        { "Open", DriverMethod::GetDataBlocks, nothing,
+        { "Open", DriverMethod::GetChannels, nothing,
           [](T& t) {
               t.files.Choose(T::File());
               t.Command(ID_FILE_OPEN);
@@ -197,8 +190,8 @@ const std::vector<Reading>& ReadingTest::Readings()
     return readings;
 }
 
-// The server dies right after the list of six blocks, or after the
-// refresh's first read: no message of the fill or the refresh, and the one
+// The server dies right after the list of a level (the channels, the six
+// blocks), or after the refresh's first read: no message of the fill or the refresh, and the one
 // question of the lost-server path, which connects again and builds the
 // tree anew.
 TEST_F(ReadingTest, AServerThatDiesUnderAFillOrARefreshIsSaidOnceByItsQuestion)
@@ -207,7 +200,7 @@ TEST_F(ReadingTest, AServerThatDiesUnderAFillOrARefreshIsSaidOnceByItsQuestion)
         SCOPED_TRACE(reading.name);
         EXPECT_EQ(Read(reading, [this] { fake.FailFrom(2, kGone); }), std::vector<std::string>{ kServerGone });
         EXPECT_EQ(Doc().m_pDriver, fake.Server());
-        EXPECT_TRUE(TreeIsWhole()) << "the tree of the new connection";
+        EXPECT_TRUE(TreeIsNew()) << "the tree of the new connection";
         EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
         EXPECT_TRUE(timers.IsRunning(Frame().m_hWnd, 7));
     }
@@ -301,7 +294,7 @@ TEST_F(PaneEditTest, AFieldLeftForALostServerGivesItsQuestionAlone)
         const std::vector<std::string> shown = EditAndLeave(edit, [this] { fake.SetServerGone(true); });
         EXPECT_EQ(shown, std::vector<std::string>{ kServerGone });
         EXPECT_EQ(Doc().m_pDriver, fake.Server());
-        EXPECT_TRUE(TreeIsWhole()) << "the tree of the new connection";
+        EXPECT_TRUE(TreeIsNew()) << "the tree of the new connection";
     }
 }
 
@@ -319,7 +312,7 @@ TEST_F(PaneEditTest, AnEditOfAnObjectDeletedElsewhereGoesQuietlyWithTheReload)
         RunPendingMessages();
         EXPECT_EQ(BoxesSince(nBoxes), std::vector<std::string>{});
         EXPECT_EQ(ItemOf(this->*edit.object), nullptr);
-        EXPECT_NE(ItemOf(pump), nullptr);
+        EXPECT_NE(ItemOf(line2), nullptr);
         EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
         EXPECT_EQ(ShownPane(), View().m_pSystemDlg);
     }

@@ -13,6 +13,7 @@
 #include "KeyInput.h"
 #include "PropValue.h"
 #include "runtime/SystemDlg.h"
+#include "TestPaths.h"
 #include "TreeFixture.h"
 #include "core/TreeImages.h"
 
@@ -106,6 +107,42 @@ TEST_F(TreeControlTest, ABlockOfBadQualityIsSelectedLikeAnyBlock)
     Select(flow);
     EXPECT_EQ(Doc().m_nCurObjKind, KIND_DATABLOCK);
     EXPECT_EQ(Current(), (std::vector<long>{ line2, pump, flow }));
+}
+
+// A selected device is read from the driver once, when its pane shows it,
+// as the driver holds it then, whatever was selected before; its channel
+// once, for the pane's layout.
+TEST_F(TreeControlTest, ASelectedDeviceIsReadOnceAsTheDriverHoldsIt)
+{
+    struct Case {
+        const char* name;
+        long before;        // selected first
+        const char* rename; // the driver's name for the device meanwhile
+    };
+    const Case cases[] = { { "another device", oven, "Pump2" },
+                           { "its own block", flow, "Pump3" },
+                           { "the device itself", pump, "Pump4" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickButton(ItemOf(line2));
+        ClickButton(ItemOf(pump));
+        Select(c.before);
+        Select(line2);
+        Rename(pump, c.rename);
+        fake.ClearCalls();
+        ClickItem(pump);
+        ASSERT_EQ(ShownPane(), View().m_pDeviceCfgDlg);
+        EXPECT_EQ(View().m_pDeviceCfgDlg->m_strName, CString(c.rename));
+        // The device for its values, its channel for the pane's layout.
+        auto reads = [&](long id) {
+            int nReads = 0;
+            for (const FakeCall& call : fake.Calls())
+                nReads += call.method == DriverMethod::GetProperty && call.ids == std::vector<long>{ id };
+            return nReads;
+        };
+        EXPECT_EQ(reads(pump), 1);
+        EXPECT_EQ(reads(line2), 1);
+    }
 }
 
 // The view fills a pane only from an object whose load completed: a block
@@ -203,13 +240,14 @@ TEST_F(TreeControlTest, ADoubleClickFillsOnlyAnEmptyRoot)
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
 }
 
-// F5 rebuilds the whole tree when the tree has the focus, whichever item is
-// selected; with the focus in a pane's field the tree stays as it is.
-TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
+// F5 reads the tree again when the tree has the focus, whichever item is
+// selected: the root's channels and each level the user has open, which
+// stays open; with the focus in a pane's field the tree stays as it is.
+TEST_F(TreeControlTest, F5RereadsTheOpenLevelsOnlyFromTheTree)
 {
     Select(oven);
     long line3 = Channel("Line3");
-    long mixer = Device(line2, "Mixer");
+    long mixer = Device(line1, "Mixer");
 
     ASSERT_TRUE(GiveFocus(View().m_pDeviceCfgDlg->GetDlgItem(IDC_DEV_NAME)->m_hWnd));
     TypeKey(VK_F5);
@@ -221,31 +259,36 @@ TEST_F(TreeControlTest, F5RebuildsTheWholeTreeOnlyFromTheTree)
     TypeKey(VK_F5);
     EXPECT_EQ(fake.CallCount(DriverMethod::GetRunning), 1);
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
+    EXPECT_TRUE(IsExpanded(ItemOf(line1)));
+    EXPECT_EQ(ChildTexts(ItemOf(line1)), (std::vector<std::string>{ "Press", "Oven", "Mixer" }));
     EXPECT_NE(ItemOf(mixer), nullptr);
-    for (long channel : { line1, line2, line3 })
-        EXPECT_FALSE(IsExpanded(ItemOf(channel))) << channel;
+    EXPECT_FALSE(IsExpanded(ItemOf(line2)));
+    EXPECT_EQ(ChildTexts(ItemOf(line2)), std::vector<std::string>{ "" }) << "its level waits for its expansion";
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetDataBlocks), 0);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
     EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
     EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
 }
 
 // A fill that failed leaves what it added, shows the failure once and lets
-// the next F5 rebuild the tree.
+// the next F5 read the tree again.
 TEST_F(TreeControlTest, AFailedFillStillLetsF5RebuildTheTree)
 {
-    fake.Next(DriverMethod::GetDevices);
-    fake.Next(DriverMethod::GetDevices).Instead(kRefused);
-    boxes.Answer(IDOK);
     g_pDriverBrowser->ClearTree();
-    EXPECT_FALSE(Doc().ReloadTree());
+    ASSERT_TRUE(Doc().ReloadTree());
+    fake.Next(DriverMethod::GetProperty);
+    fake.Next(DriverMethod::GetProperty).Instead(kRefused);
+    boxes.Answer(IDOK);
+    ClickButton(ItemOf(0));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
-    EXPECT_EQ(ItemOf(pump), nullptr);
+    EXPECT_EQ(Image(ItemOf(line2)), IMG_CHANNEL_DISABLED);
     EXPECT_EQ(Doc().m_bTreeLoaded, TRUE);
 
     ASSERT_TRUE(GiveFocus(Tree().m_hWnd));
     TypeKey(VK_F5);
-    EXPECT_NE(ItemOf(flow), nullptr);
+    EXPECT_EQ(Image(ItemOf(line2)), IMG_CHANNEL);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 // A refresh asked for while a fill runs changes nothing under the fill; it
@@ -266,6 +309,64 @@ TEST_F(TreeControlTest, AnF5WhileAFillRunsRefreshesAfterIt)
     EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2", "Line3" }));
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
     EXPECT_FALSE(timers.IsRunning(Tree().m_hWnd, CIODrvTreeCtrl::kDeferredChangesTimer));
+}
+
+// Another program's request (a screen reader's, a test's) can come in
+// while the program waits for the server's answer, when COM refuses the
+// program's own calls: the expansion or selection is done after the call,
+// with the level read and the pane shown.
+TEST_F(TreeControlTest, AnotherProgramsRequestDuringACallIsDoneAfterIt)
+{
+    g_pDriverBrowser->ClearTree();
+    Doc().ReloadTree();
+    const HTREEITEM hRoot = ItemOf(0);
+    // The request sent from a thread of its own, whose message this thread
+    // takes while it waits.
+    const auto sendFromAnotherThread = [this](UINT message, WPARAM wParam, HTREEITEM hItem) {
+        MSG request = { Tree().m_hWnd, message, wParam, reinterpret_cast<LPARAM>(hItem) };
+        HANDLE hSender = ::CreateThread(
+            nullptr, 0,
+            [](void* pRequest) -> DWORD {
+                const MSG& msg = *static_cast<MSG*>(pRequest);
+                ::SendMessageA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+                return 0;
+            },
+            &request, 0, nullptr);
+        ASSERT_NE(hSender, nullptr);
+        while (::MsgWaitForMultipleObjects(1, &hSender, FALSE, 10000, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        ::CloseHandle(hSender);
+    };
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        long item;
+        std::function<void()> check;
+    } requests[] = {
+        { "the root expanded", TVM_EXPAND, TVE_EXPAND, 0,
+          [&] {
+              EXPECT_TRUE(IsExpanded(hRoot));
+              EXPECT_EQ(ChildTexts(hRoot), (std::vector<std::string>{ "Line1", "Line2" }));
+          } },
+        { "a channel selected", TVM_SELECTITEM, TVGN_CARET, line2,
+          [&] {
+              EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(line2));
+              EXPECT_EQ(Doc().m_pCurChannel->GetId(), line2);
+              EXPECT_EQ(ShownPane(), View().m_pChannelCfgDlg);
+          } },
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.name);
+        const HTREEITEM hItem = ItemOf(request.item);
+        ASSERT_NE(hItem, nullptr);
+        fake.Next(DriverMethod::GetRunning).During([&] { sendFromAnotherThread(request.message, request.wParam, hItem); });
+        timers.Fire(Frame().m_hWnd, 7);
+        RunPendingMessages();
+        request.check();
+    }
 }
 
 // Add and delete: the server and the tree change together.
@@ -346,6 +447,30 @@ TEST_F(TreeControlTest, TheWatchRebuildsTheTreeOnlyForAnotherClientsChange)
     tick();
     EXPECT_EQ(fake.CallCount(DriverMethod::GetChannels), 1);
     EXPECT_EQ(Tree().GetSelectedItem(), ItemOf(0));
+}
+
+// Open shows the new configuration's root as the driver holds it, from one
+// read of its values, and takes the server's change count after it once.
+TEST_F(TreeControlTest, OpenReadsTheRootsValuesAndTheChangeCountOnce)
+{
+    const std::string file = BinDir() + "\\tree-control-open.kvb";
+    ASSERT_EQ(fake.Core().SaveConfigurationAs(file), DRV_S_OK);
+    timers.Fire(Frame().m_hWnd, 7);
+    Select(0);
+    files.Choose(file);
+    fake.ClearCalls();
+
+    Command(ID_FILE_OPEN);
+
+    int nRootReads = 0;
+    for (const FakeCall& call : fake.Calls())
+        nRootReads += call.method == DriverMethod::GetProperty && call.ids == std::vector<long>{ 0 };
+    EXPECT_EQ(nRootReads, 1);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetConfigChangeCount), 1);
+    EXPECT_EQ(ShownPane(), View().m_pSystemDlg);
+    EXPECT_EQ(ChildTexts(ItemOf(0)), (std::vector<std::string>{ "Line1", "Line2" }));
+    EXPECT_EQ(Doc().m_nLastChangeCount, fake.Core().ChangeCount()) << "the open is the program's own change";
+    DeleteFileA(file.c_str());
 }
 
 // Disabled objects in grey, on the highlight colour when selected; the root

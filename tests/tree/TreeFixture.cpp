@@ -3,7 +3,6 @@
 #include "KeyInput.h"
 #include "channel/ChannelCfgDlg.h"
 #include "runtime/ChannelStatsDlg.h"
-#include "core/ConfigTree.h"
 #include "device/DataBlockCfgDlg.h"
 #include "runtime/DataBlockStatsDlg.h"
 #include "device/DeviceCfgDlg.h"
@@ -21,7 +20,7 @@ void TreeFixture::SetUp()
     ASSERT_NE(m_pBar, nullptr);
     m_pMaintainer = static_cast<CLocalDriverBrowser*>(browser->Next());
     ASSERT_TRUE(m_pMaintainer && m_pMaintainer->IsKindOf(RUNTIME_CLASS(CLocalDriverBrowser)));
-    ASSERT_EQ(GetConfigTree(), &m_pBar->m_tree);
+    ASSERT_EQ(m_pMaintainer->m_pTree, &m_pBar->m_tree);
     g_pDriverBrowser = m_pMaintainer;
 }
 
@@ -67,8 +66,23 @@ void TreeFixture::Rebuild()
 {
     g_pDriverBrowser->ClearTree();
     Doc().ReloadTree();
+    OpenAndClose(Tree().GetRootItem());
+    // Each expansion selected its item: the root is selected again, as the
+    // fill leaves it.
+    Tree().SelectItem(nullptr);
+    Tree().SelectItem(Tree().GetRootItem());
     fake.ClearCalls();
     timeline.Clear();
+}
+
+void TreeFixture::OpenAndClose(HTREEITEM hItem)
+{
+    if (!Tree().GetChildItem(hItem))
+        return;
+    Tree().Expand(hItem, TVE_EXPAND);
+    for (HTREEITEM hChild = Tree().GetChildItem(hItem); hChild; hChild = Tree().GetNextSiblingItem(hChild))
+        OpenAndClose(hChild);
+    Tree().Expand(hItem, TVE_COLLAPSE);
 }
 
 HTREEITEM TreeFixture::ShowLargeConfigurationsDeepestBlock()

@@ -7,7 +7,7 @@
 //   {
 //       long line = Channel("Line1");
 //       long press = Device(line, "Press", false);      // disabled
-//       Rebuild();                                       // cleared and filled as the document does
+//       Rebuild();                                       // cleared, filled, every item opened once
 //       EXPECT_EQ(Image(ItemOf(press)), IMG_DEVICE_DISABLED);
 //   }
 #pragma once
@@ -50,12 +50,17 @@ protected:
     long Device(long channel, const std::string& name, bool enabled = true);
     long DataBlock(long device, const std::string& name, bool enabled = true);
 
-    // The tree cleared and filled from the server, as the document rebuilds it.
+    // The tree cleared and filled from the server as the document rebuilds
+    // it, then each item opened as the user opens it and closed again: every
+    // object has its item, every item collapsed, the root selected.
     void Rebuild();
     // The longest names of each level of the 8 x 16 x 32 configuration (the
     // last channel's devices, the last device's blocks) in the server and
     // the tree, its deepest block selected and scrolled into view: its item.
     HTREEITEM ShowLargeConfigurationsDeepestBlock();
+    // The item and every item below it with children expanded, each after
+    // its parent, and collapsed again.
+    void OpenAndClose(HTREEITEM hItem);
 
     // Every item, depth first.
     std::vector<TreeLine> Lines() const;

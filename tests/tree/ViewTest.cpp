@@ -189,4 +189,29 @@ TEST_F(ViewTest, TheServerWindowKeyShowsAHiddenWindowAndHidesAShownOne)
     EXPECT_EQ(fake.CallCount(DriverMethod::PutServerWindowVisible), 2);
 }
 
+class FirstUpdateTest : public DocumentFixture {
+protected:
+    FirstUpdateTest() : DocumentFixture(Start::FrameOnly) {}
+};
+
+// Start-up shows the collapsed root and its pane from one read of the
+// driver's values and one of whether it runs as a service.
+TEST_F(FirstUpdateTest, TheRootsPaneReadsTheDriverOnce)
+{
+    fake.AddChannel();
+    auto* pView = static_cast<CUserInterfaceView*>(Frame().GetActiveView());
+    ASSERT_NE(pView, nullptr);
+
+    pView->SendMessage(WM_INITIALUPDATE);
+
+    int nRootReads = 0;
+    for (const FakeCall& call : fake.Calls())
+        nRootReads += call.method == DriverMethod::GetProperty && call.ids == std::vector<long>{ 0 };
+    EXPECT_EQ(nRootReads, 1);
+    EXPECT_EQ(fake.CallCount(DriverMethod::GetIsService), 1);
+    ASSERT_NE(pView->m_pSystemDlg, nullptr);
+    EXPECT_TRUE(pView->m_pSystemDlg->IsWindowVisible());
+    EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
+}
+
 } // namespace
