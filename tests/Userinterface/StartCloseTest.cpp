@@ -298,15 +298,17 @@ TEST_F(ProgramStart, TheTreeShowsTheServersConfigurationAndFollowsTheSelectionAn
     CreateDirectoryA((BinDir() + "\\shots").c_str(), nullptr);
     EXPECT_TRUE(SaveWindowShot(hFrame, BinDir() + "\\shots\\tree-e2e.bmp"));
 
-    // The Display Mode menu's Stats Mode and Config Mode.
+    // The Display Mode menu's Stats Mode and Config Mode, chosen as the
+    // menu chooses them: through the program's queue.
     const int kStatsMode = 32778, kConfigMode = 32777;
-    SendMessageA(hFrame, WM_COMMAND, kStatsMode, 0);
-    HWND hTitle = VisibleDescendant(hFrame, "Static", 1157);
+    PostMessageA(hFrame, WM_COMMAND, kStatsMode, 0);
+    HWND hTitle = nullptr;
+    EXPECT_TRUE(WaitUntil(program, [&] { return (hTitle = VisibleDescendant(hFrame, "Static", 1157)) != nullptr; }));
     ASSERT_NE(hTitle, nullptr);
     EXPECT_EQ(ControlText(hTitle).rfind("Data Block Statistics for ", 0), 0u);
     EXPECT_EQ(VisibleDescendant(hFrame, "Edit", 7001), nullptr);
-    SendMessageA(hFrame, WM_COMMAND, kConfigMode, 0);
-    EXPECT_NE(VisibleDescendant(hFrame, "Edit", 7001), nullptr);
+    PostMessageA(hFrame, WM_COMMAND, kConfigMode, 0);
+    EXPECT_TRUE(WaitUntil(program, [&] { return VisibleDescendant(hFrame, "Edit", 7001) != nullptr; }));
     EXPECT_EQ(VisibleDescendant(hFrame, "Static", 1157), nullptr);
     // Nothing to save: the program ends without asking.
     Close(program, hFrame);
