@@ -117,18 +117,36 @@ HTREEITEM ProgramSession::Item(const std::vector<std::string>& path) const
         // The button is clicked once it can be (a fill under way moves the
         // items); the expansion is over when it has selected its item, the
         // level read (the placeholder, an unnamed child, gone).
+        // The child is looked up once the level is read: looked up before,
+        // it may be missing from a level the program is still filling.
         bool bClicked = false;
         WaitUntil([&] {
             if (!bClicked) {
                 bClicked = m_user->ClickTreeButton(hTree, hParent);
                 return false;
             }
+            if (m_user->TreeSelection(hTree) != hParent || !IsOpen(hTree, hParent))
+                return false;
             hItem = m_user->TreeChild(hTree, hParent, text);
-            return m_user->TreeSelection(hTree) == hParent && (m_user->TreeItemState(hTree, hParent) & TVIS_EXPANDED) &&
-                   !m_user->TreeChildren(hTree, hParent).empty() && !m_user->TreeChild(hTree, hParent, "");
+            return true;
         }, m_user->Patience());
     }
     return hItem;
+}
+
+bool ProgramSession::IsOpen(HWND hTree, HTREEITEM hItem) const
+{
+    return (m_user->TreeItemState(hTree, hItem) & TVIS_EXPANDED) && !m_user->TreeChildren(hTree, hItem).empty() &&
+           !m_user->TreeChild(hTree, hItem, "");
+}
+
+bool ProgramSession::WaitForOpenedTree() const
+{
+    return WaitUntil([this] {
+        HWND hTree = Tree();
+        HTREEITEM hRoot = hTree ? m_user->TreeRoot(hTree) : nullptr;
+        return hRoot && IsOpen(hTree, hRoot);
+    }, m_user->Patience());
 }
 
 bool ProgramSession::Select(const std::vector<std::string>& path) const

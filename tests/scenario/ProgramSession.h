@@ -61,6 +61,10 @@ public:
     // null when one of them is missing. A closed item on the way is opened
     // as the user opens it, by its button, and its children waited for.
     HTREEITEM Item(const std::vector<std::string>& path) const;
+    // Waits until an opened configuration is on show, as the user waits
+    // before clicking into it: the root open with its channels. A button
+    // clicked before would close what the open is about to show open.
+    bool WaitForOpenedTree() const;
     // Selects the item of the path; false when it is missing or the
     // selection did not come.
     bool Select(const std::vector<std::string>& path) const;
@@ -88,6 +92,8 @@ public:
     bool AnswerFileDialog(const std::string& caption, const std::string& path) const;
 
 private:
+    // Open with its level read: no placeholder child left.
+    bool IsOpen(HWND hTree, HTREEITEM hItem) const;
     TestProcess m_server;
     TestProcess m_program;
     std::unique_ptr<OutsideUser> m_user;

@@ -47,7 +47,7 @@ public:
             return "the main window";
         OutsideUser& user = m_session.User();
         user.Command(m_session.Frame(), kFileOpen);
-        if (!m_session.AnswerFileDialog("Open", file) ||
+        if (!m_session.AnswerFileDialog("Open", file) || !m_session.WaitForOpenedTree() ||
             !WaitUntil([&] { return m_session.Item({ "LineSouth", "Oven1", "Heat" }) != nullptr; }, user.Patience()))
             return "the opened configuration";
 

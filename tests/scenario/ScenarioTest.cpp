@@ -277,6 +277,7 @@ protected:
     void OpenConfiguration(const std::string& path)
     {
         FileCommand(kFileOpen, "Open", path);
+        ASSERT_TRUE(Session().WaitForOpenedTree()) << "the tree does not show the opened root";
         ASSERT_TRUE(WaitUntil([&] { return Session().Item(PathOf(Plan().back())) != nullptr; }, User().Patience()))
             << "the tree does not show the opened configuration";
     }
