@@ -594,7 +594,10 @@ int CLocalDriverBrowser::RefreshStateImages()
     const unsigned nGeneration = m_nGeneration;
     for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !WalkEnded(nGeneration);
          hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
+        // The placeholder of an unopened root stands for no channel.
         long nId = ItemId(hChannel);
+        if (nId == 0)
+            continue;
         long nEnabled = 0;
         GetEnabled(nId, &nEnabled);
         if (TreeChangedSince(nGeneration))
@@ -688,8 +691,11 @@ int CLocalDriverBrowser::RefreshEnableImages()
     const unsigned nGeneration = m_nGeneration;
     for (HTREEITEM hChannel = m_pTree->GetChildItem(m_hRoot); hChannel && !WalkEnded(nGeneration);
          hChannel = m_pTree->GetNextSiblingItem(hChannel)) {
+        const long nId = ItemId(hChannel);
+        if (nId == 0)
+            continue;
         long nEnabled = 0;
-        GetEnabled(ItemId(hChannel), &nEnabled);
+        GetEnabled(nId, &nEnabled);
         if (TreeChangedSince(nGeneration))
             break;
         if (nEnabled != 1) {

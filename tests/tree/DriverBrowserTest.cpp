@@ -578,6 +578,31 @@ TEST_F(StateImagesTest, ARefreshStopsWhenTheTreeIsRebuiltUnderItsBox)
     EXPECT_EQ(Image(ItemOf(line)), IMG_CHANNEL);
 }
 
+// Before the root is opened its only child is the placeholder behind its
+// "+": the refreshes ask the driver about no object for it and show no box.
+TEST_F(StateImagesTest, AnUnopenedRootAsksNothingAndSaysNothing)
+{
+    Channel("Line1");
+    g_pDriverBrowser->ClearTree();
+    Doc().ReloadTree();
+    ASSERT_EQ(ChildTexts(ItemOf(0)), std::vector<std::string>{ "" });
+    const struct {
+        const char* name;
+        std::function<int()> refresh;
+    } refreshes[] = {
+        { "state images", [&] { return Maintainer().RefreshStateImages(); } },
+        { "enable images", [&] { return Maintainer().RefreshEnableImages(); } },
+    };
+    for (const auto& refresh : refreshes) {
+        SCOPED_TRACE(refresh.name);
+        fake.ClearCalls();
+        EXPECT_EQ(refresh.refresh(), 0);
+        EXPECT_TRUE(fake.Calls().empty());
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(ChildTexts(ItemOf(0)), std::vector<std::string>{ "" });
+    }
+}
+
 TEST_F(StateImagesTest, TheEnableImagesPutBackThePlainImages)
 {
     long line = Channel("Line1");
