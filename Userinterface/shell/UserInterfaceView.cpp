@@ -68,6 +68,27 @@ CSize PaneExtent(const CWnd* pPane, CSize size)
     return CSize(std::max<LONG>(size.cx, rect.Width()), std::max<LONG>(size.cy, rect.Height()));
 }
 
+// The size a pane's window will have, from its dialog template in the
+// dialog units of a made pane (they share one font).
+CSize TemplateExtent(UINT nIDTemplate, const CWnd* pMade, CSize size)
+{
+    if (!pMade || !pMade->m_hWnd)
+        return size;
+    HINSTANCE hInstance = AfxGetResourceHandle();
+    HRSRC hResource = ::FindResourceA(hInstance, MAKEINTRESOURCEA(nIDTemplate), RT_DIALOG);
+    const WORD* pTemplate = hResource ? static_cast<const WORD*>(::LockResource(::LoadResource(hInstance, hResource)))
+                                      : nullptr;
+    if (!pTemplate)
+        return size;
+    // DLGTEMPLATEEX: dlgVer, signature, helpID, exStyle, style, cDlgItems, x, y, cx, cy.
+    const BOOL bExtended = pTemplate[0] == 1 && pTemplate[1] == 0xFFFF;
+    const BYTE* pBytes = reinterpret_cast<const BYTE*>(pTemplate);
+    const short* pExtent = reinterpret_cast<const short*>(pBytes + (bExtended ? 22 : 14));
+    CRect rect(0, 0, pExtent[0], pExtent[1]);
+    ::MapDialogRect(pMade->m_hWnd, &rect);
+    return CSize(std::max<LONG>(size.cx, rect.Width()), std::max<LONG>(size.cy, rect.Height()));
+}
+
 template <class TPane>
 void DeletePane(TPane*& pPane)
 {
@@ -128,20 +149,18 @@ void CUserInterfaceView::OnInitialUpdate()
 {
     CUserInterfaceDoc* pDoc = GetDocument();
     m_sizeForm = GetTotalSize();
-    CreateSystemDlg();
-    CreateSystemStatsDlg();
-    CreateChannelCfgDlg();
-    CreateChannelStatsDlg();
-    CreateDeviceCfgDlg();
-    CreateDeviceStatsDlg();
-    CreateDataBlockCfgDlg();
-    CreateDataBlockStatsDlg();
+    NewPanes();
+    CreatePaneWindow(m_pSystemDlg);
 
-    // The frame opens large enough for the largest pane; then the view
-    // scrolls over the pane it shows.
+    // The frame opens large enough for the largest pane, made or not; then
+    // the view scrolls over the pane it shows.
     CSize sizeLargest = m_sizeForm;
     for (CWnd* pPane : Panes())
         sizeLargest = PaneExtent(pPane, sizeLargest);
+    const UINT unmade[] = { CSystemStatsDlg::IDD, CChannelCfgDlg::IDD,   CChannelStatsDlg::IDD,  CDeviceCfgDlg::IDD,
+                            CDeviceStatsDlg::IDD, CDataBlockCfgDlg::IDD, CDataBlockStatsDlg::IDD };
+    for (UINT nIDTemplate : unmade)
+        sizeLargest = TemplateExtent(nIDTemplate, m_pSystemDlg, sizeLargest);
     SetScrollSizes(MM_TEXT, sizeLargest);
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->RecalcLayout(TRUE);
@@ -261,6 +280,7 @@ void CUserInterfaceView::ShowPane(CWnd* pPane)
         bFocusHidden = bFocusHidden || Holds(pOther, hFocus);
         pOther->ShowWindow(SW_HIDE);
     }
+    CreatePaneWindow(pPane);
     if (pPane && pPane->m_hWnd && !IsShown(pPane))
         pPane->ShowWindow(SW_SHOW);
     // The view scrolls over the whole of the pane it shows.
@@ -304,6 +324,7 @@ BOOL CUserInterfaceView::FillChannelPane()
 {
     CChannelObj* pChannel = GetDocument()->m_pCurChannel;
     CChannelCfgDlg* pPane = m_pChannelCfgDlg;
+    CreatePaneWindow(pPane);
     if (!pPane || !pPane->m_hWnd || !pChannel->Load())
         return FALSE;
     pPane->m_object = PaneObject::Pinned(pChannel->GetId(), pChannel->m_hItem);
@@ -317,6 +338,7 @@ BOOL CUserInterfaceView::FillDevicePane()
 {
     CDeviceObj& device = *GetDocument()->m_pCurDevice;
     CDeviceCfgDlg* pPane = m_pDeviceCfgDlg;
+    CreatePaneWindow(pPane);
     if (!pPane || !pPane->m_hWnd)
         return FALSE;
     // The fill and the show lay the pane out from one read of the channel.
@@ -331,6 +353,7 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 {
     CDataBlockObj& block = *GetDocument()->m_pCurDataBlock;
     CDataBlockCfgDlg* pPane = m_pDataBlockCfgDlg;
+    CreatePaneWindow(pPane);
     if (!pPane || !pPane->m_hWnd)
         return FALSE;
     CChannelReadScope channelRead(pPane->m_channelRead);
@@ -343,70 +366,99 @@ BOOL CUserInterfaceView::FillDataBlockPane()
 // ---------------------------------------------------------------------------
 // Panes
 
+void CUserInterfaceView::NewPanes()
+{
+    CUserInterfaceDoc* pDoc = GetDocument();
+    m_pSystemDlg = new CSystemDlg(this);
+    m_pSystemDlg->m_pDoc = pDoc;
+    m_pSystemStatsDlg = new CSystemStatsDlg(this);
+    m_pSystemStatsDlg->m_pDoc = pDoc;
+    m_pChannelCfgDlg = new CChannelCfgDlg(this);
+    m_pChannelCfgDlg->m_pDoc = pDoc;
+    m_pChannelStatsDlg = new CChannelStatsDlg(this);
+    m_pChannelStatsDlg->m_strTitle = "Channel Statistics for ";
+    m_pChannelStatsDlg->m_pDoc = pDoc;
+    m_pDeviceCfgDlg = new CDeviceCfgDlg(this);
+    m_pDeviceCfgDlg->m_pDoc = pDoc;
+    m_pDeviceStatsDlg = new CDeviceStatsDlg(this);
+    m_pDeviceStatsDlg->m_strTitle = "Device Statistics for ";
+    m_pDeviceStatsDlg->m_pDoc = pDoc;
+    m_pDataBlockCfgDlg = new CDataBlockCfgDlg(this);
+    m_pDataBlockCfgDlg->m_pDoc = pDoc;
+    m_pDataBlockStatsDlg = new CDataBlockStatsDlg(this);
+    m_pDataBlockStatsDlg->m_strTitle = "Data Block Statistics for ";
+    m_pDataBlockStatsDlg->m_pDoc = pDoc;
+}
+
+void CUserInterfaceView::CreatePaneWindow(CWnd* pPane)
+{
+    if (!pPane || pPane->m_hWnd)
+        return;
+    using Maker = void (CUserInterfaceView::*)();
+    const std::pair<CWnd*, Maker> makers[] = {
+        { m_pSystemDlg, &CUserInterfaceView::CreateSystemDlg },
+        { m_pSystemStatsDlg, &CUserInterfaceView::CreateSystemStatsDlg },
+        { m_pChannelCfgDlg, &CUserInterfaceView::CreateChannelCfgDlg },
+        { m_pChannelStatsDlg, &CUserInterfaceView::CreateChannelStatsDlg },
+        { m_pDeviceCfgDlg, &CUserInterfaceView::CreateDeviceCfgDlg },
+        { m_pDeviceStatsDlg, &CUserInterfaceView::CreateDeviceStatsDlg },
+        { m_pDataBlockCfgDlg, &CUserInterfaceView::CreateDataBlockCfgDlg },
+        { m_pDataBlockStatsDlg, &CUserInterfaceView::CreateDataBlockStatsDlg },
+    };
+    // A channel pane put the document into local-edit mode as it is made,
+    // for the dialogs that embed one; the view's panes keep the mode as it is.
+    CUserInterfaceDoc* pDoc = GetDocument();
+    const BOOL bLocalEdit = pDoc->m_bLocalEdit;
+    for (const auto& maker : makers) {
+        if (maker.first == pPane)
+            (this->*maker.second)();
+    }
+    pDoc->m_bLocalEdit = bLocalEdit;
+}
+
 void CUserInterfaceView::CreateSystemDlg()
 {
-    m_pSystemDlg = new CSystemDlg(this);
     m_pSystemDlg->Create(CSystemDlg::IDD, this);
-    m_pSystemDlg->m_pDoc = GetDocument();
     m_pSystemDlg->InitPropertyTable();
     m_pSystemDlg->ReadProperties();
 }
 
 void CUserInterfaceView::CreateSystemStatsDlg()
 {
-    m_pSystemStatsDlg = new CSystemStatsDlg(this);
     m_pSystemStatsDlg->Create(CSystemStatsDlg::IDD, this);
-    m_pSystemStatsDlg->m_pDoc = GetDocument();
 }
 
-// Creating the pane puts the document into local-edit mode; the first
-// update takes it out again.
 void CUserInterfaceView::CreateChannelCfgDlg()
 {
-    m_pChannelCfgDlg = new CChannelCfgDlg(this);
-    m_pChannelCfgDlg->m_pDoc = GetDocument();
     if (m_pChannelCfgDlg->Create(CChannelCfgDlg::IDD, this))
         m_pChannelCfgDlg->EnableWindow(TRUE);
 }
 
 void CUserInterfaceView::CreateChannelStatsDlg()
 {
-    m_pChannelStatsDlg = new CChannelStatsDlg(this);
-    m_pChannelStatsDlg->m_strTitle = "Channel Statistics for ";
     m_pChannelStatsDlg->Create(CChannelStatsDlg::IDD, this);
-    m_pChannelStatsDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDeviceCfgDlg()
 {
-    m_pDeviceCfgDlg = new CDeviceCfgDlg(this);
     if (m_pDeviceCfgDlg->Create(CDeviceCfgDlg::IDD, this))
         m_pDeviceCfgDlg->EnableWindow(TRUE);
-    m_pDeviceCfgDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDeviceStatsDlg()
 {
-    m_pDeviceStatsDlg = new CDeviceStatsDlg(this);
-    m_pDeviceStatsDlg->m_strTitle = "Device Statistics for ";
     m_pDeviceStatsDlg->Create(CDeviceStatsDlg::IDD, this);
-    m_pDeviceStatsDlg->m_pDoc = GetDocument();
 }
 
 void CUserInterfaceView::CreateDataBlockCfgDlg()
 {
-    m_pDataBlockCfgDlg = new CDataBlockCfgDlg(this);
-    m_pDataBlockCfgDlg->m_pDoc = GetDocument();
     if (m_pDataBlockCfgDlg->Create(CDataBlockCfgDlg::IDD, this))
         m_pDataBlockCfgDlg->EnableWindow(TRUE);
 }
 
 void CUserInterfaceView::CreateDataBlockStatsDlg()
 {
-    m_pDataBlockStatsDlg = new CDataBlockStatsDlg(this);
-    m_pDataBlockStatsDlg->m_strTitle = "Data Block Statistics for ";
     m_pDataBlockStatsDlg->Create(CDataBlockStatsDlg::IDD, this);
-    m_pDataBlockStatsDlg->m_pDoc = GetDocument();
 }
 
 // Modify works on the selected channel, device or data block. Copy Device

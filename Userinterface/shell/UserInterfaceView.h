@@ -35,7 +35,12 @@ public:
     // Shows the pane of the selected object, filled from the driver.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
-    // The panes, each a hidden child of the view.
+    // The panes, each a hidden child of the view. Their objects exist from
+    // the first update on; a pane's window is made when it is first shown
+    // (the root's pane at once), since making all eight took about 400 ms
+    // of the start.
+    void NewPanes();
+    void CreatePaneWindow(CWnd* pPane);
     void CreateSystemDlg();
     void CreateSystemStatsDlg();
     void CreateChannelCfgDlg();

@@ -42,19 +42,44 @@ TEST_F(ViewTest, TheFirstUpdateLeavesTheRootSelectedInConfigurationModeWithThePa
     EXPECT_TRUE(Doc().m_bConfigMode);
     EXPECT_EQ(Doc().m_nCurObjKind, KIND_ROOT);
     EXPECT_EQ(Doc().m_nChannelInsertMode, 1);
-    // Creating the channel pane set it; the first update took it back.
     EXPECT_FALSE(Doc().m_bLocalEdit);
     EXPECT_EQ(Doc().GetTitle(), CString("Untitled"));
-    CWnd* const panes[] = { View().m_pSystemDlg,       View().m_pSystemStatsDlg, View().m_pChannelCfgDlg,
-                            View().m_pChannelStatsDlg, View().m_pDeviceCfgDlg,   View().m_pDeviceStatsDlg,
-                            View().m_pDataBlockCfgDlg, View().m_pDataBlockStatsDlg };
-    for (CWnd* pPane : panes) {
+    EXPECT_EQ(View().m_pSystemDlg->GetParent(), &View());
+    // A pane not shown yet has no window: the statistics panes, before the
+    // statistics mode was ever chosen.
+    CWnd* const statsPanes[] = { View().m_pSystemStatsDlg, View().m_pChannelStatsDlg, View().m_pDeviceStatsDlg,
+                                 View().m_pDataBlockStatsDlg };
+    for (CWnd* pPane : statsPanes) {
         ASSERT_NE(pPane, nullptr);
-        EXPECT_EQ(pPane->GetParent(), &View());
+        EXPECT_EQ(pPane->m_hWnd, nullptr);
     }
     EXPECT_EQ(View().m_pChannelStatsDlg->m_strTitle, CString("Channel Statistics for "));
     EXPECT_EQ(View().m_pDeviceStatsDlg->m_strTitle, CString("Device Statistics for "));
     EXPECT_EQ(View().m_pDataBlockStatsDlg->m_strTitle, CString("Data Block Statistics for "));
+}
+
+// A pane is made when it is first shown, as a child of the view, inside
+// the frame that opened large enough for the largest pane; making the
+// channel pane leaves the panes writing to the driver.
+TEST_F(ViewTest, APaneMadeWhenFirstShownFitsTheFirstFrameAndLeavesThePanesWriting)
+{
+    CRect client;
+    View().GetClientRect(&client);
+    for (long id : { 0L, line, press, inputs }) {
+        for (UINT nMode : { ID_STATS_MODE, ID_CONFIG_MODE }) {
+            SCOPED_TRACE(std::to_string(id) + (nMode == ID_STATS_MODE ? " statistics" : " configuration"));
+            Tree().SelectItem(ItemOf(id));
+            Command(nMode);
+            CWnd* pPane = ShownPane();
+            ASSERT_NE(pPane, nullptr);
+            EXPECT_EQ(pPane->GetParent(), &View());
+            CRect rect;
+            pPane->GetWindowRect(&rect);
+            EXPECT_LE(rect.Width(), client.Width());
+            EXPECT_LE(rect.Height(), client.Height());
+            EXPECT_FALSE(Doc().m_bLocalEdit);
+        }
+    }
 }
 
 // Each kind in both modes: the pane shown and the commands enabled.
