@@ -155,6 +155,24 @@ inline ITypeLib* LoadServerTypeLib()
     return pTypeLib;
 }
 
+// The program's recent-file list (its profile lies in the Windows folder,
+// named after it) holds the file, so that File Open takes it from the menu.
+inline void RememberRecentFile(const std::string& file)
+{
+    WritePrivateProfileStringA("Recent File List", "File1", file.c_str(), "KVBRUWQ.INI");
+}
+
+// The end of a program benchmark: the server and its type library go, the
+// recent-file list is emptied and COM closed.
+inline void EndProgramBench(IDriverServer* pServer, ITypeLib* pTypeLib)
+{
+    pServer->Release();
+    if (pTypeLib)
+        pTypeLib->Release();
+    WritePrivateProfileStringA("Recent File List", nullptr, nullptr, "KVBRUWQ.INI");
+    CoUninitialize();
+}
+
 // One GetProperty of one name of the object, in milliseconds: the mean of
 // nRounds after the first calls, which set up the connection.
 inline double PropertyReadMsOn(IDriverServer* pServer, long nId, int nRounds)

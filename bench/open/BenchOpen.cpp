@@ -116,9 +116,7 @@ int main()
     DWORD dwRegistration = RegisterServerClass(factory);
     if (!dwRegistration)
         return 1;
-    // The program's profile lies in the Windows folder, named after it.
-    const std::string file(wideFile.begin(), wideFile.end());
-    WritePrivateProfileStringA("Recent File List", "File1", file.c_str(), "KVBRUWQ.INI");
+    RememberRecentFile(std::string(wideFile.begin(), wideFile.end()));
 
     Watch watch = {};
     watch.pServer = pServer;
@@ -166,10 +164,6 @@ int main()
         std::printf("open_replayed objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
                     static_cast<long>(nCalls), ms, replayMs, replayMs > 0 ? ms / replayMs : 0.0);
     }
-    pServer->Release();
-    if (pTypeLib)
-        pTypeLib->Release();
-    WritePrivateProfileStringA("Recent File List", nullptr, nullptr, "KVBRUWQ.INI");
-    CoUninitialize();
+    EndProgramBench(pServer, pTypeLib);
     return rc;
 }

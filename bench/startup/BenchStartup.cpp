@@ -131,9 +131,6 @@ int main()
         std::printf("startup_replayed objects=%d calls=%ld ms=%.0f floor_ms=%.0f ratio=%.2f\n", kObjects,
                     static_cast<long>(nCalls), ms, replayMs, replayMs > 0 ? ms / replayMs : 0.0);
     }
-    pServer->Release();
-    if (pTypeLib)
-        pTypeLib->Release();
-    CoUninitialize();
+    EndProgramBench(pServer, pTypeLib);
     return rc;
 }

@@ -337,8 +337,7 @@ int main(int argc, char** argv)
     DWORD dwRegistration = RegisterServerClass(factory);
     if (!dwRegistration)
         return 1;
-    // The program's profile lies in the Windows folder, named after it.
-    WritePrivateProfileStringA("Recent File List", "File1", file.c_str(), "KVBRUWQ.INI");
+    RememberRecentFile(file);
 
     Measured measured[STEP_COUNT];
     int rc = 0;
@@ -424,10 +423,6 @@ int main(int argc, char** argv)
         }
     }
     SysFreeString(bstrFile);
-    pServer->Release();
-    if (pTypeLib)
-        pTypeLib->Release();
-    WritePrivateProfileStringA("Recent File List", nullptr, nullptr, "KVBRUWQ.INI");
-    CoUninitialize();
+    EndProgramBench(pServer, pTypeLib);
     return rc;
 }
